@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `mazerally`: flags, their values, and the refusal of
+// anything unknown or malformed with a message naming it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mr {
+
+struct CommandLine {
+    bool headless = false;          // no window, no sound device
+    float dt = 1.f / 60.f;          // fixed frame time (headless)
+    bool dtGiven = false;
+    long frames = -1;               // stop after this many frames (-1: play on)
+    std::optional<unsigned long long> seed;   // seed of the game's random generator
+    bool trace = false;             // JSON lines of game events on standard output
+    std::string script;             // scripted input file
+    std::string screenshot;         // PNG of the last drawn frame at the end
+    int width = 2160, height = 1080;  // window / framebuffer size
+    std::string dataDir;            // persistent data directory (empty: the XDG default)
+    std::string artSheet;           // write every sprite into one PNG and stop
+    std::string scene;              // start in a named scene ("visual-test", ...) instead of the game
+    bool autopilot = false;         // the game plays itself
+    std::string adResult;           // advertisements: "finish", "skip" or "fail" every placement
+    bool help = false;
+
+    // Parses argv; on failure returns an error message naming the flag or value.
+    static std::optional<std::string> Parse(int argc, char** argv, CommandLine& out);
+    // The usage text.
+    static std::string Usage();
+};
+
+}  // namespace mr

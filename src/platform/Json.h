@@ -1,0 +1,29 @@
+#pragma once
+// JSON records: keys in declaration order, single-precision numbers written in
+// their shortest round-trip form, compact output ending in a line feed.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace mr {
+
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+// Compact text with a trailing line feed, UTF-8 without BOM.
+inline std::string ToJsonLine(const Json& j) { return j.dump() + "\n"; }
+
+// Parses text; false (and `out` untouched) when it is not one JSON value.
+bool ParseJson(const std::string& text, Json& out);
+
+// Reads `key` of `obj` into `field` when present with a fitting type.
+// Returns false when the key is present with the wrong type; a missing key keeps the default.
+bool ReadField(const Json& obj, const char* key, bool& field);
+bool ReadField(const Json& obj, const char* key, int& field);
+bool ReadField(const Json& obj, const char* key, float& field);
+bool ReadField(const Json& obj, const char* key, std::string& field);
+
+}  // namespace mr

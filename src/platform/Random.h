@@ -1,0 +1,23 @@
+#pragma once
+// The game's one random generator, seedable so that a run can be repeated.
+#include <cstdint>
+
+namespace mr {
+
+class Random {
+public:
+    // Restarts the sequence from `seed`.
+    static void Seed(uint64_t seed);
+    // Uniform whole number in [a, b); a when b <= a.
+    static int Range(int a, int b);
+    // Uniform number in [a, b].
+    static float Range(float a, float b);
+    // Uniform number in [0, 1).
+    static double Value();
+
+private:
+    static uint64_t Next();
+    static inline uint64_t state = 0x9E3779B97F4A7C15ull;
+};
+
+}  // namespace mr

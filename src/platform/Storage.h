@@ -1,0 +1,29 @@
+#pragma once
+// The persistent data directory and whole-file access to it. Writes are
+// atomic: a temporary file in the same directory, flushed, then renamed.
+#include <string>
+
+namespace mr {
+
+class Storage {
+public:
+    // Sets the directory (created when missing); the stored path ends with its separator.
+    static bool SetDataDirectory(const std::string& dir);
+    // The XDG default: $XDG_DATA_HOME or ~/.local/share, then "mazerally/".
+    static std::string DefaultDataDirectory();
+    // The directory in use, ending with its separator.
+    static const std::string& persistentDataPath();
+
+    static bool Exists(const std::string& path);
+    // Whole file into `out`; false when it cannot be read.
+    static bool ReadAll(const std::string& path, std::string& out);
+    // Replaces the file's content atomically; false (the old file intact) on any failure.
+    static bool WriteAtomic(const std::string& path, const std::string& content);
+    // Renames a file; false on failure.
+    static bool Rename(const std::string& from, const std::string& to);
+
+private:
+    static inline std::string dataPath;
+};
+
+}  // namespace mr
