@@ -1,0 +1,59 @@
+#include "LevelCatalog.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mr {
+
+namespace {
+
+// One chapter's range of each knob, from its first level to its last.
+struct ChapterRange {
+    int cellsX0, cellsX1;      // rooms across
+    int cellsY0, cellsY1;      // rooms up
+    int enemies0, enemies1;    // enemy cars
+    float speed0, speed1;      // enemy speed
+    float braid0, braid1;      // share of dead ends opened
+    float far0, far1;          // parking distance rank
+    int clearance0, clearance1;// road steps kept free of enemies around the start
+};
+
+const ChapterRange kChapters[3] = {
+    {9, 11, 5, 6, 1, 3, 1.6f, 2.1f, 0.9f, 0.7f, 0.25f, 0.8f, 6, 4},
+    {10, 13, 6, 7, 2, 4, 2.0f, 2.4f, 0.8f, 0.6f, 0.5f, 0.9f, 5, 4},
+    {12, 14, 7, 8, 3, 5, 2.2f, 2.7f, 0.7f, 0.5f, 0.6f, 1.0f, 4, 3},
+};
+
+// Linear blend from a to b at t in [0, 1].
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Blend of whole numbers, rounded.
+int LerpInt(int a, int b, float t) { return int(std::lround(Lerp(float(a), float(b), t))); }
+
+}  // namespace
+
+LevelPlan LevelCatalog::Plan(int number, int attempt) {
+    int index = number - 1;
+    const ChapterRange& r = kChapters[index / kPerChapter];
+    float t = float(index % kPerChapter) / float(kPerChapter - 1);
+    LevelPlan p;
+    p.seed = 7919ull * uint64_t(number) + 104729ull * uint64_t(attempt) + 12345;
+    p.chapter = index / kPerChapter;
+    p.cellsX = LerpInt(r.cellsX0, r.cellsX1, t);
+    p.cellsY = LerpInt(r.cellsY0, r.cellsY1, t);
+    p.enemies = LerpInt(r.enemies0, r.enemies1, t);
+    p.enemySpeed = std::round(Lerp(r.speed0, r.speed1, t) * 20) / 20;
+    p.braid = Lerp(r.braid0, r.braid1, t);
+    p.extraLoops = 2;
+    p.parkingFar = Lerp(r.far0, r.far1, t);
+    p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
+    return p;
+}
+
+std::string LevelCatalog::FileName(int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level%02d.json", number);
+    return name;
+}
+
+}  // namespace mr

@@ -1,0 +1,15 @@
+#pragma once
+// Writes the chapters' map tiles as PNG pictures for the Tiled editor.
+#include <string>
+
+namespace mr {
+
+// Draws every tile the chapter tilesets name with the game's art and writes it as
+// DIR/<name>.png at the tilesets' cell size.
+class TilesetExporter {
+public:
+    // Writes the pictures; returns how many. Throws std::runtime_error when one fails.
+    static int Export(const std::string& dir);
+};
+
+}  // namespace mr
