@@ -1,0 +1,22 @@
+#pragma once
+// Keeps the level's view on the player's car, within the bounds of the maze.
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class CameraController : public Behaviour {
+public:
+    static inline CameraController* instance = nullptr;   // the single follower
+    GameObject* currentPlayer = nullptr;   // the car to follow, set at each level start
+    float MinY = 0, MaxY = 0;              // bounds of the view's y
+    float MinX = 0, MaxX = 0;              // bounds of the view's x
+
+    // A value clamped to [lo, hi], testing the lower bound first (crossed bounds allowed).
+    static float Clamp(float value, float lo, float hi);
+
+protected:
+    void Awake() override;                 // registers the single instance
+    void LateUpdate() override;            // the follow step, after all frame steps
+};
+
+}  // namespace mr

@@ -1,0 +1,38 @@
+#pragma once
+// The level screen's panels and button groups, pause and continue, the token
+// display, the points still to be counted and the current chapter.
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class Animator;
+class SelectedLevelManager;
+class Tutorial;
+class UIText;
+
+class GameManager : public Behaviour {
+public:
+    static inline GameManager* instance = nullptr;      // the single game manager
+    Tutorial* tutorial = nullptr;                        // the hint panel
+    GameObject* ButtonsMoreNullLives = nullptr;          // game-over group after a time-out
+    GameObject* ButtonsNullLives = nullptr;              // game-over group after a crash without lives
+    GameObject* ButtonsNullFuelCount = nullptr;          // game-over group after an empty tank
+    SelectedLevelManager* selectedLevelManager = nullptr;   // the level selection
+    static inline int newPoints = 0;                     // collected points not yet counted in
+    Animator* gameOverPanel = nullptr;                   // the game-over panel ("Open", "Close")
+    Animator* pauseMenu = nullptr;                       // the pause menu; state "Open" when shown
+    UIText* countTokensText = nullptr;                   // token count display
+    UIText* countBuyItemsText = nullptr;                 // price display beside the tokens
+    int currentChapter = 0;                              // chapter of the current level
+
+    void StartGame();                                    // start-up after the wallet has loaded
+    void ChangingCountTokens(int tokens, int price);     // redraws the token and price texts
+    void PauseGame();                                    // the pause button
+    void ContinueGame();                                 // the continue button (and restarts)
+
+protected:
+    void Awake() override;                               // registers the single instance
+    void RegisterOperations() override;                  // names for buttons
+};
+
+}  // namespace mr

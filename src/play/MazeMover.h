@@ -1,0 +1,39 @@
+#pragma once
+// Drives the player's car from grid point to grid point over cells without a
+// wall tile, turns it to face its way and sets the car sound from its speed.
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/Tile.h"
+
+namespace mr {
+
+class MazeMover : public Behaviour {
+private:
+    float tileDistanceTolerance = 0.001f;   // closer than this to the target snaps onto it
+
+public:
+    float Speed = 3;                        // tiles per second of scaled time
+    Vec2 desiredDirection;                  // way of travel: an axis direction or (0, 0)
+    Vec2 targetPos;                         // the grid point being driven to
+
+    // Takes `direction` when the point one step beyond the target in it is free.
+    void SetDesiredDirection(Vec2 direction);
+
+protected:
+    void Start() override;                  // takes the car's position as target and last position
+    void Update() override;                 // choose the next point, move, measure the speed
+
+private:
+    Vec2 currentPos;                        // the car's position at the end of the last frame
+    Vec2 velocity;                          // the car's velocity over the last frame (for the sound)
+
+    void UpdateTargetPosition();            // on arrival: turn and pick the next point
+    void MoveToTargetPosition();            // moves toward the target or stops the car
+    void MeasingTheSpeedOfTheMachine();     // car sound volume from the measured speed
+    bool IsRoadTileEmpty(Vec2 point) const; // drivable: in play and no wall tile in its cell
+    TilePtr GetTileAt(Vec2 point) const;    // the wall tile at a point, or none
+    static Vec2 FloorPosition(Vec2 point);  // both coordinates rounded down
+    Vec2 CarPosition() const;               // the car's position in the plane
+};
+
+}  // namespace mr

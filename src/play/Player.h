@@ -1,0 +1,32 @@
+#pragma once
+// The player's car contacts: items, enemies and the parking's goal.
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class ItemCollect;
+
+class Player : public Behaviour {
+public:
+    // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
+    Routine NewPoints();
+
+protected:
+    void OnTriggerEnter2D(Collider2D& other) override;   // what the car touched
+
+private:
+    void TouchGoal(GameObject& other);                    // the goal wins the level
+    void TouchFlag(GameObject& other);                    // a flag: one more, 45 points
+    void TouchCarPart(GameObject& other);                 // a car part: 45 points
+    void TouchClockOrFuel(GameObject& other);             // more time or fuel, 45 points
+    void TouchEnemy(GameObject& other);                   // a crash in play
+    // The first-level hint of a wallet flag, shown once per installation.
+    void FirstTimeHint(bool& walletFlag, const std::string& text);
+    // Points, the counting routine and the item's fade.
+    void CollectEffect(ItemCollect& item);
+    static ItemCollect* Uncollected(GameObject& other);   // the item's behaviour unless collected
+};
+
+}  // namespace mr

@@ -1,0 +1,31 @@
+#pragma once
+// The hint panel of the first level: freezes the game, counts five real
+// seconds down, then lets the player continue.
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class Animator;
+class UIText;
+
+class Tutorial : public Behaviour {
+public:
+    Animator* animator = nullptr;                // the panel ("Open", "Close")
+    Animator* clickToContinue = nullptr;         // the continue prompt, shown after the countdown
+    UIText* descriptionTutorialText = nullptr;   // the hint text
+    UIText* countDownText = nullptr;             // the countdown number
+
+private:
+    float timeCountDown = 5;                     // length of the countdown, seconds
+    float tempTime = 0;                          // seconds left; 0 when no countdown runs
+
+public:
+    void StartTime();                            // freezes time and starts the countdown
+    Routine StartCountDown(float time);          // the countdown in real seconds
+    void ContinueGame();                         // ends the hint once the countdown has run out
+
+protected:
+    void RegisterOperations() override;          // names for the panel's bindings
+};
+
+}  // namespace mr
