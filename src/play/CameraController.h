@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class CameraController : public Behaviour {
+class CameraController : public Cloneable<CameraController, Behaviour> {
 public:
     static inline CameraController* instance = nullptr;   // the single follower
     GameObject* currentPlayer = nullptr;   // the car to follow, set at each level start

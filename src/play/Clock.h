@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class Clock : public Behaviour {
+class Clock : public Cloneable<Clock, Behaviour> {
 protected:
     void OnTriggerEnter2D(Collider2D& other) override;   // the car destroys it and scores
 };

@@ -8,7 +8,7 @@
 
 namespace mr {
 
-class EnemyMotion : public Behaviour {
+class EnemyMotion : public Cloneable<EnemyMotion, Behaviour> {
 private:
     Vec2 directionMove;                   // towards the next waypoint, taken on arrival
 

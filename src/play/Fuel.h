@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class Fuel : public Behaviour {
+class Fuel : public Cloneable<Fuel, Behaviour> {
 protected:
     void OnTriggerEnter2D(Collider2D& other) override;   // the car destroys it and scores
 };

@@ -10,7 +10,7 @@ class SelectedLevelManager;
 class Tutorial;
 class UIText;
 
-class GameManager : public Behaviour {
+class GameManager : public Cloneable<GameManager, Behaviour> {
 public:
     static inline GameManager* instance = nullptr;      // the single game manager
     Tutorial* tutorial = nullptr;                        // the hint panel

@@ -10,7 +10,7 @@ namespace mr {
 class MovementCar;
 class UIImage;
 
-class JoystickHelper : public Behaviour, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+class JoystickHelper : public Cloneable<JoystickHelper, Behaviour>, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
     static inline JoystickHelper* instance = nullptr;   // the single joystick
     MovementCar* movementCar = nullptr;   // the car to steer, replaced at every level start

@@ -11,7 +11,7 @@ namespace mr {
 class Animator;
 class UIText;
 
-class LevelComply : public Behaviour {
+class LevelComply : public Cloneable<LevelComply, Behaviour> {
 public:
     UIText* pointsCount = nullptr;        // points line of the win panel
     UIText* tokensCount = nullptr;        // tokens line of the win panel

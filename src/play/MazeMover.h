@@ -7,7 +7,7 @@
 
 namespace mr {
 
-class MazeMover : public Behaviour {
+class MazeMover : public Cloneable<MazeMover, Behaviour> {
 private:
     float tileDistanceTolerance = 0.001f;   // closer than this to the target snaps onto it
 

@@ -8,7 +8,7 @@ namespace mr {
 
 class MazeMover;
 
-class MovementCar : public Behaviour {
+class MovementCar : public Cloneable<MovementCar, Behaviour> {
 public:
     Vec2 newDir;                  // the steering request (joystick vector, or the start position)
 

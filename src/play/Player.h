@@ -8,7 +8,7 @@ namespace mr {
 
 class ItemCollect;
 
-class Player : public Behaviour {
+class Player : public Cloneable<Player, Behaviour> {
 public:
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();

@@ -8,7 +8,7 @@ namespace mr {
 class Animator;
 class UIText;
 
-class Tutorial : public Behaviour {
+class Tutorial : public Cloneable<Tutorial, Behaviour> {
 public:
     Animator* animator = nullptr;                // the panel ("Open", "Close")
     Animator* clickToContinue = nullptr;         // the continue prompt, shown after the countdown
