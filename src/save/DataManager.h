@@ -1,0 +1,85 @@
+#pragma once
+// The car records: ownership, bought colours and horns, fittings and fuel of
+// the 20 cars, the licence plates and the driven car, kept in Data.json.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Json.h"
+
+namespace mr {
+
+// Keeps the car records, saves them whole after every change and dresses the garage's cars on load.
+class DataManager : public Cloneable<DataManager, Behaviour> {
+public:
+    // Number of cars the game has.
+    static constexpr int carCount = 20;
+    // Number of colour variants a car record holds.
+    static constexpr int colorCount = 7;
+    // Number of horns a car record holds.
+    static constexpr int hornCount = 6;
+
+    // One car's record.
+    struct Cars {
+        bool statusCar = false;          // the player owns the car
+        std::vector<bool> Colors;        // colour variant c bought
+        std::vector<bool> horns;         // horn h bought
+        int currentHorn = 0;             // carried through the file only
+        bool Spoiler = false;            // the car carries the spoiler
+        bool darkenedWindow = false;     // the car has darkened windows
+        int currentColor = 0;            // colour variant shown
+        float fuelCount = 0;             // fuel in the tank, seconds of play
+        float maxCountFuel = 0;          // tank capacity, seconds of play
+
+        // The record as the file holds it, keys in declaration order.
+        Json ToJson() const;
+        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
+        bool FromJson(const Json& j);
+    };
+
+    // The records as read from the file.
+    struct LoadData {
+        std::vector<Cars> cars = std::vector<Cars>(carCount);   // as many as the file holds once read
+        std::vector<bool> LicensePlate;                          // plates bought
+        int currentLicensePlate = 0;                             // plate shown
+        int currentCar = 0;                                      // car driven in levels
+        int currentHorn = 0;                                     // horn the customization starts from
+
+        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
+        bool FromJson(const Json& j);
+    };
+
+    static inline DataManager* instance = nullptr;   // the registered record keeper
+
+    std::vector<Cars> cars = std::vector<Cars>(carCount);   // one record per car, by car index
+    std::vector<bool> LicensePlate;                          // plate p bought (one entry per plate object)
+    int currentLicensePlate = 0;                             // index of the plate shown
+    int currentCar = 0;                                      // index of the car levels are driven with
+    int currentHorn = 0;                                     // horn the customization's choice starts from
+
+    // The file name joined to the data directory.
+    static constexpr const char* fileName = "Data.json";
+
+    // Writes the whole record set to Data.json.
+    void Saved();
+    // The record set as the file holds it, keys in declaration order.
+    Json ToJson() const;
+
+protected:
+    // Registers, clears the bought colours and horns, then loads or writes the first-run file.
+    void Start() override;
+
+private:
+    // Reads the file and copies it into the records, then dresses the garage; false when it is unusable.
+    bool Load();
+    // The whole text of the file; false when it cannot be read.
+    bool ReadFromFile(std::string& text);
+    // Copies loaded records into the own ones, within the bounds of both.
+    void CopyLoaded(const LoadData& data);
+    // Shows the saved plate and hands the plate and horn to the customization.
+    void DressPlates();
+    // Shows each garage car's saved colour, spoiler and windows.
+    void DressCars();
+};
+
+}  // namespace mr

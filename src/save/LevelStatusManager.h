@@ -1,0 +1,47 @@
+#pragma once
+// Level progress: which levels have been completed, kept in Progress.json.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Json.h"
+
+namespace mr {
+
+// Keeps one completion flag per level and colours the level buttons on load.
+class LevelStatusManager : public Cloneable<LevelStatusManager, Behaviour> {
+public:
+    // The progress as read from the file.
+    struct LoadData {
+        std::vector<bool> statusLevelComply;   // completion flags, as many as the file holds
+
+        // Reads the key when present; false when `j` is not an object or the value has the wrong type.
+        bool FromJson(const Json& j);
+    };
+
+    static inline LevelStatusManager* instance = nullptr;   // the registered progress keeper
+
+    std::vector<bool> statusLevelComply;   // entry k: level index k completed; one entry per level, never resized
+
+    // The file name joined to the data directory.
+    static constexpr const char* fileName = "Progress.json";
+
+    // Writes the array to Progress.json.
+    void Saved();
+    // The array as the file holds it.
+    Json ToJson() const;
+
+protected:
+    // Registers, then loads the file and colours the level buttons.
+    void Start() override;
+
+private:
+    // Reads the file and copies its leading entries; false when it is unusable.
+    bool Load();
+    // The whole text of the file; false when it cannot be read.
+    bool ReadFromFile(std::string& text);
+    // Colours the level buttons up to the one after level `index` (when a level selection exists).
+    void StatusButtons(int index);
+};
+
+}  // namespace mr

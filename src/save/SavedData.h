@@ -1,0 +1,62 @@
+#pragma once
+// The wallet: tokens, lives and the first-time flags, kept in DataTokens.json.
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Json.h"
+
+namespace mr {
+
+// The player's balance of tokens and lives and the hints already shown; saved whole after every change.
+class SavedData : public Cloneable<SavedData, Behaviour> {
+public:
+    // The wallet's content as read from the file; everything false or 0 until read.
+    struct LoadData {
+        bool theFirstCollectionOfTheFlag = false;             // first-flag hint shown
+        bool theFirstCollectionOfTheItem = false;             // first-car-part hint shown
+        bool crashIntoACarForTheFirstTime = false;            // carried through the file only
+        bool theFirstTimeIsNotEnoughTime = false;             // carried through the file only
+        bool theParkingLotWasOpenedForTheFirstTime = false;   // carried through the file only
+        bool theFirstCollectionOfTheClock = false;            // first-clock hint shown
+        bool theFirstCollectionOfTheFuel = false;             // first-jerry-can hint shown
+        int livesCount = 0;                                   // lives left
+        int maxLivesCount = 0;                                // heart slots and the life advert's bound
+        int tokensCount = 0;                                  // token balance
+
+        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
+        bool FromJson(const Json& j);
+    };
+
+    static inline SavedData* instance = nullptr;   // the registered wallet
+
+    bool theFirstCollectionOfTheFlag = false;             // the first-flag hint of level 1 was shown
+    bool theFirstCollectionOfTheItem = false;             // the first-car-part hint of level 1 was shown
+    bool crashIntoACarForTheFirstTime = false;            // saved and loaded; nothing sets it
+    bool theFirstTimeIsNotEnoughTime = false;             // saved and loaded; nothing sets it
+    bool theParkingLotWasOpenedForTheFirstTime = false;   // saved and loaded; nothing sets it
+    bool theFirstCollectionOfTheClock = false;            // the first-clock hint of level 1 was shown
+    bool theFirstCollectionOfTheFuel = false;             // the first-jerry-can hint of level 1 was shown
+    int livesCount = 0;                                   // lives left
+    int maxLivesCount = 0;                                // capacity of lives (heart slots shown, at most 6)
+    int tokensCount = 0;                                  // token balance
+
+    // The file name joined to the data directory.
+    static constexpr const char* fileName = "DataTokens.json";
+
+    // Writes the ten saved fields to DataTokens.json.
+    void Saved();
+    // The ten saved fields as the file holds them, keys in declaration order.
+    Json ToJson() const;
+
+protected:
+    // Registers, loads or writes the first-run file, then starts the menus and refreshes the lives.
+    void Start() override;
+
+private:
+    // Reads the file into a fresh LoadData and copies it into the wallet; false when it is unusable.
+    bool Load();
+    // The whole text of the file; false when it cannot be read.
+    bool ReadFromFile(std::string& text);
+};
+
+}  // namespace mr
