@@ -1,0 +1,8 @@
+#include "garage/CarGarageHelper.h"
+
+namespace mr {
+
+void CarGarageHelper::Start() {}
+void CarGarageHelper::Update() {}
+
+}  // namespace mr

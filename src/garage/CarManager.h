@@ -1,0 +1,17 @@
+#pragma once
+// Holds the car pictures of the garage; nothing reads them.
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class UIImage;
+
+// A holder of car pictures set up with the scene.
+class CarManager : public Cloneable<CarManager, Behaviour> {
+public:
+    std::vector<UIImage*> carsImg;   // the car pictures
+};
+
+}  // namespace mr

@@ -1,0 +1,108 @@
+#pragma once
+// The garage's shared interface state and the customization of the current
+// car: colour, licence plate, horn, spoiler and darkened windows, with a
+// running total of what is new.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class Animator;
+class CarGarageHelper;
+class CurrentCarIndexInMenu;
+class GarageManager;
+class UIText;
+
+// Lets the player dress the current car, totals the price of what is not owned, and pays or restores.
+class CustomizationManager : public Cloneable<CustomizationManager, Behaviour> {
+public:
+    static inline CustomizationManager* instance = nullptr;   // the registered customization
+
+    // Garage side.
+    std::vector<GameObject*> cars = std::vector<GameObject*>(20);   // the garage's car objects, by car index
+    std::vector<CarGarageHelper*> carGarageHelpers;                  // each car's slide helper, by car index
+    CurrentCarIndexInMenu* currentCarIndexInMenu = nullptr;          // the centre marker
+    int currentCarIndex = 0;                                         // car index of the centred car
+    int countCustomizeColor = 0;                                     // colour variants of the centred car
+    int currentIndexColor = 0;                                       // colour variant shown on the centred car
+    bool scrollStatus = true;                                        // while true the cars do not slide
+    int countBuyItems = 0;                                           // the running customization total, tokens
+    UIText* BuyPanelDescriptionText = nullptr;                       // the buy panel's description
+    Animator* customButton = nullptr;                                // the customize button
+    Animator* buyCar = nullptr;                                      // the buy-car button
+    Animator* backToMenu = nullptr;                                  // the garage's back button
+    Animator* LeftAndRightButtons = nullptr;                         // the carousel's arrow buttons
+    Animator* Customize_window = nullptr;                            // the customization window
+
+    // Customization side.
+    std::vector<GameObject*> licensePlate;    // the licence plate objects, by plate index
+    int countLicensePlate = 0;                // number of plate objects, set at creation
+    GarageManager* garageManager = nullptr;   // the garage
+    int currentIndexLicensePlate = 0;         // plate shown
+    int currentIndexHorn = 0;                 // horn chosen
+    bool spoilerSelected = false;             // the spoiler is chosen
+    bool darkenedWindowSelected = false;      // darkened windows are chosen
+    int countPriceColor = 0;                  // 1000 while an unowned colour is shown
+    int countPriceLicensePlate = 0;           // 777 while an unowned plate is shown
+    int countPriceHorn = 0;                   // 220 while an unowned horn is chosen
+    int lastColor = 0;                        // the car's colour at opening
+    int lastStatusLicencePlate = 0;           // the garage's plate at opening
+    int lastHorn = 0;                         // the starting horn at opening
+    bool lastStatusSpoiler = false;           // the car's spoiler at opening
+    bool lastStatusDarkenedWindow = false;    // the car's windows at opening
+
+    // Prices in tokens.
+    static constexpr int colorPrice = 1000;          // an unowned colour
+    static constexpr int licensePlatePrice = 777;    // an unowned plate
+    static constexpr int hornPrice = 220;            // an unowned horn
+    static constexpr int darkenedWindowPrice = 280;  // darkened windows the car lacks
+    static constexpr int spoilerPrice = 450;         // a spoiler the car lacks
+
+    // Sets the customize, buy-car and play buttons for the centred car.
+    void StatusButtonsBuyAndPlay();
+    // Makes the buy panel confirm buying the centred car.
+    void ChangeBuyButtonCar();
+    // Sets `trigger` on the buy panel; closing a car buy panel brings the arrows and buy button back.
+    void ChangeStatusBuyPanel(std::string trigger);
+
+    // Opens the customization for the current car.
+    void ActiveCustoMizeManager();
+    // Closes it without buying, restoring the car.
+    void PassiveCustoMizeManager();
+    // Steps to the next colour variant.
+    void RightColor();
+    // Steps to the previous colour variant.
+    void LeftColor();
+    // Steps to the next licence plate.
+    void RightLicensePlate();
+    // Steps to the previous licence plate.
+    void LeftLicensePlate();
+    // Steps to the next horn and plays it.
+    void RightHorn();
+    // Steps to the previous horn and plays it.
+    void LeftHorn();
+    // Fits the spoiler.
+    void ChooseSelectionSpoiler();
+    // Removes the spoiler.
+    void RemoveSelectionSpoilder();
+    // Fits darkened windows.
+    void ChooseDarkenedWindow();
+    // Removes darkened windows.
+    void RemoveDarkenedWindow();
+    // Opens the buy panel when there is something to pay.
+    void CheckCountTokensBuy();
+    // Makes the buy panel confirm the customization.
+    void ChangeBuyButtonItems();
+    // Pays the total and records the choice.
+    void BuyItemsForCurrentCar();
+
+protected:
+    // Registers the instance and counts the plates.
+    void Awake() override;
+    // The operations buttons reach by name.
+    void RegisterOperations() override;
+};
+
+}  // namespace mr

@@ -1,0 +1,106 @@
+#pragma once
+// The garage screen: the car carousel, the fuel gauge, the hearts, buying cars
+// and fuel, and starting a level with the centred car.
+#include <string>
+#include <vector>
+
+#include "garage/StatusBuyButton.h"
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/PointerEvents.h"
+
+namespace mr {
+
+class Animator;
+class CustomWindow;
+class UIButton;
+class UIText;
+
+// Runs the garage: steps the carousel, shows the centred car's fuel and sells cars and fuel.
+class GarageManager : public Cloneable<GarageManager, Behaviour>, public IBeginDragHandler, public IDragHandler {
+public:
+    CustomWindow* customWindow = nullptr;                  // the customization window's swipe panel
+    StatusBuyButton statusBuyButton = StatusBuyButton::none;   // buyTokensBuyCar while the car buy panel is open
+    UIButton* startLevelButton = nullptr;                  // the fuel panel's start button
+    UIText* fuelCountCurrentCar = nullptr;                 // the centred car's fuel percentage, "50%"
+    GameObject* fuelArrow = nullptr;                       // the fuel gauge needle
+    float targetRotateArrow = 0;                           // the needle's target angle, degrees
+    UIText* carPriceText = nullptr;                        // the price shown for the centred car
+    UIButton* buyPanelBuyButton = nullptr;                 // the buy panel's confirm button
+    Animator* playThisCar = nullptr;                       // the play button
+    Animator* BuyMoreFuel = nullptr;                       // the fuel panel shown before a level starts
+    Animator* buyPanel = nullptr;                          // the confirmation panel for buying
+    GameObject* parentSwipe = nullptr;                     // the carousel, parent of the car objects
+    Vec3 target;                                           // the carousel's target position
+    float speed = 20;                                      // carousel speed, world units per second
+    bool nextMove = true;                                  // the carousel is at rest and takes a step
+    int maxCountSwipe = 0;                                 // number of cars in the carousel
+    int currentCountSwipe = 0;                             // carousel index of the centred car
+    float distanceXScroll = 0;                             // x distance between carousel slots
+    std::vector<UIText*> carPrice;                         // each car's price text, by car index
+    int countPriceCar = 0;                                 // the price of the car in the buy panel
+
+    // The text the buy panel shows when the balance is short of the price.
+    static constexpr const char* notEnoughTokensText = "Not enough tokens";
+
+    // Subscribes the hearts, refreshes the lives and the fuel gauge; the garage screen was chosen.
+    void OpenGarage();
+    // The way out: unsubscribes the hearts.
+    void ExitFromTheGarage();
+    // Updates the fuel gauge for the centred car.
+    void AllStatusForCurrentCar();
+    // Enables the start button exactly when the current car's tank is not empty.
+    void CheckCurrectCarFuelCount();
+    // Opens the buy panel for the centred car.
+    void BuyCar();
+    // Confirms buying the centred car.
+    void BuyCarShure();
+    // The play button: opens the fuel panel.
+    void CheckCarStatusAndLoadNextScreen();
+    // The fuel panel's buy-fuel button: 250 tokens for a quarter tank.
+    void BuyMoreFuelForCurrentCar();
+    // The fuel panel's start button.
+    void StartGameLevel();
+    // The fuel panel's close button.
+    void ClosePanelStartGameLevel();
+    // Starts the carousel routine and the customization window's routine.
+    void StartSmoothMove();
+    // Steps the carousel to the next car.
+    void RightScroll();
+    // Steps the carousel to the previous car.
+    void LeftScroll();
+
+    // A horizontal drag steps the carousel.
+    void OnBeginDrag(PointerEventData& e) override;
+    // Drag updates are ignored.
+    void OnDrag(PointerEventData& e) override;
+
+    // The heart slots; child 0 of each is its empty marker (at least six, set with the scene).
+    void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }
+
+protected:
+    // Measures the carousel, opens the play button and starts the needle routine.
+    void Start() override;
+    // The operations buttons and delayed calls reach by name.
+    void RegisterOperations() override;
+
+private:
+    std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
+
+    // Redraws the hearts on every lives event while the garage is open.
+    void CheckCountLives(char c, int n);
+    // Waits a second, lets input through again and, when `load`, records the car and opens the level selection.
+    Routine TimeLoadGameLevel(bool load);
+    // Turns the needle towards its target, every frame.
+    Routine SmoothRotateArrow();
+    // Moves the carousel towards its target, every frame.
+    Routine SmoothMove();
+    // Shows the price of the car at the centred index when it is not owned.
+    void ShowPriceOfCentredCar();
+    // The price text of car `index` with its spaces removed, written back; false when there is none.
+    bool StrippedPrice(int index, std::string& text);
+    // The image on this object that takes pointer input for the fuel panel.
+    void SetFuelPanelBlocking(bool blocking);
+};
+
+}  // namespace mr
