@@ -47,23 +47,25 @@ std::vector<int> EnemyRouter::PickLoop(const std::vector<int>& used) {
     if (cells.empty()) return {};
     std::vector<int> best;
     double bestScore = -1e9;
-    for (int attempt = 0; attempt < 60; ++attempt) {
+    std::uniform_real_distribution<double> jitter(0, 3);
+    for (int attempt = 0; attempt < 80; ++attempt) {
         int a = cells[rng_() % cells.size()];
-        auto near = grid_.Neighbours(a);
-        std::shuffle(near.begin(), near.end(), rng_);
-        for (int b : near) {
-            if (!Allowed(b)) continue;
-            std::vector<int> loop = LoopThrough(a, b);
-            if (int(loop.size()) < kMinLoop || int(loop.size()) > kMaxLoop) continue;
-            int shared = 0;
-            for (int c : loop) shared += std::count(used.begin(), used.end(), c) > 0;
-            // Rounds of their own first, then longer rounds, a little chance for variety.
-            double score = -10.0 * shared + 0.3 * double(loop.size()) + std::uniform_real_distribution<double>(0, 3)(rng_);
-            if (score > bestScore) {
-                bestScore = score;
-                best = loop;
-            }
-            break;
+        std::vector<int> loop;
+        if (attempt % 2 == 0) {
+            auto near = grid_.Neighbours(a);
+            int b = near[rng_() % near.size()];
+            if (Allowed(b)) loop = LoopThrough(a, b);
+        } else {
+            loop = LoopAround(a, cells[rng_() % cells.size()]);
+        }
+        if (int(loop.size()) < kMinLoop || int(loop.size()) > kMaxLoop) continue;
+        int shared = 0;
+        for (int c : loop) shared += std::count(used.begin(), used.end(), c) > 0;
+        // Rounds of their own first, then rounds near the liked length, a little chance for variety.
+        double score = -10.0 * shared - 0.4 * std::abs(int(loop.size()) - kGoodLoop) + jitter(rng_);
+        if (score > bestScore) {
+            bestScore = score;
+            best = loop;
         }
     }
     return best;
@@ -86,6 +88,37 @@ std::vector<int> EnemyRouter::LoopThrough(int a, int b) const {
     std::vector<int> loop;
     for (int c = a; c != b; c = parent[size_t(c)]) loop.push_back(c);
     loop.push_back(b);
+    return loop;
+}
+
+std::vector<int> EnemyRouter::Way(int from, int to, const std::vector<bool>& banned) const {
+    std::vector<int> parent(size_t(grid_.Size()), -1);
+    std::vector<int> queue{from};
+    parent[size_t(from)] = from;
+    for (size_t head = 0; head < queue.size() && parent[size_t(to)] < 0; ++head) {
+        for (int n : grid_.Neighbours(queue[head])) {
+            if (!Allowed(n) || banned[size_t(n)] || parent[size_t(n)] >= 0) continue;
+            parent[size_t(n)] = queue[head];
+            queue.push_back(n);
+        }
+    }
+    if (parent[size_t(to)] < 0) return {};
+    std::vector<int> way{to};
+    while (way.back() != from) way.push_back(parent[size_t(way.back())]);
+    return {way.rbegin(), way.rend()};
+}
+
+std::vector<int> EnemyRouter::LoopAround(int a, int b) const {
+    if (a == b) return {};
+    std::vector<bool> banned(size_t(grid_.Size()), false);
+    std::vector<int> there = Way(a, b, banned);
+    if (there.size() < 3) return {};
+    for (size_t i = 1; i + 1 < there.size(); ++i) banned[size_t(there[i])] = true;
+    // The way back must not step straight from a to b either, or the loop would fold.
+    std::vector<int> back = Way(b, a, banned);
+    if (back.size() < 3) return {};
+    std::vector<int> loop = there;
+    loop.insert(loop.end(), back.begin() + 1, back.end() - 1);
     return loop;
 }
 

@@ -15,7 +15,9 @@ namespace mr {
 class EnemyRouter {
 public:
     // Longest loop, in cells, that an enemy is given.
-    static constexpr int kMaxLoop = 44;
+    static constexpr int kMaxLoop = 40;
+    // The loop length the router likes best.
+    static constexpr int kGoodLoop = 20;
     // Shortest loop: once round one pillar.
     static constexpr int kMinLoop = 8;
     // Fastest enemy: a little slower than the player's car (3), so it can always be outrun.
@@ -32,6 +34,12 @@ private:
     std::vector<int> PickLoop(const std::vector<int>& used);
     // The shortest loop through the road step from `a` to `b`, or empty.
     std::vector<int> LoopThrough(int a, int b) const;
+    // A wider loop: a shortest way from `a` to `b` and back by a way that shares no cell
+    // with it, or empty.
+    std::vector<int> LoopAround(int a, int b) const;
+    // A shortest way from `from` to `to` over allowed cells not in `banned`, both ends
+    // included, or empty.
+    std::vector<int> Way(int from, int to, const std::vector<bool>& banned) const;
     // A straight stretch of at least four cells to drive to and fro, or empty.
     std::vector<int> PickStretch(const std::vector<int>& used);
     // Corner waypoints of a closed loop of cells, starting with the corner farthest from the start.

@@ -1,6 +1,7 @@
 // levelgen: makes the game's level maps from seeds, validates level files, and exports the
 // tile pictures for the Tiled editor.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -34,6 +35,7 @@ const char* const kUsage =
 
 // Writes the tileset of `chapter` into `dir`.
 void WriteTileset(const std::string& dir, int chapter) {
+    std::filesystem::create_directories(dir);
     std::string path = dir + "/" + LevelMapTileset::ChapterFile(chapter);
     std::ofstream out(path, std::ios::binary);
     if (!out) throw std::runtime_error(path + ": cannot write the file");
