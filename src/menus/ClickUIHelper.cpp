@@ -1,0 +1,9 @@
+#include "menus/ClickUIHelper.h"
+
+namespace mr {
+
+void ClickUIHelper::OnEnable() {}
+void ClickUIHelper::OnPointerDown(PointerEventData&) {}
+void ClickUIHelper::StartGameLevel() {}
+
+}  // namespace mr

@@ -1,0 +1,28 @@
+#pragma once
+// A level button: on a press plays its "Click" animation and starts its level when the gate passes.
+#include "platform/Behaviour.h"
+#include "platform/PointerEvents.h"
+
+namespace mr {
+
+class Animator;
+
+// On every level button of the level selection.
+class ClickUIHelper : public Behaviour, public IPointerDownHandler {
+public:
+    int currentClickLevel = 0;                 // level number (1-based) of the last press
+
+    // The press handler: animation, gate, level and chapter, then the level start.
+    void OnPointerDown(PointerEventData& e) override;
+
+protected:
+    void OnEnable() override;                  // looks up the button's own animator
+
+private:
+    // Requests the level screen and activates the pressed level.
+    void StartGameLevel();
+
+    Animator* animatorClick = nullptr;         // the button's own animator
+};
+
+}  // namespace mr

@@ -1,0 +1,44 @@
+#pragma once
+// Screen navigation: switches the full-screen panels behind the loading transition,
+// chooses the active level object and switches between the car sound and the menu music.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Instance.h"
+
+namespace mr {
+
+class Animator;
+class GarageManager;
+
+// The one screen navigator of the main scene, reached through `instance`.
+class ScreenManager : public Behaviour {
+public:
+    static inline ScreenManager* instance = nullptr;   // the single instance
+
+    Animator* screenLoad = nullptr;            // the loading transition; trigger "Load" and speed
+    std::vector<GameObject*> screens;          // the screens; the index is the screen number
+    int nextScreen = 0;                        // number of the screen last requested
+    GarageManager* garageManager = nullptr;    // the garage, for opening it and its smooth move
+
+    // Requests screen `_screenNumber`, prepares it and starts the loading transition.
+    void ActiveNewScreen(int _screenNumber);
+    // Makes the level object with index `_numberLevel` the active level.
+    void ActiveGameLevel(int _numberLevel);
+
+protected:
+    void Awake() override;                     // registers the single instance
+    void RegisterOperations() override;        // the operations buttons and the transition call
+
+private:
+    // While the view is covered: shows the requested screen, hides the others, swaps sounds.
+    void ActiveNextScren();
+    // After the swap: puts the car on its start and begins the level run on the level screen.
+    void TimeStartLevel();
+    // At the end of the transition: raises the level status.
+    void EndStartLevel();
+    // The car choice and look from the saved car record.
+    void DressPlayerCar(GameObject* carPlayer);
+};
+
+}  // namespace mr

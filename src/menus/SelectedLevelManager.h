@@ -1,0 +1,38 @@
+#pragma once
+// The level selection: numbers and colours the level buttons and shows the hearts.
+#include <utility>
+#include <vector>
+
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+// One per game, reached through `selectedLevelManager` of GameManager.
+class SelectedLevelManager : public Behaviour {
+public:
+    std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order; child 0 is the number text
+    GameObject* countLives = nullptr;                   // the hearts display
+    int lastFinishLevel = 0;                            // highest complete level index found by CheckLastFinishLevel
+
+    // Numbers the buttons and subscribes the hearts to the lives event (wallet start step).
+    void StartGame();
+    // Sets lastFinishLevel to the highest complete level index.
+    void CheckLastFinishLevel();
+    // Colours the buttons up to `_currentLevel` and the one after it.
+    void StatusButtons(int _currentLevel);
+
+    // Scene set-up: the heart slots (at least six; child 0 of each is its empty mark).
+    void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }
+    // The heart slots, for the scene and its checks.
+    const std::vector<GameObject*>& heartSlots() const { return hearts; }
+
+private:
+    // Lives event handler: redraws the hearts; `_char` is not used.
+    void CheckNewCountLives(char _char, int _newCount);
+    // Colours a button's image and its number text.
+    void Paint(int index, bool imageWhite, bool numberWhite);
+
+    std::vector<GameObject*> hearts;                    // the heart slots
+};
+
+}  // namespace mr
