@@ -1,0 +1,19 @@
+#pragma once
+// Whole-number display: the nearest whole number, a half going to the even
+// neighbour (65.5 -> 66, 64.5 -> 64), written without decimals.
+#include <cmath>
+#include <string>
+
+namespace mr {
+
+class WholeNumber {
+public:
+    // The text of `value` brought to a whole number ("-0" is written "0").
+    static std::string Text(double value) {
+        double whole = std::nearbyint(value);
+        if (whole == 0) whole = 0;   // no minus sign on a negative zero
+        return std::to_string(static_cast<long long>(whole));
+    }
+};
+
+}  // namespace mr

@@ -1,0 +1,26 @@
+#pragma once
+// The description every level object carries: parking, road blocks, enemies, the car.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+namespace mr {
+
+class EnemyMotion;
+class MazeMover;
+class MovementCar;
+
+class LevelHelper : public Cloneable<LevelHelper, Behaviour> {
+public:
+    std::vector<Vec3> roadBlockTiles;        // road cells kept free of items and props; narrow the camera
+    Vec3 blockTile;                          // the wall cell that closes the parking (whole numbers)
+    GameObject* barrier = nullptr;           // the parking's barrier, shown while it is closed
+    std::vector<EnemyMotion*> enemyMotions;  // the level's enemy cars
+    GameObject* carPlayer = nullptr;         // the level's player car
+    MazeMover* mazeMover = nullptr;          // the car's mover
+    MovementCar* movementCar = nullptr;      // the car's steering
+    Vec3 playerStartPos{1, 0, 0};            // where the car starts
+};
+
+}  // namespace mr
