@@ -1,0 +1,164 @@
+#include "ads/AdManager.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "garage/CustomizationManager.h"
+#include "garage/GarageManager.h"
+#include "level/LevelManager.h"
+#include "menus/ScreenManager.h"
+#include "play/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/UIButton.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+
+void AdManager::Awake() { RegisterInstance(instance, this); }
+
+void AdManager::Start() {
+    AdService* service = Service();
+    if (!service) return;
+    service->Initialize(playStore ? playStoreId : appleStoreId, testMode);
+    service->AddListener(this);
+    service->Load(rewardedVideoAdAndroid);
+}
+
+void AdManager::RegisterOperations() {
+    Register("ShowInterAd", &AdManager::ShowInterAd);
+    Register("ShowAddMoreFuelForCurrentCar", &AdManager::ShowAddMoreFuelForCurrentCar);
+    Register("ShowAdMoreLives", &AdManager::ShowAdMoreLives);
+    Register("ShowAdRestartLevel", &AdManager::ShowAdRestartLevel);
+    Register("ShowAdMoreTime", &AdManager::ShowAdMoreTime);
+    Register("BuyContinueGame", &AdManager::BuyContinueGame);
+}
+
+void AdManager::ShowInterAd() {
+    if (Service() && Service()->IsReady(interstitialAdAndroid)) Service()->Show(interstitialAdAndroid);
+}
+
+void AdManager::ShowAddMoreFuelForCurrentCar() {
+    auto* cars = DataManager::instance;
+    auto* custom = CustomizationManager::instance;
+    if (!cars || !custom || !Service()) return;
+    int index = custom->currentCarIndex;
+    if (index < 0 || index >= int(cars->cars.size())) return;
+    const auto& car = cars->cars[size_t(index)];
+    if (car.fuelCount < car.maxCountFuel) {
+        typeRewardAds = TypeRewardAds::moreFuelForCurrentCar;
+        Service()->Show(rewardedVideoAdAndroid);
+    }
+}
+
+void AdManager::ShowAdMoreLives() {
+    auto* wallet = SavedData::instance;
+    if (!wallet || !Service()) return;
+    if (wallet->livesCount < wallet->maxLivesCount) {
+        Service()->Show(rewardedVideoAdAndroid);
+        typeRewardAds = TypeRewardAds::moreLives;
+    }
+}
+
+void AdManager::ShowAdRestartLevel() {
+    if (!Service() || !Service()->IsReady(rewardedVideoAdAndroid) || countAd > 2) return;
+    CloseGameOverPanel();
+    typeRewardAds = TypeRewardAds::restartLevelAndPlusLive;
+    countAd += 1;
+    Service()->Show(rewardedVideoAdAndroid);
+}
+
+void AdManager::ShowAdMoreTime() {
+    if (!Service() || !Service()->IsReady(rewardedVideoAdAndroid)) return;
+    typeRewardAds = TypeRewardAds::moreTimeCount;
+    Service()->Show(rewardedVideoAdAndroid);
+}
+
+int AdManager::NextContinuePrice() const {
+    if (countAd > 2 || countAd < 0 || size_t(countAd) >= buyContinueGame.size()) return -1;
+    return buyContinueGame[size_t(countAd)];
+}
+
+void AdManager::BuyContinueGame() {
+    auto* wallet = SavedData::instance;
+    int price = NextContinuePrice();
+    if (!wallet || price < 0 || wallet->tokensCount < price) return;
+    wallet->tokensCount -= price;
+    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, 0);
+    countAd += 1;
+    wallet->Saved();
+    ContinueWithTime(7);
+}
+
+// The timed-out run goes on: time set, play resumed without a status event.
+void AdManager::ContinueWithTime(float seconds) {
+    if (auto* level = LevelManager::instance) {
+        level->timeCount = seconds;
+        level->statusCurrentLevel = StatusCurrentLevel::process;
+    }
+    CloseGameOverPanel();
+    if (GameManager::instance) GameManager::instance->ContinueGame();
+}
+
+void AdManager::CloseGameOverPanel() {
+    if (GameManager::instance && GameManager::instance->gameOverPanel)
+        GameManager::instance->gameOverPanel->SetTrigger("Close");
+}
+
+void AdManager::OnAdReady(const std::string&) {}
+void AdManager::OnAdError(const std::string&) {}
+void AdManager::OnAdStart(const std::string&) {}
+
+void AdManager::OnAdFinish(const std::string& placementId, ShowResult showResult) {
+    if (showResult != ShowResult::Finished) {
+        // A restart offer whose video did not play to the end had already closed the
+        // game-over panel; open it again so the player is not left without a way on.
+        if (placementId == rewardedVideoAdAndroid && typeRewardAds == TypeRewardAds::restartLevelAndPlusLive &&
+            GameManager::instance && GameManager::instance->gameOverPanel)
+            GameManager::instance->gameOverPanel->SetTrigger("Open");
+        return;
+    }
+    if (placementId == rewardedVideoAdAndroid) GrantReward();
+    if (Service()) Service()->Load(rewardedVideoAdAndroid);
+}
+
+void AdManager::GrantReward() {
+    auto* wallet = SavedData::instance;
+    auto* events = EventManager::instance;
+    switch (typeRewardAds) {
+        case TypeRewardAds::moreTimeCount:
+            countAd += 1;
+            ContinueWithTime(13);
+            break;
+        case TypeRewardAds::moreFuelForCurrentCar: {
+            auto* cars = DataManager::instance;
+            auto* custom = CustomizationManager::instance;
+            if (!cars || !custom) break;
+            int index = custom->currentCarIndex;
+            if (index < 0 || index >= int(cars->cars.size())) break;
+            auto& car = cars->cars[size_t(index)];
+            car.fuelCount += car.maxCountFuel / 100.f * 33.f;
+            if (car.fuelCount > car.maxCountFuel) car.fuelCount = car.maxCountFuel;
+            if (garageManager) {
+                garageManager->AllStatusForCurrentCar();
+                if (garageManager->startLevelButton) garageManager->startLevelButton->interactable = true;
+            }
+            if (wallet) wallet->Saved();
+            cars->Saved();
+            if (garageManager) garageManager->CheckCurrectCarFuelCount();
+            break;
+        }
+        case TypeRewardAds::moreLives:
+            if (events) events->CheckCountLives('+', 1);
+            if (wallet) wallet->Saved();
+            break;
+        case TypeRewardAds::restartLevelAndPlusLive:
+            if (events) events->CheckCountLives('+', 1);
+            if (ScreenManager::instance && ScreenManager::instance->screenLoad)
+                ScreenManager::instance->screenLoad->SetTrigger("Load");
+            if (LevelManager::instance) LevelManager::instance->StartLevel();
+            break;
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,68 @@
+#pragma once
+// Shows advertisements through the advertising service and grants the
+// rewards of rewarded videos watched to the end; sells the continue of a
+// timed-out level for tokens. At most three continues of either kind follow
+// one opening of the level selection.
+#include <string>
+#include <vector>
+
+#include "platform/AdService.h"
+#include "platform/Behaviour.h"
+#include "platform/Instance.h"
+
+namespace mr {
+
+class GarageManager;
+
+class AdManager : public Cloneable<AdManager, Behaviour>, public AdListener {
+public:
+    // The reward of the rewarded video last asked for.
+    enum class TypeRewardAds { moreTimeCount = 0, moreFuelForCurrentCar = 1, moreLives = 2, restartLevelAndPlusLive = 3 };
+
+    static inline AdManager* instance = nullptr;               // the registered instance
+    GarageManager* garageManager = nullptr;                    // redrawn after a fuel reward
+    static inline std::string playStoreId = "";                // service game identifier, Google Play build (a setting)
+    static inline std::string appleStoreId = "";               // service game identifier, Apple build (a setting)
+    static inline const std::string interstitialAdAndroid = "Interstitial_Android";   // interstitial placement
+    static inline const std::string rewardedVideoAdAndroid = "Rewarded_Android";      // rewarded placement
+    bool testMode = true;                                      // passed to the service's initialisation
+    bool playStore = true;                                     // which identifier initialises the service
+    TypeRewardAds typeRewardAds = TypeRewardAds::moreTimeCount;   // reward of the last video asked for
+    int countAd = 0;                                           // continues since the level selection opened
+    std::vector<int> buyContinueGame;                          // token price of the 1st, 2nd, 3rd continue
+
+    // Interstitial after a crash that leaves lives; no reward.
+    void ShowInterAd();
+    // Rewarded video for a third of the garage car's tank.
+    void ShowAddMoreFuelForCurrentCar();
+    // Rewarded video for a life.
+    void ShowAdMoreLives();
+    // Rewarded video for a restart of the level with an extra life.
+    void ShowAdRestartLevel();
+    // Rewarded video for more time on a timed-out level.
+    void ShowAdMoreTime();
+    // Continue of a timed-out level for tokens.
+    void BuyContinueGame();
+
+    // The service's callbacks.
+    void OnAdReady(const std::string& placementId) override;
+    void OnAdError(const std::string& message) override;
+    void OnAdStart(const std::string& placementId) override;
+    void OnAdFinish(const std::string& placementId, ShowResult showResult) override;
+
+    // Token price of the next continue, or -1 when none is left.
+    int NextContinuePrice() const;
+
+protected:
+    void Awake() override;              // registers the instance
+    void Start() override;              // initialises the service and loads the rewarded placement
+    void RegisterOperations() override;
+
+private:
+    static AdService* Service() { return AdService::current(); }
+    void CloseGameOverPanel();
+    void ContinueWithTime(float seconds);
+    void GrantReward();
+};
+
+}  // namespace mr
