@@ -8,7 +8,7 @@ namespace mr {
 class Animator;
 
 // On every level button of the level selection.
-class ClickUIHelper : public Behaviour, public IPointerDownHandler {
+class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointerDownHandler {
 public:
     int currentClickLevel = 0;                 // level number (1-based) of the last press
 

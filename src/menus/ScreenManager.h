@@ -12,7 +12,7 @@ class Animator;
 class GarageManager;
 
 // The one screen navigator of the main scene, reached through `instance`.
-class ScreenManager : public Behaviour {
+class ScreenManager : public Cloneable<ScreenManager, Behaviour> {
 public:
     static inline ScreenManager* instance = nullptr;   // the single instance
 

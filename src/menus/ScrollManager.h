@@ -8,7 +8,7 @@ namespace mr {
 class RectTransform;
 
 // Turns the start of a mainly vertical drag into one page step of its content.
-class ScrollManager : public Behaviour, public IBeginDragHandler, public IDragHandler {
+class ScrollManager : public Cloneable<ScrollManager, Behaviour>, public IBeginDragHandler, public IDragHandler {
 public:
     RectTransform* contentSwipe = nullptr;     // the content that moves, by its anchored position
     int indexStatusScroll = 1;                 // the current page, 1-based

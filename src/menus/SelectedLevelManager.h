@@ -8,7 +8,7 @@
 namespace mr {
 
 // One per game, reached through `selectedLevelManager` of GameManager.
-class SelectedLevelManager : public Behaviour {
+class SelectedLevelManager : public Cloneable<SelectedLevelManager, Behaviour> {
 public:
     std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order; child 0 is the number text
     GameObject* countLives = nullptr;                   // the hearts display
