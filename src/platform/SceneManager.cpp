@@ -6,7 +6,20 @@
 
 namespace mr {
 
-void SceneManager::RegisterBuilder(const std::string& name, Builder builder) { builders[name] = std::move(builder); }
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+    if (!builders.count(name)) buildOrder.push_back(name);
+    builders[name] = std::move(builder);
+}
+
+std::string SceneManager::SceneName(int buildIndex) {
+    return buildIndex >= 0 && size_t(buildIndex) < buildOrder.size() ? buildOrder[size_t(buildIndex)] : "";
+}
+
+SceneBuild* SceneManager::LoadSceneAsync(int buildIndex) {
+    std::string name = SceneName(buildIndex);
+    if (name.empty()) throw std::runtime_error("no scene with build number " + std::to_string(buildIndex));
+    return LoadSceneAsync(name);
+}
 
 void SceneManager::SetActive(std::unique_ptr<Scene> scene) {
     retired = std::move(current);
@@ -48,6 +61,7 @@ void SceneManager::Reset() {
     retired.reset();
     current.reset();
     builders.clear();
+    buildOrder.clear();
 }
 
 }  // namespace mr

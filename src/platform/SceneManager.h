@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Scene.h"
 #include "platform/SceneBuild.h"
@@ -21,6 +22,10 @@ public:
     static void LoadScene(const std::string& name);
     // Starts building a scene in steps across frames; the switch waits for allowSceneActivation.
     static SceneBuild* LoadSceneAsync(const std::string& name);
+    // The same by build number: the order in which the builders were registered, from 0.
+    static SceneBuild* LoadSceneAsync(int buildIndex);
+    // Name of the scene with this build number ("" when none).
+    static std::string SceneName(int buildIndex);
     // The scene being played (nullptr before the first).
     static Scene* active() { return current.get(); }
     // Replaces the scene being played (takes ownership) and starts it.
@@ -36,6 +41,7 @@ private:
     static inline std::unique_ptr<Scene> retired;   // kept until the frame that replaced it ends
     static inline std::unique_ptr<SceneBuild> pending;
     static inline std::map<std::string, Builder> builders;
+    static inline std::vector<std::string> buildOrder;   // names by build number
 };
 
 }  // namespace mr
