@@ -1,0 +1,14 @@
+#pragma once
+// One loading hint: a text and its picture.
+#include <string>
+
+#include "platform/Image.h"
+
+namespace mr {
+
+struct Dialogue {
+    std::string hints;   // the hint's text
+    ImagePtr sprites;    // its picture
+};
+
+}  // namespace mr
