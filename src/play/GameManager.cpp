@@ -1,0 +1,53 @@
+#include "play/GameManager.h"
+
+#include <string>
+
+#include "core/EventManager.h"
+#include "garage/CustomizationManager.h"
+#include "platform/Animator.h"
+#include "platform/Instance.h"
+#include "platform/Trace.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "save/SavedData.h"
+
+namespace mr {
+
+void GameManager::Awake() { RegisterInstance(instance, this); }
+
+void GameManager::RegisterOperations() {
+    Register("StartGame", &GameManager::StartGame);
+    Register("PauseGame", &GameManager::PauseGame);
+    Register("ContinueGame", &GameManager::ContinueGame);
+}
+
+void GameManager::StartGame() {
+    EventManager& bus = *EventManager::instance;
+    bus.CheckCountTokensEvent.Subscribe(this, &GameManager::ChangingCountTokens);
+    const int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
+    bus.CheckCountTokens(SavedData::instance->tokensCount, price);
+    bus.CheckCountLives(' ', SavedData::instance->livesCount);
+}
+
+void GameManager::ChangingCountTokens(int tokens, int price) {
+    if (countTokensText) countTokensText->text = std::to_string(tokens);
+    if (countBuyItemsText) countBuyItemsText->text = std::to_string(price);
+    Trace::Emit("tokens", Json{{"value", tokens}});
+}
+
+void GameManager::PauseGame() {
+    if (pauseMenu) pauseMenu->SetTrigger("Open");
+    EventManager::instance->StatusLevel(StatusCurrentLevel::pause);
+}
+
+void GameManager::ContinueGame() {
+    if (!pauseMenu) return;
+    if (pauseMenu->GetCurrentStateName() == "Open") {
+        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        pauseMenu->SetTrigger("Close");
+        return;
+    }
+    if (auto* image = pauseMenu->gameObject->GetComponent<UIImage>()) image->raycastTarget = false;
+}
+
+}  // namespace mr

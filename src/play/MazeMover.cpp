@@ -1,0 +1,82 @@
+#include "play/MazeMover.h"
+
+#include <cmath>
+
+#include "core/SoundManager.h"
+#include "level/LevelManager.h"
+#include "platform/Component.h"
+#include "platform/Tilemap.h"
+#include "platform/Time.h"
+#include "play/JoystickHelper.h"
+
+namespace mr {
+
+namespace {
+// Whether the level is being played.
+bool InPlay() {
+    return LevelManager::instance && LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process;
+}
+}  // namespace
+
+void MazeMover::Start() {
+    targetPos = CarPosition();
+    currentPos = CarPosition();
+}
+
+void MazeMover::Update() {
+    UpdateTargetPosition();
+    MoveToTargetPosition();
+    MeasingTheSpeedOfTheMachine();
+}
+
+void MazeMover::SetDesiredDirection(Vec2 direction) {
+    if (IsRoadTileEmpty(targetPos + direction)) desiredDirection = direction;
+}
+
+void MazeMover::UpdateTargetPosition() {
+    if (Vec2::Distance(CarPosition(), targetPos) > 0) return;
+    const Vec2 d = desiredDirection;
+    if (d.x != 0 || d.y != 0) {
+        float angle = d.x > 0 ? -90.f : d.x < 0 ? 90.f : d.y > 0 ? 0.f : 180.f;
+        gameObject->transform.SetEulerAngles({0, 0, angle});
+    }
+    targetPos = FloorPosition(targetPos + desiredDirection);
+    if (!IsRoadTileEmpty(targetPos)) targetPos = CarPosition();
+}
+
+void MazeMover::MoveToTargetPosition() {
+    const Vec2 pos = CarPosition();
+    const float distance = Vec2::Distance(pos, targetPos);
+    JoystickHelper* joystick = JoystickHelper::instance;
+    if (distance > 0 && joystick && joystick->movementStatus && InPlay()) {
+        Vec2 next = Vec2::MoveTowards(pos, targetPos, Speed * Time::deltaTime);
+        gameObject->transform.SetPosition({next.x, next.y, 0});
+        return;
+    }
+    if (joystick) joystick->movementStatus = false;
+    if (distance < tileDistanceTolerance) gameObject->transform.SetPosition({targetPos.x, targetPos.y, 0});
+}
+
+void MazeMover::MeasingTheSpeedOfTheMachine() {
+    const Vec2 pos = CarPosition();
+    // With time held still the car cannot move: it counts as standing.
+    velocity = Time::deltaTime > 0 ? (pos - currentPos) / Time::deltaTime : Vec2{};
+    SoundManager* sound = SoundManager::instance;
+    if (sound && !sound->clips.empty() && sound->clips[0])
+        sound->clips[0]->volume = velocity.SqrMagnitude() < 1e-10f ? 0.2f : 0.5f;
+    currentPos = pos;
+}
+
+bool MazeMover::IsRoadTileEmpty(Vec2 point) const { return InPlay() && !GetTileAt(point); }
+
+TilePtr MazeMover::GetTileAt(Vec2 point) const {
+    Tilemap* walls = LevelManager::WallTilemap;
+    if (!walls || !Component::IsAlive(walls) || (walls->gameObject && walls->gameObject->IsDestroyed())) return nullptr;
+    return walls->GetTile(walls->WorldToCell({point.x, point.y, 0}));
+}
+
+Vec2 MazeMover::FloorPosition(Vec2 point) { return {std::floor(point.x), std::floor(point.y)}; }
+
+Vec2 MazeMover::CarPosition() const { return gameObject->transform.position().xy(); }
+
+}  // namespace mr

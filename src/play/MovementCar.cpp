@@ -1,0 +1,19 @@
+#include "play/MovementCar.h"
+
+#include <cmath>
+
+#include "play/MazeMover.h"
+
+namespace mr {
+
+void MovementCar::Start() { mazeMover = gameObject->GetComponent<MazeMover>(); }
+
+void MovementCar::Update() {
+    if (Vec2::Distance(gameObject->transform.position().xy(), newDir) < 0.05f) return;
+    // The larger component wins; on equal magnitudes the horizontal one stays.
+    if (std::fabs(newDir.x) < std::fabs(newDir.y)) newDir.x = 0;
+    else newDir.y = 0;
+    if (mazeMover) mazeMover->SetDesiredDirection(newDir.Normalized());
+}
+
+}  // namespace mr

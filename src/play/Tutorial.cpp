@@ -1,0 +1,66 @@
+#include "play/Tutorial.h"
+
+#include <sstream>
+
+#include "core/EventManager.h"
+#include "level/LevelManager.h"
+#include "platform/Animator.h"
+#include "platform/Time.h"
+#include "platform/UIText.h"
+
+namespace mr {
+
+namespace {
+// A number of seconds as the countdown shows it (5 shows as 5).
+std::string SecondsText(float seconds) {
+    std::ostringstream out;
+    out << seconds;
+    return out.str();
+}
+// Whether the run has been lost (time, crash or fuel).
+bool RunLost(StatusCurrentLevel s) {
+    return s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::collsionEmemy ||
+           s == StatusCurrentLevel::nullFuel;
+}
+}  // namespace
+
+void Tutorial::RegisterOperations() {
+    Register("StartTime", &Tutorial::StartTime);
+    Register("ContinueGame", &Tutorial::ContinueGame);
+}
+
+void Tutorial::StartTime() {
+    if (clickToContinue) clickToContinue->gameObject->SetActive(false);
+    if (countDownText) {
+        countDownText->gameObject->SetActive(true);
+        countDownText->text = SecondsText(timeCountDown);
+    }
+    Time::timeScale = 0;
+    tempTime = timeCountDown;
+    StartCoroutine(StartCountDown(timeCountDown));
+    if (RunLost(LevelManager::instance->statusCurrentLevel))
+        EventManager::instance->StatusLevel(StatusCurrentLevel::tutorialStatus);
+}
+
+Routine Tutorial::StartCountDown(float time) {
+    while (time > 0) {
+        co_await WaitRealSeconds(1);
+        time -= 1;
+        tempTime = time;
+        if (countDownText) countDownText->text = SecondsText(time);
+        if (time == 0) {
+            if (countDownText) countDownText->gameObject->SetActive(false);
+            if (clickToContinue) clickToContinue->gameObject->SetActive(true);
+        }
+    }
+}
+
+void Tutorial::ContinueGame() {
+    if (tempTime != 0) return;
+    if (animator) animator->SetTrigger("Close");
+    Time::timeScale = 1;
+    if (LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::nullTime)
+        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+}
+
+}  // namespace mr
