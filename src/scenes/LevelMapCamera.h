@@ -13,7 +13,7 @@ public:
 
     // A box of cells, both ends included.
     struct Cells {
-        int minX = 0, maxX = -1, minY = 0, maxY = -1;
+        int minX = 0, maxX = -1, minY = 0, maxY = -1;  // columns and rows, ends included
     };
 
     // The bounds of `map`; a map without road gives crossed bounds at 0.
