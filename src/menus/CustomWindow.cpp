@@ -1,12 +1,73 @@
 #include "menus/CustomWindow.h"
 
+#include <cmath>
+
+#include "platform/Animator.h"
+#include "platform/Time.h"
+
 namespace mr {
 
-void CustomWindow::OnEnable() {}
-void CustomWindow::OnBeginDrag(PointerEventData&) {}
+namespace {
+constexpr float kRestDistanceSquared = 1e-10f;
+
+// Squared distance of two points in space.
+float DistanceSquared(Vec3 a, Vec3 b) {
+    Vec3 d = a - b;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+}  // namespace
+
+void CustomWindow::OnEnable() {
+    if (measured) return;
+    measured = true;
+    if (parentSwipe && parentSwipe->childCount() >= 2)
+        disatnceYScroll = parentSwipe->GetChild(1)->transform.localPosition.y -
+                          parentSwipe->GetChild(0)->transform.localPosition.y;
+    ShowArrows(false);
+}
+
+void CustomWindow::ShowArrows(bool up) {
+    if (UpArrow) UpArrow->SetBool("Active", up);
+    if (DownArrow) DownArrow->SetBool("Active", !up);
+}
+
+Routine CustomWindow::SmoothMove() {
+    while (true) {
+        Vec3 at = parentSwipe->transform.localPosition;
+        if (DistanceSquared(at, target) < kRestDistanceSquared) {
+            nextMove = true;
+        } else {
+            nextMove = false;
+            Vec2 moved = Vec2::MoveTowards(at.xy(), target.xy(), speedMove * Time::deltaTime);
+            parentSwipe->transform.localPosition = {moved.x, moved.y, 0};
+        }
+        co_await WaitFrame();
+    }
+}
+
+void CustomWindow::OnBeginDrag(PointerEventData& e) {
+    if (!nextMove) return;
+    if (std::fabs(e.delta.y) <= std::fabs(e.delta.x)) return;
+    if (e.delta.y > 0) UpScroll();
+    else DownScroll();
+}
+
 void CustomWindow::OnDrag(PointerEventData&) {}
-void CustomWindow::UpScroll() {}
-void CustomWindow::DownScroll() {}
-Routine CustomWindow::SmoothMove() { co_return; }
+
+void CustomWindow::UpScroll() {
+    if (!nextMove || currentCountSwipe >= maxCountSwipe - 1) return;
+    ShowArrows(true);
+    currentCountSwipe += 1;
+    Vec3 at = parentSwipe->transform.localPosition;
+    target = {at.x, at.y - disatnceYScroll, at.z};
+}
+
+void CustomWindow::DownScroll() {
+    if (!nextMove || currentCountSwipe <= 0) return;
+    ShowArrows(false);
+    currentCountSwipe -= 1;
+    Vec3 at = parentSwipe->transform.localPosition;
+    target = {at.x, at.y + disatnceYScroll, at.z};
+}
 
 }  // namespace mr

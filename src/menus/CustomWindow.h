@@ -35,6 +35,10 @@ private:
     void UpScroll();
     // Page - 1, content one step up.
     void DownScroll();
+    // "Active" on the up arrow and its opposite on the down arrow.
+    void ShowArrows(bool up);
+
+    bool measured = false;                     // the first enable has measured the page step
 };
 
 }  // namespace mr

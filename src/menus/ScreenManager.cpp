@@ -1,6 +1,46 @@
 #include "menus/ScreenManager.h"
 
+#include "ads/AdManager.h"
+#include "core/EventManager.h"
+#include "core/SoundManager.h"
+#include "garage/GarageManager.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "menus/SelectedLevelManager.h"
+#include "play/CameraController.h"
+#include "play/GameManager.h"
+#include "play/JoystickHelper.h"
+#include "play/MazeMover.h"
+#include "play/MovementCar.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Trace.h"
+#include "platform/UIImage.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
 namespace mr {
+
+namespace {
+constexpr int kGarageScreen = 2;
+constexpr int kLevelSelectScreen = 3;
+constexpr int kGameLevelScreen = 4;
+constexpr float kLevelTransitionSpeed = 0.7f;
+constexpr float kMenuTransitionSpeed = 1.3f;
+const Vec3 kMenuCameraPosition{0, 0, -100};
+
+// Clears the items and wall props of the last level.
+void ClearLevelLeftovers() {
+    if (!LevelManager::instance) return;
+    LevelManager::instance->ClearWallPropsInScene();
+    LevelManager::instance->ClearItems();
+}
+
+// The camera controller's object, or nullptr.
+GameObject* CameraObject() {
+    return CameraController::instance ? CameraController::instance->gameObject : nullptr;
+}
+}  // namespace
 
 void ScreenManager::Awake() { RegisterInstance(instance, this); }
 
@@ -12,11 +52,147 @@ void ScreenManager::RegisterOperations() {
     Register("EndStartLevel", &ScreenManager::EndStartLevel);
 }
 
-void ScreenManager::ActiveNewScreen(int _screenNumber) { nextScreen = _screenNumber; }
-void ScreenManager::ActiveGameLevel(int) {}
-void ScreenManager::ActiveNextScren() {}
-void ScreenManager::TimeStartLevel() {}
-void ScreenManager::EndStartLevel() {}
-void ScreenManager::DressPlayerCar(GameObject*) {}
+AudioSource* ScreenManager::SoundClip(int index) {
+    if (!SoundManager::instance || int(SoundManager::instance->clips.size()) <= index) return nullptr;
+    return SoundManager::instance->clips[size_t(index)];
+}
+
+void ScreenManager::ActiveNewScreen(int _screenNumber) {
+    nextScreen = _screenNumber;
+    AudioSource* carSound = SoundClip(0);
+    if (_screenNumber == kGarageScreen) {
+        if (garageManager) garageManager->OpenGarage();
+    } else if (_screenNumber == kGameLevelScreen) {
+        if (screenLoad) screenLoad->speed = kLevelTransitionSpeed;
+        if (carSound) carSound->Play();
+    } else {
+        if (_screenNumber == kLevelSelectScreen) {
+            if (AdManager::instance) AdManager::instance->countAd = 0;
+            SelectedLevelManager* selection = GameManager::instance ? GameManager::instance->selectedLevelManager : nullptr;
+            if (selection) {
+                selection->CheckLastFinishLevel();
+                selection->StatusButtons(selection->lastFinishLevel);
+            }
+            ClearLevelLeftovers();
+            if (EventManager::instance && SavedData::instance)
+                EventManager::instance->CheckCountLives(' ', SavedData::instance->livesCount);
+        } else {
+            ClearLevelLeftovers();
+            if (screenLoad) screenLoad->speed = kMenuTransitionSpeed;
+        }
+        if (carSound && carSound->isPlaying()) carSound->Stop();
+    }
+    if (screenLoad) screenLoad->SetTrigger("Load");
+}
+
+void ScreenManager::ActiveGameLevel(int _numberLevel) {
+    LevelManager* levels = LevelManager::instance;
+    if (!levels) return;
+    if (prepareLevel && _numberLevel >= 0 && _numberLevel < int(levels->levelsObj.size())) prepareLevel(_numberLevel);
+    for (int i = 0; i < int(levels->levelsObj.size()); ++i) {
+        GameObject* level = levels->levelsObj[size_t(i)];
+        if (!level) continue;
+        if (i == _numberLevel) {
+            level->SetActive(true);
+            levels->activeLevel = level;
+            levels->levelHelper = level->GetComponent<LevelHelper>();
+        } else {
+            level->SetActive(false);
+        }
+    }
+}
+
+void ScreenManager::ActiveNextScren() {
+    Trace::Emit("screen", {{"value", nextScreen}});
+    for (int i = 0; i < int(screens.size()); ++i) {
+        GameObject* screen = screens[size_t(i)];
+        if (!screen) continue;
+        if (i != nextScreen) {
+            screen->SetActive(false);
+            continue;
+        }
+        screen->SetActive(true);
+        GameObject* garageScreen = garageManager && garageManager->gameObject && garageManager->gameObject->parent
+                                       ? garageManager->gameObject->parent->parent
+                                       : nullptr;
+        if (garageScreen && garageScreen->activeSelf() && garageScreen->activeInHierarchy())
+            garageManager->StartSmoothMove();
+        SwapSounds(screen);
+    }
+}
+
+void ScreenManager::SwapSounds(GameObject* screen) {
+    AudioSource* carSound = SoundClip(0);
+    AudioSource* menuMusic = SoundClip(1);
+    if (screen->name == "GameLevel") {
+        if (menuMusic) menuMusic->Stop();
+        if (carSound) carSound->Play();
+        return;
+    }
+    if (menuMusic && !menuMusic->isPlaying()) menuMusic->Play();
+    if (carSound) carSound->Stop();
+    if (CameraController::instance) CameraController::instance->SetEnabled(false);
+    if (GameObject* camera = CameraObject()) camera->transform.SetPosition(kMenuCameraPosition);
+}
+
+void ScreenManager::TimeStartLevel() {
+    if (nextScreen != kGameLevelScreen) {
+        if (CameraController::instance) CameraController::instance->SetEnabled(false);
+        return;
+    }
+    LevelManager* levels = LevelManager::instance;
+    if (!levels || !levels->levelHelper) return;
+    LevelHelper* helper = levels->levelHelper;
+    if (GameManager::instance && GameManager::instance->gameOverPanel)
+        if (auto* image = GameManager::instance->gameOverPanel->gameObject->GetComponent<UIImage>())
+            image->raycastTarget = false;
+    levels->player = helper->carPlayer;
+    if (GameObject* camera = CameraObject(); camera && helper->carPlayer)
+        camera->transform.SetPosition(helper->carPlayer->transform.position());
+    if (helper->carPlayer) helper->carPlayer->transform.SetPosition(helper->playerStartPos);
+    if (JoystickHelper::instance) JoystickHelper::instance->movementCar = helper->movementCar;
+    Vec2 start = helper->playerStartPos.xy();
+    if (helper->mazeMover) helper->mazeMover->targetPos = start;
+    if (helper->movementCar) helper->movementCar->newDir = start;
+    levels->StartLevel();
+    if (GameManager::instance) GameManager::instance->ContinueGame();
+    DressPlayerCar(helper->carPlayer);
+}
+
+void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
+    if (!carPlayer || !DataManager::instance) return;
+    DataManager& records = *DataManager::instance;
+    for (int i = 0; i < carPlayer->childCount(); ++i) {
+        if (i == records.currentCar) {
+            carPlayer->GetChild(i)->SetActive(true);
+            LevelManager::instance->currentPlayer = i;
+        } else {
+            carPlayer->GetChild(i)->SetActive(false);
+        }
+    }
+    int current = LevelManager::instance->currentPlayer;
+    GameObject* car = carPlayer->GetChild(current);
+    if (!car || current < 0 || current >= int(records.cars.size())) return;
+    const DataManager::Cars& record = records.cars[size_t(current)];
+    for (int j = 0; j < car->childCount(); ++j) {
+        GameObject* variant = car->GetChild(j);
+        variant->SetActive(j == record.currentColor);
+        if (GameObject* spoiler = variant->GetChild(1)) spoiler->SetActive(record.Spoiler);
+        if (GameObject* windows = variant->GetChild(0)) {
+            if (GameObject* normal = windows->GetChild(0)) normal->SetActive(!record.darkenedWindow);
+            if (GameObject* dark = windows->GetChild(1)) dark->SetActive(record.darkenedWindow);
+        }
+    }
+}
+
+void ScreenManager::EndStartLevel() {
+    if (!EventManager::instance) return;
+    if (nextScreen == kGameLevelScreen) {
+        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        return;
+    }
+    if (LevelManager::instance) LevelManager::instance->EndLevel();
+    EventManager::instance->StatusLevel(StatusCurrentLevel::menu);
+}
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #pragma once
 // Screen navigation: switches the full-screen panels behind the loading transition,
 // chooses the active level object and switches between the car sound and the menu music.
+#include <functional>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -9,6 +10,7 @@
 namespace mr {
 
 class Animator;
+class AudioSource;
 class GarageManager;
 
 // The one screen navigator of the main scene, reached through `instance`.
@@ -20,6 +22,7 @@ public:
     std::vector<GameObject*> screens;          // the screens; the index is the screen number
     int nextScreen = 0;                        // number of the screen last requested
     GarageManager* garageManager = nullptr;    // the garage, for opening it and its smooth move
+    std::function<void(int)> prepareLevel;     // builds level object k before its first use (set by the scene)
 
     // Requests screen `_screenNumber`, prepares it and starts the loading transition.
     void ActiveNewScreen(int _screenNumber);
@@ -39,6 +42,10 @@ private:
     void EndStartLevel();
     // The car choice and look from the saved car record.
     void DressPlayerCar(GameObject* carPlayer);
+    // Shows the screen's sounds: car sound on the level screen, menu music elsewhere.
+    void SwapSounds(GameObject* screen);
+    // The audio source of `clips` entry `index` of the sound holder, or nullptr.
+    static AudioSource* SoundClip(int index);
 };
 
 }  // namespace mr

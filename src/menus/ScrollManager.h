@@ -34,6 +34,7 @@ private:
     Routine SmoothMove();
 
     bool nextPosMove = false;                  // true while the content rests at target
+    bool targetTaken = false;                  // the first enable has taken the content's place
 };
 
 }  // namespace mr

@@ -1,11 +1,72 @@
 #include "menus/SelectedLevelManager.h"
 
+#include <string>
+
+#include "core/EventManager.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
+
 namespace mr {
 
-void SelectedLevelManager::StartGame() {}
-void SelectedLevelManager::CheckLastFinishLevel() {}
-void SelectedLevelManager::StatusButtons(int) {}
-void SelectedLevelManager::CheckNewCountLives(char, int) {}
-void SelectedLevelManager::Paint(int, bool, bool) {}
+namespace {
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr int kHandledHeartSlots = 6;
+
+// The number text of a level button (its first child), or nullptr.
+UIText* NumberText(GameObject* button) {
+    GameObject* child = button ? button->GetChild(0) : nullptr;
+    return child ? child->GetComponent<UIText>() : nullptr;
+}
+}  // namespace
+
+void SelectedLevelManager::StartGame() {
+    for (size_t k = 0; k < currentNumberTextLevels.size(); ++k)
+        if (UIText* number = NumberText(currentNumberTextLevels[k])) number->text = std::to_string(k + 1);
+    if (EventManager::instance)
+        EventManager::instance->CheckCountLivesEvent.Subscribe(this, &SelectedLevelManager::CheckNewCountLives);
+}
+
+void SelectedLevelManager::CheckLastFinishLevel() {
+    if (!LevelStatusManager::instance) return;
+    const std::vector<bool>& complete = LevelStatusManager::instance->statusLevelComply;
+    for (size_t i = 0; i < complete.size(); ++i)
+        if (complete[i]) lastFinishLevel = int(i);
+}
+
+void SelectedLevelManager::StatusButtons(int _currentLevel) {
+    if (_currentLevel < 1) {
+        const std::vector<bool>* complete =
+            LevelStatusManager::instance ? &LevelStatusManager::instance->statusLevelComply : nullptr;
+        bool firstComplete = complete && !complete->empty() && (*complete)[0];
+        Paint(0, true, firstComplete);
+        if (firstComplete) Paint(1, true, false);
+        return;
+    }
+    for (int i = 0; i < int(currentNumberTextLevels.size()); ++i) {
+        if (i <= _currentLevel) Paint(i, true, true);
+        else if (i == _currentLevel + 1) Paint(i, true, false);
+    }
+}
+
+void SelectedLevelManager::Paint(int index, bool imageWhite, bool numberWhite) {
+    if (index < 0 || index >= int(currentNumberTextLevels.size())) return;
+    GameObject* button = currentNumberTextLevels[size_t(index)];
+    if (!button) return;
+    if (auto* image = button->GetComponent<UIImage>(); image && imageWhite) image->color = kWhite;
+    if (UIText* number = NumberText(button)) number->color = numberWhite ? kWhite : kGrey;
+}
+
+void SelectedLevelManager::CheckNewCountLives(char, int _newCount) {
+    if (countLives) countLives->SetActive(true);
+    int maxLives = SavedData::instance ? SavedData::instance->maxLivesCount : 0;
+    for (int i = 0; i < kHandledHeartSlots && i < int(hearts.size()); ++i)
+        if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i < maxLives);
+    for (int j = 0; j < int(hearts.size()); ++j)
+        if (GameObject* empty = hearts[size_t(j)] ? hearts[size_t(j)]->GetChild(0) : nullptr)
+            empty->SetActive(j >= _newCount);
+}
 
 }  // namespace mr
