@@ -1,0 +1,196 @@
+// The event bus: changes applied before (or, for the time warning, after) the
+// handlers; raises over a snapshot of the handler list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/SoundManager.h"
+#include "level/LevelManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Instance.h"
+#include "platform/Json.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "save/SavedData.h"
+
+namespace mr {
+namespace {
+
+// Writes down what each handler saw, and can act on the bus while a raise runs.
+struct Recorder {
+    std::vector<std::string>* log = nullptr;   // shared by every recorder of a test
+    std::string name;                          // written before each entry
+    EventManager* bus = nullptr;
+    std::function<void()> onFlags;             // runs inside the flag handler
+    void Flags(int n) {
+        log->push_back(name + ":" + std::to_string(n));
+        if (onFlags) onFlags();
+    }
+    void Status(StatusCurrentLevel s) {
+        log->push_back(name + ":" + StatusName(s) + ":" + StatusName(LevelManager::instance->statusCurrentLevel));
+    }
+    void Lives(char c, int n) { log->push_back(name + ":" + std::string(1, c) + std::to_string(n)); }
+    void Points(int n) { log->push_back(name + ":" + std::to_string(n) + "/" + std::to_string(LevelManager::instance->countPoints)); }
+    void Warning(bool b) {
+        log->push_back(name + ":" + (b ? "true" : "false") + "/" + (LevelManager::instance->timeLess10Seconds ? "true" : "false"));
+    }
+    void Tokens(int t, int p) { log->push_back(name + ":" + std::to_string(t) + "," + std::to_string(p)); }
+};
+
+class EventManagerTest : public ::testing::Test {
+protected:
+    Scene scene{"Main"};
+    EventManager* bus = nullptr;
+    LevelManager* level = nullptr;
+    SavedData* wallet = nullptr;
+    AudioSource* clock = nullptr;
+    std::vector<std::string> log;
+
+    void SetUp() override {
+        Time::Reset();
+        Storage::SetDataDirectory((std::filesystem::temp_directory_path() / "mazerally-core-tests").string());
+        std::filesystem::remove(Storage::persistentDataPath() + "DataTokens.json");
+        GameObject& managers = scene.CreateObject("Managers");
+        bus = &managers.AddComponent<EventManager>();
+        level = &managers.AddComponent<LevelManager>();
+        auto& sound = managers.AddComponent<SoundManager>();
+        clock = &scene.CreateObject("Clock").AddComponent<AudioSource>();
+        clock->clip = std::make_shared<AudioClip>(AudioClip{"clock", 44100, std::vector<int16_t>(44100, 0)});
+        sound.notEnoughTime = clock;
+        GameObject& keepers = scene.CreateObject("Keepers");
+        keepers.SetActive(false);
+        wallet = &keepers.AddComponent<SavedData>();
+        scene.Begin();
+        RegisterInstance(SavedData::instance, wallet);
+    }
+
+    Recorder Make(const std::string& name) { return Recorder{&log, name, bus, {}}; }
+
+    // livesCount as written in the wallet's file, or -1 when there is none.
+    static int SavedLives() {
+        std::string text;
+        if (!Storage::ReadAll(Storage::persistentDataPath() + "DataTokens.json", text)) return -1;
+        Json saved;
+        int lives = -1;
+        if (!ParseJson(text, saved)) return -1;
+        ReadField(saved, "livesCount", lives);
+        return lives;
+    }
+};
+
+TEST_F(EventManagerTest, RaiseWalksTheListAsItStoodWhenItBegan) {
+    Recorder a = Make("a"), b = Make("b"), c = Make("c"), d = Make("d");
+    a.onFlags = [&] {
+        bus->CollectFlagsEvent.Unsubscribe(&a, &Recorder::Flags);
+        bus->CollectFlagsEvent.Subscribe(&d, &Recorder::Flags);
+        bus->CollectFlagsEvent.Unsubscribe(&c, &Recorder::Flags);
+    };
+    bus->CollectFlagsEvent.Subscribe(&a, &Recorder::Flags);
+    bus->CollectFlagsEvent.Subscribe(&b, &Recorder::Flags);
+    bus->CollectFlagsEvent.Subscribe(&c, &Recorder::Flags);
+    bus->CollectFlags(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "c:1"}));
+    log.clear();
+    bus->CollectFlags(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:2", "d:2"}));
+    EXPECT_EQ(level->countCollectFlags, 3);
+}
+
+TEST_F(EventManagerTest, ReentrantRaiseRunsWholeInsideTheOuterOne) {
+    Recorder r = Make("r"), s = Make("s");
+    int depth = 0;
+    r.onFlags = [&] {
+        if (depth++ == 0) bus->CollectFlags(5);
+    };
+    bus->CollectFlagsEvent.Subscribe(&r, &Recorder::Flags);
+    bus->CollectFlagsEvent.Subscribe(&s, &Recorder::Flags);
+    bus->CollectFlags(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:1", "r:5", "s:5", "s:1"}));
+    EXPECT_EQ(level->countCollectFlags, 6);
+}
+
+TEST_F(EventManagerTest, DuplicateEntriesRunOncePerEntryAndLeaveOneAtATime) {
+    Recorder a = Make("a"), b = Make("b");
+    bus->PointsCurrentLevelEvent.Subscribe(&a, &Recorder::Points);
+    bus->PointsCurrentLevelEvent.Subscribe(&b, &Recorder::Points);
+    bus->PointsCurrentLevelEvent.Subscribe(&a, &Recorder::Points);
+    bus->NewPointsLevel(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:5/5", "b:5/5", "a:5/5"}));
+    log.clear();
+    bus->PointsCurrentLevelEvent.Unsubscribe(&a, &Recorder::Points);   // the last entry goes
+    bus->PointsCurrentLevelEvent.Unsubscribe(&b, &Recorder::Flags);    // never subscribed: nothing
+    bus->NewPointsLevel(45);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:45/50", "b:45/50"}));
+}
+
+TEST_F(EventManagerTest, LivesChangeByKindSaveAndHandOnTheLivesNow) {
+    struct Case { char kind; int amount; int before; int after; };
+    const Case cases[] = {
+        {' ', 5, 3, 3}, {'+', 1, 3, 4}, {'-', 1, 1, 0}, {'-', 1, 0, -1}, {'x', 2, 3, 3},
+    };
+    Recorder r = Make("r");
+    bus->CheckCountLivesEvent.Subscribe(&r, &Recorder::Lives);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.kind) + std::to_string(c.amount));
+        log.clear();
+        wallet->livesCount = c.before;
+        std::filesystem::remove(Storage::persistentDataPath() + "DataTokens.json");
+        bus->CheckCountLives(c.kind, c.amount);
+        EXPECT_EQ(wallet->livesCount, c.after);
+        EXPECT_EQ(log, (std::vector<std::string>{"r:" + std::string(1, c.kind) + std::to_string(c.after)}));
+        EXPECT_EQ(SavedLives(), c.after);
+    }
+}
+
+TEST_F(EventManagerTest, HandlersSeeTheNewStatusAndPoints) {
+    Recorder r = Make("r");
+    bus->StatusLeveEvent.Subscribe(&r, &Recorder::Status);
+    bus->StatusLevel(StatusCurrentLevel::pause);
+    bus->StatusLevel(StatusCurrentLevel::process);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:pause:pause", "r:process:process"}));
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
+}
+
+TEST_F(EventManagerTest, TimeWarningCallsHandlersBeforeItChangesState) {
+    Recorder r = Make("r");
+    bus->NotEnoughTimeEvent.Subscribe(&r, &Recorder::Warning);
+    unsigned long plays = clock->playSerial();
+    bus->CheckCountTime(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:true/false"}));
+    EXPECT_TRUE(level->timeLess10Seconds);
+    EXPECT_EQ(clock->playSerial(), plays + 1);
+    bus->CheckCountTime(false);
+    EXPECT_EQ(log.back(), "r:false/true");
+    EXPECT_FALSE(level->timeLess10Seconds);
+    EXPECT_EQ(clock->playSerial(), plays + 1);   // false plays nothing
+}
+
+TEST_F(EventManagerTest, TokensArePassedOnUnchanged) {
+    Recorder r = Make("r");
+    bus->CheckCountTokensEvent.Subscribe(&r, &Recorder::Tokens);
+    bus->CheckCountTokens(120, 35);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:120,35"}));
+}
+
+TEST_F(EventManagerTest, RaisesWithoutHandlersStillApplyTheirChange) {
+    level->maxCountFlagInLevel = 8;
+    wallet->livesCount = 2;
+    bus->CollectFlags(3);
+    bus->NewPointsLevel(45);
+    bus->StatusLevel(StatusCurrentLevel::win);
+    bus->CheckCountLives('+', 1);
+    bus->CheckCountTime(true);
+    EXPECT_EQ(level->countCollectFlags, 3);
+    EXPECT_EQ(level->countPoints, 45);
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::win);
+    EXPECT_EQ(wallet->livesCount, 3);
+    EXPECT_TRUE(level->timeLess10Seconds);
+}
+
+}  // namespace
+}  // namespace mr
