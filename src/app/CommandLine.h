@@ -10,7 +10,7 @@ namespace mr {
 struct CommandLine {
     bool headless = false;          // no window, no sound device
     float dt = 1.f / 60.f;          // fixed frame time (headless)
-    bool dtGiven = false;
+    bool dtGiven = false;           // --dt was given (window runs then use it too)
     long frames = -1;               // stop after this many frames (-1: play on)
     std::optional<unsigned long long> seed;   // seed of the game's random generator
     bool trace = false;             // JSON lines of game events on standard output
@@ -22,7 +22,7 @@ struct CommandLine {
     std::string scene;              // start in a named scene ("visual-test", ...) instead of the game
     bool autopilot = false;         // the game plays itself
     std::string adResult;           // advertisements: "finish", "skip" or "fail" every placement
-    bool help = false;
+    bool help = false;              // print the usage and stop
 
     // Parses argv; on failure returns an error message naming the flag or value.
     static std::optional<std::string> Parse(int argc, char** argv, CommandLine& out);

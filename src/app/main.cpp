@@ -1,9 +1,72 @@
-// Maze Rally: parses the command line and runs the game in a window or headless.
-#include <cstdio>
+// Maze Rally: parses the command line, sets the game up and runs it in a
+// window or headless.
+#include <exception>
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "device/glfw/WindowDriver.h"
 #include "device/headless/HeadlessDriver.h"
+#include "device/headless/ScriptPlayer.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "platform/Trace.h"
+#include "scenes/GameScenes.h"
+#include "scenes/VisualTestScene.h"
+
+#if __has_include("art/ContactSheet.h") && __has_include("art/PngFile.h")
+#include "art/ContactSheet.h"
+#include "art/PngFile.h"
+#define MAZERALLY_HAS_CONTACT_SHEET 1
+#endif
+
+namespace {
+
+// Writes every sprite into one picture; the exit code.
+int WriteArtSheet(const std::string& path) {
+#ifdef MAZERALLY_HAS_CONTACT_SHEET
+    mr::ImagePtr sheet = mr::MakeContactSheet(mr::SpriteLibrary::Build());
+    if (sheet && mr::WritePng(path, *sheet)) return 0;
+    std::cerr << "mazerally: cannot write the art sheet " << path << "\n";
+    return 1;
+#else
+    std::cerr << "mazerally: this build has no art library for " << path << "\n";
+    return 1;
+#endif
+}
+
+// Applies the settings that the game reads while it runs; false with a message when one cannot be applied.
+bool ApplySettings(const mr::CommandLine& cli) {
+    std::string dir = cli.dataDir.empty() ? mr::Storage::DefaultDataDirectory() : cli.dataDir;
+    if (!mr::Storage::SetDataDirectory(dir)) {
+        std::cerr << "mazerally: cannot use the data directory '" << dir << "'\n";
+        return false;
+    }
+    if (cli.seed) mr::Random::Seed(*cli.seed);
+    if (cli.trace) mr::Trace::Enable(&std::cout);
+    mr::Settings::adResult = cli.adResult;
+    mr::Settings::autopilot = cli.autopilot;
+    mr::Settings::headless = cli.headless;
+    return true;
+}
+
+// Registers every scene and opens the first one (or the one asked for); false when it does not exist.
+bool OpenFirstScene(const mr::CommandLine& cli) {
+    mr::RegisterGameScenes();
+    mr::VisualTestScene::Register();
+    std::string name = cli.scene.empty() ? mr::FirstSceneName() : cli.scene;
+    try {
+        mr::SceneManager::LoadScene(name);
+    } catch (const std::exception& e) {
+        std::cerr << "mazerally: unknown scene '" << name << "' (" << e.what() << ")\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     mr::CommandLine cli;
@@ -15,8 +78,32 @@ int main(int argc, char** argv) {
         std::cout << mr::CommandLine::Usage();
         return 0;
     }
-    mr::HeadlessDriver::Options options;
+    if (!cli.artSheet.empty()) return WriteArtSheet(cli.artSheet);
+    if (!ApplySettings(cli)) return 2;
+
+    mr::ScriptPlayer script;
+    if (!cli.script.empty()) {
+        std::string error;
+        if (!script.Load(cli.script, error)) {
+            std::cerr << "mazerally: " << error << "\n";
+            return 2;
+        }
+    }
+    // The scene is laid out for the size asked for; the window corrects it to its framebuffer.
+    mr::Screen::width = cli.width;
+    mr::Screen::height = cli.height;
+    if (!OpenFirstScene(cli)) return 2;
+
+    mr::RunOptions options;
     options.dt = cli.dt;
-    options.frames = cli.frames < 0 ? 600 : cli.frames;
-    return mr::HeadlessDriver::Run(options);
+    options.fixedDt = cli.dtGiven;
+    options.frames = cli.frames;
+    options.width = cli.width;
+    options.height = cli.height;
+    options.screenshot = cli.screenshot;
+    options.script = cli.script.empty() ? nullptr : &script;
+    options.sound = !cli.headless;
+    int code = cli.headless ? mr::HeadlessDriver::Run(options) : mr::WindowDriver::Run(options);
+    std::cout.flush();
+    return code;
 }

@@ -1,11 +1,28 @@
 #include "device/headless/HeadlessDriver.h"
 
+#include <iostream>
+
+#include "device/headless/FrameInput.h"
+#include "platform/Application.h"
+#include "platform/AudioSource.h"
 #include "platform/SceneManager.h"
 
 namespace mr {
 
-int HeadlessDriver::Run(const Options& options) {
-    for (long i = 0; i < options.frames; ++i) SceneManager::Step(options.dt);
+int HeadlessDriver::Run(const RunOptions& options) {
+    if (!options.screenshot.empty())
+        std::cerr << "mazerally: --screenshot needs the window (drawing needs GL); none written headless\n";
+    FrameInput input(options.script);
+    long frames = options.frames < 0 ? kDefaultFrames : options.frames;
+    for (long i = 0; i < frames && !Application::quitRequested; ++i) {
+        std::string error;
+        if (!input.BeforeFrame(error)) {
+            std::cerr << "mazerally: " << error << "\n";
+            return 3;
+        }
+        SceneManager::Step(options.dt);
+        AudioSource::DrainOneShots();   // nothing hears them
+    }
     return 0;
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 // Steps the game with a fixed frame time, as fast as possible, with no window
 // and no sound device. Used by tests and by `--headless`.
+#include "device/headless/RunOptions.h"
 
 namespace mr {
 
 class HeadlessDriver {
 public:
-    struct Options {
-        float dt = 1.f / 60.f;   // seconds per frame
-        long frames = 600;       // frames to step
-    };
-    // Steps the active scene `frames` times; returns the process exit code.
-    static int Run(const Options& options);
+    static constexpr long kDefaultFrames = 600;   // frames stepped when no count is given
+
+    // Steps the active scene until the frame count, a quit or a refused script; returns the exit code.
+    static int Run(const RunOptions& options);
 };
 
 }  // namespace mr

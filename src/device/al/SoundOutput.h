@@ -1,0 +1,59 @@
+#pragma once
+// Makes the audio model heard through OpenAL: an AL source for each playing
+// audio source, a small pool for one-shots, clips uploaded once as buffers.
+// With no sound device it stays silent and says so once.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "platform/AudioSource.h"
+
+namespace mr {
+
+class SoundOutput {
+public:
+    SoundOutput() = default;
+    ~SoundOutput();
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+
+    // Opens the default device; false (after one line on standard error) when there is none.
+    bool Open();
+    bool open() const { return context != nullptr; }
+    // After a frame: starts, restarts, adjusts and stops AL sources to match the audio model.
+    void Update();
+    // Stops everything and closes the device.
+    void Close();
+
+    static constexpr int kOneShotVoices = 8;   // one-shots heard at once
+
+    int voicesPlaying() const;   // AL sources playing now (loops and one-shots)
+
+private:
+    // The AL source that voices one audio source.
+    struct Voice {
+        ALuint source = 0;
+        unsigned long serial = 0;       // the audio source's play serial when started
+        const AudioClip* clip = nullptr;
+        bool seen = false;
+    };
+    struct Buffer {
+        std::weak_ptr<AudioClip> clip;
+        ALuint buffer = 0;
+    };
+    ALuint BufferOf(const AudioClipPtr& clip);
+    void PlayOneShot(const AudioSource::OneShot& shot);
+    void StopVoice(Voice& voice);
+
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::map<const AudioSource*, Voice> voices;
+    std::map<const AudioClip*, Buffer> buffers;
+    std::vector<ALuint> oneShots;
+    size_t nextOneShot = 0;
+};
+
+}  // namespace mr

@@ -1,0 +1,56 @@
+#include "device/gl/GlPainter.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "device/gl/Shaders.h"
+
+#ifndef MAZERALLY_FONT
+#define MAZERALLY_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+#ifndef MAZERALLY_FONT_BOLD
+#define MAZERALLY_FONT_BOLD "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+#endif
+
+namespace mr {
+
+std::string GlPainter::FontPath(bool isBold) {
+    if (const char* dir = std::getenv("MAZERALLY_FONT_DIR"); dir && *dir)
+        return std::string(dir) + (isBold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    return isBold ? MAZERALLY_FONT_BOLD : MAZERALLY_FONT;
+}
+
+bool GlPainter::Start() {
+    if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
+    if (!dissolve.Build(shaders::kVertex, shaders::kDissolve, "dissolve")) return false;
+    for (bool isBold : {false, true})
+        if (!(isBold ? bold : regular).Load(FontPath(isBold)))
+            std::cerr << "mazerally: cannot read the font " << FontPath(isBold) << "; texts are not drawn\n";
+    return true;
+}
+
+void GlPainter::Paint(const Scene* scene, int width, int height) {
+    batch.drawCalls = 0;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Camera* camera = scene ? WorldPainter::FindCamera(*scene) : nullptr;
+    Color bg = camera ? camera->background : Color::Black();
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (scene != lastScene) {
+        world.Forget();
+        lastScene = scene;
+    }
+    if (scene && width > 0 && height > 0) {
+        PaintContext context{batch, textures, sprite, dissolve, regular, bold, width, height};
+        if (camera) world.Paint(*scene, *camera, context);
+        ui.Paint(*scene, context);
+    }
+    if (++framesPainted % 120 == 0) textures.Sweep();
+    drawCalls = batch.drawCalls;
+}
+
+}  // namespace mr

@@ -1,0 +1,51 @@
+#pragma once
+// A font's glyphs baked by stb_truetype into one texture, with the metrics
+// that lay text out.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <GLES2/gl2.h>
+
+namespace mr {
+
+class GlyphAtlas {
+public:
+    // A glyph at the bake size: its box around the pen (y down), its place in the texture, its advance.
+    struct Glyph {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        float advance = 0;
+    };
+
+    GlyphAtlas() = default;
+    ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Reads a TrueType file and bakes the glyphs; false when the file is missing or unreadable.
+    bool Load(const std::string& path);
+    bool loaded() const { return !glyphs.empty(); }
+    // The glyph of a code point, or of '?' when the font lacks it (nullptr before loading).
+    const Glyph* Find(uint32_t codePoint) const;
+    // Extra advance between two code points at the bake size.
+    float Kerning(uint32_t left, uint32_t right) const;
+    // The texture (luminance-alpha, premultiplied white), uploaded on first use.
+    GLuint Texture();
+
+    static constexpr float kBakeSize = 64;   // pixel height the glyphs are baked at
+    float ascent = 0;     // above the baseline, at the bake size
+    float descent = 0;    // below the baseline (negative)
+    float lineGap = 0;    // between lines
+
+private:
+    std::vector<unsigned char> fontData;
+    std::vector<unsigned char> info;   // stbtt_fontinfo storage
+    std::unordered_map<uint32_t, Glyph> glyphs;
+    std::vector<unsigned char> coverage;
+    int atlasWidth = 0, atlasHeight = 0;
+    GLuint texture = 0;
+};
+
+}  // namespace mr

@@ -1,0 +1,33 @@
+#pragma once
+// A linked GLSL ES program with the attribute layout every painter vertex uses.
+#include <string>
+
+#include <GLES2/gl2.h>
+
+namespace mr {
+
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    // Compiles and links; false (with the log on standard error) when the driver refuses.
+    bool Build(const char* vertexSource, const char* fragmentSource, const std::string& label);
+    // Makes it the program in use.
+    void Use() const { glUseProgram(program); }
+    // Location of a uniform (-1 when the program has none of that name).
+    GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+    bool valid() const { return program != 0; }
+
+    // Attribute slots bound before linking.
+    static constexpr GLuint kPosition = 0;   // vec2 position
+    static constexpr GLuint kTexCoord = 1;   // vec2 texture coordinate
+    static constexpr GLuint kColor = 2;      // vec4 premultiplied colour
+
+private:
+    GLuint program = 0;
+};
+
+}  // namespace mr

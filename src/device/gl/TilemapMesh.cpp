@@ -1,0 +1,65 @@
+#include "device/gl/TilemapMesh.h"
+
+#include <map>
+
+#include "platform/GameObject.h"
+
+namespace mr {
+
+TilemapMesh::~TilemapMesh() {
+    if (buffer) glDeleteBuffers(1, &buffer);
+}
+
+void TilemapMesh::Rebuild(const Tilemap& map) {
+    std::map<const Image*, std::pair<ImagePtr, std::vector<Vertex>>> byImage;
+    for (const auto& [cell, tile] : map.Cells()) {
+        if (!tile || !tile->sprite || tile->sprite->pixelsPerUnit <= 0) continue;
+        const Image& img = *tile->sprite;
+        float hx = img.width / img.pixelsPerUnit / 2, hy = img.height / img.pixelsPerUnit / 2;
+        float cx = float(cell.x), cy = float(cell.y);
+        Color c = Vertex::Premultiplied(tile->color);
+        auto corner = [&](float x, float y, float u, float v) { return Vertex{x, y, u, v, c.r, c.g, c.b, c.a}; };
+        Vertex a = corner(cx - hx, cy - hy, 0, 1), b = corner(cx + hx, cy - hy, 1, 1);
+        Vertex d = corner(cx - hx, cy + hy, 0, 0), e = corner(cx + hx, cy + hy, 1, 0);
+        auto& slot = byImage[tile->sprite.get()];
+        slot.first = tile->sprite;
+        slot.second.insert(slot.second.end(), {a, b, e, a, e, d});
+    }
+    std::vector<Vertex> all;
+    runs.clear();
+    for (auto& [key, slot] : byImage) {
+        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size())});
+        all.insert(all.end(), slot.second.begin(), slot.second.end());
+    }
+    if (!buffer) glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(Vertex)), all.data(), GL_STATIC_DRAW);
+    builtVersion = map.version();
+    built = true;
+}
+
+void TilemapMesh::Draw(const Tilemap& map, PaintContext& context, const float view[4]) {
+    seen = true;
+    context.batch.Flush();
+    if (!built || builtVersion != map.version()) Rebuild(map);
+    if (runs.empty()) return;
+    Vec3 origin = map.gameObject ? map.gameObject->transform.position() : Vec3{};
+    QuadBatch::State state;
+    state.program = &context.sprite;
+    state.view[0] = view[0];
+    state.view[1] = view[1];
+    state.view[2] = view[2] + origin.x * view[0];
+    state.view[3] = view[3] + origin.y * view[1];
+    Color t = Vertex::Premultiplied(map.color);
+    const float tint[4] = {t.r, t.g, t.b, t.a};
+    for (const Run& run : runs) {
+        state.texture = context.textures.Get(run.image, true);
+        QuadBatch::ApplyState(state, tint);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        QuadBatch::BindLayout();
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+        ++context.batch.drawCalls;
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,39 @@
+#pragma once
+// Paints every user-interface canvas on top of the world: canvases by sorting
+// order, elements depth-first, group alphas multiplied down, pressed buttons
+// drawn slightly smaller.
+#include "device/gl/PaintContext.h"
+#include "platform/Math.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace mr {
+
+class UIImage;
+class UIText;
+
+class UiPainter {
+public:
+    // Paints the canvases of the scene.
+    void Paint(const Scene& scene, PaintContext& context);
+
+    static constexpr float kPressedScale = 0.94f;   // a pressed button's size
+
+private:
+    // Pixel placement: p' = p * scale + offset (pressed buttons shrink their subtree).
+    struct Placement {
+        float scale = 1;
+        Vec2 offset;
+        Vec2 Map(Vec2 p) const { return p * scale + offset; }
+    };
+    void DrawNode(const GameObject& object, float alpha, Placement place, float canvasScale, PaintContext& context);
+    void DrawImage(const UIImage& image, Rect r, float alpha, Placement place, float canvasScale,
+                   PaintContext& context);
+    void DrawText(const UIText& text, Rect r, float alpha, Placement place, float canvasScale, PaintContext& context);
+    // One textured quad between pixel corners lo and hi, with texture corners (u0, v0) top-left to (u1, v1).
+    void Quad(Vec2 lo, Vec2 hi, float u0, float v0, float u1, float v1, Color c, Placement place,
+              PaintContext& context);
+    void UseTexture(GLuint texture, PaintContext& context);
+};
+
+}  // namespace mr

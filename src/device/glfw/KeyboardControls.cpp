@@ -1,0 +1,70 @@
+#include "device/glfw/KeyboardControls.h"
+
+#include <algorithm>
+
+#include "device/glfw/ObjectLocator.h"
+#include "platform/PointerRouter.h"
+
+namespace mr {
+
+void KeyboardControls::SetKey(Key key, bool down) {
+    if (key == Key::Escape) {
+        if (down) pauseWanted = true;
+        return;
+    }
+    held[int(key)] = down;
+}
+
+void KeyboardControls::ReleaseAll() {
+    for (bool& h : held) h = false;
+    pauseWanted = false;
+}
+
+Vec2 KeyboardControls::Direction() const {
+    Vec2 d{float(held[1]) - float(held[0]), float(held[2]) - float(held[3])};
+    return d.Normalized();
+}
+
+void KeyboardControls::Release(Scene& scene) {
+    if (pressed && pressedIn == &scene) scene.pointers().Release(kJoystickPointer, lastPosition);
+    pressed = false;
+    pressedIn = nullptr;
+}
+
+void KeyboardControls::Step(Scene& scene) {
+    if (pauseWanted) {
+        pauseWanted = false;
+        Rect r;
+        if (GameObject* pause = ObjectLocator::Find(scene, "PauseButton"); pause && ObjectLocator::ScreenRect(*pause, r)) {
+            scene.pointers().Press(kPausePointer, r.centre());
+            scene.pointers().Release(kPausePointer, r.centre());
+        }
+    }
+    if (pressed && pressedIn != &scene) {
+        pressed = false;   // the scene the press went to is gone
+        pressedIn = nullptr;
+    }
+    Vec2 direction = Direction();
+    GameObject* joystick = ObjectLocator::Find(scene, "Joystick");
+    Rect r;
+    if (direction == Vec2{} || !joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
+        Release(scene);
+        return;
+    }
+    Vec2 centre = r.centre();
+    // Far enough to pass the drag threshold and reach the stick's edge.
+    float reach = std::max(24.f, 0.45f * std::min(r.width, r.height));
+    Vec2 target = centre + direction * reach;
+    if (!pressed) {
+        scene.pointers().Press(kJoystickPointer, centre);
+        pressed = true;
+        pressedIn = &scene;
+        lastPosition = centre;
+    }
+    if (!(target == lastPosition)) {
+        scene.pointers().Move(kJoystickPointer, target);
+        lastPosition = target;
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,37 @@
+#pragma once
+// Keys as the game's own controls: arrows and WASD steer by pressing the
+// on-screen joystick and dragging it the keys' way (pointer 100), Esc taps the
+// pause button (pointer 101). Nothing here knows the window.
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace mr {
+
+class KeyboardControls {
+public:
+    enum class Key { Left, Right, Up, Down, Escape };
+    static constexpr int kJoystickPointer = 100;   // the pointer id of key steering
+    static constexpr int kPausePointer = 101;      // the pointer id of the pause tap
+
+    // A key went down or up.
+    void SetKey(Key key, bool down);
+    // Lets go of every key (the window lost the focus).
+    void ReleaseAll();
+    // Before a frame: turns the held keys into pointer input for the scene.
+    void Step(Scene& scene);
+    // The direction the held keys point (unit length, or zero).
+    Vec2 Direction() const;
+    // Whether the joystick is held by the keys now.
+    bool steering() const { return pressed; }
+
+private:
+    void Release(Scene& scene);
+
+    bool held[4] = {false, false, false, false};   // left, right, up, down
+    bool pauseWanted = false;
+    bool pressed = false;
+    Scene* pressedIn = nullptr;   // the scene the press went to
+    Vec2 lastPosition;            // where the pointer is now
+};
+
+}  // namespace mr

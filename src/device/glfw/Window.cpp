@@ -1,0 +1,75 @@
+#include "device/glfw/Window.h"
+
+#include <iostream>
+
+#define GLFW_INCLUDE_ES2
+#include <GLFW/glfw3.h>
+
+namespace mr {
+
+Window::~Window() { Close(); }
+
+bool Window::Open(int width, int height, const std::string& title, bool vsync) {
+    if (!glfwInit()) {
+        std::cerr << "mazerally: cannot open a window (no display?); try --headless\n";
+        return false;
+    }
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+#ifndef __EMSCRIPTEN__
+    if (!window) {
+        // Some X servers give GLES contexts only through EGL.
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+        window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
+    }
+#endif
+    if (!window) {
+        std::cerr << "mazerally: cannot create an OpenGL ES 2 window\n";
+        glfwTerminate();
+        return false;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(vsync ? 1 : 0);
+    return true;
+}
+
+void Window::Close() {
+    if (!window) return;
+    glfwDestroyWindow(window);
+    window = nullptr;
+    glfwTerminate();
+}
+
+bool Window::ShouldClose() const { return !window || glfwWindowShouldClose(window); }
+
+void Window::PollEvents() { glfwPollEvents(); }
+
+void Window::SwapBuffers() { glfwSwapBuffers(window); }
+
+void Window::FramebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window, &width, &height); }
+
+void Window::WindowSize(int& width, int& height) const { glfwGetWindowSize(window, &width, &height); }
+
+void Window::ToggleFullScreen() {
+    if (!window) return;
+#ifdef __EMSCRIPTEN__
+    return;   // the browser keeps its own full-screen key
+#endif
+    if (GLFWmonitor* current = glfwGetWindowMonitor(window)) {
+        (void)current;
+        glfwSetWindowMonitor(window, nullptr, savedX, savedY, savedWidth, savedHeight, GLFW_DONT_CARE);
+        return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwGetWindowPos(window, &savedX, &savedY);
+    glfwGetWindowSize(window, &savedWidth, &savedHeight);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+}  // namespace mr

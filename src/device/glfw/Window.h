@@ -1,0 +1,36 @@
+#pragma once
+// The game's window with an OpenGL ES 2 context: resizable, vsync, F11 full
+// screen, and the size of its framebuffer.
+#include <string>
+
+struct GLFWwindow;
+
+namespace mr {
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window and makes its context current; false (with a message) when there is no display or GL.
+    bool Open(int width, int height, const std::string& title, bool vsync = true);
+    void Close();
+    bool ShouldClose() const;
+    void PollEvents();
+    void SwapBuffers();
+    // The drawing surface in pixels.
+    void FramebufferSize(int& width, int& height) const;
+    // The window's size in screen coordinates (input positions use these).
+    void WindowSize(int& width, int& height) const;
+    // Between full screen on the primary monitor and the window it was.
+    void ToggleFullScreen();
+    GLFWwindow* handle() const { return window; }
+
+private:
+    GLFWwindow* window = nullptr;
+    int savedX = 0, savedY = 0, savedWidth = 0, savedHeight = 0;   // the window before full screen
+};
+
+}  // namespace mr

@@ -1,0 +1,115 @@
+#include "device/glfw/WindowDriver.h"
+
+#include <iostream>
+
+#define GLFW_INCLUDE_ES2
+#include <GLFW/glfw3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include "device/gl/Screenshot.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+
+namespace mr {
+
+WindowDriver::WindowDriver(const RunOptions& o)
+    : options(o), input(o.script), clock(o.fixedDt ? o.dt : 0) {}
+
+WindowDriver::~WindowDriver() {
+    windowInput.reset();
+    sound.Close();
+}
+
+bool WindowDriver::Start() {
+    if (!window.Open(options.width, options.height, "Maze Rally")) return false;
+    if (!glPainter.Start()) return false;
+    windowInput = std::make_unique<WindowInput>(window, input.keys);
+    if (options.sound) sound.Open();
+    return true;
+}
+
+void WindowDriver::Paint() {
+    int w = 0, h = 0;
+    window.FramebufferSize(w, h);
+    glPainter.Paint(SceneManager::active(), w, h);
+}
+
+bool WindowDriver::Frame() {
+    window.PollEvents();
+    int w = 0, h = 0;
+    window.FramebufferSize(w, h);
+    if (w > 0 && h > 0) {
+        Screen::width = w;
+        Screen::height = h;
+    }
+    std::string error;
+    if (!input.BeforeFrame(error)) {
+        std::cerr << "mazerally: " << error << "\n";
+        exitCode = 3;
+        return false;
+    }
+    SceneManager::Step(clock.Tick(glfwGetTime()));
+    sound.Update();
+    Paint();
+    ++frameCount;
+    if (!firstFrameReported) {
+        firstFrameReported = true;
+#ifdef __EMSCRIPTEN__
+        EM_ASM(window.mazerallyFirstFrame = true; console.log("mazerally: first frame drawn"););
+#endif
+    }
+    bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
+                window.ShouldClose();
+    if (last && !options.screenshot.empty()) {
+        int fw = 0, fh = 0;
+        window.FramebufferSize(fw, fh);
+        if (!Screenshot::Save(options.screenshot, fw, fh)) {
+            std::cerr << "mazerally: cannot write the screenshot " << options.screenshot << "\n";
+            exitCode = 4;
+        }
+        options.screenshot.clear();
+    }
+    window.SwapBuffers();
+    return !last;
+}
+
+int WindowDriver::Finish() {
+    windowInput.reset();
+    sound.Close();
+    window.Close();
+    return exitCode;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+void BrowserFrame(void* driver) {
+    auto* d = static_cast<WindowDriver*>(driver);
+    if (!d->Frame()) {
+        emscripten_cancel_main_loop();
+        d->Finish();
+    }
+}
+}  // namespace
+#endif
+
+int WindowDriver::Run(const RunOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames; the driver lives as long as the page.
+    auto* driver = new WindowDriver(options);
+    if (!driver->Start()) return 1;
+    emscripten_set_main_loop_arg(BrowserFrame, driver, 0, 1);
+    return 0;
+#else
+    if (options.frames == 0) return 0;
+    WindowDriver driver(options);
+    if (!driver.Start()) return 1;
+    while (driver.Frame()) {
+    }
+    return driver.Finish();
+#endif
+}
+
+}  // namespace mr

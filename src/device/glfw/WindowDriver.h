@@ -1,0 +1,54 @@
+#pragma once
+// The game in a window: the main loop (Game Loop pattern) of input, one
+// scene step with the clock's frame time, sound, painting and the swap; a
+// screenshot of the last frame when the run stops. In the browser the loop is
+// handed to emscripten_set_main_loop.
+#include <memory>
+#include <string>
+
+#include "device/al/SoundOutput.h"
+#include "device/gl/GlPainter.h"
+#include "device/glfw/FrameClock.h"
+#include "device/glfw/Window.h"
+#include "device/glfw/WindowInput.h"
+#include "device/headless/FrameInput.h"
+#include "device/headless/RunOptions.h"
+
+namespace mr {
+
+class WindowDriver {
+public:
+    explicit WindowDriver(const RunOptions& options);
+    ~WindowDriver();
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+
+    // Opens the window, the painter and the sound; false when there is no window to be had.
+    bool Start();
+    // One frame; false once the run should stop.
+    bool Frame();
+    // Ends the run: the screenshot, the sound, the window. Returns the exit code.
+    int Finish();
+
+    // Runs the whole game: Start, Frame until it stops, Finish. Returns the exit code.
+    static int Run(const RunOptions& options);
+
+    long framesDone() const { return frameCount; }
+    const GlPainter& painter() const { return glPainter; }
+
+private:
+    void Paint();
+
+    RunOptions options;
+    Window window;
+    GlPainter glPainter;
+    SoundOutput sound;
+    FrameInput input;
+    std::unique_ptr<WindowInput> windowInput;
+    FrameClock clock;
+    long frameCount = 0;
+    int exitCode = 0;
+    bool firstFrameReported = false;
+};
+
+}  // namespace mr
