@@ -1,0 +1,155 @@
+// The level start's counters and enemies, and the per-frame countdown of time and fuel.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "LevelWorld.h"
+#include "platform/Time.h"
+
+namespace mr::test {
+namespace {
+
+TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
+    LevelWorld world;
+    world.level->StartLevel();
+    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start);
+    EXPECT_EQ(world.pointsText->text, "0");
+    EXPECT_EQ(world.livesText->text, "3");
+    EXPECT_EQ(world.flagsText->text, "0/" + std::to_string(world.level->maxCountFlagInLevel));
+    EXPECT_TRUE(world.joystick->movementStatus);
+    EXPECT_FALSE(world.level->timeLess10Seconds);
+    EXPECT_EQ(world.level->fuelCount, 30);
+    EXPECT_EQ(world.level->maxFuelCount, 40);
+    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.Step(0);
+    EXPECT_EQ(world.timeText->text, "66");
+    EXPECT_EQ(world.fuelText->text, "75%");
+    EXPECT_FLOAT_EQ(world.fuelBar->fillAmount, 0.75f);
+}
+
+TEST(LevelRun, CounterHandlersAttachPerStartDetachAtEndAndRedrawFromCounters) {
+    LevelWorld world;
+    world.level->StartLevel();
+    world.level->StartLevel();   // as after a win: no EndLevel between
+    EXPECT_EQ(world.bus->CollectFlagsEvent.size(), 2u);
+    EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), 2u);
+    EXPECT_EQ(world.bus->CheckCountLivesEvent.size(), 2u);
+    world.level->EndLevel();
+    EXPECT_EQ(world.bus->CollectFlagsEvent.size(), 1u);
+    EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), 1u);
+    EXPECT_EQ(world.bus->CheckCountLivesEvent.size(), 1u);
+    world.level->countPoints = 135;
+    world.level->countCollectFlags = 4;
+    world.bus->PointsCurrentLevelEvent.Raise(999);
+    world.bus->CollectFlagsEvent.Raise(999);
+    world.bus->CheckCountLivesEvent.Raise('-', 2);
+    EXPECT_EQ(world.pointsText->text, "135");
+    EXPECT_EQ(world.flagsText->text, "4/" + std::to_string(world.level->maxCountFlagInLevel));
+    EXPECT_EQ(world.livesText->text, "2");
+}
+
+TEST(LevelRun, EnemiesGoToTheirFirstWaypointWithOneLookShown) {
+    LevelWorld world;
+    std::set<int> looksSeen;
+    for (int run = 0; run < 12; ++run) {
+        for (EnemyMotion* enemy : world.enemies) {
+            enemy->indexTarget = 1;
+            enemy->gameObject->transform.SetPosition({15, 6, 0});
+        }
+        world.level->StartLevel();
+        for (EnemyMotion* enemy : world.enemies) {
+            EXPECT_EQ(enemy->indexTarget, 0);
+            EXPECT_EQ(enemy->gameObject->transform.position(), enemy->targets[0]->transform.position());
+            int shown = 0;
+            for (int i = 0; i < enemy->gameObject->childCount(); ++i)
+                if (enemy->gameObject->GetChild(i)->activeSelf()) {
+                    ++shown;
+                    looksSeen.insert(i);
+                }
+            EXPECT_EQ(shown, 1);
+        }
+    }
+    EXPECT_EQ(looksSeen.size(), 3u);   // chosen anew at every start
+}
+
+TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
+    struct Case {
+        const char* what;
+        float time, fuel, tank, dt;
+        bool warnedBefore;
+        const char* timeShown;
+        const char* fuelShown;
+        StatusCurrentLevel status;
+        bool warned;
+        bool gameOverOpen;
+    };
+    using S = StatusCurrentLevel;
+    const Case cases[] = {
+        {"65.5 goes to 66", 66, 30, 40, 0.5f, false, "66", "74%", S::process, false, false},
+        {"64.5 goes to 64", 65, 30, 40, 0.5f, false, "64", "74%", S::process, false, false},
+        {"half of a 30 tank", 40, 15.5f, 30, 0.5f, false, "40", "50%", S::process, false, false},
+        {"12.5 % goes to 12", 40, 5.5f, 40, 0.5f, false, "40", "12%", S::process, false, false},
+        {"37.5 % goes to 38", 40, 15.5f, 40, 0.5f, false, "40", "38%", S::process, false, false},
+        {"warning at 8 or less", 8.3f, 30, 40, 0.5f, false, "8", "74%", S::process, true, false},
+        {"warning given once", 7, 30, 40, 0.5f, true, "6", "74%", S::process, true, false},
+        {"warning waits for 8", 8.6f, 30, 40, 0.5f, false, "8", "74%", S::process, false, false},
+        {"time out, shown as 0", 0.2f, 30, 40, 0.3f, false, "0", "74%", S::nullTime, false, true},
+        {"time not held at 0", 0.4f, 30, 40, 1.1f, false, "-1", "72%", S::nullTime, false, true},
+        {"fuel out", 30, 0.3f, 40, 0.5f, false, "30", "0%", S::nullFuel, false, true},
+        {"fuel out but warning first", 8.2f, 0.1f, 40, 0.5f, false, "8", "-1%", S::process, true, false},
+        {"both out: time", 0.3f, 0.1f, 40, 0.5f, false, "0", "-1%", S::nullTime, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelWorld world;
+        world.level->StartLevel();
+        world.bus->StatusLevel(StatusCurrentLevel::process);
+        world.level->timeCount = c.time;
+        world.level->fuelCount = c.fuel;
+        world.level->maxFuelCount = c.tank;
+        world.level->timeLess10Seconds = c.warnedBefore;
+        unsigned long plays = world.sound->notEnoughTime->playSerial();
+        world.Step(c.dt);
+        EXPECT_EQ(world.timeText->text, c.timeShown);
+        EXPECT_EQ(world.fuelText->text, c.fuelShown);
+        EXPECT_EQ(world.level->statusCurrentLevel, c.status);
+        EXPECT_EQ(world.level->timeLess10Seconds, c.warned);
+        EXPECT_EQ(world.sound->notEnoughTime->playSerial() > plays, c.warned && !c.warnedBefore);
+        EXPECT_EQ(world.gameOver->IsInState("Open"), c.gameOverOpen);
+    }
+}
+
+TEST(LevelRun, WarningFrameSkipsFuelTestAndNextFrameEndsOnFuel) {
+    LevelWorld world;
+    world.level->StartLevel();
+    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->timeCount = 8.2f;
+    world.level->fuelCount = 0.1f;
+    world.Step(0.5f);
+    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::process);
+    world.Step(0.5f);
+    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::nullFuel);
+    EXPECT_TRUE(world.gameOver->IsInState("Open"));
+}
+
+TEST(LevelRun, NothingCountsDownOutsideProcess) {
+    for (StatusCurrentLevel status : {StatusCurrentLevel::start, StatusCurrentLevel::pause, StatusCurrentLevel::nullTime,
+                                      StatusCurrentLevel::tutorialStatus, StatusCurrentLevel::win}) {
+        SCOPED_TRACE(StatusName(status));
+        LevelWorld world;
+        world.level->StartLevel();
+        world.bus->StatusLevel(status);
+        world.Step(0.5f);
+        EXPECT_EQ(world.level->timeCount, 66);
+        EXPECT_EQ(world.level->fuelCount, 30);
+    }
+    LevelWorld world;
+    world.level->StartLevel();
+    world.bus->StatusLevel(StatusCurrentLevel::process);
+    Time::timeScale = 0;   // a hint holds time still
+    world.Step(0.5f);
+    EXPECT_EQ(world.level->timeCount, 66);
+}
+
+}  // namespace
+}  // namespace mr::test
