@@ -8,6 +8,7 @@
 #include "platform/Tilemap.h"
 #include "platform/Time.h"
 #include "play/JoystickHelper.h"
+#include "play/MovementCar.h"
 
 namespace mr {
 
@@ -24,6 +25,9 @@ void MazeMover::Start() {
 }
 
 void MazeMover::Update() {
+    // Steering first, whichever of the two behaviours the frame reaches first.
+    MovementCar* steering = gameObject->GetComponent<MovementCar>();
+    if (steering && steering->IsActiveAndEnabled()) steering->SteerThisFrame();
     UpdateTargetPosition();
     MoveToTargetPosition();
     MeasingTheSpeedOfTheMachine();

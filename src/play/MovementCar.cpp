@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "platform/Time.h"
 #include "play/MazeMover.h"
 
 namespace mr {
 
 void MovementCar::Start() { mazeMover = gameObject->GetComponent<MazeMover>(); }
 
-void MovementCar::Update() {
+void MovementCar::Update() { SteerThisFrame(); }
+
+void MovementCar::SteerThisFrame() {
+    if (steeredFrame == Time::frameCount) return;
+    steeredFrame = Time::frameCount;
+    if (!mazeMover) mazeMover = gameObject->GetComponent<MazeMover>();
     if (Vec2::Distance(gameObject->transform.position().xy(), newDir) < 0.05f) return;
     // The larger component wins; on equal magnitudes the horizontal one stays.
     if (std::fabs(newDir.x) < std::fabs(newDir.y)) newDir.x = 0;

@@ -12,12 +12,17 @@ class MovementCar : public Cloneable<MovementCar, Behaviour> {
 public:
     Vec2 newDir;                  // the steering request (joystick vector, or the start position)
 
+    // The steering step, at most once per frame; the mover calls it before it moves,
+    // so a request always reaches the mover in the frame it was made.
+    void SteerThisFrame();
+
 protected:
     void Start() override;        // finds the mover on the same object
-    void Update() override;       // the steering step
+    void Update() override;       // the steering step (unless the mover has run it already)
 
 private:
     MazeMover* mazeMover = nullptr;   // the mover on the same object
+    long steeredFrame = -1;           // the frame whose steering step has run
 };
 
 }  // namespace mr

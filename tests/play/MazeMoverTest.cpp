@@ -1,0 +1,186 @@
+// The car's movement through the maze, steered through the joystick's pointer events.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PlayWorld.h"
+
+namespace mr {
+namespace {
+
+// A corridor along y = 1 with a branch up at x = 5.
+const std::vector<std::string> branchMaze = {
+    "##########",
+    "#####.####",
+    "#####.####",
+    "#S.......#",
+    "##########",
+};
+
+// An open room around the start.
+const std::vector<std::string> roomMaze = {
+    "#######",
+    "#.....#",
+    "#.....#",
+    "#..S..#",
+    "#.....#",
+    "#.....#",
+    "#######",
+};
+
+constexpr float full = 150;   // half the joystick's width: a full deflection
+
+struct Drive : ::testing::Test {
+    void Start(const std::vector<std::string>& maze) {
+        world.reset();   // the old scene's managers leave their instance slots first
+        world = std::make_unique<PlayWorld>(maze);
+        world->Begin();
+        world->StartRun();
+    }
+    std::unique_ptr<PlayWorld> world;
+};
+
+TEST_F(Drive, EarlyTurnIsTakenAtTheFirstFreePointAndTheCarStopsAtTheWall) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    world->Step(10);
+    world->Drag({0, full});
+    float maxX = 0;
+    bool turnSeen = false;
+    for (int i = 0; i < 600; ++i) {
+        world->Step();
+        maxX = std::max(maxX, world->CarAt().x);
+        if (!turnSeen && world->mover->desiredDirection == Vec2{0, 1}) {
+            turnSeen = true;
+            EXPECT_EQ(world->mover->targetPos, (Vec2{5, 1})) << "the turn is adopted only once the target has a free point above";
+        }
+    }
+    EXPECT_TRUE(turnSeen);
+    EXPECT_EQ(maxX, 5);
+    EXPECT_EQ(world->CarAt(), (Vec2{5, 3}));
+    EXPECT_EQ(world->car->transform.eulerAngles().z, 0);
+    EXPECT_FALSE(world->joystick->movementStatus);
+}
+
+TEST_F(Drive, PushingTowardAWallWhileStandingIsRefused) {
+    for (Vec2 push : {Vec2{0, -full}, Vec2{-full, 0}, Vec2{0, full}}) {
+        Start(branchMaze);
+        world->Press(push);
+        world->Step();
+        EXPECT_EQ(world->CarAt(), (Vec2{1, 1}));
+        EXPECT_EQ(world->mover->desiredDirection, (Vec2{0, 0}));
+        EXPECT_FALSE(world->joystick->movementStatus) << "cleared in the same frame";
+    }
+}
+
+TEST_F(Drive, ReversingReachesTheTargetFirstThenTurnsRound) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    ASSERT_TRUE(world->StepUntil([&] { return world->CarAt().x > 2.3f; }));
+    const Vec2 target = world->mover->targetPos;
+    ASSERT_EQ(target, (Vec2{3, 1}));
+    world->Drag({-full, 0});
+    world->Step();
+    EXPECT_EQ(world->mover->desiredDirection, (Vec2{-1, 0})) << "the point behind the target is free";
+    float maxX = 0;
+    for (int i = 0; i < 300; ++i) {
+        world->Step();
+        maxX = std::max(maxX, world->CarAt().x);
+    }
+    EXPECT_EQ(maxX, 3) << "the current target is reached before turning";
+    EXPECT_EQ(world->CarAt(), (Vec2{1, 1}));
+    EXPECT_EQ(world->car->transform.eulerAngles().z, 90);
+}
+
+TEST_F(Drive, ARequestGoesTheWayOfItsLargerComponent) {
+    struct Case {
+        Vec2 offset;
+        Vec2 direction;
+        Vec2 handle;
+    };
+    const Case cases[] = {
+        {{full, 60}, {1, 0}, {37, 0}},
+        {{60, full}, {0, 1}, {0, 37}},
+        {{-full, -60}, {-1, 0}, {-37, 0}},
+        {{-60, -full}, {0, -1}, {0, -37}},
+        {{100, 100}, {1, 0}, {0, 37}},     // equal: the car goes sideways, the handle shows up
+        {{-100, 100}, {-1, 0}, {0, 37}},
+        {{5, 2}, {1, 0}, {37, 0}},         // no dead zone
+    };
+    for (const Case& c : cases) {
+        Start(roomMaze);
+        world->Press(c.offset);
+        world->Step();
+        EXPECT_EQ(world->mover->desiredDirection, c.direction) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(world->handleRect->anchoredPosition, c.handle) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+TEST_F(Drive, ReleasingKeepsDrivingToTheNextWallWithTheCarSoundUp) {
+    Start(branchMaze);
+    world->Step();
+    EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f) << "standing";
+    world->Press({full, 0});
+    world->Step(5);
+    EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.5f) << "moving";
+    world->Release();
+    world->Step();
+    EXPECT_EQ(world->handleRect->anchoredPosition, (Vec2{0, 0}));
+    EXPECT_TRUE(world->joystick->movementStatus);
+    ASSERT_TRUE(world->StepUntil([&] { return !world->joystick->movementStatus; }));
+    EXPECT_EQ(world->CarAt(), (Vec2{8, 1}));
+    world->Step();
+    EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f);
+}
+
+TEST_F(Drive, ReleasedRequestStillTakesTheLastTurn) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    world->Step(3);
+    world->Drag({0, full});
+    world->Release();
+    world->Step(600);
+    EXPECT_EQ(world->CarAt(), (Vec2{5, 3}));
+}
+
+TEST_F(Drive, NothingMovesOutsidePlay) {
+    for (StatusCurrentLevel s : {StatusCurrentLevel::start, StatusCurrentLevel::pause, StatusCurrentLevel::tutorialStatus,
+                                 StatusCurrentLevel::menu}) {
+        Start(branchMaze);
+        world->level->statusCurrentLevel = s;
+        world->Press({full, 0});
+        world->Step(60);
+        EXPECT_EQ(world->CarAt(), (Vec2{1, 1})) << StatusName(s);
+        EXPECT_EQ(world->handleRect->anchoredPosition, (Vec2{0, 0})) << StatusName(s);
+        EXPECT_FALSE(world->joystick->movementStatus) << StatusName(s);
+    }
+}
+
+TEST_F(Drive, LeavingPlayStopsBetweenPointsAndWaitsForTheNextDrag) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    ASSERT_TRUE(world->StepUntil([&] { return world->CarAt().x > 2.5f; }));
+    world->level->statusCurrentLevel = StatusCurrentLevel::pause;
+    world->Step();
+    const Vec2 stopped = world->CarAt();
+    world->Step(30);
+    EXPECT_EQ(world->CarAt(), stopped);
+    EXPECT_FALSE(world->joystick->movementStatus);
+    world->level->statusCurrentLevel = StatusCurrentLevel::process;
+    world->Step(30);
+    EXPECT_EQ(world->CarAt(), stopped) << "no drag since the return to play";
+    world->Drag({full, 20});
+    world->Step(600);
+    EXPECT_EQ(world->CarAt(), (Vec2{8, 1}));
+}
+
+TEST_F(Drive, WithoutAWallTilemapEveryPointIsFree) {
+    Start(branchMaze);
+    LevelManager::WallTilemap = nullptr;
+    world->Press({0, -full});
+    world->Step(60);
+    EXPECT_LT(world->CarAt().y, 0) << "drove off the maze downwards";
+}
+
+}  // namespace
+}  // namespace mr
