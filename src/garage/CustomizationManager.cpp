@@ -1,5 +1,7 @@
 #include "garage/CustomizationManager.h"
 
+#include "platform/Instance.h"
+
 namespace mr {
 
 void CustomizationManager::StatusButtonsBuyAndPlay() {}
@@ -20,7 +22,10 @@ void CustomizationManager::RemoveDarkenedWindow() {}
 void CustomizationManager::CheckCountTokensBuy() {}
 void CustomizationManager::ChangeBuyButtonItems() {}
 void CustomizationManager::BuyItemsForCurrentCar() {}
-void CustomizationManager::Awake() {}
+void CustomizationManager::Awake() {
+    RegisterInstance(instance, this);
+    countLicensePlate = int(licensePlate.size());
+}
 void CustomizationManager::RegisterOperations() {}
 
 }  // namespace mr

@@ -1,18 +1,163 @@
 #include "save/DataManager.h"
 
+#include <algorithm>
+
+#include "garage/CustomizationManager.h"
+#include "platform/Instance.h"
+#include "save/SaveFile.h"
+
 namespace mr {
 
-Json DataManager::Cars::ToJson() const { return Json::object(); }
-bool DataManager::Cars::FromJson(const Json&) { return false; }
-bool DataManager::LoadData::FromJson(const Json&) { return false; }
+namespace {
 
-void DataManager::Saved() {}
-Json DataManager::ToJson() const { return Json::object(); }
-void DataManager::Start() {}
-bool DataManager::Load() { return false; }
-bool DataManager::ReadFromFile(std::string&) { return false; }
-void DataManager::CopyLoaded(const LoadData&) {}
-void DataManager::DressPlates() {}
-void DataManager::DressCars() {}
+// Whether `index` names an entry of a list of `count` entries.
+bool InRange(int index, size_t count) { return index >= 0 && size_t(index) < count; }
+
+// Shows or hides `object` when it exists.
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+Json DataManager::Cars::ToJson() const {
+    Json j = Json::object();
+    j["statusCar"] = statusCar;
+    j["Colors"] = SaveFile::Bools(Colors);
+    j["horns"] = SaveFile::Bools(horns);
+    j["currentHorn"] = currentHorn;
+    j["Spoiler"] = Spoiler;
+    j["darkenedWindow"] = darkenedWindow;
+    j["currentColor"] = currentColor;
+    j["fuelCount"] = fuelCount;
+    j["maxCountFuel"] = maxCountFuel;
+    return j;
+}
+
+bool DataManager::Cars::FromJson(const Json& j) {
+    if (!j.is_object()) return false;
+    return ReadField(j, "statusCar", statusCar) && SaveFile::ReadBools(j, "Colors", Colors) &&
+           SaveFile::ReadBools(j, "horns", horns) && ReadField(j, "currentHorn", currentHorn) &&
+           ReadField(j, "Spoiler", Spoiler) && ReadField(j, "darkenedWindow", darkenedWindow) &&
+           ReadField(j, "currentColor", currentColor) && ReadField(j, "fuelCount", fuelCount) &&
+           ReadField(j, "maxCountFuel", maxCountFuel);
+}
+
+bool DataManager::LoadData::FromJson(const Json& j) {
+    if (!j.is_object()) return false;
+    cars.clear();
+    if (j.contains("cars")) {
+        const Json& list = j["cars"];
+        if (!list.is_array()) return false;
+        for (const Json& entry : list) {
+            Cars car;
+            if (!car.FromJson(entry)) return false;
+            cars.push_back(std::move(car));
+        }
+    }
+    return SaveFile::ReadBools(j, "LicensePlate", LicensePlate) &&
+           ReadField(j, "currentLicensePlate", currentLicensePlate) && ReadField(j, "currentCar", currentCar) &&
+           ReadField(j, "currentHorn", currentHorn);
+}
+
+Json DataManager::ToJson() const {
+    Json list = Json::array();
+    for (const Cars& car : cars) list.push_back(car.ToJson());
+    Json j = Json::object();
+    j["cars"] = std::move(list);
+    j["LicensePlate"] = SaveFile::Bools(LicensePlate);
+    j["currentLicensePlate"] = currentLicensePlate;
+    j["currentCar"] = currentCar;
+    j["currentHorn"] = currentHorn;
+    return j;
+}
+
+void DataManager::Saved() { SaveFile::Write(fileName, ToJson()); }
+
+void DataManager::Start() {
+    RegisterInstance(instance, this);
+    for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
+    for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
+    SaveFile::RemoveLeftovers(fileName);
+    if (SaveFile::Exists(fileName)) {
+        if (Load()) return;
+        SaveFile::KeepAside(fileName);
+    }
+    LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
+    LicensePlate[0] = true;
+    for (Cars& car : cars) car.Colors[0] = true;
+    Saved();
+}
+
+size_t DataManager::PlateCount() const {
+    if (CustomizationManager* custom = CustomizationManager::instance) return custom->licensePlate.size();
+    return LicensePlate.size();
+}
+
+bool DataManager::Load() {
+    std::string text;
+    Json j;
+    LoadData data;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    CopyLoaded(data, j.contains("LicensePlate"));
+    DressPlates();
+    DressCars();
+    return true;
+}
+
+bool DataManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
+
+void DataManager::CopyLoaded(const LoadData& data, bool platesSaved) {
+    for (size_t i = 0; i < cars.size(); ++i) {
+        Cars& car = cars[i];
+        if (i >= data.cars.size()) {
+            car.Colors[0] = true;   // a car the file does not hold stays as configured, colour 0 owned
+            continue;
+        }
+        const Cars& saved = data.cars[i];
+        for (size_t c = 0; c < car.Colors.size() && c < saved.Colors.size(); ++c) car.Colors[c] = saved.Colors[c];
+        car.statusCar = saved.statusCar;
+        car.Spoiler = saved.Spoiler;
+        if (!saved.horns.empty()) car.horns = saved.horns;
+        car.currentHorn = saved.currentHorn;
+        car.darkenedWindow = saved.darkenedWindow;
+        if (InRange(saved.currentColor, car.Colors.size())) car.currentColor = saved.currentColor;
+        car.fuelCount = saved.fuelCount;
+        car.maxCountFuel = saved.maxCountFuel;
+    }
+    if (platesSaved) LicensePlate = data.LicensePlate;
+    if (InRange(data.currentLicensePlate, std::max(PlateCount(), LicensePlate.size())))
+        currentLicensePlate = data.currentLicensePlate;
+    if (InRange(data.currentCar, cars.size())) currentCar = data.currentCar;
+    if (InRange(data.currentHorn, hornCount)) currentHorn = data.currentHorn;
+}
+
+void DataManager::DressPlates() {
+    CustomizationManager* custom = CustomizationManager::instance;
+    if (!custom) return;
+    if (InRange(currentLicensePlate, custom->licensePlate.size())) Show(custom->licensePlate[currentLicensePlate], true);
+    custom->currentIndexLicensePlate = currentLicensePlate;
+    custom->currentIndexHorn = currentHorn;
+}
+
+void DataManager::DressCars() {
+    CustomizationManager* custom = CustomizationManager::instance;
+    if (!custom) return;
+    for (size_t i = 0; i < cars.size() && i < custom->cars.size(); ++i) {
+        GameObject* carObject = custom->cars[i];
+        if (!carObject) continue;
+        const Cars& car = cars[i];
+        for (int c = 0; c < carObject->childCount(); ++c) {
+            GameObject* variant = carObject->GetChild(c);
+            variant->SetActive(false);
+            Show(carObject->GetChild(car.currentColor), true);
+            Show(variant->GetChild(1), car.Spoiler);
+            if (GameObject* windows = variant->GetChild(0)) {
+                Show(windows->GetChild(0), !car.darkenedWindow);
+                Show(windows->GetChild(1), car.darkenedWindow);
+            }
+        }
+    }
+}
 
 }  // namespace mr

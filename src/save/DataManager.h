@@ -74,8 +74,10 @@ private:
     bool Load();
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
-    // Copies loaded records into the own ones, within the bounds of both.
-    void CopyLoaded(const LoadData& data);
+    // Copies loaded records into the own ones, within the bounds of both; the plates only when saved.
+    void CopyLoaded(const LoadData& data, bool platesSaved);
+    // Number of licence plate objects of the garage (the own list's length without a garage).
+    size_t PlateCount() const;
     // Shows the saved plate and hands the plate and horn to the customization.
     void DressPlates();
     // Shows each garage car's saved colour, spoiler and windows.

@@ -1,13 +1,51 @@
 #include "save/LevelStatusManager.h"
 
+#include "menus/SelectedLevelManager.h"
+#include "play/GameManager.h"
+#include "platform/Instance.h"
+#include "save/SaveFile.h"
+
 namespace mr {
 
-bool LevelStatusManager::LoadData::FromJson(const Json&) { return false; }
-void LevelStatusManager::Saved() {}
-Json LevelStatusManager::ToJson() const { return Json::object(); }
-void LevelStatusManager::Start() {}
-bool LevelStatusManager::Load() { return false; }
-bool LevelStatusManager::ReadFromFile(std::string&) { return false; }
-void LevelStatusManager::StatusButtons(int) {}
+bool LevelStatusManager::LoadData::FromJson(const Json& j) {
+    return j.is_object() && SaveFile::ReadBools(j, "statusLevelComply", statusLevelComply);
+}
+
+Json LevelStatusManager::ToJson() const {
+    Json j = Json::object();
+    j["statusLevelComply"] = SaveFile::Bools(statusLevelComply);
+    return j;
+}
+
+void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
+
+void LevelStatusManager::Start() {
+    RegisterInstance(instance, this);
+    SaveFile::RemoveLeftovers(fileName);
+    if (SaveFile::Exists(fileName)) {
+        if (Load()) return;
+        SaveFile::KeepAside(fileName);
+    }
+    StatusButtons(0);
+}
+
+bool LevelStatusManager::Load() {
+    std::string text;
+    Json j;
+    LoadData data;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    for (size_t i = 0; i < statusLevelComply.size(); ++i) {
+        if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
+        if (statusLevelComply[i]) StatusButtons(int(i));
+    }
+    return true;
+}
+
+bool LevelStatusManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
+
+void LevelStatusManager::StatusButtons(int index) {
+    GameManager* game = GameManager::instance;
+    if (game && game->selectedLevelManager) game->selectedLevelManager->StatusButtons(index);
+}
 
 }  // namespace mr

@@ -1,9 +1,46 @@
 #include "save/SaveFile.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include "platform/Storage.h"
 #include "platform/Trace.h"
 
 namespace mr {
+
+namespace {
+
+// Whether `file` is "<name>.tmp" followed by one or more digits.
+bool IsLeftover(const std::string& file, const std::string& name) {
+    const std::string prefix = name + ".tmp";
+    if (file.size() <= prefix.size() || file.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < file.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(file[i]))) return false;
+    return true;
+}
+
+// Whether the brackets of `text` nest deeper than `limit` (strings skipped). The JSON reader copies
+// nested values recursively, so a hostile depth would exhaust the stack.
+bool NestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') ++i;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > limit) return true;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 std::string SaveFile::Path(const std::string& name) { return Storage::persistentDataPath() + name; }
 
@@ -11,17 +48,58 @@ bool SaveFile::Exists(const std::string& name) { return Storage::Exists(Path(nam
 
 bool SaveFile::Read(const std::string& name, std::string& text) { return Storage::ReadAll(Path(name), text); }
 
+bool SaveFile::Parse(const std::string& text, Json& out) {
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) return false;
+    if (NestsDeeperThan(text, maxDepth)) return false;
+    Json j;
+    if (!ParseJson(text, j) || !j.is_object()) return false;
+    out = std::move(j);
+    return true;
+}
+
+bool SaveFile::ReadBools(const Json& obj, const char* key, std::vector<bool>& out) {
+    if (!obj.is_object() || !obj.contains(key)) return true;
+    const Json& v = obj[key];
+    if (!v.is_array()) return false;
+    std::vector<bool> values;
+    values.reserve(v.size());
+    for (const Json& e : v) {
+        if (!e.is_boolean()) return false;
+        values.push_back(e.get<bool>());
+    }
+    out = std::move(values);
+    return true;
+}
+
+Json SaveFile::Bools(const std::vector<bool>& values) {
+    Json a = Json::array();
+    for (bool b : values) a.push_back(b);
+    return a;
+}
+
 bool SaveFile::Write(const std::string& name, const Json& j) {
-    bool ok = Storage::WriteAtomic(Path(name), ToJsonLine(j));
+    const std::string path = Path(name);
+    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, ToJsonLine(j));
     Trace::Emit("save", Json{{"file", name}});
     return ok;
 }
 
 std::string SaveFile::KeepAside(const std::string& name) {
-    const std::string base = Path(name) + ".unreadable";
+    const std::string path = Path(name);
+    const std::string base = path + ".unreadable";
     std::string target = base;
     for (int n = 1; Storage::Exists(target); ++n) target = base + "." + std::to_string(n);
-    return Storage::Rename(Path(name), target) ? target : std::string();
+    if (Storage::Rename(path, target)) return target;
+    heldPaths.insert(path);
+    return std::string();
+}
+
+void SaveFile::RemoveLeftovers(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator it(Storage::persistentDataPath(), ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (IsLeftover(it->path().filename().string(), name)) fs::remove(it->path(), ec);
 }
 
 }  // namespace mr

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file access to one save file in the persistent data directory.
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 
@@ -15,11 +17,26 @@ public:
     static bool Exists(const std::string& name);
     // The whole text of the file; false when it cannot be read.
     static bool Read(const std::string& name, std::string& text);
-    // Replaces the file atomically with `j` as one compact line and traces the save; false on failure.
+    // Deepest nesting of arrays and objects a save file may have (the files use three levels).
+    static constexpr int maxDepth = 32;
+    // Parses a save file's text: one JSON object, without a byte-order mark, nested at most maxDepth deep;
+    // false otherwise.
+    static bool Parse(const std::string& text, Json& out);
+    // Reads `key` of `obj` as an array of true/false into `out` when present; false on a wrong type.
+    static bool ReadBools(const Json& obj, const char* key, std::vector<bool>& out);
+    // The true/false entries as a JSON array.
+    static Json Bools(const std::vector<bool>& values);
+    // Replaces the file atomically with `j` as one compact line and traces the save; false on failure
+    // or while an unusable file of that name could not be set aside.
     static bool Write(const std::string& name, const Json& j);
     // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one;
-    // returns the new path, empty when it could not be moved.
+    // returns the new path, empty when it could not be moved (the file is then never written over).
     static std::string KeepAside(const std::string& name);
+    // Removes temporary files "<name>.tmp<digits>" that an interrupted save left behind.
+    static void RemoveLeftovers(const std::string& name);
+
+private:
+    static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
 };
 
 }  // namespace mr

@@ -1,17 +1,84 @@
 #include "save/SavedData.h"
 
+#include "core/EventManager.h"
+#include "garage/CustomizationManager.h"
+#include "menus/SelectedLevelManager.h"
+#include "play/GameManager.h"
+#include "platform/Instance.h"
+#include "save/SaveFile.h"
+
 namespace mr {
 
-bool SavedData::LoadData::FromJson(const Json&) { return false; }
+bool SavedData::LoadData::FromJson(const Json& j) {
+    if (!j.is_object()) return false;
+    return ReadField(j, "theFirstCollectionOfTheFlag", theFirstCollectionOfTheFlag) &&
+           ReadField(j, "theFirstCollectionOfTheItem", theFirstCollectionOfTheItem) &&
+           ReadField(j, "crashIntoACarForTheFirstTime", crashIntoACarForTheFirstTime) &&
+           ReadField(j, "theFirstTimeIsNotEnoughTime", theFirstTimeIsNotEnoughTime) &&
+           ReadField(j, "theParkingLotWasOpenedForTheFirstTime", theParkingLotWasOpenedForTheFirstTime) &&
+           ReadField(j, "theFirstCollectionOfTheClock", theFirstCollectionOfTheClock) &&
+           ReadField(j, "theFirstCollectionOfTheFuel", theFirstCollectionOfTheFuel) &&
+           ReadField(j, "livesCount", livesCount) && ReadField(j, "maxLivesCount", maxLivesCount) &&
+           ReadField(j, "tokensCount", tokensCount);
+}
 
-void SavedData::Saved() {}
+Json SavedData::ToJson() const {
+    Json j = Json::object();
+    j["theFirstCollectionOfTheFlag"] = theFirstCollectionOfTheFlag;
+    j["theFirstCollectionOfTheItem"] = theFirstCollectionOfTheItem;
+    j["crashIntoACarForTheFirstTime"] = crashIntoACarForTheFirstTime;
+    j["theFirstTimeIsNotEnoughTime"] = theFirstTimeIsNotEnoughTime;
+    j["theParkingLotWasOpenedForTheFirstTime"] = theParkingLotWasOpenedForTheFirstTime;
+    j["theFirstCollectionOfTheClock"] = theFirstCollectionOfTheClock;
+    j["theFirstCollectionOfTheFuel"] = theFirstCollectionOfTheFuel;
+    j["livesCount"] = livesCount;
+    j["maxLivesCount"] = maxLivesCount;
+    j["tokensCount"] = tokensCount;
+    return j;
+}
 
-Json SavedData::ToJson() const { return Json::object(); }
+void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
-void SavedData::Start() {}
+void SavedData::Start() {
+    RegisterInstance(instance, this);
+    SaveFile::RemoveLeftovers(fileName);
+    bool loaded = false;
+    if (SaveFile::Exists(fileName)) {
+        loaded = Load();
+        if (!loaded) SaveFile::KeepAside(fileName);
+    }
+    if (loaded) {
+        int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
+        if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
+    } else {
+        Saved();
+    }
+    if (GameManager* game = GameManager::instance) {
+        game->StartGame();
+        if (game->selectedLevelManager) game->selectedLevelManager->StartGame();
+    }
+    if (EventManager::instance) EventManager::instance->CheckCountLives(' ', livesCount);
+    else Saved();
+}
 
-bool SavedData::Load() { return false; }
+bool SavedData::Load() {
+    std::string text;
+    Json j;
+    LoadData data;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
+    theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
+    crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;
+    theFirstTimeIsNotEnoughTime = data.theFirstTimeIsNotEnoughTime;
+    theParkingLotWasOpenedForTheFirstTime = data.theParkingLotWasOpenedForTheFirstTime;
+    tokensCount = data.tokensCount;
+    livesCount = data.livesCount;
+    maxLivesCount = data.maxLivesCount;
+    theFirstCollectionOfTheClock = data.theFirstCollectionOfTheClock;
+    theFirstCollectionOfTheFuel = data.theFirstCollectionOfTheFuel;
+    return true;
+}
 
-bool SavedData::ReadFromFile(std::string&) { return false; }
+bool SavedData::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
 }  // namespace mr

@@ -1,0 +1,206 @@
+// The car records' file: first run, round trip, dressing the garage, short and odd files.
+#include <functional>
+
+#include "SaveFixture.h"
+#include "garage/CustomizationManager.h"
+
+namespace mr::test {
+namespace {
+
+// A garage car object: `variants` colour variants, each with windows (normal, darkened) and a spoiler.
+GameObject& MakeCar(Scene& scene, const std::string& name, int variants) {
+    GameObject& car = scene.CreateObject(name);
+    for (int c = 0; c < variants; ++c) {
+        GameObject& variant = car.AddChild("Color" + std::to_string(c));
+        GameObject& windows = variant.AddChild("Windows");
+        windows.AddChild("Normal");
+        windows.AddChild("Darkened").SetActive(false);
+        variant.AddChild("Spoiler").SetActive(false);
+        variant.SetActive(c == 0);
+    }
+    return car;
+}
+
+class CarRecordsTest : public SaveFixture {
+protected:
+    // Records as the scene configures them: car 0 owned with 19.8 of 60 s of fuel, the others 30 of 40.
+    DataManager& AddRecords(Scene& where) {
+        DataManager& records = where.CreateObject("DataManager").AddComponent<DataManager>();
+        for (int i = 0; i < DataManager::carCount; ++i) {
+            records.cars[i].fuelCount = i == 0 ? 19.8f : 30;
+            records.cars[i].maxCountFuel = i == 0 ? 60 : 40;
+            records.cars[i].Colors = std::vector<bool>(7, true);   // replaced at start
+        }
+        records.cars[0].statusCar = true;
+        return records;
+    }
+
+    // A customization with three hidden plates and the given garage car objects.
+    CustomizationManager& AddGarage(Scene& where, int carObjects) {
+        CustomizationManager& custom = where.CreateObject("Customization").AddComponent<CustomizationManager>();
+        for (int p = 0; p < 3; ++p) {
+            GameObject& plate = where.CreateObject("Plate" + std::to_string(p));
+            plate.SetActive(false);
+            custom.licensePlate.push_back(&plate);
+        }
+        for (int i = 0; i < carObjects; ++i) custom.cars[i] = &MakeCar(where, "Car" + std::to_string(i), 3);
+        return custom;
+    }
+
+    // Loads `text` as Data.json in a scene of its own and hands the records to `check`.
+    void LoadInOwnScene(const std::string& text, const std::function<void(DataManager&)>& check) {
+        std::filesystem::remove(PathOf("Data.json"));
+        WriteFile("Data.json", text);
+        DataManager::instance = nullptr;
+        Scene own("Main");
+        DataManager& records = AddRecords(own);
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        check(records);
+    }
+};
+
+const std::string ownedCar =
+    "{\"statusCar\":true,\"Colors\":[true,false,false,false,false,false,false],"
+    "\"horns\":[false,false,false,false,false,false],\"currentHorn\":0,\"Spoiler\":false,"
+    "\"darkenedWindow\":false,\"currentColor\":0,\"fuelCount\":19.8,\"maxCountFuel\":60.0}";
+const std::string otherCar =
+    "{\"statusCar\":false,\"Colors\":[true,false,false,false,false,false,false],"
+    "\"horns\":[false,false,false,false,false,false],\"currentHorn\":0,\"Spoiler\":false,"
+    "\"darkenedWindow\":false,\"currentColor\":0,\"fuelCount\":30.0,\"maxCountFuel\":40.0}";
+
+TEST_F(CarRecordsTest, FirstRunOwnsColourZeroOfEveryCarAndPlateZero) {
+    AddRecords(scene);
+    AddGarage(scene, 0);
+    StartScene();
+    std::string cars = ownedCar;
+    for (int i = 1; i < 20; ++i) cars += "," + otherCar;
+    EXPECT_EQ(ReadFile("Data.json"), "{\"cars\":[" + cars +
+                                         "],\"LicensePlate\":[true,false,false],\"currentLicensePlate\":0,"
+                                         "\"currentCar\":0,\"currentHorn\":0}\n");
+    EXPECT_EQ(SavesOf("Data.json"), 1);
+}
+
+TEST_F(CarRecordsTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
+    std::string cars;
+    for (int i = 0; i < 20; ++i) {
+        if (i) cars += ",";
+        cars += "{\"statusCar\":" + std::string(i % 3 == 0 ? "true" : "false") +
+                ",\"Colors\":[true,false,true,false,false,false," + (i % 2 ? "true" : "false") +
+                "],\"horns\":[false,true,false,false,false,true],\"currentHorn\":" + std::to_string(i % 6) +
+                ",\"Spoiler\":" + (i % 4 == 1 ? "true" : "false") + ",\"darkenedWindow\":" +
+                (i % 5 == 2 ? "true" : "false") + ",\"currentColor\":" + std::to_string(i % 3 == 1 ? 2 : 0) +
+                ",\"fuelCount\":" + std::to_string(i) + ".25,\"maxCountFuel\":" + std::to_string(50 + i) +
+                ".5}";
+    }
+    const std::string saved = "{\"cars\":[" + cars +
+                              "],\"LicensePlate\":[true,false,true],\"currentLicensePlate\":2,"
+                              "\"currentCar\":3,\"currentHorn\":5}\n";
+    std::string withExtra = saved;
+    withExtra.insert(1, "\"garageName\":\"mine\",");
+    WriteFile("Data.json", withExtra);
+    DataManager& records = AddRecords(scene);
+    StartScene();
+    EXPECT_EQ(records.cars[1].maxCountFuel, 51.5f);   // the saved capacity, not the configured 40
+    EXPECT_EQ(records.currentCar, 3);
+    records.Saved();
+    EXPECT_EQ(ReadFile("Data.json"), saved);
+    EXPECT_EQ(SavesOf("Data.json"), 1);   // loading alone writes nothing
+}
+
+TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
+    std::string cars;
+    for (int i = 0; i < 20; ++i)
+        cars += std::string(i ? "," : "") + "{\"statusCar\":true,\"Spoiler\":" + (i == 1 ? "true" : "false") +
+                ",\"darkenedWindow\":" + (i == 1 ? "true" : "false") +
+                ",\"currentColor\":" + std::to_string(i == 1 ? 2 : 0) + ",\"maxCountFuel\":40}";
+    WriteFile("Data.json", "{\"cars\":[" + cars +
+                               "],\"LicensePlate\":[true,true,false],\"currentLicensePlate\":1,\"currentHorn\":4}");
+    AddRecords(scene);
+    CustomizationManager& custom = AddGarage(scene, 2);
+    StartScene();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE("car " + std::to_string(i));
+        const bool fitted = i == 1;
+        for (int c = 0; c < 3; ++c) {
+            GameObject* variant = custom.cars[i]->GetChild(c);
+            EXPECT_EQ(variant->activeSelf(), c == (fitted ? 2 : 0));
+            EXPECT_EQ(variant->GetChild(1)->activeSelf(), fitted);                  // spoiler
+            EXPECT_EQ(variant->GetChild(0)->GetChild(0)->activeSelf(), !fitted);    // normal windows
+            EXPECT_EQ(variant->GetChild(0)->GetChild(1)->activeSelf(), fitted);     // darkened windows
+        }
+    }
+    EXPECT_FALSE(custom.licensePlate[0]->activeSelf());
+    EXPECT_TRUE(custom.licensePlate[1]->activeSelf());
+    EXPECT_EQ(custom.currentIndexLicensePlate, 1);
+    EXPECT_EQ(custom.currentIndexHorn, 4);
+}
+
+TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(DataManager&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"two cars: the others keep their configured records, colour 0 owned",
+         "{\"cars\":[" + otherCar + "," + ownedCar + "]}",
+         [](DataManager& r) {
+             EXPECT_FALSE(r.cars[0].statusCar);
+             EXPECT_TRUE(r.cars[1].statusCar);
+             EXPECT_EQ(r.cars[19].fuelCount, 30);
+             EXPECT_EQ(r.cars[19].maxCountFuel, 40);
+             EXPECT_EQ(r.cars[19].Colors, std::vector<bool>({true, false, false, false, false, false, false}));
+             EXPECT_EQ(r.cars.size(), 20u);
+         }},
+        {"no cars key at all",
+         "{\"currentCar\":0}",
+         [](DataManager& r) {
+             EXPECT_TRUE(r.cars[0].statusCar);
+             EXPECT_EQ(r.cars[0].fuelCount, 19.8f);
+         }},
+        {"a short Colors array fills its leading entries",
+         "{\"cars\":[{\"Colors\":[false,true,true]}]}",
+         [](DataManager& r) {
+             EXPECT_EQ(r.cars[0].Colors, std::vector<bool>({false, true, true, false, false, false, false}));
+         }},
+        {"a horns array of another length replaces the car's unchanged",
+         "{\"cars\":[{\"horns\":[true,false,true,true]}]}",
+         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }},
+        {"indexes past the end fall back to the configured values",
+         "{\"cars\":[{\"currentColor\":7}],\"LicensePlate\":[true],\"currentLicensePlate\":1,"
+         "\"currentCar\":20,\"currentHorn\":6}",
+         [](DataManager& r) {
+             EXPECT_EQ(r.cars[0].currentColor, 0);
+             EXPECT_EQ(r.currentLicensePlate, 0);
+             EXPECT_EQ(r.currentCar, 0);
+             EXPECT_EQ(r.currentHorn, 0);
+         }},
+        {"negative indexes fall back to the configured values",
+         "{\"cars\":[{\"currentColor\":-1}],\"currentLicensePlate\":-1,\"currentCar\":-3,\"currentHorn\":-1}",
+         [](DataManager& r) {
+             EXPECT_EQ(r.cars[0].currentColor, 0);
+             EXPECT_EQ(r.currentLicensePlate, 0);
+             EXPECT_EQ(r.currentCar, 0);
+             EXPECT_EQ(r.currentHorn, 0);
+         }},
+        {"indexes inside the lists are taken",
+         "{\"cars\":[{\"currentColor\":6}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"
+         "\"currentCar\":19,\"currentHorn\":5}",
+         [](DataManager& r) {
+             EXPECT_EQ(r.cars[0].currentColor, 6);
+             EXPECT_EQ(r.currentLicensePlate, 1);
+             EXPECT_EQ(r.currentCar, 19);
+             EXPECT_EQ(r.currentHorn, 5);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadInOwnScene(c.file, c.check);
+        EXPECT_FALSE(std::filesystem::exists(PathOf("Data.json.unreadable")));
+    }
+}
+
+}  // namespace
+}  // namespace mr::test

@@ -1,0 +1,100 @@
+// Save files that cannot be used are kept aside and the game starts as on a first run.
+#include "SaveFixture.h"
+
+namespace mr::test {
+namespace {
+
+class MalformedFileTest : public SaveFixture {
+protected:
+    // Starts a scene of its own with all three keepers configured for a first run.
+    void StartKeepers() {
+        SavedData::instance = nullptr;
+        DataManager::instance = nullptr;
+        LevelStatusManager::instance = nullptr;
+        Scene own("Main");
+        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        wallet.livesCount = 3;
+        wallet.maxLivesCount = 5;
+        wallet.tokensCount = 100;
+        DataManager& records = own.CreateObject("DataManager").AddComponent<DataManager>();
+        records.cars[0].statusCar = true;
+        records.cars[0].maxCountFuel = 60;
+        LevelStatusManager& progress = own.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
+        progress.statusLevelComply = std::vector<bool>(4, false);
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        firstRunTokens = wallet.tokensCount;
+        firstRunOwned = records.cars[0].statusCar && records.cars[0].maxCountFuel == 60;
+        firstRunProgress = progress.statusLevelComply == std::vector<bool>(4, false);
+    }
+
+    int firstRunTokens = 0;          // the wallet's tokens after the start
+    bool firstRunOwned = false;      // car 0 as configured after the start
+    bool firstRunProgress = false;   // no level complete after the start
+};
+
+// Text nested `depth` arrays deep, optionally unclosed.
+std::string Nested(int depth, bool closed) {
+    return std::string(size_t(depth), '[') + (closed ? std::string(size_t(depth), ']') : "");
+}
+
+TEST_F(MalformedFileTest, EveryUnusableFileIsKeptAsideAndTheGameStartsAfresh) {
+    const std::vector<std::pair<const char*, std::string>> contents = {
+        {"empty", ""},
+        {"truncated", "{\"livesCount\":3,\"cars\":[{\"statusCar\":tr"},
+        {"not JSON", "lives=3 tokens=100"},
+        {"not an object", "[true,false]"},
+        {"two values", "{} {}"},
+        {"wrong types", "{\"livesCount\":\"3\",\"cars\":{},\"statusLevelComply\":\"all\"}"},
+        {"wrong types inside arrays", "{\"tokensCount\":1.5,\"cars\":[{\"Colors\":[1]}],\"statusLevelComply\":[0]}"},
+        {"a byte-order mark", "\xEF\xBB\xBF{\"livesCount\":3}"},
+        {"huge numbers",
+         "{\"tokensCount\":1e999,\"cars\":[{\"fuelCount\":1e999}],\"statusLevelComply\":[1e999]}"},
+        {"numbers past 32 bits",
+         "{\"livesCount\":4294967296,\"currentCar\":99999999999999999999,\"statusLevelComply\":[true,2]}"},
+        {"invalid UTF-8", "{\"livesCount\":3,\"name\":\"\xff\xfe\",\"cars\":[],\"statusLevelComply\":[]}"},
+        {"deeply nested arrays", Nested(200000, true)},
+        {"deeply nested, unclosed", Nested(200000, false)},
+        {"deep nesting inside a key", "{\"cars\":" + Nested(100000, true) + ",\"statusLevelComply\":" +
+                                          Nested(100000, true) + ",\"livesCount\":" + Nested(100000, true) + "}"},
+    };
+    const char* files[] = {"DataTokens.json", "Data.json", "Progress.json"};
+    for (const auto& [what, text] : contents) {
+        for (const char* file : files) {
+            SCOPED_TRACE(std::string(what) + " in " + file);
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            WriteFile(file, text);
+            StartKeepers();
+            EXPECT_EQ(ReadFile(std::string(file) + ".unreadable"), text);
+            EXPECT_EQ(firstRunTokens, 100);
+            EXPECT_TRUE(firstRunOwned);
+            EXPECT_TRUE(firstRunProgress);
+            EXPECT_NE(ReadFile("DataTokens.json"), "<missing>");
+            EXPECT_NE(ReadFile("Data.json"), "<missing>");
+            EXPECT_EQ(ReadFile("Progress.json"), "<missing>");
+        }
+    }
+}
+
+TEST_F(MalformedFileTest, AnEarlierKeptFileIsNeverOverwritten) {
+    for (int round = 0; round < 3; ++round) {
+        WriteFile("DataTokens.json", "broken " + std::to_string(round));
+        StartKeepers();
+    }
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), "broken 0");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.1"), "broken 1");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.2"), "broken 2");
+}
+
+TEST_F(MalformedFileTest, ADirectoryInTheFilesPlaceIsMovedAsideNotWrittenOver) {
+    std::filesystem::create_directories(PathOf("Data.json") + "/inside");
+    StartKeepers();
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("Data.json.unreadable") + "/inside"));
+    EXPECT_TRUE(firstRunOwned);
+    EXPECT_TRUE(std::filesystem::is_regular_file(PathOf("Data.json")));
+}
+
+}  // namespace
+}  // namespace mr::test

@@ -1,0 +1,85 @@
+#pragma once
+// A fresh data directory per test and a main scene holding the save keepers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/EventManager.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "platform/Trace.h"
+#include "save/DataManager.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
+
+namespace mr::test {
+
+// Gives each test its own empty data directory and a scene to put keepers in.
+class SaveFixture : public ::testing::Test {
+protected:
+    std::filesystem::path dir;      // the data directory of this test
+    Scene scene{"Main"};            // holds the bus and the keepers
+    std::ostringstream trace;       // the trace lines written during the test
+
+    void SetUp() override {
+        Time::Reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("mr-save-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        SavedData::instance = nullptr;
+        DataManager::instance = nullptr;
+        LevelStatusManager::instance = nullptr;
+        EventManager::instance = nullptr;
+        scene.CreateObject("EventManager").AddComponent<EventManager>();
+        Trace::Enable(&trace);
+    }
+
+    void TearDown() override {
+        Trace::Enable(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    // Runs creation handlers and one frame, so that every start step has run.
+    void StartScene() {
+        scene.Begin();
+        Time::Advance(1.f / 60);
+        scene.Frame();
+    }
+
+    // The path of a file in the data directory.
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+
+    // Writes a file into the data directory as it stands.
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(PathOf(name), std::ios::binary) << text;
+    }
+
+    // The whole content of a file of the data directory ("<missing>" when absent).
+    std::string ReadFile(const std::string& name) const {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        if (!in) return "<missing>";
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    // How many trace lines report a save of `name`.
+    int SavesOf(const std::string& name) const {
+        std::istringstream lines(trace.str());
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            Json j = Json::parse(line);
+            n += j["ev"] == "save" && j["file"] == name;
+        }
+        return n;
+    }
+};
+
+}  // namespace mr::test

@@ -1,0 +1,85 @@
+// The wallet's file: first run, round trip, missing and unknown keys.
+#include "SaveFixture.h"
+
+namespace mr::test {
+namespace {
+
+class WalletTest : public SaveFixture {
+protected:
+    // A wallet with the given first-run values, as the scene configures it.
+    SavedData& AddWallet(int lives = 3, int maxLives = 5, int tokens = 100) {
+        SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+        wallet.livesCount = lives;
+        wallet.maxLivesCount = maxLives;
+        wallet.tokensCount = tokens;
+        return wallet;
+    }
+};
+
+TEST_F(WalletTest, FirstRunWritesTheConfiguredValuesTwiceUnchanged) {
+    AddWallet(3, 5, 100);
+    StartScene();
+    EXPECT_EQ(ReadFile("DataTokens.json"),
+              "{\"theFirstCollectionOfTheFlag\":false,\"theFirstCollectionOfTheItem\":false,"
+              "\"crashIntoACarForTheFirstTime\":false,\"theFirstTimeIsNotEnoughTime\":false,"
+              "\"theParkingLotWasOpenedForTheFirstTime\":false,\"theFirstCollectionOfTheClock\":false,"
+              "\"theFirstCollectionOfTheFuel\":false,\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":100}\n");
+    EXPECT_EQ(SavesOf("DataTokens.json"), 2);
+    EXPECT_EQ(SavedData::instance, scene.Find("SavedData")->GetComponent<SavedData>());
+}
+
+TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
+    const std::string saved =
+        "{\"theFirstCollectionOfTheFlag\":true,\"theFirstCollectionOfTheItem\":false,"
+        "\"crashIntoACarForTheFirstTime\":true,\"theFirstTimeIsNotEnoughTime\":false,"
+        "\"theParkingLotWasOpenedForTheFirstTime\":true,\"theFirstCollectionOfTheClock\":false,"
+        "\"theFirstCollectionOfTheFuel\":true,\"livesCount\":2,\"maxLivesCount\":6,\"tokensCount\":1777}\n";
+    std::string withExtra = saved;
+    withExtra.insert(1, "\"bonus\":[1,2],\"name\":\"x\",");
+    WriteFile("DataTokens.json", withExtra);
+    SavedData& wallet = AddWallet();
+    StartScene();
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag);
+    EXPECT_TRUE(wallet.crashIntoACarForTheFirstTime);
+    EXPECT_TRUE(wallet.theParkingLotWasOpenedForTheFirstTime);
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFuel);
+    EXPECT_FALSE(wallet.theFirstCollectionOfTheItem);
+    EXPECT_EQ(wallet.livesCount, 2);
+    EXPECT_EQ(wallet.maxLivesCount, 6);
+    EXPECT_EQ(wallet.tokensCount, 1777);
+    EXPECT_EQ(ReadFile("DataTokens.json"), saved);   // rewritten by the lives refresh
+}
+
+TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfigured) {
+    WriteFile("DataTokens.json", "{\"theFirstCollectionOfTheFlag\":true,\"livesCount\":4,\"tokensCount\":9}");
+    SavedData& wallet = AddWallet(3, 5, 100);
+    wallet.theFirstCollectionOfTheClock = true;
+    wallet.theFirstCollectionOfTheFuel = true;
+    StartScene();
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag);
+    EXPECT_FALSE(wallet.theFirstCollectionOfTheClock);
+    EXPECT_FALSE(wallet.theFirstCollectionOfTheFuel);
+    EXPECT_EQ(wallet.livesCount, 4);
+    EXPECT_EQ(wallet.maxLivesCount, 0);
+    EXPECT_EQ(wallet.tokensCount, 9);
+}
+
+TEST_F(WalletTest, LoadingTellsTheTokensAndLivesToTheirDisplays) {
+    WriteFile("DataTokens.json", "{\"livesCount\":4,\"maxLivesCount\":5,\"tokensCount\":250}\n");
+    AddWallet();
+    struct Display {
+        std::vector<std::pair<int, int>> tokens;
+        std::vector<std::pair<char, int>> lives;
+        void Tokens(int t, int p) { tokens.push_back({t, p}); }
+        void Lives(char c, int n) { lives.push_back({c, n}); }
+    } display;
+    EventManager* bus = scene.Find("EventManager")->GetComponent<EventManager>();
+    bus->CheckCountTokensEvent.Subscribe(&display, &Display::Tokens);
+    bus->CheckCountLivesEvent.Subscribe(&display, &Display::Lives);
+    StartScene();
+    EXPECT_EQ(display.tokens, (std::vector<std::pair<int, int>>{{250, 0}}));
+    EXPECT_EQ(display.lives, (std::vector<std::pair<char, int>>{{' ', 4}}));
+}
+
+}  // namespace
+}  // namespace mr::test
