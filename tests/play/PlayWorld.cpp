@@ -62,6 +62,12 @@ void PlayWorld::BuildManagers() {
     sound->clips = {&sounds.AddChild("CarSound").AddComponent<AudioSource>(),
                     &sounds.AddChild("MenuMusic").AddComponent<AudioSource>()};
     sound->notEnoughTime = &sounds.AddChild("ClockWarning").AddComponent<AudioSource>();
+    for (AudioSource* source : {sound->clips[0], sound->clips[1], sound->notEnoughTime}) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->samples.assign(44100, 0);   // one second
+        source->clip = clip;
+    }
+    sound->clips[0]->loop = true;
 
     view = &scene.CreateObject("View");
     camera = &view->AddComponent<CameraController>();
