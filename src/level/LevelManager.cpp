@@ -270,10 +270,9 @@ void LevelManager::ChangeWallTileMap(Tilemap* tilemap) {
     const PoolManager::ChapterProps* chapter = CurrentChapter();
     if (!chapter || chapter->wallTiles.empty()) return;
     const std::vector<TilePtr>& set = chapter->wallTiles;
-    ForEachCell(tilemap->cellBounds(), [&](Vec3Int cell) {
-        if (!tilemap->HasTile(cell)) return;
-        tilemap->SetTile(cell, set[size_t(Random::Range(0, int(set.size())))]);
-    });
+    // The occupied cells in the bounds' visiting order; replacing a cell's tile keeps the walk valid.
+    for (const auto& entry : tilemap->Cells())
+        tilemap->SetTile(entry.first, set[size_t(Random::Range(0, int(set.size())))]);
 }
 
 void LevelManager::GenerateWallProps() {
@@ -284,9 +283,13 @@ void LevelManager::GenerateWallProps() {
     const std::vector<TilePtr>& set = chapter->propsTiles;
     Vec3 block = levelHelper ? levelHelper->blockTile : Vec3{};
     bool hasBlock = levelHelper != nullptr;
+    // Walks the occupied wall cells alongside the bounds (both in the same order) to test for a tile.
+    const auto& wallCells = WallTilemap->Cells();
+    auto next = wallCells.begin();
     ForEachCell(bounds, [&](Vec3Int cell) {
         int o = Random::Range(0, chapter->randomCount);
-        if (!WallTilemap->HasTile(cell)) return;
+        while (next != wallCells.end() && next->first < cell) ++next;
+        if (next == wallCells.end() || !(next->first == cell)) return;
         if (o == 0 || (hasBlock && AsVector(cell) == block) || set.empty()) return;
         propsMap->SetTile(cell, set[size_t(Random::Range(0, int(set.size())))]);
     });
