@@ -18,7 +18,7 @@ class UIButton;
 class UIText;
 class UIImage;
 
-class AdScreen : public Behaviour, public AdService {
+class AdScreen : public Cloneable<AdScreen, Behaviour>, public AdService {
 public:
     GameObject* overlay = nullptr;        // the full-screen advertisement, hidden when none plays
     UIText* titleText = nullptr;          // "Advertisement", with "Test" in test mode

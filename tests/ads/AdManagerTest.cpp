@@ -1,0 +1,213 @@
+// Rewards and refusals of the advertising manager, with the built-in
+// advertisement service forced to a result.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ads/AdManager.h"
+#include "ads/AdScreen.h"
+#include "core/EventManager.h"
+#include "garage/CustomizationManager.h"
+#include "level/LevelManager.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "play/GameManager.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+namespace {
+
+// A panel animator with the states "Closed" and "Open" and the triggers "Open" and "Close".
+AnimatorControllerPtr PanelController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Closed", nullptr, 1}, {"Open", nullptr, 1}};
+    c->transitions = {{"Closed", "Open", {{AnimatorCondition::Trigger, "Open"}}},
+                      {"Open", "Closed", {{AnimatorCondition::Trigger, "Close"}}}};
+    c->defaultState = "Closed";
+    return c;
+}
+
+class AdManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        dir = std::filesystem::temp_directory_path() / ("mr-ads-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        AdService::SetCurrent(nullptr);
+
+        GameObject& managers = scene.CreateObject("Managers");
+        managers.AddComponent<EventManager>();
+        level = &managers.AddComponent<LevelManager>();
+        game = &managers.AddComponent<GameManager>();
+        custom = &managers.AddComponent<CustomizationManager>();
+        wallet = &managers.AddComponent<SavedData>();
+        cars = &managers.AddComponent<DataManager>();
+        GameObject& panel = scene.CreateObject("GameOverPanel");
+        game->gameOverPanel = &panel.AddComponent<Animator>();
+        game->gameOverPanel->controller = PanelController();
+        GameObject& adObject = scene.CreateObject("Ads");
+        service = &adObject.AddComponent<AdScreen>();
+        service->forcedResult = ShowResult::Finished;
+        ads = &adObject.AddComponent<AdManager>();
+        ads->buyContinueGame = {100, 200, 300};
+        scene.Begin();
+        Step();
+        wallet->maxLivesCount = 3;
+    }
+    void TearDown() override {
+        AdService::SetCurrent(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Time::Advance(1.f / 60);
+            scene.Frame();
+        }
+    }
+    // Shows a timed-out run: the status and the open game-over panel.
+    void TimeOut() {
+        level->fuelCount = level->maxFuelCount = 100;
+        level->statusCurrentLevel = StatusCurrentLevel::nullTime;
+        game->gameOverPanel->SetTrigger("Open");
+        Step();
+    }
+
+    std::filesystem::path dir;
+    Scene scene{"ads"};
+    LevelManager* level = nullptr;
+    GameManager* game = nullptr;
+    CustomizationManager* custom = nullptr;
+    SavedData* wallet = nullptr;
+    DataManager* cars = nullptr;
+    AdScreen* service = nullptr;
+    AdManager* ads = nullptr;
+};
+
+TEST_F(AdManagerTest, FuelRewardAddsAThirdOfTheTankCappedAtTheTank) {
+    struct Case { float tank, fuel, expected; };
+    for (Case c : {Case{60, 0, 60.f / 100.f * 33.f}, Case{100, 80, 100}, Case{100, 50, 83}}) {
+        auto& car = cars->cars[size_t(custom->currentCarIndex)];
+        car.maxCountFuel = c.tank;
+        car.fuelCount = c.fuel;
+        ads->ShowAddMoreFuelForCurrentCar();
+        Step(2);
+        EXPECT_FLOAT_EQ(car.fuelCount, c.expected) << "tank " << c.tank << " from " << c.fuel;
+    }
+    EXPECT_FLOAT_EQ(60.f / 100.f * 33.f, 19.8f);
+}
+
+TEST_F(AdManagerTest, FullTankAndFullLivesRefuseTheirVideo) {
+    auto& car = cars->cars[size_t(custom->currentCarIndex)];
+    car.maxCountFuel = car.fuelCount = 40;
+    ads->ShowAddMoreFuelForCurrentCar();
+    EXPECT_NE(ads->typeRewardAds, AdManager::TypeRewardAds::moreFuelForCurrentCar);
+
+    wallet->livesCount = 2;
+    ads->ShowAdMoreLives();
+    Step(2);
+    EXPECT_EQ(wallet->livesCount, 3);
+    ads->typeRewardAds = AdManager::TypeRewardAds::moreTimeCount;
+    ads->ShowAdMoreLives();
+    Step(2);
+    EXPECT_EQ(wallet->livesCount, 3);
+    EXPECT_EQ(ads->typeRewardAds, AdManager::TypeRewardAds::moreTimeCount);
+}
+
+TEST_F(AdManagerTest, ContinueForTokensWithExactlyThePrice) {
+    wallet->tokensCount = 100;
+    TimeOut();
+    ads->BuyContinueGame();
+    EXPECT_EQ(wallet->tokensCount, 0);
+    EXPECT_FLOAT_EQ(level->timeCount, 7);
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
+    EXPECT_EQ(ads->countAd, 1);
+    Step();
+    EXPECT_TRUE(game->gameOverPanel->IsInState("Closed"));
+}
+
+TEST_F(AdManagerTest, TooFewTokensChangeNothing) {
+    wallet->tokensCount = 99;
+    TimeOut();
+    ads->BuyContinueGame();
+    EXPECT_EQ(wallet->tokensCount, 99);
+    EXPECT_EQ(ads->countAd, 0);
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::nullTime);
+}
+
+TEST_F(AdManagerTest, FourthContinueIsRefusedUntilTheCounterIsReset) {
+    wallet->tokensCount = 10000;
+    for (int price : {100, 200, 300}) {
+        TimeOut();
+        int before = wallet->tokensCount;
+        ads->BuyContinueGame();
+        EXPECT_EQ(before - wallet->tokensCount, price);
+    }
+    TimeOut();
+    int before = wallet->tokensCount;
+    ads->BuyContinueGame();
+    ads->ShowAdRestartLevel();
+    Step(2);
+    EXPECT_EQ(wallet->tokensCount, before);
+    EXPECT_EQ(ads->countAd, 3);
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::nullTime);
+    EXPECT_EQ(ads->NextContinuePrice(), -1);
+    ads->countAd = 0;   // what opening the level selection does
+    EXPECT_EQ(ads->NextContinuePrice(), 100);
+}
+
+TEST_F(AdManagerTest, SkippedVideoGrantsNothingAndDoesNotReload) {
+    service->forcedResult = ShowResult::Skipped;
+    wallet->livesCount = 1;
+    Step(2);
+    ASSERT_TRUE(service->IsReady(AdScreen::kRewarded));
+    ads->ShowAdMoreLives();
+    Step(2);
+    EXPECT_EQ(wallet->livesCount, 1);
+    EXPECT_FALSE(service->IsReady(AdScreen::kRewarded)) << "a skipped video must not reload the placement";
+}
+
+TEST_F(AdManagerTest, FinishedInterstitialReloadsTheRewardedPlacementAndGrantsNothing) {
+    Step(2);
+    ads->typeRewardAds = AdManager::TypeRewardAds::moreLives;
+    wallet->livesCount = 1;
+    service->forcedResult = ShowResult::Skipped;
+    service->Show(AdScreen::kRewarded);   // used up, and a skip does not reload it
+    Step(2);
+    ASSERT_FALSE(service->IsReady(AdScreen::kRewarded));
+    service->forcedResult = ShowResult::Finished;
+    ASSERT_TRUE(service->IsReady(AdScreen::kInterstitial));
+    ads->ShowInterAd();
+    Step(2);
+    EXPECT_EQ(wallet->livesCount, 1);
+    EXPECT_TRUE(service->IsReady(AdScreen::kRewarded));
+}
+
+TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
+    service->forcedResult = ShowResult::Failed;
+    wallet->livesCount = 0;
+    level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
+    game->gameOverPanel->SetTrigger("Open");
+    Step(2);
+    ads->ShowAdRestartLevel();
+    EXPECT_EQ(ads->countAd, 1);
+    Step(3);
+    EXPECT_TRUE(game->gameOverPanel->IsInState("Open"));
+    EXPECT_EQ(wallet->livesCount, 0);
+}
+
+TEST_F(AdManagerTest, MoreTimeVideoContinuesWithThirteenSeconds) {
+    TimeOut();
+    Step(2);
+    ads->ShowAdMoreTime();
+    Step(2);
+    EXPECT_NEAR(level->timeCount, 13, 0.05);
+    EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
+    EXPECT_EQ(ads->countAd, 1);
+}
+
+}  // namespace
+}  // namespace mr
