@@ -1,0 +1,80 @@
+// The command line: good flags run, bad flags and values are refused with a
+// message naming them and a non-zero exit.
+#include <gtest/gtest.h>
+
+#include "CommandLineRun.h"
+#include "platform/Json.h"
+
+namespace mr {
+namespace {
+
+using testing::RunGame;
+using testing::TempDir;
+
+struct FlagCase {
+    std::string args;       // after --data-dir
+    int exitCode;           // expected exit code
+    std::string mentioned;  // the output names this
+};
+
+class CommandLineFlags : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(CommandLineFlags, RunsOrRefusesNamingTheFault) {
+    TempDir dir;
+    const FlagCase& c = GetParam();
+    auto run = RunGame("--data-dir " + dir.Dir() + " " + c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.mentioned), std::string::npos) << run.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineFlags,
+    ::testing::Values(FlagCase{"--no-such-flag", 2, "--no-such-flag"},
+                      FlagCase{"--headless --frames 10 --bogus", 2, "--bogus"},
+                      FlagCase{"--size 12x", 2, "--size"},
+                      FlagCase{"--size 1280x640x2", 2, "--size"},
+                      FlagCase{"--size 0x600", 2, "--size"},
+                      FlagCase{"--size", 2, "--size"},
+                      FlagCase{"--dt abc", 2, "--dt"},
+                      FlagCase{"--dt 0", 2, "--dt"},
+                      FlagCase{"--dt -0.5", 2, "--dt"},
+                      FlagCase{"--frames -3", 2, "--frames"},
+                      FlagCase{"--seed x", 2, "--seed"},
+                      FlagCase{"--ads maybe", 2, "maybe"},
+                      FlagCase{"--headless --frames 1 --scene nowhere", 2, "nowhere"},
+                      FlagCase{"--headless --frames 1 --script /no/such/script.jsonl", 2, "/no/such/script.jsonl"},
+                      FlagCase{"--help", 0, "usage"},
+                      FlagCase{"--headless --frames 120", 0, ""},
+                      FlagCase{"--headless --frames 30 --scene visual-test --dt 0.02 --seed 7 --size 1280x640 "
+                               "--ads skip --autopilot",
+                               0, ""}));
+
+TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAndFails) {
+    TempDir dir;
+    auto run = RunGame("--data-dir " + dir.Dir() + " --frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("window"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, TraceLinesAreJsonObjectsWithFrameTimeAndEvent) {
+    TempDir dir;
+    std::string script = dir.Write("tap.jsonl", "{\"at\": 0.1, \"tap\": \"VisualButton\"}\n");
+    auto run = RunGame("--data-dir " + dir.Dir() + " --headless --frames 30 --trace --scene visual-test --script " + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int lines = 0;
+    size_t start = 0;
+    while (start < run.output.size()) {
+        size_t end = run.output.find('\n', start);
+        std::string line = run.output.substr(start, end - start);
+        start = end == std::string::npos ? run.output.size() : end + 1;
+        if (line.empty()) continue;
+        Json j;
+        ASSERT_TRUE(ParseJson(line, j) && j.is_object()) << line;
+        EXPECT_TRUE(j.contains("frame") && j.contains("t") && j.contains("ev")) << line;
+        ++lines;
+    }
+    EXPECT_GE(lines, 1) << "the tap's log line is traced";
+}
+
+}  // namespace
+}  // namespace mr
