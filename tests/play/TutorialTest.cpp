@@ -46,8 +46,11 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
         const std::string before = world.countDownText->text;
         if (ticks.size() < 5) world.tutorial->ContinueGame();   // refused while the countdown runs
         world.Step(1, dt);
-        if (world.countDownText->text != before) ticks.push_back({Time::realtimeSinceStartup - started, world.countDownText->text});
-        if (ticks.size() < 5) ASSERT_EQ(Time::timeScale, 0) << "continue refused at " << Time::realtimeSinceStartup - started;
+        if (world.countDownText->text != before)
+            ticks.push_back({Time::realtimeSinceStartup - started, world.countDownText->text});
+        if (ticks.size() < 5) {
+            ASSERT_EQ(Time::timeScale, 0) << "continue refused at " << Time::realtimeSinceStartup - started;
+        }
     }
     ASSERT_EQ(ticks.size(), 5u);
     const char* numbers[] = {"4", "3", "2", "1", "0"};
