@@ -1,0 +1,213 @@
+#include "art/Canvas.h"
+
+#include <memory>
+
+namespace mr {
+
+namespace {
+
+// One pass of a box blur of radius r over rows (stride 1) or columns (stride w) of a float plane.
+void BoxBlur(std::vector<float>& v, int w, int h, int r, bool rows) {
+    std::vector<float> line(size_t(std::max(w, h)));
+    int count = rows ? h : w, len = rows ? w : h;
+    float inv = 1.f / float(2 * r + 1);
+    for (int k = 0; k < count; ++k) {
+        auto at = [&](int i) -> float& { return rows ? v[size_t(k) * w + i] : v[size_t(i) * w + k]; };
+        auto get = [&](int i) { return (i < 0 || i >= len) ? 0.f : at(i); };
+        float sum = 0;
+        for (int i = -r; i <= r; ++i) sum += get(i);
+        for (int i = 0; i < len; ++i) {
+            line[i] = sum * inv;
+            sum += get(i + r + 1) - get(i - r);
+        }
+        for (int i = 0; i < len; ++i) at(i) = line[i];
+    }
+}
+
+// Bilinear sample of an image at a point in its pixels, as straight colour.
+Color Sample(const Image& src, float fx, float fy) {
+    fx -= 0.5f, fy -= 0.5f;
+    int x = int(std::floor(fx)), y = int(std::floor(fy));
+    float tx = fx - x, ty = fy - y;
+    float acc[4] = {0, 0, 0, 0};
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+            int sx = std::clamp(x + i, 0, src.width - 1), sy = std::clamp(y + j, 0, src.height - 1);
+            float wgt = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
+            const uint8_t* p = src.At(sx, sy);
+            float a = p[3] / 255.f * wgt;
+            acc[0] += p[0] / 255.f * a, acc[1] += p[1] / 255.f * a, acc[2] += p[2] / 255.f * a, acc[3] += a;
+        }
+    }
+    if (acc[3] <= 1e-6f) return Color::Clear();
+    return {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]};
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height) : image_(width, height) {}
+
+ImagePtr Canvas::Release(float pixelsPerUnit) {
+    auto out = std::make_shared<Image>(std::move(image_));
+    out->pixelsPerUnit = pixelsPerUnit;
+    out->version = 1;
+    image_ = Image();
+    return out;
+}
+
+void Canvas::Clear(Color c) {
+    Texture([c](Vec2) { return c; });
+}
+
+void Canvas::Blend(int x, int y, Color c, float coverage) {
+    float sa = std::clamp(c.a * coverage, 0.f, 1.f);
+    if (sa <= 0) return;
+    uint8_t* d = image_.At(x, y);
+    float da = d[3] / 255.f;
+    float oa = sa + da * (1 - sa);
+    float kd = da * (1 - sa) / oa, ks = sa / oa;
+    float src[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        float v = std::clamp(src[i], 0.f, 1.f) * ks + d[i] / 255.f * kd;
+        d[i] = uint8_t(v * 255 + 0.5f);
+    }
+    d[3] = uint8_t(oa * 255 + 0.5f);
+}
+
+void Canvas::Range(Box b, int& x0, int& y0, int& x1, int& y1) const {
+    x0 = std::clamp(int(std::floor(b.x0)), 0, image_.width);
+    y0 = std::clamp(int(std::floor(b.y0)), 0, image_.height);
+    x1 = std::clamp(int(std::ceil(b.x1)), 0, image_.width);
+    y1 = std::clamp(int(std::ceil(b.y1)), 0, image_.height);
+}
+
+void Canvas::RoundRect(Box r, float radius, const Paint& fill, Outline outline) {
+    Vec2 c = r.Centre(), h = r.Half();
+    Shape(r, [=](Vec2 p) { return sdf::RoundRect(p, c, h, radius); }, fill, outline);
+}
+
+void Canvas::StrokeRoundRect(Box r, float radius, float width, const Paint& paint) {
+    Vec2 c = r.Centre(), h = r.Half();
+    float hw = width * 0.5f;
+    Shape(r.Grown(hw), [=](Vec2 p) { return std::fabs(sdf::RoundRect(p, c, h, radius)) - hw; }, paint);
+}
+
+void Canvas::Ellipse(Vec2 c, Vec2 r, const Paint& fill, Outline outline) {
+    Shape(Box::Around(c, r), [=](Vec2 p) { return sdf::Ellipse(p, c, r); }, fill, outline);
+}
+
+void Canvas::Circle(Vec2 c, float r, const Paint& fill, Outline outline) {
+    Shape(Box::Around(c, {r, r}), [=](Vec2 p) { return sdf::Circle(p, c, r); }, fill, outline);
+}
+
+void Canvas::Ring(Vec2 c, float r, float width, const Paint& paint) {
+    float hw = width * 0.5f;
+    Shape(Box::Around(c, {r + hw, r + hw}), [=](Vec2 p) { return std::fabs(sdf::Circle(p, c, r)) - hw; }, paint);
+}
+
+void Canvas::Polygon(const std::vector<Vec2>& points, const Paint& fill, Outline outline, float round) {
+    if (points.size() < 3) return;
+    Box b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (Vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    Shape(b.Grown(round), [&](Vec2 p) { return sdf::Polygon(p, points) - round; }, fill, outline);
+}
+
+void Canvas::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
+    float hw = width * 0.5f;
+    Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    Shape(box.Grown(hw), [=](Vec2 p) { return sdf::Segment(p, a, b) - hw; }, paint);
+}
+
+void Canvas::Polyline(const std::vector<Vec2>& points, float width, const Paint& paint, bool closed) {
+    if (points.size() < 2) return;
+    float hw = width * 0.5f;
+    Box b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (Vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+    size_t n = points.size(), segments = closed ? n : n - 1;
+    Shape(b.Grown(hw), [&](Vec2 p) {
+        float d = 1e9f;
+        for (size_t i = 0; i < segments; ++i) d = std::min(d, sdf::Segment(p, points[i], points[(i + 1) % n]));
+        return d - hw;
+    }, paint);
+}
+
+void Canvas::Arc(Vec2 c, float r, float a0, float a1, float width, const Paint& paint) {
+    float hw = width * 0.5f;
+    Shape(Box::Around(c, {r + hw, r + hw}), [=](Vec2 p) { return sdf::Arc(p, c, r, a0, a1) - hw; }, paint);
+}
+
+std::vector<float> Canvas::Alpha() const {
+    std::vector<float> a(size_t(image_.width) * image_.height);
+    for (size_t i = 0; i < a.size(); ++i) a[i] = image_.rgba[i * 4 + 3] / 255.f;
+    return a;
+}
+
+void Canvas::DropShadow(Vec2 offset, float blur, float opacity) {
+    Image caster = image_;
+    ShadowUnder(caster, offset, blur, opacity);
+}
+
+void Canvas::ShadowUnder(const Image& caster, Vec2 offset, float blur, float opacity) {
+    int w = image_.width, h = image_.height;
+    std::vector<float> src = Alpha(), shadow(src.size(), 0.f);
+    int ox = int(std::lround(offset.x)), oy = int(std::lround(offset.y));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x - ox >= 0 && x - ox < w && y - oy >= 0 && y - oy < h) shadow[size_t(y) * w + x] = caster.rgba[(size_t(y - oy) * w + x - ox) * 4 + 3] / 255.f;
+    int r = std::max(1, int(std::lround(blur / 1.7f)));
+    for (int pass = 0; pass < 3; ++pass) BoxBlur(shadow, w, h, r, true), BoxBlur(shadow, w, h, r, false);
+    for (size_t i = 0; i < src.size(); ++i) {
+        float sa = shadow[i] * opacity, da = src[i];
+        if (sa <= 0) continue;
+        uint8_t* d = &image_.rgba[i * 4];
+        float oa = da + sa * (1 - da);
+        for (int k = 0; k < 3; ++k) d[k] = uint8_t(d[k] * da / oa + 0.5f);
+        d[3] = uint8_t(oa * 255 + 0.5f);
+    }
+}
+
+void Canvas::Draw(const Image& src, float x, float y, float scale, float opacity, Color tint) {
+    int x0, y0, x1, y1;
+    Range({x, y, x + src.width * scale, y + src.height * scale}, x0, y0, x1, y1);
+    bool exact = scale == 1 && x == std::floor(x) && y == std::floor(y);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            Color c;
+            if (exact) {
+                const uint8_t* s = src.At(px - int(x), py - int(y));
+                c = {s[0] / 255.f, s[1] / 255.f, s[2] / 255.f, s[3] / 255.f};
+            } else {
+                c = Sample(src, (px + 0.5f - x) / scale, (py + 0.5f - y) / scale);
+            }
+            Blend(px, py, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, opacity);
+        }
+    }
+}
+
+void Canvas::DrawTurned(const Image& src, Vec2 centre, float scale, float angle, float opacity, Color tint) {
+    float reach = 0.5f * std::sqrt(float(src.width * src.width + src.height * src.height)) * scale;
+    int x0, y0, x1, y1;
+    Range(Box::Around(centre, {reach, reach}), x0, y0, x1, y1);
+    float cs = std::cos(angle), sn = std::sin(angle);
+    for (int py = y0; py < y1; ++py) {
+        for (int px = x0; px < x1; ++px) {
+            float dx = px + 0.5f - centre.x, dy = py + 0.5f - centre.y;
+            float sx = (dx * cs + dy * sn) / scale + src.width * 0.5f, sy = (-dx * sn + dy * cs) / scale + src.height * 0.5f;
+            if (sx < -0.5f || sy < -0.5f || sx > src.width + 0.5f || sy > src.height + 0.5f) continue;
+            Color c = Sample(src, sx, sy);
+            Blend(px, py, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}, opacity);
+        }
+    }
+}
+
+void Canvas::Erase(const Image& mask) {
+    for (size_t i = 0; i + 3 < image_.rgba.size() && i + 3 < mask.rgba.size(); i += 4)
+        image_.rgba[i + 3] = uint8_t(image_.rgba[i + 3] * (255 - mask.rgba[i + 3]) / 255);
+}
+
+void Canvas::Clip(const Image& mask) {
+    for (size_t i = 0; i + 3 < image_.rgba.size() && i + 3 < mask.rgba.size(); i += 4)
+        image_.rgba[i + 3] = uint8_t(image_.rgba[i + 3] * mask.rgba[i + 3] / 255);
+}
+
+}  // namespace mr

@@ -1,0 +1,79 @@
+#include "art/EffectSynth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/ArtRandom.h"
+#include "art/Wavetable.h"
+
+namespace mr {
+
+namespace {
+
+constexpr double kTau = 6.283185307179586;
+
+// Adds a decaying sine burst starting at sample `at`: frequency gliding from f0 to f1.
+void Ping(Signal& s, size_t at, double seconds, double f0, double f1, float level, double decay) {
+    size_t n = size_t(seconds * Signal::kRate);
+    double phase = 0;
+    for (size_t i = 0; i < n; ++i) {
+        double t = double(i) / Signal::kRate, f = f1 + (f0 - f1) * std::exp(-t / 0.02);
+        phase += f / Signal::kRate;
+        float attack = float(std::min(1.0, t / 0.002));
+        s.Add(at + i, level * attack * float(std::exp(-t / decay) * std::sin(kTau * phase)));
+    }
+}
+
+}  // namespace
+
+Signal EffectSynth::Engine() {
+    const double f0 = 84;
+    Signal s(Signal::kRate);
+    std::vector<float> partials;
+    for (int k = 1; k <= 12; ++k) partials.push_back(float(1.0 / std::pow(k, 1.1) / (1 + std::pow(k * f0 / 420, 2))));
+    Wavetable hum(partials);
+    uint32_t step = Wavetable::Step(f0, Signal::kRate), beat = Wavetable::Step(f0 + 1, Signal::kRate);
+    uint32_t throb = Wavetable::Step(6, Signal::kRate), phase = 0, phase2 = 0, phase3 = 0;
+    ArtRandom rng(84);
+    Signal rumble(s.Size());
+    for (size_t i = 0; i < s.Size(); ++i) rumble[i] = rng.Signed();
+    rumble.LowPass(260, true);
+    rumble.LowPass(260, true);
+    for (size_t i = 0; i < s.Size(); ++i) {
+        float fire = 0.5f + 0.5f * Wavetable::Sine().At(phase);
+        float v = hum.At(phase) + 0.35f * hum.At(phase2) + 2.5f * rumble[i] * fire * fire;
+        s[i] = v * (1 + 0.12f * Wavetable::Sine().At(phase3));
+        phase += step, phase2 += beat, phase3 += throb;
+    }
+    s.LowPass(900, true);
+    s.HighPass(40, true);
+    return s;
+}
+
+Signal EffectSynth::ClockWarning() {
+    Signal s = Signal::Seconds(1.5);
+    Wavetable beep({1.f, 0.f, 0.3f, 0.f, 0.12f});
+    uint32_t step = Wavetable::Step(1568, Signal::kRate);
+    for (int b = 0; b < 3; ++b) {
+        size_t at = size_t(b * 0.5 * Signal::kRate), len = size_t(0.16 * Signal::kRate);
+        uint32_t phase = 0;
+        for (size_t i = 0; i < len; ++i, phase += step) {
+            double t = double(i) / Signal::kRate;
+            float env = float(std::min(1.0, t / 0.004) * std::min(1.0, (0.16 - t) / 0.03));
+            s.Add(at + i, 0.8f * env * beep.At(phase));
+        }
+        Ping(s, at + size_t(0.25 * Signal::kRate), 0.04, 3200, 2600, 0.5f, 0.006);
+    }
+    return s;
+}
+
+Signal EffectSynth::Tap() {
+    Signal s = Signal::Seconds(0.07);
+    Ping(s, 0, 0.07, 1300, 720, 1, 0.012);
+    ArtRandom rng(7);
+    for (size_t i = 0; i < 90; ++i) s[i] += 0.25f * rng.Signed() * float(1 - i / 90.0);
+    s.LowPass(4000, false);
+    return s;
+}
+
+}  // namespace mr

@@ -1,0 +1,17 @@
+#pragma once
+// The game's short sounds and the engine loop.
+#include "art/Signal.h"
+
+namespace mr {
+
+class EffectSynth {
+public:
+    // A one-second seamless engine hum: 84 Hz with harmonics, a slow throb and filtered rumble.
+    static Signal Engine();
+    // Three ticking beeps that cut through the engine, about 1.5 s.
+    static Signal ClockWarning();
+    // A soft short tap for buttons.
+    static Signal Tap();
+};
+
+}  // namespace mr

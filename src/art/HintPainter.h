@@ -1,0 +1,37 @@
+#pragma once
+// Pictures for the loading hints, about 400 x 300 at screen size.
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Math.h"
+
+namespace mr {
+
+class Canvas;
+
+class HintPainter {
+public:
+    // Number of hint pictures.
+    static constexpr int kCount = 5;
+    // Hint n: 0 joystick steering, 1 flags open the parking, 2 clock adds 5 s,
+    // 3 jerry can refuels, 4 enemy cars are dangerous.
+    static ImagePtr Paint(int n);
+
+private:
+    // Joystick with the knob pushed right, and a car driving right.
+    static void Steering(Canvas& c);
+    // Flags leading to an open parking.
+    static void Flags(Canvas& c);
+    // Clock and "+5".
+    static void Clock(Canvas& c);
+    // Jerry can filling the gauge.
+    static void Fuel(Canvas& c);
+    // An enemy car meeting the player's car, with a warning sign.
+    static void Danger(Canvas& c);
+    // A thick arrow from a to b.
+    static void Arrow(Canvas& c, Vec2 a, Vec2 b, Color colour);
+    // The player's red hatchback, centred at c, turned by `angle`, at a scale.
+    static void PlayerCar(Canvas& c, Vec2 centre, float angle, float scale);
+};
+
+}  // namespace mr

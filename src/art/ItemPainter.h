@@ -1,0 +1,36 @@
+#pragma once
+// The six collectible items, each its own shape and colour, on a transparent tile.
+#include "platform/Image.h"
+
+namespace mr {
+
+class Canvas;
+
+class ItemPainter {
+public:
+    // A red pennant on a white pole.
+    static ImagePtr Flag();
+    // A round alarm clock with a white face and two bells.
+    static ImagePtr Clock();
+    // A red jerry can with a handle and a spout.
+    static ImagePtr Fuel();
+    // A three-spoke steering wheel.
+    static ImagePtr Rudder();
+    // A rear-view mirror: a rounded glass on a stalk.
+    static ImagePtr Mirror();
+    // A carburetor: a metal body with a round intake.
+    static ImagePtr Carburetor();
+
+    // Draws the alarm clock centred at c with body radius r (shared with the icons and hints).
+    static void DrawClock(Canvas& c, float cx, float cy, float r);
+    // Draws the jerry can inside a box (shared with the icons and hints).
+    static void DrawCan(Canvas& c, float x0, float y0, float x1, float y1);
+    // Draws the flag with its pole foot at (x, y) and the given pole height.
+    static void DrawFlag(Canvas& c, float x, float y, float height);
+
+private:
+    // Adds the shadow and hands the tile over.
+    static ImagePtr Finish(Canvas& c);
+};
+
+}  // namespace mr

@@ -1,0 +1,63 @@
+#include "art/LogoPainter.h"
+
+#include <cmath>
+
+#include "art/ArtRandom.h"
+#include "art/CarCatalog.h"
+#include "art/CarPainter.h"
+#include "art/CarPalette.h"
+#include "art/Canvas.h"
+#include "art/StrokeFont.h"
+
+namespace mr {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+}
+
+void LogoPainter::Badge(Canvas& c) {
+    Box badge{24, 30, 1000, 370};
+    Vec2 bc = badge.Centre(), bh = badge.Half();
+    auto shape = [=](Vec2 p) { return sdf::RoundRect(p, bc, bh, 64); };
+    c.Shape(badge, shape, mr::Paint::Linear({0, 30}, Color::Hex(0x2b4a78), {0, 370}, Color::Hex(0x182a47)),
+            Outline{Color::Hex(0xf08a24), 9});
+    ArtRandom rng(2024);
+    Color wall = Color::Hex(0x9cc0ee, 0.2f);
+    for (float y = 70; y < 340; y += 40) {
+        for (float x = 70; x < 960; x += 40) {
+            bool across = rng.Unit() < 0.5f;
+            if (rng.Unit() < 0.25f) continue;
+            Vec2 a{x, y}, b = across ? Vec2{x + 40, y} : Vec2{x, y + 40};
+            Box reach = Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(5);
+            c.Shape(reach, [&](Vec2 p) { return std::max(sdf::Segment(p, a, b) - 4, shape(p) + 16); }, wall);
+        }
+    }
+}
+
+void LogoPainter::Car(Canvas& c) {
+    CarLayers car = CarPainter::Paint(CarCatalog::All()[6]);
+    Vec2 at{848, 236};
+    float angle = kPi / 2 - 0.18f;
+    for (int i = 0; i < 3; ++i) {
+        float y = at.y - 30 + i * 30;
+        c.Line({at.x - 190, y + 34}, {at.x - 120 + i * 10.f, y + 22}, 7, Color::Hex(0xffffff, 0.55f));
+    }
+    c.DrawTurned(*car.body, at, 1.7f, angle, 1, CarPalette::CarColors(6)[0]);
+    c.DrawTurned(*car.trim, at, 1.7f, angle);
+    c.DrawTurned(*car.windows, at, 1.7f, angle);
+    c.DrawTurned(*car.spoiler, at, 1.7f, angle);
+}
+
+ImagePtr LogoPainter::Paint() {
+    Canvas c(1024, 400);
+    Badge(c);
+    Car(c);
+    mr::Paint fill = mr::Paint::Linear({0, 60}, Color::Hex(0xffe36b), {0, 330}, Color::Hex(0xf08a24));
+    Outline edge{Color::Hex(0x3a1d08), 7};
+    StrokeFont::Draw(c, "MAZE", {96, 58}, 122, 32, fill, edge, 0.26f);
+    StrokeFont::Draw(c, "RALLY", {150, 214}, 122, 32, fill, edge, 0.26f);
+    c.DropShadow({5, 6}, 6, 0.25f);
+    return c.Release(1);
+}
+
+}  // namespace mr

@@ -1,0 +1,21 @@
+#pragma once
+// The "MAZE RALLY" title art: a maze badge, the title in chunky letters and a small car.
+#include "platform/Image.h"
+
+namespace mr {
+
+class Canvas;
+
+class LogoPainter {
+public:
+    // The title art at screen size (1024 x 400).
+    static ImagePtr Paint();
+
+private:
+    // The badge with faint maze walls.
+    static void Badge(Canvas& c);
+    // The small car speeding out of the badge.
+    static void Car(Canvas& c);
+};
+
+}  // namespace mr

@@ -1,0 +1,12 @@
+#pragma once
+// Writing pictures as PNG files.
+#include <string>
+
+#include "platform/Image.h"
+
+namespace mr {
+
+// Writes an image to a PNG file; false when the file cannot be written.
+bool WritePng(const std::string& path, const Image& image);
+
+}  // namespace mr

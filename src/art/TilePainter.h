@@ -1,0 +1,41 @@
+#pragma once
+// The ground tiles of a chapter: road, wall variants and the tile that closes the parking.
+#include "art/Chapter.h"
+#include "platform/Image.h"
+
+namespace mr {
+
+class Canvas;
+
+class TilePainter {
+public:
+    // Tile size in pixels (one world unit).
+    static constexpr int kTile = 128;
+
+    // Seamless asphalt of a chapter.
+    static ImagePtr Road(int chapter);
+    // Wall ground variant n (0 to 3) of a chapter.
+    static ImagePtr Wall(int chapter, int n);
+    // A wall-like tile with a striped concrete barrier: the parking is closed.
+    static ImagePtr Block(int chapter);
+
+private:
+    // Fills a canvas with wall ground variant n.
+    static void WallGround(Canvas& c, const Chapter& ch, int chapter, int n);
+    // Grass with blades, and daisies when `flowers`.
+    static void Lawn(Canvas& c, const Chapter& ch, bool flowers);
+    // Red brick in running bond, with ivy when `ivy`.
+    static void Bricks(Canvas& c, const Chapter& ch, bool ivy);
+    // Rippled sand, with pebbles when `pebbles`.
+    static void Sand(Canvas& c, const Chapter& ch, bool pebbles);
+    // Ochre rock: cracked plates, or layered bands when `strata`.
+    static void Rock(Canvas& c, const Chapter& ch, bool strata);
+    // Snowbank; variant 1 sparkles, 2 pine twigs.
+    static void Snow(Canvas& c, const Chapter& ch, int variant);
+    // Packed icy snow with pale cracks.
+    static void Ice(Canvas& c, const Chapter& ch);
+    // A repeatable random value for a pixel (0 to 1).
+    static float Grain(int x, int y, uint32_t seed);
+};
+
+}  // namespace mr

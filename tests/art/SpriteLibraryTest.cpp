@@ -1,0 +1,301 @@
+#include "art/SpriteLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "ArtTestImages.h"
+#include "art/CarPalette.h"
+#include "platform/Math.h"
+
+namespace mr {
+namespace {
+
+using namespace arttest;
+
+// The library is drawn once for all tests.
+class SpriteLibraryTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { library_ = new SpriteLibrary(SpriteLibrary::Build()); }
+    static void TearDownTestSuite() { delete library_; }
+    static const SpriteLibrary& Lib() { return *library_; }
+    // The sprite of a name; fails the test when it is missing.
+    static const Image& Sprite(const std::string& name) {
+        ImagePtr img = Lib().Get(name);
+        if (!img) throw std::runtime_error("no sprite " + name);
+        return *img;
+    }
+    static SpriteLibrary* library_;
+};
+SpriteLibrary* SpriteLibraryTest::library_ = nullptr;
+
+const char* const kChapters[] = {"town", "desert", "snow"};
+
+// Every world sprite name (128 pixels per unit).
+std::vector<std::string> WorldNames() {
+    std::vector<std::string> names{"item_flag", "item_clock", "item_fuel", "item_rudder", "item_mirror", "item_carburetor",
+                                   "parking", "barrier"};
+    for (int i = 0; i < 20; ++i)
+        for (const char* layer : {"_body", "_trim", "_windows", "_windows_dark", "_spoiler"}) names.push_back("car" + std::to_string(i) + layer);
+    for (int k = 0; k < 4; ++k) names.push_back("enemy" + std::to_string(k));
+    for (std::string ch : kChapters) {
+        names.push_back("road_" + ch);
+        names.push_back("block_" + ch);
+        for (int n = 0; n < 4; ++n) names.push_back("wall_" + ch + "_" + std::to_string(n)), names.push_back("deco_" + ch + "_" + std::to_string(n));
+        for (int n = 0; n < 2; ++n) names.push_back("roadprop_" + ch + "_" + std::to_string(n));
+    }
+    return names;
+}
+
+// Every interface sprite name (screen pixels, 1 pixel per unit).
+std::vector<std::string> UiNames() {
+    std::vector<std::string> names{"ui_panel", "ui_button", "ui_button_round", "ui_joystick_bg", "ui_joystick_handle",
+                                   "ui_heart_full", "ui_heart_empty", "ui_token", "ui_lock", "ui_pause", "ui_play",
+                                   "ui_arrow_left", "ui_arrow_right", "ui_arrow_up", "ui_arrow_down", "ui_clock", "ui_fuel",
+                                   "ui_flag", "ui_star", "ui_garage", "ui_home", "ui_restart", "ui_video", "ui_fuel_gauge",
+                                   "ui_fuel_needle", "ui_white", "ui_bar", "ui_logo"};
+    for (int n = 0; n < 5; ++n) names.push_back("hint_" + std::to_string(n));
+    return names;
+}
+
+TEST_F(SpriteLibraryTest, HoldsExactlyTheNamedSpritesSorted) {
+    std::vector<std::string> expected = WorldNames(), ui = UiNames();
+    expected.insert(expected.end(), ui.begin(), ui.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Lib().Names(), expected);
+    EXPECT_EQ(Lib().Get("car20_body"), nullptr);
+    EXPECT_EQ(Lib().Get(""), nullptr);
+}
+
+TEST_F(SpriteLibraryTest, EverySpriteIsAWellFormedVisiblePicture) {
+    for (const std::string& name : Lib().Names()) {
+        const Image& img = Sprite(name);
+        ASSERT_GT(img.width, 0) << name;
+        ASSERT_GT(img.height, 0) << name;
+        ASSERT_EQ(img.rgba.size(), size_t(img.width) * img.height * 4) << name;
+        EXPECT_GT(CountOpaque(img, 8), 0) << name << " is blank";
+    }
+}
+
+TEST_F(SpriteLibraryTest, WorldSpritesAreOneTileAt128PixelsPerUnit) {
+    for (const std::string& name : WorldNames()) {
+        const Image& img = Sprite(name);
+        EXPECT_EQ(img.width, 128) << name;
+        EXPECT_EQ(img.height, 128) << name;
+        EXPECT_FLOAT_EQ(img.pixelsPerUnit, 128) << name;
+    }
+    for (const std::string& name : UiNames()) EXPECT_FLOAT_EQ(Sprite(name).pixelsPerUnit, 1) << name;
+}
+
+TEST_F(SpriteLibraryTest, CarsEnemiesItemsAndPropsFitInsideTheTileWithMargin) {
+    std::vector<std::string> names{"item_flag", "item_clock", "item_fuel", "item_rudder", "item_mirror", "item_carburetor"};
+    for (int i = 0; i < 20; ++i)
+        for (const char* layer : {"_body", "_trim", "_windows", "_windows_dark", "_spoiler"}) names.push_back("car" + std::to_string(i) + layer);
+    for (int k = 0; k < 4; ++k) names.push_back("enemy" + std::to_string(k));
+    for (std::string ch : kChapters)
+        for (int n = 0; n < 2; ++n) names.push_back("roadprop_" + ch + "_" + std::to_string(n));
+    for (const std::string& name : names) EXPECT_EQ(MaxAlphaNearBorder(Sprite(name), 3), 0) << name << " touches the tile's edge";
+}
+
+TEST_F(SpriteLibraryTest, CarsPointUpLongerThanWide) {
+    for (int i = 0; i < 20; ++i) {
+        const Image& body = Sprite("car" + std::to_string(i) + "_body");
+        int top = body.height, bottom = 0, left = body.width, right = 0;
+        for (int y = 0; y < body.height; ++y)
+            for (int x = 0; x < body.width; ++x)
+                if (AlphaAt(body, x, y) > 200) top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+        EXPECT_GT(bottom - top, (right - left) * 1.2) << "car " << i;
+    }
+}
+
+TEST_F(SpriteLibraryTest, CarBodiesAreLightSoTintingShowsTheColour) {
+    for (int i = 0; i < 20; ++i) {
+        const Image& body = Sprite("car" + std::to_string(i) + "_body");
+        int solid = 0, light = 0;
+        for (int y = 0; y < body.height; ++y)
+            for (int x = 0; x < body.width; ++x)
+                if (AlphaAt(body, x, y) > 240) ++solid, light += LumaAt(body, x, y) > 0.6f;
+        ASSERT_GT(solid, 1500) << "car " << i;
+        EXPECT_GT(float(light) / solid, 0.8f) << "car " << i;
+    }
+}
+
+// The car's outline: pixels where the body or the trim (tyres, bumpers, racks) is opaque.
+std::set<int> Silhouette(const Image& body, const Image& trim) {
+    std::set<int> s;
+    for (int y = 0; y < body.height; ++y)
+        for (int x = 0; x < body.width; ++x)
+            if (AlphaAt(body, x, y) > 128 || AlphaAt(trim, x, y) > 128) s.insert(y * body.width + x);
+    return s;
+}
+
+TEST_F(SpriteLibraryTest, TwentyClearlyDifferentCarSilhouettes) {
+    std::vector<std::set<int>> shapes;
+    for (int i = 0; i < 20; ++i) {
+        std::string car = "car" + std::to_string(i);
+        shapes.push_back(Silhouette(Sprite(car + "_body"), Sprite(car + "_trim")));
+    }
+    for (int a = 0; a < 20; ++a)
+        for (int b = a + 1; b < 20; ++b) {
+            int common = 0;
+            for (int p : shapes[a]) common += int(shapes[b].count(p));
+            int together = int(shapes[a].size() + shapes[b].size()) - common;
+            EXPECT_LT(float(common) / together, 0.92f) << "cars " << a << " and " << b << " look alike";
+        }
+}
+
+TEST_F(SpriteLibraryTest, WindowsAreLightGlassAndDarkGlass) {
+    for (int i = 0; i < 20; ++i) {
+        for (const char* layer : {"_windows", "_windows_dark"}) {
+            const Image& img = Sprite("car" + std::to_string(i) + layer);
+            double sum = 0, blue = 0;
+            int n = 0;
+            for (int y = 0; y < img.height; ++y)
+                for (int x = 0; x < img.width; ++x)
+                    if (AlphaAt(img, x, y) > 200) sum += LumaAt(img, x, y), blue += img.At(x, y)[2] - img.At(x, y)[0], ++n;
+            ASSERT_GT(n, 20) << i << layer;
+            bool dark = std::string(layer) == "_windows_dark";
+            if (dark) {
+                EXPECT_LT(sum / n, 0.2) << i << layer;
+            } else {
+                EXPECT_GT(sum / n, 0.5) << i << layer;
+                EXPECT_GT(blue / n, 25) << i << layer;
+            }
+        }
+    }
+}
+
+TEST_F(SpriteLibraryTest, EnemiesAreDarkWithRedAndBlueLights) {
+    for (int k = 0; k < 4; ++k) {
+        const Image& img = Sprite("enemy" + std::to_string(k));
+        int solid = 0, dark = 0, red = 0, blue = 0;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                if (AlphaAt(img, x, y) < 240) continue;
+                const uint8_t* p = img.At(x, y);
+                ++solid, dark += LumaAt(img, x, y) < 0.3f;
+                red += p[0] > 180 && p[2] < 90 && p[1] < 90;
+                blue += p[2] > 180 && p[0] < 110;
+            }
+        EXPECT_GT(float(dark) / solid, 0.6f) << "enemy " << k;
+        EXPECT_GT(red, 15) << "enemy " << k;
+        EXPECT_GT(blue, 15) << "enemy " << k;
+    }
+}
+
+TEST(CarPalette, EveryModelHasDistinctColoursNoneAsDarkAsAnEnemy) {
+    for (int model = 0; model < 20; ++model) {
+        std::vector<Color> colours = CarPalette::CarColors(model);
+        EXPECT_GE(colours.size(), 4u) << model;
+        EXPECT_LE(colours.size(), 7u) << model;
+        for (size_t a = 0; a < colours.size(); ++a) {
+            EXPECT_GT(0.299f * colours[a].r + 0.587f * colours[a].g + 0.114f * colours[a].b, 0.3f) << model;
+            for (size_t b = a + 1; b < colours.size(); ++b) EXPECT_FALSE(colours[a] == colours[b]) << model;
+        }
+    }
+    std::set<uint32_t> defaults;
+    for (int model = 0; model < 20; ++model) {
+        Color c = CarPalette::CarColors(model)[0];
+        defaults.insert(uint32_t(c.r * 255) << 16 | uint32_t(c.g * 255) << 8 | uint32_t(c.b * 255));
+    }
+    EXPECT_GE(defaults.size(), 8u) << "the default colours should vary between models";
+}
+
+// The largest difference between neighbouring columns (or rows) inside a tile.
+float RoughestInside(const Image& img, bool columns) {
+    float worst = 0;
+    for (int i = 0; i + 1 < (columns ? img.width : img.height); ++i) worst = std::max(worst, EdgeDifference(img, i, img, i + 1, columns));
+    return worst;
+}
+
+// A seam is invisible when it is no rougher than what lies inside the tiles.
+void ExpectSeamless(const Image& a, const Image& b, bool columns, const std::string& what) {
+    float seam = EdgeDifference(a, (columns ? a.width : a.height) - 1, b, 0, columns);
+    EXPECT_LE(seam, std::max(RoughestInside(a, columns), RoughestInside(b, columns)) * 1.05f + 1) << what;
+}
+
+TEST_F(SpriteLibraryTest, GroundTilesAreOpaqueAndTileSeamlessly) {
+    std::vector<std::string> names;
+    for (std::string ch : kChapters) {
+        names.push_back("road_" + ch);
+        for (int n = 0; n < 4; ++n) names.push_back("wall_" + ch + "_" + std::to_string(n));
+    }
+    for (const std::string& name : names) {
+        const Image& img = Sprite(name);
+        EXPECT_EQ(CountOpaque(img, 254), img.width * img.height) << name;
+        ExpectSeamless(img, img, true, name + " left-right");
+        ExpectSeamless(img, img, false, name + " top-bottom");
+    }
+}
+
+TEST_F(SpriteLibraryTest, WallVariantsOfOneGroundJoinSeamlessly) {
+    const std::pair<std::string, std::string> pairs[] = {
+        {"wall_town_0", "wall_town_1"}, {"wall_town_2", "wall_town_3"}, {"wall_desert_0", "wall_desert_1"},
+        {"wall_snow_0", "wall_snow_1"}, {"wall_snow_0", "wall_snow_2"}, {"wall_snow_1", "wall_snow_2"}};
+    for (const auto& [a, b] : pairs) {
+        ExpectSeamless(Sprite(a), Sprite(b), true, a + "|" + b);
+        ExpectSeamless(Sprite(b), Sprite(a), false, b + "/" + a);
+    }
+}
+
+TEST_F(SpriteLibraryTest, OverlaysHaveTransparentBackgrounds) {
+    std::vector<std::string> names{"parking", "barrier"};
+    for (std::string ch : kChapters)
+        for (int n = 0; n < 4; ++n) names.push_back("deco_" + ch + "_" + std::to_string(n));
+    for (const std::string& name : names) {
+        const Image& img = Sprite(name);
+        EXPECT_LT(CountOpaque(img, 16), img.width * img.height * 3 / 4) << name;
+        EXPECT_EQ(AlphaAt(img, 0, 0), 0) << name;
+    }
+}
+
+TEST_F(SpriteLibraryTest, NineSliceBordersAreSetWhereStretched) {
+    for (const char* name : {"ui_panel", "ui_button", "ui_bar"}) {
+        const Image& img = Sprite(name);
+        for (int border : {img.sliceLeft, img.sliceRight}) EXPECT_TRUE(border > 0 && border * 2 <= img.width) << name;
+        for (int border : {img.sliceTop, img.sliceBottom}) EXPECT_TRUE(border > 0 && border * 2 <= img.height) << name;
+    }
+    EXPECT_EQ(Sprite("ui_token").sliceLeft, 0);
+}
+
+struct SizeCase {
+    const char* name;
+    int width, height, tolerance;
+};
+
+TEST_F(SpriteLibraryTest, InterfaceSizesMatchTheLayout) {
+    const SizeCase cases[] = {{"ui_joystick_bg", 360, 360, 20}, {"ui_joystick_handle", 150, 150, 10}, {"ui_white", 4, 4, 0},
+                              {"hint_0", 400, 300, 40}, {"hint_4", 400, 300, 40}, {"ui_heart_full", 128, 128, 32}};
+    for (const SizeCase& k : cases) {
+        EXPECT_NEAR(Sprite(k.name).width, k.width, k.tolerance) << k.name;
+        EXPECT_NEAR(Sprite(k.name).height, k.height, k.tolerance) << k.name;
+    }
+    const Image& white = Sprite("ui_white");
+    EXPECT_EQ(CountOpaque(white, 254), 16);
+    EXPECT_EQ(white.At(2, 2)[0] + white.At(2, 2)[1] + white.At(2, 2)[2], 3 * 255);
+}
+
+TEST_F(SpriteLibraryTest, FuelNeedlePointsUpFromItsBottomCentre) {
+    const Image& needle = Sprite("ui_fuel_needle");
+    EXPECT_GT(AlphaAt(needle, needle.width / 2, needle.height - 1), 200) << "pivot at the bottom centre";
+    EXPECT_GT(AlphaAt(needle, needle.width / 2, needle.height / 8), 100) << "tip near the top";
+    double moment = 0, mass = 0;
+    for (int y = 0; y < needle.height; ++y)
+        for (int x = 0; x < needle.width; ++x) moment += AlphaAt(needle, x, y) * (x + 0.5), mass += AlphaAt(needle, x, y);
+    EXPECT_NEAR(moment / mass, needle.width / 2.0, 0.75);
+    const Image& gauge = Sprite("ui_fuel_gauge");
+    EXPECT_EQ(gauge.width, gauge.height * 2) << "a half disc pivoting at its bottom centre";
+}
+
+TEST_F(SpriteLibraryTest, EmptyHeartIsHollowFullHeartIsSolid) {
+    const Image& full = Sprite("ui_heart_full");
+    const Image& empty = Sprite("ui_heart_empty");
+    int cx = full.width / 2, cy = full.height / 2;
+    EXPECT_EQ(AlphaAt(full, cx, cy), 255);
+    EXPECT_LT(AlphaAt(empty, cx, cy), 100);
+    EXPECT_GT(CountOpaque(full, 200), CountOpaque(empty, 200) * 2);
+}
+
+}  // namespace
+}  // namespace mr
