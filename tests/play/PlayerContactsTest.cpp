@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayWorld.h"
+#include "play/Clock.h"
+#include "play/Fuel.h"
 #include "platform/Json.h"
 #include "platform/Storage.h"
 
@@ -194,6 +196,28 @@ TEST_F(Contacts, FirstCollectionsShowTheirHintOnlyInTheFirstLevel) {
             ASSERT_TRUE(ParseJson(saved, file));
             EXPECT_EQ(file[c.key].get<bool>(), shown) << c.tag << " saved at once";
         }
+}
+
+TEST_F(Contacts, ClockAndFuelBehavioursVanishWithFortyFivePointsWhenTheCarTouchesThem) {
+    HoldCountdown();
+    struct Case {
+        const char* kind;
+        const char* touchedBy;
+        bool taken;
+    };
+    for (const Case& c : {Case{"Clock", "Player", true}, Case{"Fuel", "Player", true}, Case{"Clock", "Enemy", false},
+                          Case{"Fuel", "Enemy", false}}) {
+        world.level->countPoints = 0;
+        GameObject& toucher = world.AddTouchable("Toucher", c.touchedBy, {5, 1});
+        GameObject& item = world.AddTouchable(c.kind, "", {5, 1});
+        if (std::string(c.kind) == "Clock") item.AddComponent<Clock>();
+        else item.AddComponent<Fuel>();
+        world.Step();
+        EXPECT_EQ(item.IsDestroyed(), c.taken) << c.kind << " touched by " << c.touchedBy;
+        EXPECT_EQ(world.level->countPoints, c.taken ? 45 : 0) << c.kind << " touched by " << c.touchedBy;
+        world.scene.Destroy(&toucher);
+        if (!item.IsDestroyed()) world.scene.Destroy(&item);
+    }
 }
 
 }  // namespace
