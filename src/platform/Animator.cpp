@@ -66,6 +66,7 @@ void Animator::EnsureState() {
 }
 
 void Animator::EnterState(const std::string& name) {
+    ++entries;
     current = name;
     timeInState = 0;
     freshState = true;
@@ -106,13 +107,13 @@ bool Animator::TryTransitions() {
 void Animator::FireEvents(float from, float to) {
     const AnimatorState* s = controller->FindState(current);
     if (!s || !s->clip) return;
-    std::string state = current;
+    const unsigned long entered = entries;
     for (auto& e : s->clip->events) {
         bool due = (freshState && e.time <= 0) || (e.time > from && e.time <= to);
         if (!due) continue;
         for (Behaviour* b : gameObject->GetComponents<Behaviour>())
             if (b->IsActiveAndEnabled()) b->CallOperation(e.function, e.argument);
-        if (current != state || !gameObject->activeInHierarchy()) return;   // a callback moved on
+        if (entries != entered || !gameObject->activeInHierarchy()) return;   // a callback moved on
     }
 }
 
@@ -127,10 +128,11 @@ void Animator::ApplyTracks() {
 }
 
 void Animator::Step(float dt) {
-    if (!controller) return;
+    if (!controller || !gameObject) return;
     EnsureState();
     // Transitions on triggers and bools are taken before the clip moves on.
     for (int guard = 0; guard < 8 && TryTransitions(); ++guard) {}
+    const unsigned long entered = entries;
     const AnimatorState* s = controller->FindState(current);
     float before = freshState ? -1.f : timeInState;
     float len = s && s->clip ? s->clip->length : 0;
@@ -138,13 +140,18 @@ void Animator::Step(float dt) {
     timeInState += step;
     if (s && s->clip && s->clip->loop && len > 0 && timeInState > len) {
         FireEvents(before, len);
-        timeInState -= len * float(int(timeInState / len));
-        before = -0.0f;
-        freshState = true;
+        if (entries == entered) {
+            timeInState -= len * float(int(timeInState / len));
+            before = -0.0f;
+            freshState = true;
+        }
     }
-    ApplyTracks();
-    FireEvents(before, s && s->clip && !s->clip->loop ? std::min(timeInState, len + step) : timeInState);
-    freshState = false;
+    // A state entered from a callback keeps its own time and its events at time 0.
+    if (entries == entered) {
+        ApplyTracks();
+        FireEvents(before, s && s->clip && !s->clip->loop ? std::min(timeInState, len + step) : timeInState);
+        if (entries == entered) freshState = false;
+    }
     // Leaving a state at the end of its clip.
     for (int guard = 0; guard < 8 && TryTransitions(); ++guard) {}
     triggers.clear();   // a trigger no transition could take is dropped

@@ -41,6 +41,7 @@ private:
     void ApplyTracks();
 
     std::string current;
+    unsigned long entries = 0;   // states entered so far, to see a callback moving on
     float timeInState = 0;
     bool freshState = true;   // events at time 0 still to fire
     std::set<std::string> triggers;

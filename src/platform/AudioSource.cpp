@@ -7,13 +7,15 @@
 namespace mr {
 
 namespace {
+// Every source that exists; never freed, so that sources freed at program exit still find it.
 std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<AudioSource*>;
+    return *sources;
 }
+// One-shots waiting for the device layer.
 std::vector<AudioSource::OneShot>& PendingShots() {
-    static std::vector<AudioSource::OneShot> shots;
-    return shots;
+    static auto* shots = new std::vector<AudioSource::OneShot>;
+    return *shots;
 }
 }  // namespace
 

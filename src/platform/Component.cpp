@@ -9,19 +9,20 @@
 namespace mr {
 
 namespace {
-// Every component that exists, so that a stored pointer can be checked.
+// Every component that exists, so that a stored pointer can be checked. Never freed, so that
+// components destroyed at program exit (statics, test parameters) still find it.
 std::unordered_set<const Component*>& Live() {
-    static std::unordered_set<const Component*> live;
-    return live;
+    static auto* live = new std::unordered_set<const Component*>;
+    return *live;
 }
 }  // namespace
 
 Component::Component() { Live().insert(this); }
 Component::Component(const Component& o) : enabled(o.enabled) { Live().insert(this); }
-// Instance slots that point at components, emptied when their component is freed.
+// Instance slots that point at components, emptied when their component is freed (never freed itself).
 std::vector<Component**>& Slots() {
-    static std::vector<Component**> slots;
-    return slots;
+    static auto* slots = new std::vector<Component**>;
+    return *slots;
 }
 
 Component::~Component() {

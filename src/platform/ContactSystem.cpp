@@ -26,7 +26,7 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
         if (c->IsActiveAndEnabled()) live.push_back(c);
 
     std::set<Pair> now;
-    std::vector<std::pair<Collider2D*, Collider2D*>> begun;
+    std::vector<Pair> begun;
     for (size_t i = 0; i < live.size(); ++i) {
         for (size_t j = i + 1; j < live.size(); ++j) {
             Collider2D *a = live[i], *b = live[j];
@@ -35,7 +35,7 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
             if (b < a) std::swap(a, b);
             Pair p{a, a->epoch(), b, b->epoch()};
             now.insert(p);
-            if (!current.count(p)) begun.push_back({a, b});
+            if (!current.count(p)) begun.push_back(p);
         }
     }
     std::vector<std::pair<Collider2D*, Collider2D*>> ended;
@@ -49,9 +49,14 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
         }
     current = std::move(now);
     for (auto& [a, b] : ended) Notify(*a, *b, false);
-    // A handler may switch shapes off; later contacts of this step then no longer begin.
-    for (auto& [a, b] : begun)
+    // A handler may switch shapes off; later contacts of this step then no longer begin, and
+    // begin once both shapes take part again.
+    for (const Pair& p : begun) {
+        auto* a = const_cast<Collider2D*>(std::get<0>(p));
+        auto* b = const_cast<Collider2D*>(std::get<2>(p));
         if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) Notify(*a, *b, true);
+        else current.erase(p);
+    }
 }
 
 }  // namespace mr

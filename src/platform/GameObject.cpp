@@ -24,16 +24,17 @@ void GameObject::SetActive(bool value) {
     if (before != after) PropagateActivation(after);
 }
 
-// Runs the component hooks of this subtree for a change of active-in-hierarchy.
+// Runs the component hooks of this subtree for a change of active-in-hierarchy. Called for
+// the object whose change it is; children that are off by their own flag did not change.
 void GameObject::PropagateActivation(bool becameActive) {
-    if (!active) return;   // this subtree did not change: it stays off by its own flag
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (c->IsDestroyed()) continue;
         if (becameActive) c->OnObjectActivated();
         else c->OnObjectDeactivated();
     }
-    for (size_t i = 0; i < children.size(); ++i) children[i]->PropagateActivation(becameActive);
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->active) children[i]->PropagateActivation(becameActive);
 }
 
 GameObject& GameObject::AddChild(const std::string& childName) {

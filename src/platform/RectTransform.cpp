@@ -22,6 +22,8 @@ namespace {
 RectPlacement PlaceObject(const GameObject* o) {
     auto* rt = o->GetComponent<RectTransform>();
     const Canvas* canvas = o->GetComponent<Canvas>();
+    // An object without a rectangle of its own (a plain group) hands its parent's rectangle on.
+    if (!rt && !canvas && o->parent) return PlaceObject(o->parent);
     if (canvas || !o->parent || !rt) {
         Vec2 size = canvas ? canvas->Size() : Vec2{float(Screen::width), float(Screen::height)};
         return {{0, 0}, {1, 1}, {0, 0, size.x, size.y}};

@@ -111,13 +111,16 @@ void Scene::Compact(std::vector<T*>& list) {
 }
 
 namespace {
+// By index: creation handlers may add components and objects while this runs.
 void AwakeAll(GameObject& o) {
-    if (!o.activeSelf()) return;
-    for (auto& c : o.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsDestroyed() && !b->awoken())
+    if (!o.activeSelf() || o.IsDestroyed()) return;
+    for (size_t i = 0; i < o.Components().size(); ++i) {
+        Component* c = o.Components()[i].get();
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsDestroyed() && !b->awoken())
             b->OnObjectActivated();
-        else if (!dynamic_cast<Behaviour*>(c.get())) c->OnObjectActivated();
-    for (auto& ch : o.Children()) AwakeAll(*ch);
+        else if (!b && !c->IsDestroyed()) c->OnObjectActivated();
+    }
+    for (size_t i = 0; i < o.Children().size(); ++i) AwakeAll(*o.Children()[i]);
 }
 }  // namespace
 

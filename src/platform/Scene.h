@@ -40,8 +40,9 @@ public:
     // Removes an object and its subtree from play; the memory stays valid until the scene ends.
     void Destroy(GameObject* object);
 
-    // Runs every creation handler of the active objects, then every enable handler.
-    // From now on objects switched on get their handlers at once.
+    // Runs the creation handler of every behaviour of the active objects, each followed by its
+    // enable handler; start handlers come with the first frame. From now on objects switched on
+    // get their handlers at once.
     void Begin();
     bool live() const { return isLive; }
 

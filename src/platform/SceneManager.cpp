@@ -49,7 +49,7 @@ void SceneManager::Step(float realDt) {
     retired.reset();
     if (pending) {
         pending->Advance();
-        if (pending->readyToSwitch()) {
+        if (!pending->isDone() && pending->readyToSwitch()) {
             // The finished build stays alive until the next load, so callers may still read it.
             SetActive(pending->TakeScene());
         }

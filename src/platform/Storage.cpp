@@ -42,6 +42,8 @@ bool Storage::Exists(const std::string& path) {
 }
 
 bool Storage::ReadAll(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;
