@@ -1,13 +1,17 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/SceneManager.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
 
 namespace mr {
 
 void RegisterGameScenes() {
-    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
+    // Build number 0 is the loading scene, which loads build number 1, the main scene.
+    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
+    SceneManager::RegisterBuilder(MainScene::kName, [] { return MainScene::Steps(); });
 }
 
-const char* FirstSceneName() { return "Main"; }
+const char* FirstSceneName() { return "Loading"; }
 
 }  // namespace mr

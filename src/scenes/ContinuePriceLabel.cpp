@@ -1,0 +1,16 @@
+#include "scenes/ContinuePriceLabel.h"
+
+#include <string>
+
+#include "ads/AdManager.h"
+#include "platform/UIText.h"
+
+namespace mr {
+
+void ContinuePriceLabel::LateUpdate() {
+    if (!caption || !AdManager::instance) return;
+    int price = AdManager::instance->NextContinuePrice();
+    caption->text = price < 0 ? "No continue left" : "+7 s for " + std::to_string(price);
+}
+
+}  // namespace mr

@@ -1,0 +1,18 @@
+#pragma once
+// The caption of the continue-for-tokens button: the seconds it gives and the
+// price of the next continue, or that none is left.
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class UIText;
+
+class ContinuePriceLabel : public Cloneable<ContinuePriceLabel, Behaviour> {
+public:
+    UIText* caption = nullptr;   // the button's caption
+
+protected:
+    void LateUpdate() override;  // follows the advertisement manager's continue counter
+};
+
+}  // namespace mr

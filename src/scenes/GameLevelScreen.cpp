@@ -1,0 +1,72 @@
+#include "scenes/GameLevelScreen.h"
+
+#include "level/LevelManager.h"
+#include "play/GameManager.h"
+#include "play/JoystickHelper.h"
+#include "platform/RectTransform.h"
+#include "scenes/UiFactory.h"
+
+namespace mr {
+
+namespace {
+constexpr float kBarHeight = 124;
+constexpr float kCounterFont = 60;
+constexpr float kIcon = 76;
+constexpr float kJoystick = 330;
+constexpr float kHandle = 140;
+
+// An icon and its counter text, anchored at the top-left (x >= 0) or top-right (x < 0) corner.
+UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, const std::string& icon, float x,
+                float textWidth) {
+    Vec2 anchor{x < 0 ? 1.f : 0.f, 0.5f};
+    ui.Icon(bar, name + "Icon", icon, anchor, {x, 0}, kIcon);
+    GameObject& text = UiFactory::Rect(bar, name, anchor, {x + kIcon / 2 + 12, 0}, {textWidth, 90}, {0, 0.5f});
+    return UiFactory::Text(text, "", kCounterFont, true, UIText::Align::Left);
+}
+}  // namespace
+
+void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    BuildCounters(parts, ui, screen);
+    BuildJoystick(ui, screen);
+    GameManager* game = parts.gameManager;
+    ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120, UiFactory::kBack,
+                  [game] { game->PauseGame(); });
+}
+
+void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    LevelManager& run = *parts.levelManager;
+    GameObject& bar = screen.AddChild("Counters");
+    auto& rt = bar.AddComponent<RectTransform>();
+    rt.Set({0.5f, 1}, {0, 0}, {0, kBarHeight}, {0.5f, 1});
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    ui.Image(bar, "", Color::Hex(0x0b1216, 0.55f));
+
+    run.LivesText = &Counter(ui, bar, "LivesText", "ui_heart_full", 60, 110);
+    run.TimeText = &Counter(ui, bar, "TimeText", "ui_clock", 250, 130);
+    ui.Icon(bar, "FuelIcon", "ui_fuel", {0, 0.5f}, {460, 0}, kIcon);
+    GameObject& fuelBack = UiFactory::Rect(bar, "FuelBar", {0, 0.5f}, {510, 0}, {260, 56}, {0, 0.5f});
+    ui.Image(fuelBack, "ui_bar", Color::Hex(0x0b1216, 0.85f));
+    GameObject& fill = UiFactory::Rect(fuelBack, "FuelSlider", {0.5f, 0.5f}, {0, 0}, {248, 44});
+    UIImage& fillImage = ui.Image(fill, "ui_white", Color::Hex(0xe0513a));
+    fillImage.type = UIImage::Type::Filled;
+    fillImage.preserveAspect = false;
+    run.FuelSlider = &fillImage;
+    run.FuelProcentText = &UiFactory::Text(UiFactory::Stretched(fuelBack, "FuelProcentText"), "", 44);
+
+    run.FlagsCountText = &Counter(ui, bar, "FlagsCountText", "ui_flag", -600, 150);
+    run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -380, 170);
+}
+
+void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
+    GameObject& joystick = UiFactory::Rect(screen, "Joystick", {0, 0}, {60 + kJoystick / 2, 60 + kJoystick / 2},
+                                           {kJoystick, kJoystick});
+    UIImage& background = ui.Image(joystick, "ui_joystick_bg", Color::White(), true);
+    GameObject& handle = UiFactory::Rect(joystick, "Handle", {0.5f, 0.5f}, {0, 0}, {kHandle, kHandle});
+    UIImage& handleImage = ui.Image(handle, "ui_joystick_handle");
+    auto& helper = joystick.AddComponent<JoystickHelper>();
+    helper.joystickBG = &background;
+    helper.joystick = &handleImage;
+}
+
+}  // namespace mr

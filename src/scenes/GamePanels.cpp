@@ -1,0 +1,165 @@
+#include "scenes/GamePanels.h"
+
+#include "ads/AdManager.h"
+#include "level/LevelManager.h"
+#include "menus/ScreenManager.h"
+#include "play/GameManager.h"
+#include "play/LevelComply.h"
+#include "play/Tutorial.h"
+#include "platform/Animator.h"
+#include "platform/UIButton.h"
+#include "save/DataManager.h"
+#include "scenes/ContinuePriceLabel.h"
+#include "scenes/GameContent.h"
+#include "scenes/PanelAnimations.h"
+#include "scenes/PanelFactory.h"
+#include "scenes/UiFactory.h"
+
+namespace mr {
+
+namespace {
+constexpr int kLevelSelectScreen = 3;
+constexpr Vec2 kWide{520, 140};
+constexpr Vec2 kNarrow{400, 130};
+
+// The title line at the top of a panel's window.
+void Title(GameObject& window, const std::string& text, Color color = UiFactory::kAccent) {
+    UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -90}, {900, 110}), text, 76, true,
+                    UIText::Align::Center, color);
+}
+
+// A line of the win panel: an icon and a text; returns the text.
+UIText& CountLine(const UiFactory& ui, GameObject& line, const std::string& icon) {
+    ui.Icon(line, "Icon", icon, {0.5f, 0.5f}, {-170, 0}, 90);
+    GameObject& text = UiFactory::Rect(line, "Text", {0.5f, 0.5f}, {-100, 0}, {380, 100}, {0, 0.5f});
+    return UiFactory::Text(text, "", 72, true, UIText::Align::Left);
+}
+
+// Puts the run's fuel into the driven car's record, as every outcome of a run does.
+void SaveRunFuel() {
+    if (!LevelManager::instance || !DataManager::instance) return;
+    DataManager& records = *DataManager::instance;
+    if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
+    records.cars[size_t(records.currentCar)].fuelCount = LevelManager::instance->fuelCount;
+    records.Saved();
+}
+}  // namespace
+
+void GamePanels::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    PanelFactory panels(ui, parts.content->panelSeconds);
+    BuildWinPanel(parts, ui, panels, screen);
+    BuildGameOverPanel(parts, ui, panels, screen);
+    BuildPauseMenu(parts, ui, panels, screen);
+    BuildTutorialPanel(parts, ui, panels, screen);
+}
+
+void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                               GameObject& screen) {
+    GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 680}, {}, {{0, "LoadScreenMenuLevels", {}}});
+    GameObject& window = PanelFactory::Window(panel);
+    Title(window, "Level complete!");
+    auto& outcome = panel.AddComponent<LevelComply>();
+    outcome.animator = &PanelFactory::AnimatorOf(panel);
+    GameObject& points = UiFactory::Rect(window, "Points", {0.5f, 0.5f}, {0, 90}, {600, 110});
+    outcome.pointsCount = &CountLine(ui, points, "ui_star");
+    GameObject& tokens = UiFactory::Rect(window, "Tokens", {0.5f, 0.5f}, {0, -30}, {600, 110});
+    outcome.tokensCount = &CountLine(ui, tokens, "ui_token");
+    outcome.points = &points;
+    outcome.tokens = &tokens;
+    points.SetActive(false);
+    tokens.SetActive(false);
+    LevelComply* comply = &outcome;
+    GameObject& next = panels.Button(window, "NextLevelButton", "Next level", {0.5f, 0}, {160, 110}, {420, 140},
+                                     0x4caf6a, [comply] { comply->StartNextLevel(); }, true);
+    GameObject& menu = panels.Button(window, "WinMenuButton", "Levels", {0.5f, 0}, {-260, 110}, {340, 140},
+                                     0x5b7083, [comply] { comply->MainMenu(); });
+    outcome.buttons = {&PanelFactory::AnimatorOf(next), &PanelFactory::AnimatorOf(menu)};
+    parts.levelManager->levelComply = &outcome;
+}
+
+void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                    GameObject& screen) {
+    GameObject& panel = panels.Panel(screen, "GameOverPanel", {1100, 700});
+    GameObject& window = PanelFactory::Window(panel);
+    Animator* gameOver = &PanelFactory::AnimatorOf(panel);
+    ScreenManager* screens = parts.screenManager;
+    AdManager* ads = parts.adManager;
+    auto toLevels = [gameOver, screens] {
+        gameOver->SetTrigger("Close");
+        screens->ActiveNewScreen(kLevelSelectScreen);
+    };
+    auto group = [&](const std::string& name, const std::string& title) -> GameObject& {
+        GameObject& g = UiFactory::Stretched(window, name);
+        Title(g, title, Color::Hex(0xff8a65));
+        ui.Button(g, "GameOverMenuButton", "Levels", {0.5f, 0}, {0, 100}, kNarrow, UiFactory::kBack, toLevels);
+        g.SetActive(false);
+        return g;
+    };
+
+    GameObject& timeOut = group("ButtonsMoreNullLives", "Time is up!");
+    GameObject& buy = ui.Button(timeOut, "ContinueForTokensButton", "+7 s", {0.5f, 0.5f}, {-280, 40}, kWide,
+                                UiFactory::kOffer, [ads] { ads->BuyContinueGame(); });
+    ui.Icon(buy, "Token", "ui_token", {1, 0.5f}, {-60, 0}, 70);
+    buy.AddComponent<ContinuePriceLabel>().caption = buy.Find("Caption")->GetComponent<UIText>();
+    ui.Button(timeOut, "MoreTimeAdButton", "+13 s video", {0.5f, 0.5f}, {280, 40}, kWide, UiFactory::kGo,
+              [ads] { ads->ShowAdMoreTime(); });
+
+    GameObject& noLives = group("ButtonsNullLives", "No lives left");
+    ui.Button(noLives, "RestartAdButton", "Restart +1 life video", {0.5f, 0.5f}, {0, 40}, {680, 140}, UiFactory::kGo,
+              [ads] { ads->ShowAdRestartLevel(); });
+
+    GameObject& noFuel = group("ButtonsNullFuelCount", "Out of fuel");
+    ui.Button(noFuel, "FuelAdButton", "+33% fuel video", {0.5f, 0.5f}, {0, 40}, {680, 140}, UiFactory::kGo,
+              [ads] { ads->ShowAddMoreFuelForCurrentCar(); });
+
+    GameManager& game = *parts.gameManager;
+    game.gameOverPanel = gameOver;
+    game.ButtonsMoreNullLives = &timeOut;
+    game.ButtonsNullLives = &noLives;
+    game.ButtonsNullFuelCount = &noFuel;
+}
+
+void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                GameObject& screen) {
+    GameObject& panel = panels.Panel(screen, "PauseMenu", {900, 560});
+    GameObject& window = PanelFactory::Window(panel);
+    Title(window, "Paused");
+    GameManager* game = parts.gameManager;
+    ScreenManager* screens = parts.screenManager;
+    Animator* pause = &PanelFactory::AnimatorOf(panel);
+    ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide, UiFactory::kGo,
+              [game] { game->ContinueGame(); });
+    // Leaving a paused run keeps the fuel it has used, like every other end of a run.
+    ui.Button(window, "PauseMenuButton", "Levels", {0.5f, 0.5f}, {0, -160}, kNarrow, UiFactory::kBack,
+              [pause, screens] {
+                  SaveRunFuel();
+                  pause->SetTrigger("Close");
+                  screens->ActiveNewScreen(kLevelSelectScreen);
+              });
+    game->pauseMenu = pause;
+}
+
+void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                    GameObject& screen) {
+    float opened = parts.content->panelSeconds;
+    GameObject& panel = panels.Panel(screen, "TutorialPanel", {1200, 560}, {{opened, "StartTime", {}}});
+    GameObject& window = PanelFactory::Window(panel);
+    auto& tutorial = panel.AddComponent<Tutorial>();
+    tutorial.animator = &PanelFactory::AnimatorOf(panel);
+    Title(window, "Tip");
+    tutorial.descriptionTutorialText =
+        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 40}, {1050, 200}), "", 50, false);
+    GameObject& count = UiFactory::Rect(window, "CountDown", {0.5f, 0}, {0, 100}, {300, 120});
+    tutorial.countDownText = &UiFactory::Text(count, "5", 90);
+    Tutorial* hint = &tutorial;
+    GameObject& tap = ui.Button(window, "TutorialContinueButton", "Tap to continue", {0.5f, 0}, {0, 100}, kWide,
+                                UiFactory::kGo, [hint] { hint->ContinueGame(); });
+    auto& pulse = tap.AddComponent<Animator>();
+    pulse.controller = PanelAnimations::Pulse();
+    pulse.unscaledTime = true;
+    tutorial.clickToContinue = &pulse;
+    tap.SetActive(false);
+    parts.gameManager->tutorial = &tutorial;
+}
+
+}  // namespace mr

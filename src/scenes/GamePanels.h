@@ -1,0 +1,32 @@
+#pragma once
+// The panels over the level screen: the win panel with its counts and buttons,
+// the game-over panel with its three button groups, the pause menu and the
+// tutorial panel. All open and close through their animators.
+#include "scenes/MainSceneParts.h"
+
+namespace mr {
+
+class PanelFactory;
+class UiFactory;
+
+class GamePanels {
+public:
+    // Builds the panels on screen object `screen` (number 4) and links them to their managers.
+    static void Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
+
+private:
+    // "WinPanel" with LevelComply, the points and tokens lines, NextLevelButton and WinMenuButton.
+    static void BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                              GameObject& screen);
+    // "GameOverPanel" with the groups for a time-out, a crash without lives and an empty tank.
+    static void BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                   GameObject& screen);
+    // "PauseMenu" with ContinueButton and PauseMenuButton.
+    static void BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                               GameObject& screen);
+    // "TutorialPanel" with Tutorial: the hint, the countdown and the tap to continue.
+    static void BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                   GameObject& screen);
+};
+
+}  // namespace mr

@@ -1,0 +1,53 @@
+#include "scenes/HowToPlayScreen.h"
+
+#include <string>
+#include <vector>
+
+#include "menus/ScreenManager.h"
+#include "platform/Json.h"
+#include "platform/Storage.h"
+#include "scenes/UiFactory.h"
+
+namespace mr {
+
+namespace {
+constexpr int kMainMenuScreen = 0;
+constexpr int kCards = 5;
+constexpr float kCardWidth = 340;
+
+// The first `count` hints of assets/hints.json as (text, picture) pairs.
+std::vector<std::pair<std::string, std::string>> Hints(int count) {
+    std::vector<std::pair<std::string, std::string>> hints;
+    std::string text;
+    Json j;
+    if (!Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) || !ParseJson(text, j)) return hints;
+    if (!j.contains("hints") || !j["hints"].is_array()) return hints;
+    for (const Json& h : j["hints"]) {
+        if (int(hints.size()) == count) break;
+        std::string line, picture;
+        if (!ReadField(h, "text", line) || !ReadField(h, "picture", picture) || line.empty()) continue;
+        hints.emplace_back(line, picture);
+    }
+    return hints;
+}
+}  // namespace
+
+void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    ScreenManager* screens = parts.screenManager;
+    ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
+    UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "How to play", 84);
+    auto hints = Hints(kCards);
+    float left = -(float(hints.size()) - 1) * (kCardWidth + 30) / 2;
+    for (size_t i = 0; i < hints.size(); ++i) {
+        GameObject& card = UiFactory::Rect(screen, "Hint" + std::to_string(i + 1), {0.5f, 0.5f},
+                                           {left + float(i) * (kCardWidth + 30), 0}, {kCardWidth, 560});
+        ui.PanelImage(card, UiFactory::kPanel);
+        ui.Image(UiFactory::Rect(card, "Picture", {0.5f, 1}, {0, -24}, {300, 225}, {0.5f, 1}), hints[i].second);
+        UiFactory::Text(UiFactory::Rect(card, "Text", {0.5f, 0}, {0, 24}, {300, 280}, {0.5f, 0}), hints[i].first, 34,
+                        false);
+    }
+    ui.Button(screen, "HowToPlayBackButton", "Back", {0, 0}, {230, 110}, {340, 130}, UiFactory::kBack,
+              [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
+}
+
+}  // namespace mr

@@ -1,0 +1,15 @@
+#pragma once
+// Screen 1, a plain screen: the game's hints with their pictures and a way back.
+#include "scenes/MainSceneParts.h"
+
+namespace mr {
+
+class UiFactory;
+
+class HowToPlayScreen {
+public:
+    // Fills screen object `screen` (number 1) from assets/hints.json.
+    static void Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
+};
+
+}  // namespace mr

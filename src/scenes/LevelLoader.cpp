@@ -1,0 +1,165 @@
+#include "scenes/LevelLoader.h"
+
+#include "art/CarPalette.h"
+#include "art/EnemyPainter.h"
+#include "art/SpriteLibrary.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "play/EnemyMotion.h"
+#include "play/MazeMover.h"
+#include "play/MovementCar.h"
+#include "play/Player.h"
+#include "platform/Collider2D.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tilemap.h"
+
+namespace mr {
+
+namespace {
+constexpr int kCarModels = 20;
+constexpr Vec2 kCarShape{0.6f, 0.6f};
+constexpr Vec2 kEnemyShape{0.7f, 0.7f};
+constexpr Vec2 kGoalShape{0.5f, 0.5f};
+
+// A sprite on its own child object.
+SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::string& name, SortingLayer layer,
+                       int order = 0, Color color = Color::White()) {
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = art.Get(name);
+    r.sortingLayer = layer;
+    r.sortingOrder = order;
+    r.color = color;
+    return r;
+}
+
+// Fills a tilemap from one layer of the map.
+void Fill(Tilemap& map, const LevelMap& level, const std::vector<std::string>& layer, LevelLoader& loader) {
+    for (int y = 0; y < level.height; ++y)
+        for (int x = 0; x < level.width; ++x)
+            if (const std::string& name = level.TileAt(layer, x, y); !name.empty())
+                map.SetTile({x, y, 0}, loader.TileNamed(name));
+}
+}  // namespace
+
+TilePtr LevelLoader::TileNamed(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto it = tiles.find(name);
+    if (it != tiles.end()) return it->second;
+    auto tile = std::make_shared<Tile>();
+    tile->name = name;
+    tile->sprite = art.Get(name);
+    return tiles[name] = tile;
+}
+
+void LevelLoader::Build(const LevelMap& map, GameObject& level) {
+    GameObject& parking = BuildParking(map, level);
+    BuildGrid(map, level);
+    BuildEnemies(map, level);
+    GameObject& car = BuildPlayerCar(map, level);
+
+    auto& helper = level.AddComponent<LevelHelper>();
+    helper.roadBlockTiles = map.roadBlockTiles;
+    helper.blockTile = map.blockTile;
+    helper.barrier = parking.Find("Barrier");
+    for (auto& enemy : level.GetChild(2)->Children())
+        if (auto* motion = enemy->GetComponent<EnemyMotion>()) helper.enemyMotions.push_back(motion);
+    helper.carPlayer = &car;
+    helper.mazeMover = car.GetComponent<MazeMover>();
+    helper.movementCar = car.GetComponent<MovementCar>();
+    helper.playerStartPos = map.playerStartPos;
+}
+
+GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
+    GameObject& parking = level.AddChild(kParking);
+    for (const Vec3& cell : map.roadBlockTiles) {
+        if (cell == map.blockTile) continue;
+        GameObject& bay = parking.AddChild("Bay");
+        bay.transform.localPosition = cell;
+        Sprite(bay, art, "parking", SortingLayer::Props);
+    }
+    GameObject& barrier = parking.AddChild("Barrier");
+    barrier.transform.localPosition = map.barrier;
+    Sprite(barrier, art, "barrier", SortingLayer::RoadProps);
+    GameObject& goal = parking.AddChild("EndLevel");
+    goal.transform.localPosition = map.goal;
+    goal.AddComponent<Collider2D>(Collider2D::Box(kGoalShape));
+    return parking;
+}
+
+void LevelLoader::BuildGrid(const LevelMap& map, GameObject& level) {
+    GameObject& grid = level.AddChild(kGrid);
+    auto& road = grid.AddChild("RoadMap").AddComponent<Tilemap>();
+    road.sortingLayer = SortingLayer::Road;
+    Fill(road, map, map.road, *this);
+    auto& walls = grid.AddChild("Walls").AddComponent<Tilemap>();
+    walls.sortingLayer = SortingLayer::Walls;
+    Fill(walls, map, map.walls, *this);
+    auto& props = grid.AddChild("Props").AddComponent<Tilemap>();
+    props.sortingLayer = SortingLayer::Props;
+    Fill(props, map, map.props, *this);
+}
+
+void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
+    GameObject& enemies = level.AddChild(kEnemies);
+    GameObject& waypoints = level.AddChild("Waypoints");
+    for (size_t i = 0; i < map.enemies.size(); ++i) {
+        const LevelMap::Enemy& spec = map.enemies[i];
+        GameObject& enemy = enemies.AddChild("Enemy" + std::to_string(i + 1));
+        enemy.tag = "Enemy";
+        enemy.AddComponent<Collider2D>(Collider2D::Box(kEnemyShape));
+        auto& motion = enemy.AddComponent<EnemyMotion>();
+        motion.speed = spec.speed;
+        if (!spec.waypoints.empty()) {
+            motion.startPos = spec.waypoints.front().xy();
+            enemy.transform.localPosition = spec.waypoints.front();
+        }
+        for (int look = 0; look < EnemyPainter::kCount; ++look) {
+            GameObject& shown = enemy.AddChild("Look" + std::to_string(look));
+            Sprite(shown, art, "enemy" + std::to_string(look), SortingLayer::Enemies);
+            shown.SetActive(look == 0);
+        }
+        GameObject& loop = waypoints.AddChild("Enemy" + std::to_string(i + 1) + "Loop");
+        for (size_t w = 0; w < spec.waypoints.size(); ++w) {
+            GameObject& point = loop.AddChild("Waypoint" + std::to_string(w + 1));
+            point.transform.localPosition = spec.waypoints[w];
+            motion.targets.push_back(&point);
+        }
+    }
+}
+
+GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level) {
+    GameObject& car = level.AddChild(kPlayerCar);
+    car.tag = "Player";
+    car.transform.localPosition = map.playerStartPos;
+    car.AddComponent<Collider2D>(Collider2D::Box(kCarShape));
+    car.AddComponent<MazeMover>().Speed = carSpeed;
+    car.AddComponent<MovementCar>().newDir = map.playerStartPos.xy();
+    car.AddComponent<Player>();
+    for (int model = 0; model < kCarModels; ++model) {
+        GameObject& shape = car.AddChild("Car" + std::to_string(model));
+        BuildCarModel(shape, model);
+        shape.SetActive(model == 0);
+    }
+    return car;
+}
+
+void LevelLoader::BuildCarModel(GameObject& car, int model) {
+    const std::string name = "car" + std::to_string(model);
+    std::vector<Color> colors = CarPalette::CarColors(model);
+    for (size_t c = 0; c < colors.size(); ++c) {
+        GameObject& variant = car.AddChild("Color" + std::to_string(c));
+        Sprite(variant, art, name + "_body", SortingLayer::Car, 0, colors[c]);
+        GameObject& windows = variant.AddChild("Windows");
+        Sprite(windows.AddChild("Normal"), art, name + "_windows", SortingLayer::Car, 2);
+        GameObject& dark = windows.AddChild("Darkened");
+        Sprite(dark, art, name + "_windows_dark", SortingLayer::Car, 2);
+        dark.SetActive(false);
+        GameObject& spoiler = variant.AddChild("Spoiler");
+        Sprite(spoiler, art, name + "_spoiler", SortingLayer::Car, 3);
+        spoiler.SetActive(false);
+        Sprite(variant.AddChild("Trim"), art, name + "_trim", SortingLayer::Car, 1);
+        variant.SetActive(c == 0);
+    }
+}
+
+}  // namespace mr

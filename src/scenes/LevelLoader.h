@@ -1,0 +1,48 @@
+#pragma once
+// Builds a level object of the main scene from a level map: the tilemaps, the
+// parking with its goal and barrier, the enemy cars with their waypoints and
+// looks, and the player car with every car model, colour and fitting.
+#include <map>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Tile.h"
+#include "scenes/LevelMap.h"
+
+namespace mr {
+
+class SpriteLibrary;
+
+class LevelLoader {
+public:
+    // Names of the level object's children; child 1 holds the tilemaps.
+    static constexpr const char* kParking = "Parking";
+    static constexpr const char* kGrid = "Grid";
+    static constexpr const char* kEnemies = "Enemies";
+    static constexpr const char* kPlayerCar = "PlayerCar";
+
+    LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
+
+    // Fills the empty object `level` from `map`; the object carries a LevelHelper afterwards.
+    void Build(const LevelMap& map, GameObject& level);
+    // The tile asset of a name, shared by every level (nullptr for "").
+    TilePtr TileNamed(const std::string& name);
+
+private:
+    // Child 0: the parking picture, the barrier and the goal "EndLevel".
+    GameObject& BuildParking(const LevelMap& map, GameObject& level);
+    // Child 1: "RoadMap", "Walls" and "Props" tilemaps, in that order.
+    void BuildGrid(const LevelMap& map, GameObject& level);
+    // Child 2: one enemy car per map enemy, its looks as children, its waypoints beside it.
+    void BuildEnemies(const LevelMap& map, GameObject& level);
+    // Child 3: the player car with its mover, steering, contacts and appearance tree.
+    GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level);
+    // One car model: its colour variants, each with windows (normal, darkened) and spoiler.
+    void BuildCarModel(GameObject& car, int model);
+
+    const SpriteLibrary& art;                  // the pictures
+    float carSpeed;                            // the player car's tiles per second
+    std::map<std::string, TilePtr> tiles;      // tile assets by name
+};
+
+}  // namespace mr

@@ -1,0 +1,141 @@
+#include "scenes/LevelSelectScreen.h"
+
+#include <algorithm>
+
+#include "art/SpriteLibrary.h"
+#include "level/LevelManager.h"
+#include "menus/ClickUIHelper.h"
+#include "menus/ScreenManager.h"
+#include "menus/ScrollManager.h"
+#include "menus/SelectedLevelManager.h"
+#include "platform/Animator.h"
+#include "platform/RectTransform.h"
+#include "scenes/GameContent.h"
+#include "scenes/LockMark.h"
+#include "scenes/PanelAnimations.h"
+#include "scenes/UiFactory.h"
+
+namespace mr {
+
+namespace {
+constexpr int kMainMenuScreen = 0;
+constexpr int kLevelsPerPage = 20;
+constexpr int kColumns = 5;
+constexpr float kButton = 150;
+constexpr Vec2 kSpacing{215, 172};
+constexpr int kHeartSlots = 6;
+constexpr float kHeart = 76;
+// The locked look: a dim button with a dim number.
+constexpr Color kLockedImage{0.36f, 0.38f, 0.42f, 1};
+constexpr Color kLockedNumber{0.62f, 0.62f, 0.62f, 1};
+constexpr uint32_t kLevelButtonColor = 0x2f7fc0;
+
+// The art's button picture multiplied by a colour, so that a white tint shows that colour.
+ImagePtr Tinted(const ImagePtr& source, Color tint) {
+    if (!source) return nullptr;
+    auto copy = std::make_shared<Image>(*source);
+    for (size_t i = 0; i + 3 < copy->rgba.size(); i += 4) {
+        copy->rgba[i] = uint8_t(copy->rgba[i] * tint.r);
+        copy->rgba[i + 1] = uint8_t(copy->rgba[i + 1] * tint.g);
+        copy->rgba[i + 2] = uint8_t(copy->rgba[i + 2] * tint.b);
+    }
+    return copy;
+}
+}  // namespace
+
+void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    ScreenManager* screens = parts.screenManager;
+    ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
+
+    GameObject& viewport = screen.AddChild("LevelPages");
+    viewport.AddComponent<RectTransform>().Stretch(0, 0, 0, kHeader);
+    ui.Image(viewport, "", Color::Clear(), true);
+    GameObject& content = UiFactory::Rect(viewport, "Content", {0.5f, 1}, {0, 0}, {1200, kPageStep}, {0.5f, 1});
+
+    int levelCount = int(parts.levelManager ? parts.levelManager->levelsObj.size() : 0);
+    int pages = std::max(1, (levelCount + kLevelsPerPage - 1) / kLevelsPerPage);
+    std::vector<GameObject*> buttons;
+    for (int page = 0; page < pages; ++page) {
+        auto onPage = BuildPage(parts, ui, content, page, page * kLevelsPerPage + 1,
+                                std::min(levelCount, (page + 1) * kLevelsPerPage), pages);
+        buttons.insert(buttons.end(), onPage.begin(), onPage.end());
+    }
+    auto& scroll = viewport.AddComponent<ScrollManager>();
+    scroll.contentSwipe = content.GetComponent<RectTransform>();
+    scroll.indexStatusScroll = 1;
+    scroll.maxCountScroll = pages;
+    scroll.nextScrollPosY = kPageStep;
+    scroll.speed = parts.content->levelListSlide;
+
+    GameObject& header = screen.AddChild("Header");
+    header.AddComponent<RectTransform>().Set({0.5f, 1}, {0, 0}, {0, kHeader}, {0.5f, 1});
+    header.GetComponent<RectTransform>()->anchorMin = {0, 1};
+    header.GetComponent<RectTransform>()->anchorMax = {1, 1};
+    ui.Image(header, "", Color::Hex(0x1a252c), true);
+    ui.IconButton(header, "LevelSelectBackButton", "ui_home", {0, 0.5f}, {110, 0}, 130, UiFactory::kBack,
+                  [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
+    UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {900, 110}), "Select a level", 72);
+    GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
+                                         {1, 0.5f});
+
+    auto& selection = screen.AddComponent<SelectedLevelManager>();
+    selection.currentNumberTextLevels = buttons;
+    selection.countLives = &hearts;
+    selection.SetHearts(BuildHearts(ui, hearts));
+    parts.selectedLevelManager = &selection;
+}
+
+std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,
+                                                      int page, int firstLevel, int lastLevel, int pages) {
+    GameObject& sheet = UiFactory::Rect(content, "Page" + std::to_string(page + 1), {0.5f, 1},
+                                        {0, -float(page) * kPageStep}, {1200, kPageStep}, {0.5f, 1});
+    std::string chapter = size_t(page) < parts.content->chapters.size() ? parts.content->chapters[size_t(page)].name : "";
+    UiFactory::Text(UiFactory::Rect(sheet, "Chapter", {0.5f, 1}, {0, -60}, {1100, 90}),
+                    "Chapter " + std::to_string(page + 1) + (chapter.empty() ? "" : " - " + chapter), 56, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    std::vector<GameObject*> buttons;
+    for (int n = firstLevel; n <= lastLevel; ++n) {
+        int k = n - firstLevel;
+        Vec2 at{(float(k % kColumns) - (kColumns - 1) / 2.f) * kSpacing.x, -200 - float(k / kColumns) * kSpacing.y};
+        buttons.push_back(&BuildLevelButton(parts, ui, sheet, n, at));
+    }
+    if (page + 1 < pages) {
+        GameObject& more = UiFactory::Rect(sheet, "SwipeHint", {0.5f, 0}, {0, 40}, {900, 70});
+        UiFactory::Text(more, "Swipe for chapter " + std::to_string(page + 2), 38, false);
+        ui.Icon(more, "Arrow", "ui_arrow_down", {0, 0.5f}, {-20, 0}, 64);
+    }
+    return buttons;
+}
+
+GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiFactory& ui, GameObject& page,
+                                                int number, Vec2 position) {
+    static const ImagePtr sprite = Tinted(parts.art->Get("ui_button"), Color::Hex(kLevelButtonColor));
+    GameObject& button = UiFactory::Rect(page, "Level" + std::to_string(number), {0.5f, 1}, position,
+                                         {kButton, kButton}, {0.5f, 1});
+    UIImage& image = ui.Image(button, "ui_button", kLockedImage, true);
+    image.sprite = sprite;
+    UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
+    GameObject& lock = ui.Icon(button, "Lock", "ui_lock", {1, 0}, {-26, 26}, 48);
+    auto& mark = button.AddComponent<LockMark>();
+    mark.buttonImage = &image;
+    mark.mark = &lock;
+    button.AddComponent<Animator>().controller = PanelAnimations::Click();
+    button.GetComponent<Animator>()->unscaledTime = true;
+    button.AddComponent<ClickUIHelper>();
+    return button;
+}
+
+std::vector<GameObject*> LevelSelectScreen::BuildHearts(const UiFactory& ui, GameObject& hearts) {
+    std::vector<GameObject*> slots;
+    for (int i = 0; i < kHeartSlots; ++i) {
+        GameObject& slot = ui.Icon(hearts, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
+                                   {kHeart / 2 + float(i) * (kHeart + 8), 0}, kHeart);
+        GameObject& empty = UiFactory::Stretched(slot, "Empty");
+        ui.Image(empty, "ui_heart_empty");
+        empty.SetActive(false);
+        slots.push_back(&slot);
+    }
+    return slots;
+}
+
+}  // namespace mr

@@ -1,0 +1,54 @@
+#include "scenes/LevelShelf.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "level/LevelManager.h"
+#include "platform/DebugLog.h"
+#include "platform/Storage.h"
+
+namespace mr {
+
+std::vector<std::string> LevelShelf::MapFiles(const std::string& directory) {
+    std::vector<std::string> files;
+    for (int n = 1;; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/level%02d.json", n);
+        std::string path = directory + name;
+        if (!Storage::Exists(path)) break;
+        files.push_back(path);
+    }
+    return files;
+}
+
+std::vector<GameObject*> LevelShelf::CreatePlaceholders(GameObject& parent, std::vector<std::string> files) {
+    mapFiles = std::move(files);
+    objects.clear();
+    for (size_t i = 0; i < mapFiles.size(); ++i) {
+        GameObject& level = parent.AddChild("Maze" + std::to_string(i + 1));
+        level.SetActive(false);
+        objects.push_back(&level);
+    }
+    built.assign(objects.size(), false);
+    blockTiles.assign(objects.size(), "");
+    return objects;
+}
+
+void LevelShelf::Prepare(int index) {
+    if (index < 0 || size_t(index) >= objects.size()) return;
+    size_t i = size_t(index);
+    if (!built[i]) {
+        built[i] = true;
+        try {
+            LevelMap map = LevelMap::Load(mapFiles[i]);
+            loader.Build(map, *objects[i]);
+            blockTiles[i] = map.blockTileName;
+        } catch (const std::exception& e) {
+            DebugLog::Log(std::string("level not built: ") + e.what());
+        }
+    }
+    if (LevelManager::instance && !blockTiles[i].empty())
+        LevelManager::instance->wallBlockTile = loader.TileNamed(blockTiles[i]);
+}
+
+}  // namespace mr

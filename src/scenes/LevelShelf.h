@@ -1,0 +1,37 @@
+#pragma once
+// The level objects of the main scene: one empty object per level map at first,
+// filled from its map the first time the level is chosen (building all of them
+// up front would cost seconds).
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "scenes/LevelLoader.h"
+
+namespace mr {
+
+class LevelShelf {
+public:
+    LevelShelf(const SpriteLibrary& art, float carSpeed) : loader(art, carSpeed) {}
+
+    // The map files level01.json, level02.json … that exist in `directory`, in level order.
+    static std::vector<std::string> MapFiles(const std::string& directory);
+    // Makes one empty, inactive level object per map file under `parent`.
+    std::vector<GameObject*> CreatePlaceholders(GameObject& parent, std::vector<std::string> files);
+    // Builds level object `index` from its map unless already built, and makes its closing tile
+    // the one the level run puts into the parking.
+    void Prepare(int index);
+    // Whether level object `index` has been built.
+    bool Built(int index) const { return index >= 0 && size_t(index) < built.size() && built[size_t(index)]; }
+    // The shared tile assets.
+    LevelLoader& tiles() { return loader; }
+
+private:
+    LevelLoader loader;                      // builds the objects and keeps the tile assets
+    std::vector<std::string> mapFiles;       // by level index
+    std::vector<GameObject*> objects;        // by level index
+    std::vector<bool> built;                 // by level index
+    std::vector<std::string> blockTiles;     // each built level's closing tile
+};
+
+}  // namespace mr

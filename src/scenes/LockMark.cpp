@@ -1,0 +1,11 @@
+#include "scenes/LockMark.h"
+
+#include "platform/UIImage.h"
+
+namespace mr {
+
+void LockMark::LateUpdate() {
+    if (buttonImage && mark) mark->SetActive(!(buttonImage->color == Color::White()));
+}
+
+}  // namespace mr

@@ -1,0 +1,160 @@
+#include "scenes/MainScene.h"
+
+#include <memory>
+
+#include "menus/ScreenManager.h"
+#include "platform/Animator.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasGroup.h"
+#include "platform/RectTransform.h"
+#include "play/GameManager.h"
+#include "save/SavedData.h"
+#include "scenes/GameAssets.h"
+#include "scenes/GameContent.h"
+#include "scenes/GameLevelScreen.h"
+#include "scenes/GamePanels.h"
+#include "scenes/HowToPlayScreen.h"
+#include "scenes/LevelSelectScreen.h"
+#include "scenes/LevelShelf.h"
+#include "scenes/MainMenuScreen.h"
+#include "scenes/MainSceneManagers.h"
+#include "scenes/MainSceneParts.h"
+#include "scenes/PanelAnimations.h"
+#include "scenes/ShowOnScreens.h"
+#include "scenes/UiFactory.h"
+#if __has_include("scenes/GarageScreen.h")
+#include "scenes/GarageScreen.h"
+#define MAZERALLY_HAS_GARAGE_SCREEN 1
+#endif
+
+namespace mr {
+
+namespace {
+constexpr int kScreenCount = 5;
+constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel"};
+constexpr int kScreenLoadOrder = 10;
+constexpr int kWalletOrder = 5;
+
+// A root canvas drawn in `order`.
+GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
+    GameObject& root = scene.CreateObject(name);
+    root.AddComponent<Canvas>().sortingOrder = order;
+    root.AddComponent<RectTransform>();
+    return root;
+}
+}  // namespace
+
+std::vector<SceneBuild::Step> MainScene::Steps() {
+    auto parts = std::make_shared<MainSceneParts>();
+    return {
+        [parts](Scene& scene) {
+            parts->scene = &scene;
+            parts->content = &GameContent::Get();
+            parts->art = &GameAssets::Sprites();
+            BuildScreenLoad(*parts);
+            MainSceneManagers::Build(*parts);
+        },
+        [parts](Scene&) { BuildScreens(*parts); },
+        [parts](Scene&) {
+            UiFactory ui(*parts->art);
+            LevelSelectScreen::Build(*parts, ui, *parts->screens[3]);
+        },
+        [parts](Scene&) {
+            UiFactory ui(*parts->art);
+            GameLevelScreen::Build(*parts, ui, *parts->screens[4]);
+            GamePanels::Build(*parts, ui, *parts->screens[4]);
+        },
+        [parts](Scene&) {
+            BuildGarage(*parts);
+            BuildWalletBar(*parts);
+        },
+        [parts](Scene&) { Finish(*parts); },
+    };
+}
+
+void MainScene::BuildScreenLoad(MainSceneParts& parts) {
+    GameObject& root = CanvasRoot(*parts.scene, "ScreenLoad", kScreenLoadOrder);
+    UiFactory ui(*parts.art);
+    GameObject& cover = UiFactory::Stretched(root, "Cover");
+    ui.Image(cover, "", Color::Hex(0x101a20), true);
+    cover.AddComponent<CanvasGroup>();
+    ui.Image(UiFactory::Rect(cover, "Logo", {0.5f, 0.5f}, {0, 60}, {640, 250}), "ui_logo");
+    UiFactory::Text(UiFactory::Rect(cover, "Loading", {0.5f, 0.5f}, {0, -140}, {800, 90}), "Loading...", 56, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    cover.SetActive(false);
+    auto& animator = root.AddComponent<Animator>();
+    animator.controller = PanelAnimations::LoadingTransition();
+    animator.unscaledTime = true;
+    parts.screenManager = &root.AddComponent<ScreenManager>();
+    parts.screenManager->screenLoad = &animator;
+}
+
+void MainScene::BuildScreens(MainSceneParts& parts) {
+    GameObject& root = CanvasRoot(*parts.scene, "Screens", 0);
+    parts.screensRoot = &root;
+    for (const char* name : kScreenNames) parts.screens.push_back(&UiFactory::Stretched(root, name));
+    UiFactory ui(*parts.art);
+    MainMenuScreen::Build(parts, ui, *parts.screens[0]);
+    HowToPlayScreen::Build(parts, ui, *parts.screens[1]);
+}
+
+void MainScene::BuildGarage(MainSceneParts& parts) {
+    GameObject& garage = *parts.screens[2];
+#ifdef MAZERALLY_HAS_GARAGE_SCREEN
+    parts.garageManager = GarageScreen::Build(parts, garage);
+#else
+    // Until the garage has its builder: a plain screen with its way back.
+    UiFactory ui(*parts.art);
+    ui.Image(UiFactory::Stretched(garage, "Background"), "", UiFactory::kScreen, true);
+    ScreenManager* screens = parts.screenManager;
+    ui.Button(garage, "GarageBackButton", "Back", {0, 0}, {230, 110}, {340, 130}, UiFactory::kBack,
+              [screens] { screens->ActiveNewScreen(0); });
+#endif
+}
+
+void MainScene::BuildWalletBar(MainSceneParts& parts) {
+    UiFactory ui(*parts.art);
+    GameObject& root = CanvasRoot(*parts.scene, "WalletBar", kWalletOrder);
+    GameObject& bar = UiFactory::Rect(root, "Bar", {0, 1}, {230, -85}, {330, 100}, {0, 0.5f});
+    ui.PanelImage(bar, Color::Hex(0x0b1216, 0.6f));
+    ui.Icon(bar, "Token", "ui_token", {0, 0.5f}, {55, 0}, 76);
+    GameObject& tokens = UiFactory::Rect(bar, "Tokens", {0, 0.5f}, {105, 0}, {215, 90}, {0, 0.5f});
+    parts.tokensText = &UiFactory::Text(tokens, "0", 56, true, UIText::Align::Left, UiFactory::kAccent);
+    auto& follow = root.AddComponent<ShowOnScreens>();
+    follow.screens = {parts.screens[2], parts.screens[3]};
+    follow.bar = &bar;
+
+    GameObject& priceRoot = root.AddChild("PriceOverlay");
+    priceRoot.AddComponent<RectTransform>().Stretch();
+    GameObject& price = UiFactory::Rect(priceRoot, "Price", {0, 1}, {580, -85}, {300, 100}, {0, 0.5f});
+    ui.PanelImage(price, Color::Hex(0x5a1e1e, 0.7f));
+    UiFactory::Text(UiFactory::Rect(price, "Label", {0, 0.5f}, {20, 0}, {110, 90}, {0, 0.5f}), "Cost", 40, false,
+                    UIText::Align::Left);
+    GameObject& amount = UiFactory::Rect(price, "Amount", {0, 0.5f}, {130, 0}, {160, 90}, {0, 0.5f});
+    parts.priceText = &UiFactory::Text(amount, "0", 52, true, UIText::Align::Left);
+    auto& followPrice = priceRoot.AddComponent<ShowOnScreens>();
+    followPrice.screens = {parts.screens[2]};
+    followPrice.bar = &price;
+}
+
+void MainScene::Finish(MainSceneParts& parts) {
+    ScreenManager& navigation = *parts.screenManager;
+    navigation.screens = parts.screens;
+    navigation.nextScreen = 0;
+    navigation.garageManager = parts.garageManager;
+    std::shared_ptr<LevelShelf> shelf = parts.levelShelf;
+    navigation.prepareLevel = [shelf](int index) { shelf->Prepare(index); };
+
+    GameManager& game = *parts.gameManager;
+    game.selectedLevelManager = parts.selectedLevelManager;
+    game.countTokensText = parts.tokensText;
+    game.countBuyItemsText = parts.priceText;
+    game.currentChapter = 0;
+
+    // Every creation handler runs with all screens on (the managers that others reach register
+    // there); then only the main menu stays shown.
+    parts.scene->Begin();
+    for (size_t i = 1; i < parts.screens.size(); ++i) parts.screens[i]->SetActive(false);
+}
+
+}  // namespace mr

@@ -1,0 +1,34 @@
+#pragma once
+// The animator controllers of the interface: panels and buttons that open and
+// close, the level button's press, the loading transition and a slow pulse.
+#include <string>
+#include <vector>
+
+#include "platform/AnimatorController.h"
+
+namespace mr {
+
+class PanelAnimations {
+public:
+    // States "Hidden" (first), "Open" and "Closed"; triggers "Open" and "Close" (and "NoNextLevel"
+    // when `withNoNextLevel`, a hidden state of that name). The child "Body" is switched on and
+    // faded in, and `scalePath` grows from 90 %, over `seconds`; closing runs it backwards.
+    // `openEvents` fire in "Open", `closedEvents` at the end of "Closed".
+    static AnimatorControllerPtr ShowHide(float seconds, const std::string& scalePath,
+                                          std::vector<AnimEvent> openEvents = {},
+                                          std::vector<AnimEvent> closedEvents = {}, bool withNoNextLevel = false);
+    // The level button's "Click": a short press-down of the button itself.
+    static AnimatorControllerPtr Click();
+    // The loading transition: "Load" covers the view with the child "Cover", calls ActiveNextScren
+    // and TimeStartLevel while covered and EndStartLevel at its end.
+    static AnimatorControllerPtr LoadingTransition();
+    // A slow pulse of the object's scale, without end.
+    static AnimatorControllerPtr Pulse();
+
+    // Seconds of the loading transition at playback speed 1.
+    static constexpr float kLoadLength = 1.0f;
+    // When the view is fully covered, in seconds of the transition.
+    static constexpr float kCoveredAt = 0.35f;
+};
+
+}  // namespace mr

@@ -1,0 +1,12 @@
+#include "scenes/ShowOnScreens.h"
+
+namespace mr {
+
+void ShowOnScreens::LateUpdate() {
+    if (!bar) return;
+    bool shown = false;
+    for (GameObject* screen : screens) shown = shown || (screen && screen->activeInHierarchy());
+    bar->SetActive(shown);
+}
+
+}  // namespace mr
