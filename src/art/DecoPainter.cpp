@@ -162,9 +162,9 @@ void DecoPainter::Pine(Canvas& c) {
         Color tone = Shade(needles, 0.9f + layer * 0.12f);
         c.Polygon(star, Paint::Lit(o - Vec2{r, r}, o + Vec2{r, r}, tone, 0.15f), Edge(tone, 1.6f), 1.5f);
         for (int i = 0; i < 8; ++i) {
-            float a = i * kPi / 4 + layer * 0.2f + 3.5f;
-            if (std::cos(a) + std::sin(a) > 0.2f) continue;
-            c.Ellipse(o + Vec2{std::cos(a), std::sin(a)} * (r * 0.78f), {5, 3.5f}, Color::Hex(0xf4f8fc), Outline{Color::Hex(0xbfcddc), 1});
+            float a = i * kPi / 4 + layer * 0.2f;
+            if (std::cos(a) + std::sin(a) > -0.3f) continue;
+            c.Circle(o + Vec2{std::cos(a), std::sin(a)} * (r * 0.8f), 3.2f - layer * 0.6f, Color::Hex(0xf4f8fc), Outline{Color::Hex(0xbfcddc), 1});
         }
     }
     c.Circle(o, 5, Color::Hex(0xf4f8fc), Outline{Color::Hex(0xbfcddc), 1});

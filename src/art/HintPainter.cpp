@@ -82,7 +82,12 @@ void HintPainter::Danger(Canvas& c) {
     c.Polygon({{200, 40}, {250, 124}, {150, 124}}, yellow, Outline{Color::Hex(0x2a2e36), 5}, 6);
     c.Line({200, 68}, {200, 98}, 10, Color::Hex(0x2a2e36));
     c.Circle({200, 112}, 5.5f, Color::Hex(0x2a2e36));
-    for (float side : {-1.f, 1.f}) c.Line({200 + side * 40, 200}, {200 + side * 20, 236}, 5, Color::Hex(0xe8352b));
+    std::vector<Vec2> burst;
+    for (int i = 0; i < 16; ++i) {
+        float a = i * kPi / 8, r = i % 2 ? 11.f : 24.f;
+        burst.push_back(Vec2{200, 164} + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+    c.Polygon(burst, Color::Hex(0xf08a24), Outline{Color::Hex(0xa8321e), 2.5f}, 1);
 }
 
 ImagePtr HintPainter::Paint(int n) {

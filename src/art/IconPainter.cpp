@@ -151,13 +151,13 @@ ImagePtr IconPainter::Home() {
 
 ImagePtr IconPainter::Restart() {
     Canvas c(kSize, kSize);
-    Vec2 o{64, 66};
-    c.Arc(o, 38, kPi * -0.3f, kPi * 1.3f, 22, Color::Hex(0x2a2e36, 0.75f));
-    c.Arc(o, 38, kPi * -0.3f, kPi * 1.3f, 16, kGlyph);
-    float a = kPi * -0.3f;
-    Vec2 radial{std::cos(a), std::sin(a)}, ahead{std::sin(a), -std::cos(a)};
-    Vec2 end = o + radial * 38 + ahead * 2;
-    c.Polygon({end + radial * 20, end + ahead * 24, end - radial * 20}, kGlyph, kGlyphEdge, 3);
+    Vec2 o{64, 68};
+    float from = -kPi / 2 + 0.55f, to = 1.5f * kPi - 0.75f;
+    c.Arc(o, 38, from, to, 22, Color::Hex(0x2a2e36, 0.75f));
+    c.Arc(o, 38, from, to, 16, kGlyph);
+    Vec2 radial{std::cos(to), std::sin(to)}, ahead{-std::sin(to), std::cos(to)};
+    Vec2 end = o + radial * 38;
+    c.Polygon({end + radial * 19, end + ahead * 24, end - radial * 19}, kGlyph, kGlyphEdge, 3);
     return Finish(c);
 }
 

@@ -102,8 +102,8 @@ ImagePtr UiPainter::FuelGauge() {
         float in = i % 2 ? 116 : 106;
         c.Line(o + d * in, o + d * 140, i % 2 ? 3.f : 5.f, Color::Hex(0xf2f2f2));
     }
-    StrokeFont::Draw(c, "E", {52, 102}, 34, 6, Color::Hex(0xf2f2f2));
-    StrokeFont::Draw(c, "F", {250, 102}, 34, 6, Color::Hex(0xf2f2f2));
+    StrokeFont::Draw(c, "E", {76, 112}, 32, 6, Color::Hex(0xf2f2f2));
+    StrokeFont::Draw(c, "F", {228, 112}, 32, 6, Color::Hex(0xf2f2f2));
     c.RoundRect({146, 92, 170, 122}, 4, Color::Hex(0x8d949e));
     c.RoundRect({150, 96, 166, 104}, 2, Color::Hex(0x23262c));
     c.Line({170, 100}, {178, 108}, 3, Color::Hex(0x8d949e));
