@@ -1,0 +1,146 @@
+// Keys steer through the joystick's own pointer handling, and Esc taps the
+// pause button, in a real scene with the real pointer routing.
+#include <gtest/gtest.h>
+
+#include "device/glfw/KeyboardControls.h"
+#include "platform/Behaviour.h"
+#include "platform/Canvas.h"
+#include "platform/PointerEvents.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+
+namespace mr {
+namespace {
+
+// Stands in for the game's joystick: remembers what reached it.
+class StickRecorder : public Cloneable<StickRecorder, Behaviour>, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
+public:
+    int downs = 0, ups = 0, drags = 0;
+    Vec2 downAt, lastDrag;
+    int pointerId = -1;
+    void OnPointerDown(PointerEventData& e) override { ++downs; downAt = e.position; pointerId = e.pointerId; }
+    void OnDrag(PointerEventData& e) override { ++drags; lastDrag = e.position; }
+    void OnPointerUp(PointerEventData&) override { ++ups; }
+};
+
+class KeyboardControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Screen::width = 1920;
+        Screen::height = 1080;
+        GameObject& canvas = scene.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<RectTransform>();
+        GameObject& stick = canvas.AddChild("Joystick");
+        stick.AddComponent<RectTransform>().Set({0, 0}, {300, 300}, {240, 240});
+        stick.AddComponent<UIImage>();
+        recorder = &stick.AddComponent<StickRecorder>();
+        GameObject& pause = canvas.AddChild("PauseButton");
+        pause.AddComponent<RectTransform>().Set({1, 1}, {-100, -100}, {120, 120});
+        pause.AddComponent<UIImage>();
+        pause.AddComponent<UIButton>().AddSceneAction([this] { ++pauses; });
+        scene.Begin();
+    }
+    void Frame() {
+        keys.Step(scene);
+        Time::Advance(1.f / 60);
+        scene.Frame();
+    }
+    Scene scene{"Keys"};
+    KeyboardControls keys;
+    StickRecorder* recorder = nullptr;
+    int pauses = 0;
+};
+
+struct SteerCase {
+    std::vector<KeyboardControls::Key> held;
+    Vec2 direction;   // expected unit direction of the drag from the stick's centre
+};
+
+class KeySteering : public KeyboardControlsTest, public ::testing::WithParamInterface<SteerCase> {};
+
+TEST_P(KeySteering, PressesTheStickAtItsCentreAndDragsTheKeysWay) {
+    for (auto k : GetParam().held) keys.SetKey(k, true);
+    Frame();
+    ASSERT_EQ(recorder->downs, 1);
+    EXPECT_EQ(recorder->pointerId, KeyboardControls::kJoystickPointer);
+    EXPECT_NEAR(recorder->downAt.x, 300, 0.5f);
+    EXPECT_NEAR(recorder->downAt.y, 300, 0.5f);
+    ASSERT_GE(recorder->drags, 1);
+    Vec2 d = (recorder->lastDrag - recorder->downAt).Normalized();
+    EXPECT_NEAR(d.x, GetParam().direction.x, 1e-3f);
+    EXPECT_NEAR(d.y, GetParam().direction.y, 1e-3f);
+    EXPECT_GT((recorder->lastDrag - recorder->downAt).Magnitude(), 50);
+    Frame();
+    EXPECT_EQ(recorder->downs, 1) << "held keys keep one press";
+    EXPECT_EQ(recorder->ups, 0);
+}
+
+using K = KeyboardControls::Key;
+INSTANTIATE_TEST_SUITE_P(Table, KeySteering,
+                         ::testing::Values(SteerCase{{K::Left}, {-1, 0}}, SteerCase{{K::Right}, {1, 0}},
+                                           SteerCase{{K::Up}, {0, 1}}, SteerCase{{K::Down}, {0, -1}},
+                                           SteerCase{{K::Left, K::Up}, {-0.70710678f, 0.70710678f}},
+                                           SteerCase{{K::Left, K::Right, K::Down}, {0, -1}}));
+
+TEST_F(KeyboardControlsTest, LettingGoOfEveryKeyReleasesTheStick) {
+    keys.SetKey(K::Right, true);
+    Frame();
+    keys.SetKey(K::Up, true);
+    Frame();
+    Vec2 d = (recorder->lastDrag - recorder->downAt).Normalized();
+    EXPECT_NEAR(d.x, 0.7071f, 1e-3f) << "a second key turns the drag";
+    keys.SetKey(K::Right, false);
+    Frame();
+    EXPECT_EQ(recorder->ups, 0);
+    keys.SetKey(K::Up, false);
+    Frame();
+    EXPECT_EQ(recorder->ups, 1);
+    EXPECT_EQ(recorder->downs, 1);
+}
+
+TEST_F(KeyboardControlsTest, OpposedKeysAloneHoldNothing) {
+    keys.SetKey(K::Left, true);
+    keys.SetKey(K::Right, true);
+    Frame();
+    EXPECT_EQ(recorder->downs, 0);
+}
+
+TEST_F(KeyboardControlsTest, AHiddenStickIsLetGoAndPressedAfreshWhenShown) {
+    keys.SetKey(K::Left, true);
+    Frame();
+    scene.Find("Joystick")->SetActive(false);
+    Frame();
+    EXPECT_FALSE(keys.steering());
+    scene.Find("Joystick")->SetActive(true);
+    Frame();
+    EXPECT_TRUE(keys.steering());
+    EXPECT_EQ(recorder->downs, 2);
+}
+
+TEST_F(KeyboardControlsTest, EscapeTapsThePauseButtonOncePerPress) {
+    keys.SetKey(K::Escape, true);
+    Frame();
+    Frame();
+    EXPECT_EQ(pauses, 1);
+    keys.SetKey(K::Escape, false);
+    keys.SetKey(K::Escape, true);
+    Frame();
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(recorder->downs, 0) << "the pause tap does not touch the stick";
+}
+
+TEST_F(KeyboardControlsTest, ReleaseAllForgetsAPendingPause) {
+    keys.SetKey(K::Escape, true);
+    keys.ReleaseAll();
+    Frame();
+    EXPECT_EQ(pauses, 0);
+}
+
+}  // namespace
+}  // namespace mr

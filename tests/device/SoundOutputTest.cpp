@@ -1,0 +1,132 @@
+// The audio model made heard through OpenAL Soft's wave backend, measured by
+// sox: loops, stops, one-shots, volume, switched-off objects.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "device/al/SoundOutput.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace mr {
+namespace {
+
+// The wave file OpenAL Soft records into; its configuration is read once per process.
+std::string WavePath() {
+    static const std::string path = [] {
+        std::string dir = "/tmp/mazerally-sound-" + std::to_string(getpid());
+        std::system(("mkdir -p " + dir).c_str());
+        std::ofstream(dir + "/alsoft.conf") << "[general]\ndrivers=wave\n[wave]\nfile=" << dir << "/out.wav\n";
+        setenv("ALSOFT_CONF", (dir + "/alsoft.conf").c_str(), 1);
+        return dir + "/out.wav";
+    }();
+    return path;
+}
+
+double Rms() {
+    FILE* pipe = popen(("sox '" + WavePath() + "' -n stat 2>&1").c_str(), "r");
+    std::string text;
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    if (pipe) pclose(pipe);
+    std::smatch m;
+    static const std::regex rms(R"(RMS\s+amplitude:\s+([0-9.eE+-]+))");
+    return std::regex_search(text, m, rms) ? std::stod(m[1]) : -1;
+}
+
+AudioClipPtr Tone(float seconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples.resize(size_t(clip->sampleRate * seconds));
+    for (size_t i = 0; i < clip->samples.size(); ++i)
+        clip->samples[i] = int16_t(std::sin(6.2831853 * 440 * double(i) / clip->sampleRate) * 16000);
+    return clip;
+}
+
+// How the source is set up before the recording.
+enum class SourceSetup { Loop, LoopQuiet, LoopStopped, OneShot, SwitchedOff, Disabled, NeverPlayed };
+
+class Recording : public ::testing::Test {
+protected:
+    // Records 0.4 s of what the output makes of one source set up this way; the RMS amplitude.
+    double Record(SourceSetup setup) {
+        WavePath();
+        Time::Reset();
+        Scene scene("Sound");
+        GameObject& o = scene.CreateObject("Speaker");
+        auto& source = o.AddComponent<AudioSource>();
+        source.clip = Tone(1);
+        source.loop = true;
+        source.volume = setup == SourceSetup::LoopQuiet ? 0.2f : 1.f;
+        scene.Begin();
+        SoundOutput output;
+        EXPECT_TRUE(output.Open());
+        if (setup == SourceSetup::OneShot) source.PlayOneShot(Tone(0.3f), 1);
+        else if (setup != SourceSetup::NeverPlayed) source.Play();
+        if (setup == SourceSetup::SwitchedOff) o.SetActive(false);
+        if (setup == SourceSetup::LoopStopped) source.Stop();
+        if (setup == SourceSetup::Disabled) source.enabled = false;
+        output.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        output.Update();
+        output.Close();
+        return Rms();
+    }
+};
+
+TEST_F(Recording, HearsLoopsAndOneShotsAtTheirVolume) {
+    double loud = Record(SourceSetup::Loop);
+    double quiet = Record(SourceSetup::LoopQuiet);
+    double shot = Record(SourceSetup::OneShot);
+    EXPECT_GT(loud, 0.05);
+    EXPECT_NEAR(quiet / loud, 0.2, 0.05);
+    EXPECT_GT(shot, 0.02);
+}
+
+TEST_F(Recording, IsSilentForStoppedUnplayedSwitchedOffAndDisabledSources) {
+    for (SourceSetup s : {SourceSetup::LoopStopped, SourceSetup::NeverPlayed, SourceSetup::SwitchedOff, SourceSetup::Disabled})
+        EXPECT_LT(Record(s), 0.001) << int(s);
+}
+
+TEST_F(Recording, ARestartIsSeenAndAStopEndsTheVoice) {
+    WavePath();
+    Scene scene("Sound");
+    GameObject& o = scene.CreateObject("Speaker");
+    auto& source = o.AddComponent<AudioSource>();
+    source.clip = Tone(1);
+    source.loop = true;
+    scene.Begin();
+    SoundOutput output;
+    ASSERT_TRUE(output.Open());
+    source.Play();
+    output.Update();
+    EXPECT_EQ(output.voicesPlaying(), 1);
+    source.Play();
+    output.Update();
+    EXPECT_EQ(output.voicesPlaying(), 1) << "a restart reuses the voice";
+    source.Stop();
+    output.Update();
+    EXPECT_EQ(output.voicesPlaying(), 0);
+}
+
+TEST_F(Recording, OneShotsShareASmallPool) {
+    WavePath();
+    SoundOutput output;
+    ASSERT_TRUE(output.Open());
+    Scene scene("Sound");
+    auto& source = scene.CreateObject("Speaker").AddComponent<AudioSource>();
+    scene.Begin();
+    for (int i = 0; i < 3 * SoundOutput::kOneShotVoices; ++i) source.PlayOneShot(Tone(1), 0.1f);
+    output.Update();
+    EXPECT_EQ(output.voicesPlaying(), SoundOutput::kOneShotVoices);
+    EXPECT_TRUE(AudioSource::DrainOneShots().empty());
+}
+
+}  // namespace
+}  // namespace mr
