@@ -1,31 +1,342 @@
 #include "garage/CustomizationManager.h"
 
+#include "core/EventManager.h"
+#include "core/SoundManager.h"
+#include "garage/CarGarageHelper.h"
+#include "garage/CurrentCarIndexInMenu.h"
+#include "garage/GarageManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
 #include "platform/Instance.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
 
 namespace mr {
 
-void CustomizationManager::StatusButtonsBuyAndPlay() {}
-void CustomizationManager::ChangeBuyButtonCar() {}
-void CustomizationManager::ChangeStatusBuyPanel(std::string) {}
-void CustomizationManager::ActiveCustoMizeManager() {}
-void CustomizationManager::PassiveCustoMizeManager() {}
-void CustomizationManager::RightColor() {}
-void CustomizationManager::LeftColor() {}
-void CustomizationManager::RightLicensePlate() {}
-void CustomizationManager::LeftLicensePlate() {}
-void CustomizationManager::RightHorn() {}
-void CustomizationManager::LeftHorn() {}
-void CustomizationManager::ChooseSelectionSpoiler() {}
-void CustomizationManager::RemoveSelectionSpoilder() {}
-void CustomizationManager::ChooseDarkenedWindow() {}
-void CustomizationManager::RemoveDarkenedWindow() {}
-void CustomizationManager::CheckCountTokensBuy() {}
-void CustomizationManager::ChangeBuyButtonItems() {}
-void CustomizationManager::BuyItemsForCurrentCar() {}
+namespace {
+
+constexpr float hornVolume = 0.6f;   // a horn heard while stepping through them
+
+// Sets a trigger when the animator exists.
+void Trigger(Animator* animator, const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+// An animator counts as open when its first layer's state is named "Open".
+bool IsOpen(const Animator* animator) { return animator && animator->IsInState("Open"); }
+
+// Entry `index` of a list of flags; false past its end.
+bool Owned(const std::vector<bool>& list, int index) {
+    return index >= 0 && size_t(index) < list.size() && list[size_t(index)];
+}
+
+// Sets entry `index` of a list of flags, growing a list that is too short.
+void MarkOwned(std::vector<bool>& list, int index) {
+    if (index < 0) return;
+    if (size_t(index) >= list.size()) list.resize(size_t(index) + 1, false);
+    list[size_t(index)] = true;
+}
+
+// Shows or hides `object` when it exists.
+void Show(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// Whether `object` exists and is shown.
+bool Shown(const GameObject* object) { return object && object->activeSelf(); }
+
+// Lets the image on `owner`'s object take pointer input or not.
+void TakeInput(Component* owner, bool takes) {
+    if (!owner || !owner->gameObject) return;
+    if (UIImage* image = owner->gameObject->GetComponent<UIImage>()) image->raycastTarget = takes;
+}
+
+// The wallet's tokens (0 without a wallet).
+int Tokens() { return SavedData::instance ? SavedData::instance->tokensCount : 0; }
+
+// Tells the token displays the balance and a price.
+void TellTokens(int price) {
+    if (EventManager::instance) EventManager::instance->CheckCountTokens(Tokens(), price);
+}
+
+// The number of horn clips the game has.
+int HornCount() { return SoundManager::instance ? int(SoundManager::instance->horns.size()) : 0; }
+
+// Plays horn `index` once on the shared source.
+void PlayHorn(int index) {
+    SoundManager* sounds = SoundManager::instance;
+    if (!sounds || !sounds->audioSource || index < 0 || size_t(index) >= sounds->horns.size()) return;
+    sounds->audioSource->PlayOneShot(sounds->horns[size_t(index)], hornVolume);
+}
+
+}  // namespace
+
 void CustomizationManager::Awake() {
     RegisterInstance(instance, this);
     countLicensePlate = int(licensePlate.size());
 }
-void CustomizationManager::RegisterOperations() {}
+
+void CustomizationManager::RegisterOperations() {
+    Register("StatusButtonsBuyAndPlay", &CustomizationManager::StatusButtonsBuyAndPlay);
+    Register("ChangeBuyButtonCar", &CustomizationManager::ChangeBuyButtonCar);
+    Register("ChangeStatusBuyPanel", &CustomizationManager::ChangeStatusBuyPanel);
+    Register("ActiveCustoMizeManager", &CustomizationManager::ActiveCustoMizeManager);
+    Register("PassiveCustoMizeManager", &CustomizationManager::PassiveCustoMizeManager);
+    Register("RightColor", &CustomizationManager::RightColor);
+    Register("LeftColor", &CustomizationManager::LeftColor);
+    Register("RightLicensePlate", &CustomizationManager::RightLicensePlate);
+    Register("LeftLicensePlate", &CustomizationManager::LeftLicensePlate);
+    Register("RightHorn", &CustomizationManager::RightHorn);
+    Register("LeftHorn", &CustomizationManager::LeftHorn);
+    Register("ChooseSelectionSpoiler", &CustomizationManager::ChooseSelectionSpoiler);
+    Register("RemoveSelectionSpoilder", &CustomizationManager::RemoveSelectionSpoilder);
+    Register("ChooseDarkenedWindow", &CustomizationManager::ChooseDarkenedWindow);
+    Register("RemoveDarkenedWindow", &CustomizationManager::RemoveDarkenedWindow);
+    Register("CheckCountTokensBuy", &CustomizationManager::CheckCountTokensBuy);
+    Register("ChangeBuyButtonItems", &CustomizationManager::ChangeBuyButtonItems);
+    Register("BuyItemsForCurrentCar", &CustomizationManager::BuyItemsForCurrentCar);
+}
+
+DataManager::Cars* CustomizationManager::CurrentRecord() const {
+    DataManager* records = DataManager::instance;
+    if (!records || currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
+    return &records->cars[size_t(currentCarIndex)];
+}
+
+GameObject* CustomizationManager::CurrentCarObject() const {
+    return currentCarIndexInMenu ? currentCarIndexInMenu->currentCarObj : nullptr;
+}
+
+CarGarageHelper* CustomizationManager::CurrentHelper() const {
+    if (currentCarIndex < 0 || size_t(currentCarIndex) >= carGarageHelpers.size()) return nullptr;
+    return carGarageHelpers[size_t(currentCarIndex)];
+}
+
+void CustomizationManager::SlideAside(bool aside) {
+    if (CarGarageHelper* helper = CurrentHelper()) helper->startCustomCurrentCar = aside;
+}
+
+void CustomizationManager::StatusButtonsBuyAndPlay() {
+    const DataManager::Cars* car = CurrentRecord();
+    Animator* play = garageManager ? garageManager->playThisCar : nullptr;
+    if (car && car->statusCar) {
+        if (!IsOpen(customButton)) Trigger(customButton, "Open");
+        if (IsOpen(buyCar)) Trigger(buyCar, "Close");
+        if (!IsOpen(play)) Trigger(play, "Open");
+    } else {
+        if (IsOpen(customButton)) Trigger(customButton, "Close");
+        if (!IsOpen(buyCar)) Trigger(buyCar, "Open");
+        if (IsOpen(play)) Trigger(play, "Close");
+    }
+}
+
+void CustomizationManager::ChangeBuyButtonCar() {
+    Trigger(buyCar, "Close");
+    if (BuyPanelDescriptionText) BuyPanelDescriptionText->text = "Are you sure?";
+    if (UIButton* confirm = garageManager ? garageManager->buyPanelBuyButton : nullptr) {
+        confirm->RemoveAllListeners();
+        GarageManager* garage = garageManager;
+        confirm->AddListener([garage] { garage->BuyCar(); });
+    }
+}
+
+void CustomizationManager::ChangeStatusBuyPanel(std::string trigger) {
+    if (!garageManager) return;
+    Trigger(garageManager->buyPanel, trigger.c_str());
+    if (garageManager->statusBuyButton == StatusBuyButton::buyTokensBuyCar) {
+        Trigger(LeftAndRightButtons, "Open");
+        garageManager->statusBuyButton = StatusBuyButton::none;
+        Trigger(buyCar, "Open");
+    }
+}
+
+void CustomizationManager::ActiveCustoMizeManager() {
+    const DataManager::Cars* car = CurrentRecord();
+    if (!car || !car->statusCar) return;
+    if (garageManager) Trigger(garageManager->playThisCar, "Close");
+    SlideAside(true);
+    lastColor = car->currentColor;
+    lastStatusSpoiler = car->Spoiler;
+    lastStatusDarkenedWindow = car->darkenedWindow;
+    lastStatusLicencePlate = DataManager::instance->currentLicensePlate;
+    lastHorn = DataManager::instance->currentHorn;
+    spoilerSelected = car->Spoiler;
+    darkenedWindowSelected = car->darkenedWindow;
+    TellTokens(0);
+    TakeInput(garageManager, false);
+    TakeInput(this, true);
+    Trigger(Customize_window, "Open");
+    Trigger(customButton, "Close");
+    Trigger(backToMenu, "Close");
+    Trigger(LeftAndRightButtons, "Close");
+}
+
+void CustomizationManager::PriceStep(bool owned, int& price, int amount) {
+    if (owned) {
+        if (price > 0) {
+            price -= amount;
+            countBuyItems -= amount;
+        }
+    } else if (price == 0) {
+        price = amount;
+        countBuyItems += amount;
+    }
+    TellTokens(countBuyItems);
+}
+
+void CustomizationManager::StepColor(int step) {
+    GameObject* carObject = CurrentCarObject();
+    const DataManager::Cars* car = CurrentRecord();
+    const int next = currentIndexColor + step;
+    if (!carObject || !car || next < 0 || next > countCustomizeColor - 1) return;
+    if (!Shown(carObject->GetChild(currentIndexColor)) || !carObject->GetChild(next)) return;
+    Show(carObject->GetChild(currentIndexColor), false);
+    currentIndexColor = next;
+    Show(carObject->GetChild(currentIndexColor), true);
+    PriceStep(Owned(car->Colors, currentIndexColor), countPriceColor, colorPrice);
+}
+
+void CustomizationManager::RightColor() { StepColor(+1); }
+
+void CustomizationManager::LeftColor() { StepColor(-1); }
+
+void CustomizationManager::StepLicensePlate(int step) {
+    const int next = currentIndexLicensePlate + step;
+    if (!DataManager::instance || next < 0 || next > countLicensePlate - 1) return;
+    if (size_t(currentIndexLicensePlate) < licensePlate.size()) Show(licensePlate[size_t(currentIndexLicensePlate)], false);
+    currentIndexLicensePlate = next;
+    if (size_t(next) < licensePlate.size()) Show(licensePlate[size_t(next)], true);
+    PriceStep(Owned(DataManager::instance->LicensePlate, next), countPriceLicensePlate, licensePlatePrice);
+}
+
+void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
+
+void CustomizationManager::LeftLicensePlate() { StepLicensePlate(-1); }
+
+void CustomizationManager::StepHorn(int step) {
+    const DataManager::Cars* car = CurrentRecord();
+    const int next = currentIndexHorn + step;
+    if (!car || next < 0 || next > HornCount() - 1) return;
+    currentIndexHorn = next;
+    PlayHorn(currentIndexHorn);
+    PriceStep(Owned(car->horns, currentIndexHorn), countPriceHorn, hornPrice);
+}
+
+void CustomizationManager::RightHorn() { StepHorn(+1); }
+
+void CustomizationManager::LeftHorn() { StepHorn(-1); }
+
+void CustomizationManager::ShowSpoiler(bool shown) {
+    if (GameObject* carObject = CurrentCarObject())
+        for (int c = 0; c < carObject->childCount(); ++c) Show(carObject->GetChild(c)->GetChild(1), shown);
+}
+
+void CustomizationManager::ShowDarkenedWindows(bool darkened) {
+    if (GameObject* carObject = CurrentCarObject())
+        for (int c = 0; c < carObject->childCount(); ++c)
+            if (GameObject* windows = carObject->GetChild(c)->GetChild(0)) {
+                Show(windows->GetChild(0), !darkened);
+                Show(windows->GetChild(1), darkened);
+            }
+}
+
+void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitted, int price, bool spoiler) {
+    if (selected == choose) return;
+    selected = choose;
+    if (spoiler) ShowSpoiler(choose);
+    else ShowDarkenedWindows(choose);
+    if (!fitted) countBuyItems += choose ? price : -price;
+    TellTokens(countBuyItems);
+}
+
+void CustomizationManager::ChooseSelectionSpoiler() {
+    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, spoilerPrice, true);
+}
+
+void CustomizationManager::RemoveSelectionSpoilder() {
+    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, spoilerPrice, true);
+}
+
+void CustomizationManager::ChooseDarkenedWindow() {
+    if (const DataManager::Cars* car = CurrentRecord())
+        SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, darkenedWindowPrice, false);
+}
+
+void CustomizationManager::RemoveDarkenedWindow() {
+    if (const DataManager::Cars* car = CurrentRecord())
+        SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, darkenedWindowPrice, false);
+}
+
+void CustomizationManager::CheckCountTokensBuy() {
+    if (countBuyItems > 0) ChangeStatusBuyPanel("Open");
+}
+
+void CustomizationManager::ChangeBuyButtonItems() {
+    if (BuyPanelDescriptionText)
+        BuyPanelDescriptionText->text = Tokens() >= countBuyItems ? "Are you sure?" : GarageManager::notEnoughTokensText;
+    if (UIButton* confirm = garageManager ? garageManager->buyPanelBuyButton : nullptr) {
+        confirm->RemoveAllListeners();
+        confirm->AddListener([this] { BuyItemsForCurrentCar(); });
+    }
+}
+
+void CustomizationManager::BuyItemsForCurrentCar() {
+    SavedData* wallet = SavedData::instance;
+    DataManager* records = DataManager::instance;
+    DataManager::Cars* car = CurrentRecord();
+    if (!wallet || !car || wallet->tokensCount < countBuyItems) return;
+    SlideAside(false);
+    Trigger(Customize_window, "Close");
+    Trigger(customButton, "Open");
+    Trigger(backToMenu, "Open");
+    if (garageManager) Trigger(garageManager->playThisCar, "Open");
+    Trigger(LeftAndRightButtons, "Open");
+    wallet->tokensCount -= countBuyItems;
+    car->currentColor = currentIndexColor;
+    car->Spoiler = spoilerSelected;
+    car->darkenedWindow = darkenedWindowSelected;
+    records->currentLicensePlate = currentIndexLicensePlate;
+    MarkOwned(records->LicensePlate, currentIndexLicensePlate);
+    MarkOwned(car->Colors, currentIndexColor);
+    MarkOwned(car->horns, currentIndexHorn);
+    car->currentHorn = currentIndexHorn;       // the chosen horn is kept with the car
+    records->currentHorn = currentIndexHorn;   // and the next opening starts from it
+    wallet->Saved();
+    records->Saved();
+    if (garageManager) Trigger(garageManager->buyPanel, "Close");
+    TakeInput(garageManager, true);
+    TakeInput(this, false);
+    countBuyItems = countPriceLicensePlate = countPriceHorn = countPriceColor = 0;
+    TellTokens(0);
+}
+
+void CustomizationManager::PassiveCustoMizeManager() {
+    SlideAside(false);
+    countBuyItems = countPriceColor = countPriceLicensePlate = countPriceHorn = 0;
+    if (GameObject* carObject = CurrentCarObject()) {
+        Show(carObject->GetChild(currentIndexColor), false);
+        Show(carObject->GetChild(lastColor), true);
+    }
+    currentIndexColor = lastColor;
+    spoilerSelected = lastStatusSpoiler;
+    ShowSpoiler(spoilerSelected);
+    darkenedWindowSelected = lastStatusDarkenedWindow;
+    ShowDarkenedWindows(darkenedWindowSelected);
+    if (size_t(currentIndexLicensePlate) < licensePlate.size()) Show(licensePlate[size_t(currentIndexLicensePlate)], false);
+    if (size_t(lastStatusLicencePlate) < licensePlate.size()) Show(licensePlate[size_t(lastStatusLicencePlate)], true);
+    currentIndexLicensePlate = lastStatusLicencePlate;
+    currentIndexHorn = lastHorn;
+    TakeInput(garageManager, true);
+    TakeInput(this, false);
+    if (garageManager) Trigger(garageManager->playThisCar, "Open");
+    Trigger(Customize_window, "Close");
+    Trigger(customButton, "Open");
+    Trigger(backToMenu, "Open");
+    Trigger(LeftAndRightButtons, "Open");
+    TellTokens(0);   // the total shown beside the balance goes back to nothing
+}
 
 }  // namespace mr

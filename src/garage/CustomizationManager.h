@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "save/DataManager.h"
 
 namespace mr {
 
@@ -103,6 +104,30 @@ protected:
     void Awake() override;
     // The operations buttons reach by name.
     void RegisterOperations() override;
+
+private:
+    // The record of the current car, or nullptr.
+    DataManager::Cars* CurrentRecord() const;
+    // The centred car object, or nullptr.
+    GameObject* CurrentCarObject() const;
+    // The slide helper of the current car, or nullptr.
+    CarGarageHelper* CurrentHelper() const;
+    // Slides the current car aside or back.
+    void SlideAside(bool aside);
+    // Prices a step onto an item: `amount` while an unowned one is shown, nothing for an owned one.
+    void PriceStep(bool owned, int& price, int amount);
+    // Steps the colour by `step`.
+    void StepColor(int step);
+    // Steps the licence plate by `step`.
+    void StepLicensePlate(int step);
+    // Steps the horn by `step` and plays it.
+    void StepHorn(int step);
+    // Shows or hides the spoiler on every colour variant of the centred car.
+    void ShowSpoiler(bool shown);
+    // Shows the darkened or the normal windows on every colour variant of the centred car.
+    void ShowDarkenedWindows(bool darkened);
+    // Switches a fitting to `choose`, pricing it when the car lacks it.
+    void SwitchFitting(bool& selected, bool choose, bool fitted, int price, bool spoiler);
 };
 
 }  // namespace mr

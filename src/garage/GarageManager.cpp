@@ -1,30 +1,290 @@
 #include "garage/GarageManager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/EventManager.h"
+#include "core/WholeNumber.h"
+#include "garage/CustomizationManager.h"
+#include "menus/CustomWindow.h"
+#include "menus/ScreenManager.h"
+#include "platform/Animator.h"
+#include "platform/Time.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
 namespace mr {
 
-void GarageManager::OpenGarage() {}
-void GarageManager::ExitFromTheGarage() {}
-void GarageManager::AllStatusForCurrentCar() {}
-void GarageManager::CheckCurrectCarFuelCount() {}
-void GarageManager::BuyCar() {}
-void GarageManager::BuyCarShure() {}
-void GarageManager::CheckCarStatusAndLoadNextScreen() {}
-void GarageManager::BuyMoreFuelForCurrentCar() {}
-void GarageManager::StartGameLevel() {}
-void GarageManager::ClosePanelStartGameLevel() {}
-void GarageManager::StartSmoothMove() {}
-void GarageManager::RightScroll() {}
-void GarageManager::LeftScroll() {}
-void GarageManager::OnBeginDrag(PointerEventData&) {}
+namespace {
+
+constexpr int heartSlots = 6;             // the hearts display has six slots
+constexpr int fuelPrice = 250;            // tokens for a quarter tank
+constexpr float needleTurnSpeed = 180;    // degrees per second
+constexpr float loadDelaySeconds = 1;     // the fuel panel keeps input blocked this long
+constexpr int levelSelectionScreen = 3;   // where starting from the garage leads
+
+// Sets a trigger when the animator exists.
+void Trigger(Animator* animator, const char* trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+// The record of car `index`, or nullptr when there is none.
+DataManager::Cars* Record(int index) {
+    DataManager* records = DataManager::instance;
+    if (!records || index < 0 || size_t(index) >= records->cars.size()) return nullptr;
+    return &records->cars[size_t(index)];
+}
+
+// Car index of the car the customization calls current (0 without one).
+int CurrentCarIndex() { return CustomizationManager::instance ? CustomizationManager::instance->currentCarIndex : 0; }
+
+// The customization's running total (0 without one).
+int CountBuyItems() { return CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0; }
+
+// The signed difference from angle `from` to angle `to`, in (-180, 180].
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.f);
+    if (d > 180) d -= 360;
+    if (d <= -180) d += 360;
+    return d;
+}
+
+// The whole decimal number `text` holds, when it holds nothing else.
+bool ReadWholeNumber(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+void GarageManager::RegisterOperations() {
+    Register("OpenGarage", &GarageManager::OpenGarage);
+    Register("ExitFromTheGarage", &GarageManager::ExitFromTheGarage);
+    Register("AllStatusForCurrentCar", &GarageManager::AllStatusForCurrentCar);
+    Register("CheckCurrectCarFuelCount", &GarageManager::CheckCurrectCarFuelCount);
+    Register("BuyCar", &GarageManager::BuyCar);
+    Register("BuyCarShure", &GarageManager::BuyCarShure);
+    Register("CheckCarStatusAndLoadNextScreen", &GarageManager::CheckCarStatusAndLoadNextScreen);
+    Register("BuyMoreFuelForCurrentCar", &GarageManager::BuyMoreFuelForCurrentCar);
+    Register("StartGameLevel", &GarageManager::StartGameLevel);
+    Register("ClosePanelStartGameLevel", &GarageManager::ClosePanelStartGameLevel);
+    Register("StartSmoothMove", &GarageManager::StartSmoothMove);
+    Register("RightScroll", &GarageManager::RightScroll);
+    Register("LeftScroll", &GarageManager::LeftScroll);
+}
+
+void GarageManager::Start() {
+    if (parentSwipe) {
+        maxCountSwipe = parentSwipe->childCount();
+        if (maxCountSwipe >= 2)
+            distanceXScroll =
+                parentSwipe->GetChild(1)->transform.position().x - parentSwipe->GetChild(0)->transform.position().x;
+    }
+    Trigger(playThisCar, "Open");
+    StartCoroutine(SmoothRotateArrow());
+}
+
+void GarageManager::OpenGarage() {
+    if (EventManager* bus = EventManager::instance) {
+        bus->CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);   // stands once
+        bus->CheckCountLivesEvent.Subscribe(this, &GarageManager::CheckCountLives);
+        bus->CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
+    }
+    AllStatusForCurrentCar();
+}
+
+void GarageManager::ExitFromTheGarage() {
+    if (EventManager* bus = EventManager::instance)
+        bus->CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);
+}
+
+void GarageManager::CheckCountLives(char, int n) {
+    const int maxLives = SavedData::instance ? SavedData::instance->maxLivesCount : 0;
+    for (int i = 0; i < heartSlots && size_t(i) < hearts.size(); ++i)
+        if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i <= maxLives - 1);
+    for (size_t j = 0; j < hearts.size(); ++j)
+        if (GameObject* empty = hearts[j] ? hearts[j]->GetChild(0) : nullptr) empty->SetActive(int(j) >= n);
+}
+
+void GarageManager::AllStatusForCurrentCar() {
+    const DataManager::Cars* car = Record(currentCountSwipe);
+    if (!car) return;
+    const float p = car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
+    targetRotateArrow = p * -1.6f;
+    if (fuelCountCurrentCar) fuelCountCurrentCar->text = WholeNumber::Text(p) + "%";
+}
+
+void GarageManager::CheckCurrectCarFuelCount() {
+    const DataManager::Cars* car = Record(CurrentCarIndex());
+    if (startLevelButton) startLevelButton->interactable = car && car->fuelCount > 0;
+}
+
+void GarageManager::RightScroll() {
+    if (!nextMove || currentCountSwipe >= maxCountSwipe - 1 || statusBuyButton != StatusBuyButton::none) return;
+    if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = true;
+    currentCountSwipe += 1;
+    ShowPriceOfCentredCar();
+    const Vec3 at = parentSwipe->transform.position();
+    target = Vec3(at.x - distanceXScroll, at.y, at.z);
+    AllStatusForCurrentCar();
+}
+
+void GarageManager::LeftScroll() {
+    if (!nextMove || currentCountSwipe <= 0 || statusBuyButton != StatusBuyButton::none) return;
+    if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = true;
+    currentCountSwipe -= 1;
+    ShowPriceOfCentredCar();
+    const Vec3 at = parentSwipe->transform.position();
+    target = Vec3(at.x + distanceXScroll, at.y, at.z);
+    AllStatusForCurrentCar();
+}
+
+void GarageManager::ShowPriceOfCentredCar() {
+    const DataManager::Cars* car = Record(currentCountSwipe);
+    if (!car || car->statusCar || !carPriceText) return;
+    if (size_t(currentCountSwipe) < carPrice.size() && carPrice[size_t(currentCountSwipe)])
+        carPriceText->text = carPrice[size_t(currentCountSwipe)]->text;
+}
+
+void GarageManager::OnBeginDrag(PointerEventData& e) {
+    if (!nextMove || std::fabs(e.delta.x) <= std::fabs(e.delta.y)) return;
+    if (e.delta.x > 0) RightScroll();
+    else LeftScroll();
+}
+
 void GarageManager::OnDrag(PointerEventData&) {}
-void GarageManager::Start() {}
-void GarageManager::RegisterOperations() {}
-void GarageManager::CheckCountLives(char, int) {}
-Routine GarageManager::TimeLoadGameLevel(bool) { co_return; }
-Routine GarageManager::SmoothRotateArrow() { co_return; }
-Routine GarageManager::SmoothMove() { co_return; }
-void GarageManager::ShowPriceOfCentredCar() {}
-bool GarageManager::StrippedPrice(int, std::string&) { return false; }
-void GarageManager::SetFuelPanelBlocking(bool) {}
+
+bool GarageManager::StrippedPrice(int index, std::string& text) {
+    if (index < 0 || size_t(index) >= carPrice.size() || !carPrice[size_t(index)]) return false;
+    std::string& price = carPrice[size_t(index)]->text;
+    price.erase(std::remove(price.begin(), price.end(), ' '), price.end());
+    text = price;
+    return true;
+}
+
+void GarageManager::BuyCar() {
+    std::string price;
+    if (!StrippedPrice(currentCountSwipe, price) || !ReadWholeNumber(price, countPriceCar)) return;   // not for sale
+    CustomizationManager* custom = CustomizationManager::instance;
+    if (custom) {
+        Trigger(custom->buyCar, "Close");
+        Trigger(custom->LeftAndRightButtons, "Close");
+    }
+    if (buyPanelBuyButton) buyPanelBuyButton->RemoveAllListeners();
+    statusBuyButton = StatusBuyButton::buyTokensBuyCar;
+    Trigger(buyPanel, "Open");
+    const bool affordable = SavedData::instance && SavedData::instance->tokensCount >= countPriceCar;
+    if (custom && custom->BuyPanelDescriptionText)
+        custom->BuyPanelDescriptionText->text = affordable ? "Are you sure?" : notEnoughTokensText;
+    if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { BuyCarShure(); });
+}
+
+void GarageManager::BuyCarShure() {
+    std::string text;
+    int price = 0;
+    SavedData* wallet = SavedData::instance;
+    if (!wallet || !StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
+        wallet->tokensCount < price)
+        return;
+    Trigger(buyPanel, "Close");
+    statusBuyButton = StatusBuyButton::none;
+    wallet->tokensCount -= price;
+    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, CountBuyItems());
+    wallet->Saved();
+    if (DataManager::Cars* car = Record(CurrentCarIndex())) {
+        car->statusCar = true;
+        DataManager::instance->Saved();
+    }
+    if (CustomizationManager* custom = CustomizationManager::instance) {
+        Trigger(custom->LeftAndRightButtons, "Open");   // the arrows come back with the panel gone
+        custom->StatusButtonsBuyAndPlay();
+    }
+}
+
+void GarageManager::CheckCarStatusAndLoadNextScreen() {
+    Trigger(BuyMoreFuel, "Open");
+    SetFuelPanelBlocking(true);
+    CheckCurrectCarFuelCount();
+}
+
+void GarageManager::BuyMoreFuelForCurrentCar() {
+    DataManager::Cars* car = Record(CurrentCarIndex());
+    SavedData* wallet = SavedData::instance;
+    if (!car || !wallet || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
+    wallet->tokensCount -= fuelPrice;
+    car->fuelCount = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
+    AllStatusForCurrentCar();
+    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, 0);
+    wallet->Saved();
+    DataManager::instance->Saved();
+    CheckCurrectCarFuelCount();
+}
+
+void GarageManager::StartGameLevel() {
+    Trigger(BuyMoreFuel, "Close");
+    StartCoroutine(TimeLoadGameLevel(true));
+}
+
+void GarageManager::ClosePanelStartGameLevel() {
+    Trigger(BuyMoreFuel, "Close");
+    StartCoroutine(TimeLoadGameLevel(false));
+}
+
+Routine GarageManager::TimeLoadGameLevel(bool load) {
+    co_await WaitSeconds(loadDelaySeconds);
+    SetFuelPanelBlocking(false);
+    if (!load) co_return;
+    if (DataManager* records = DataManager::instance) {
+        records->currentCar = CurrentCarIndex();
+        records->Saved();
+    }
+    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(levelSelectionScreen);
+}
+
+void GarageManager::SetFuelPanelBlocking(bool blocking) {
+    if (!BuyMoreFuel || !BuyMoreFuel->gameObject) return;
+    if (UIImage* image = BuyMoreFuel->gameObject->GetComponent<UIImage>()) image->raycastTarget = blocking;
+}
+
+void GarageManager::StartSmoothMove() {
+    StopCoroutine(smoothMoveRoutine);
+    smoothMoveRoutine = parentSwipe ? StartCoroutine(SmoothMove()) : 0;
+    if (customWindow && customWindow->parentSwipe) {
+        customWindow->StopCoroutine(windowRoutine);
+        windowRoutine = customWindow->StartCoroutine(customWindow->SmoothMove());
+    }
+}
+
+Routine GarageManager::SmoothRotateArrow() {
+    while (true) {
+        if (fuelArrow) {
+            const float at = fuelArrow->transform.eulerAngles().z;
+            const float maxStep = needleTurnSpeed * Time::deltaTime;
+            const float step = std::clamp(DeltaAngle(at, targetRotateArrow), -maxStep, maxStep);
+            fuelArrow->transform.SetEulerAngles(Vec3(0, 0, at + step));
+        }
+        co_await WaitFrame();
+    }
+}
+
+Routine GarageManager::SmoothMove() {
+    while (true) {
+        const Vec3 at = parentSwipe->transform.position();
+        if (at != target) {
+            nextMove = false;
+            const Vec2 moved = Vec2::MoveTowards(at.xy(), target.xy(), speed * Time::deltaTime);
+            parentSwipe->transform.SetPosition(Vec3(moved.x, moved.y, 0));
+        } else {
+            nextMove = true;
+            if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = false;   // cars may slide
+        }
+        co_await WaitFrame();
+    }
+}
 
 }  // namespace mr

@@ -86,6 +86,8 @@ protected:
 
 private:
     std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
+    long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
+    long windowRoutine = 0;            // the running window routine of customWindow, likewise
 
     // Redraws the hearts on every lives event while the garage is open.
     void CheckCountLives(char c, int n);
@@ -99,7 +101,7 @@ private:
     void ShowPriceOfCentredCar();
     // The price text of car `index` with its spaces removed, written back; false when there is none.
     bool StrippedPrice(int index, std::string& text);
-    // The image on this object that takes pointer input for the fuel panel.
+    // Whether the fuel panel's image blocks input behind it.
     void SetFuelPanelBlocking(bool blocking);
 };
 

@@ -1,0 +1,211 @@
+#pragma once
+// A garage in a scene of its own: a carousel of four cars, the centre marker, the
+// panels and buttons with open/close animators, the wallet and the car records.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/SoundManager.h"
+#include "garage/CarGarageHelper.h"
+#include "garage/CurrentCarIndexInMenu.h"
+#include "garage/CustomizationManager.h"
+#include "garage/GarageManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
+namespace mr::test {
+
+// Builds the garage, starts it and steps frames.
+class GarageFixture : public ::testing::Test {
+protected:
+    static constexpr int carObjects = 4;      // cars in the carousel
+    static constexpr int variants = 4;        // colour variants of each car
+    static constexpr float spacing = 5;       // x distance between cars
+
+    std::filesystem::path dir;
+    Scene scene{"Main"};
+    EventManager* bus = nullptr;
+    SoundManager* sounds = nullptr;
+    SavedData* wallet = nullptr;
+    DataManager* records = nullptr;
+    CustomizationManager* custom = nullptr;
+    GarageManager* garage = nullptr;
+    GameObject* carousel = nullptr;
+    std::vector<GameObject*> cars;   // the car objects, by car index
+    std::vector<GameObject*> plates;  // the licence plate objects
+    std::vector<GameObject*> hearts;  // the heart slots
+
+    void SetUp() override {
+        Time::Reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("mr-garage-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        EventManager::instance = nullptr;
+        SoundManager::instance = nullptr;
+        SavedData::instance = nullptr;
+        DataManager::instance = nullptr;
+        CustomizationManager::instance = nullptr;
+        AudioSource::DrainOneShots();
+        Build();
+        scene.Begin();
+        Step(1);   // the save keepers load first, as in the game, where the garage opens later
+        garage->gameObject->SetActive(true);
+        garage->OpenGarage();
+        garage->StartSmoothMove();
+        Step(1);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // An animator whose "Open" and "Close" triggers switch between the states Open and Closed.
+    static Animator& OpenClose(GameObject& o) {
+        static const AnimatorControllerPtr controller = [] {
+            auto c = std::make_shared<AnimatorController>();
+            c->states = {{"Closed", nullptr, 1}, {"Open", nullptr, 1}};
+            c->defaultState = "Closed";
+            c->transitions = {{"", "Open", {{AnimatorCondition::Trigger, "Open"}}, false, 1},
+                              {"", "Closed", {{AnimatorCondition::Trigger, "Close"}}, false, 1}};
+            return c;
+        }();
+        Animator& a = o.AddComponent<Animator>();
+        a.controller = controller;
+        return a;
+    }
+
+    // A car object: colour variants, each with windows (normal, darkened) and a spoiler; variant 0 shown.
+    GameObject& MakeCar(GameObject& parent, int index) {
+        GameObject& car = parent.AddChild("Car" + std::to_string(index));
+        car.transform.localPosition = Vec3(spacing * float(index), 0, 0);
+        for (int c = 0; c < variants; ++c) {
+            GameObject& variant = car.AddChild("Color" + std::to_string(c));
+            GameObject& windows = variant.AddChild("Windows");
+            windows.AddChild("Normal");
+            windows.AddChild("Darkened").SetActive(false);
+            variant.AddChild("Spoiler").SetActive(false);
+            variant.SetActive(c == 0);
+        }
+        car.AddComponent<Collider2D>(Collider2D::Box({2, 1}));
+        return car;
+    }
+
+    void Build() {
+        GameObject& managers = scene.CreateObject("Managers");
+        bus = &managers.AddComponent<EventManager>();
+        sounds = &managers.AddComponent<SoundManager>();
+        sounds->audioSource = &managers.AddComponent<AudioSource>();
+        for (int h = 0; h < 6; ++h) {
+            sounds->horns.push_back(std::make_shared<AudioClip>());
+            sounds->horns.back()->name = "Horn" + std::to_string(h);
+        }
+        wallet = &managers.AddComponent<SavedData>();
+        wallet->livesCount = 3;
+        wallet->maxLivesCount = 5;
+        records = &managers.AddComponent<DataManager>();
+        for (auto& car : records->cars) car.fuelCount = car.maxCountFuel = 100;
+        records->cars[0].statusCar = true;
+        records->cars[2].statusCar = true;
+
+        GameObject& screen = scene.CreateObject("Garage");
+        screen.SetActive(false);
+        garage = &screen.AddComponent<GarageManager>();
+        screen.AddComponent<UIImage>();
+        carousel = &screen.AddChild("Carousel");
+        for (int i = 0; i < carObjects; ++i) cars.push_back(&MakeCar(*carousel, i));
+        garage->parentSwipe = carousel;
+        GameObject& marker = screen.AddChild("Centre");
+        marker.AddComponent<Collider2D>(Collider2D::Box({0.5f, 0.5f}));
+        CurrentCarIndexInMenu& centre = marker.AddComponent<CurrentCarIndexInMenu>();
+        garage->fuelArrow = &screen.AddChild("Needle");
+        garage->fuelCountCurrentCar = &screen.AddChild("FuelText").AddComponent<UIText>();
+        garage->carPriceText = &screen.AddChild("PriceText").AddComponent<UIText>();
+        for (const char* price : {"0", "1 500", "2 000", "free"}) {
+            UIText& text = screen.AddChild("Price").AddComponent<UIText>();
+            text.text = price;
+            garage->carPrice.push_back(&text);
+        }
+        garage->startLevelButton = &screen.AddChild("StartLevelButton").AddComponent<UIButton>();
+        garage->buyPanelBuyButton = &screen.AddChild("BuyConfirmButton").AddComponent<UIButton>();
+        garage->playThisCar = &OpenClose(screen.AddChild("PlayCarButton"));
+        GameObject& fuelPanel = screen.AddChild("FuelPanel");
+        fuelPanel.AddComponent<UIImage>().raycastTarget = false;
+        garage->BuyMoreFuel = &OpenClose(fuelPanel);
+        garage->buyPanel = &OpenClose(screen.AddChild("BuyPanel"));
+        for (int h = 0; h < 6; ++h) {
+            GameObject& slot = screen.AddChild("Heart" + std::to_string(h));
+            slot.AddChild("Empty");
+            hearts.push_back(&slot);
+        }
+        garage->SetHearts(hearts);
+
+        GameObject& window = scene.CreateObject("Customization");
+        custom = &window.AddComponent<CustomizationManager>();
+        window.AddComponent<UIImage>().raycastTarget = false;
+        for (int i = 0; i < carObjects; ++i) {
+            custom->cars[i] = cars[i];
+            custom->carGarageHelpers.push_back(&cars[i]->AddComponent<CarGarageHelper>());
+        }
+        for (int p = 0; p < 3; ++p) {
+            GameObject& plate = window.AddChild("Plate" + std::to_string(p));
+            plate.SetActive(p == 0);
+            plates.push_back(&plate);
+        }
+        custom->licensePlate = plates;
+        custom->currentCarIndexInMenu = &centre;
+        custom->garageManager = garage;
+        custom->BuyPanelDescriptionText = &window.AddChild("Description").AddComponent<UIText>();
+        custom->customButton = &OpenClose(window.AddChild("CustomizeButton"));
+        custom->buyCar = &OpenClose(window.AddChild("BuyCarButton"));
+        custom->backToMenu = &OpenClose(window.AddChild("GarageBackButton"));
+        custom->LeftAndRightButtons = &OpenClose(window.AddChild("Arrows"));
+        custom->Customize_window = &OpenClose(window.AddChild("Window"));
+    }
+
+    // Steps `frames` frames of 1/60 s.
+    void Step(int frames) {
+        for (int f = 0; f < frames; ++f) {
+            Time::Advance(1.f / 60);
+            scene.Frame();
+        }
+    }
+
+    // The record of car `index`.
+    DataManager::Cars& Car(int index) { return records->cars[size_t(index)]; }
+
+    // The parsed content of a save file.
+    Json Saved(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return Json::parse(ss.str());
+    }
+
+    // Steps the carousel to car `index` and lets it come to rest there.
+    void CentreCar(int index) {
+        while (garage->currentCountSwipe < index) {
+            garage->RightScroll();
+            Step(40);
+        }
+        while (garage->currentCountSwipe > index) {
+            garage->LeftScroll();
+            Step(40);
+        }
+    }
+};
+
+}  // namespace mr::test
