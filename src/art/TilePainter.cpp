@@ -35,12 +35,12 @@ ImagePtr TilePainter::Road(int chapter) {
     c.Texture([&](Vec2 p) {
         float v = TileNoise::Fractal(octaves, p), f = fine.At(p), g = Grain(int(p.x), int(p.y), ch.seed);
         Color col = Shade(ch.asphalt, 0.92f + 0.16f * v + 0.08f * (f - 0.5f) + 0.05f * (g - 0.5f));
-        if (g > 0.99f) col = Mix(col, ch.asphaltSpeck, 0.45f);
+        if (g > (chapter == 2 ? 0.994f : 0.99f)) col = Mix(col, ch.asphaltSpeck, 0.45f);
         else if (g < 0.012f) col = Shade(col, 0.8f);
         float s = patches.At(p);
         if (chapter == 1) col = Mix(col, Color::Hex(0xc6b08a), Smooth(0.58f, 0.8f, s * 0.7f + v * 0.3f) * 0.45f);
         if (chapter == 2) {
-            col = Mix(col, Color::Hex(0x7b8ea4), Smooth(0.55f, 0.72f, v) * 0.35f);
+            col = Mix(col, Color::Hex(0x6f8298), Smooth(0.55f, 0.72f, v) * 0.22f);
             if (g > 0.997f) col = Mix(col, Color::White(), 0.5f);
         }
         return col;
@@ -62,7 +62,7 @@ void TilePainter::Lawn(Canvas& c, const Chapter& ch, bool flowers) {
         c.Line(a, b, 1.2f, i % 2 ? Shade(ch.groundA, 0.72f) : Shade(ch.groundA, 1.18f));
     }
     if (!flowers) return;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 6; ++i) {
         Vec2 o{rng.Range(12, 116), rng.Range(12, 116)};
         for (int k = 0; k < 5; ++k) {
             float a = k * 2 * kPi / 5;
