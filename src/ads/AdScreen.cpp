@@ -10,6 +10,10 @@
 
 namespace mr {
 
+AdScreen::~AdScreen() {
+    if (AdService::current() == this) AdService::SetCurrent(nullptr);
+}
+
 void AdScreen::Awake() {
     if (overlay) overlay->SetActive(false);
     if (skipButton) skipButton->AddSceneAction([this] { SkipPressed(); });

@@ -33,6 +33,8 @@ public:
     float skipAfterSeconds = 1;           // an interstitial can be skipped after this
     std::optional<ShowResult> forcedResult;   // every placement ends at once with this
 
+    ~AdScreen() override;
+
     // The advertising service.
     void Initialize(const std::string& gameId, bool testMode) override;
     void AddListener(AdListener* listener) override;

@@ -1,0 +1,60 @@
+#include "scenes/AdOverlay.h"
+
+#include <optional>
+
+#include "ads/AdScreen.h"
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+#include "platform/Settings.h"
+#include "platform/UIButton.h"
+#include "scenes/GameAssets.h"
+#include "scenes/UiFactory.h"
+
+namespace mr {
+
+namespace {
+// The result every placement ends with when the command line forces one.
+std::optional<ShowResult> ForcedResult() {
+    if (Settings::adResult == "finish") return ShowResult::Finished;
+    if (Settings::adResult == "skip") return ShowResult::Skipped;
+    if (Settings::adResult == "fail") return ShowResult::Failed;
+    return std::nullopt;
+}
+}  // namespace
+
+AdScreen& AdOverlay::Build(Scene& scene) {
+    UiFactory ui(GameAssets::Sprites());
+    GameObject& root = scene.CreateObject("AdCanvas");
+    root.AddComponent<Canvas>().sortingOrder = kOrder;
+    root.AddComponent<RectTransform>();
+    auto& service = root.AddComponent<AdScreen>();
+    service.forcedResult = ForcedResult();
+
+    GameObject& overlay = UiFactory::Stretched(root, "Advertisement");
+    ui.Image(overlay, "ui_white", Color::Hex(0x101820, 0.97f), true);   // blocks every press below
+    service.overlay = &overlay;
+
+    GameObject& title = UiFactory::Rect(overlay, "AdTitle", {0.5f, 1}, {0, -90}, {1400, 110});
+    service.titleText = &UiFactory::Text(title, "Advertisement", 76, true, UIText::Align::Center, UiFactory::kAccent);
+    GameObject& body = UiFactory::Rect(overlay, "AdBody", {0.5f, 0.5f}, {0, 90}, {1400, 200});
+    service.bodyText = &UiFactory::Text(body, "", 52, false);
+    GameObject& count = UiFactory::Rect(overlay, "AdCountdown", {0.5f, 0.5f}, {0, -90}, {400, 160});
+    service.countdownText = &UiFactory::Text(count, "", 120, true);
+
+    GameObject& barBack = UiFactory::Rect(overlay, "AdBarBack", {0.5f, 0.5f}, {0, -230}, {1000, 30});
+    ui.Image(barBack, "ui_bar", Color::Hex(0x2c3d47));
+    GameObject& bar = UiFactory::Rect(barBack, "AdBar", {0.5f, 0.5f}, {0, 0}, {992, 22});
+    UIImage& fill = ui.Image(bar, "ui_white", UiFactory::kAccent);
+    fill.type = UIImage::Type::Filled;
+    fill.fillAmount = 0;
+    service.progressBar = &fill;
+
+    GameObject& skip = ui.Button(overlay, "AdSkipButton", "Skip", {1, 0}, {-60, 60}, {520, 130}, UiFactory::kBack,
+                                 nullptr);
+    skip.GetComponent<RectTransform>()->pivot = {1, 0};
+    service.skipButton = skip.GetComponent<UIButton>();
+    service.skipLabel = skip.GetComponentInChildren<UIText>(true);
+    return service;
+}
+
+}  // namespace mr
