@@ -1,0 +1,244 @@
+// Customization: the running total, switching fittings, closing without buying, buying and its records.
+#include <functional>
+
+#include "GarageFixture.h"
+
+namespace mr::test {
+namespace {
+
+class CustomizationTest : public GarageFixture {
+protected:
+    // The last tokens event the displays were told: balance and price.
+    std::pair<int, int> told{-1, -1};
+    void Tell(int tokens, int price) { told = {tokens, price}; }
+
+    void SetUp() override {
+        GarageFixture::SetUp();
+        bus->CheckCountTokensEvent.Subscribe(this, &CustomizationTest::Tell);
+    }
+
+    // Index of the only shown colour variant of car object `index` (-1 when not exactly one).
+    int ShownVariant(int index) const {
+        int shown = -1;
+        for (int c = 0; c < cars[index]->childCount(); ++c)
+            if (cars[index]->GetChild(c)->activeSelf()) shown = shown == -1 ? c : -2;
+        return shown < 0 ? -1 : shown;
+    }
+
+    // Whether every variant of car object `index` shows the spoiler and the darkened windows as given.
+    bool EveryVariant(int index, bool spoiler, bool darkened) const {
+        for (int c = 0; c < cars[index]->childCount(); ++c) {
+            GameObject* variant = cars[index]->GetChild(c);
+            GameObject* windows = variant->GetChild(0);
+            if (variant->GetChild(1)->activeSelf() != spoiler || windows->GetChild(0)->activeSelf() == darkened ||
+                windows->GetChild(1)->activeSelf() != darkened)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
+    wallet->tokensCount = 5000;
+    Car(0).horns[0] = true;
+    custom->ActiveCustoMizeManager();
+    EXPECT_EQ(told, std::make_pair(5000, 0));
+    struct Choice {
+        const char* what;
+        std::function<void()> op;
+        int total;
+    };
+    const std::vector<Choice> steps = {
+        {"an unowned colour", [&] { custom->RightColor(); }, 1000},
+        {"a second unowned colour in a row", [&] { custom->RightColor(); }, 1000},
+        {"back to an unowned colour", [&] { custom->LeftColor(); }, 1000},
+        {"back to the owned colour", [&] { custom->LeftColor(); }, 0},
+        {"past the first colour", [&] { custom->LeftColor(); }, 0},
+        {"an unowned plate", [&] { custom->RightLicensePlate(); }, 777},
+        {"another unowned plate", [&] { custom->RightLicensePlate(); }, 777},
+        {"past the last plate", [&] { custom->RightLicensePlate(); }, 777},
+        {"an unowned horn", [&] { custom->RightHorn(); }, 777 + 220},
+        {"darkened windows", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
+        {"darkened windows again", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
+        {"a spoiler", [&] { custom->ChooseSelectionSpoiler(); }, 777 + 220 + 280 + 450},
+        {"no spoiler", [&] { custom->RemoveSelectionSpoilder(); }, 777 + 220 + 280},
+        {"normal windows", [&] { custom->RemoveDarkenedWindow(); }, 777 + 220},
+        {"the owned horn", [&] { custom->LeftHorn(); }, 777},
+        {"the owned plate", [&] { custom->LeftLicensePlate(); custom->LeftLicensePlate(); }, 0},
+    };
+    for (const Choice& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.op();
+        EXPECT_EQ(custom->countBuyItems, s.total);
+        EXPECT_EQ(custom->countPriceColor + custom->countPriceLicensePlate + custom->countPriceHorn +
+                      (custom->darkenedWindowSelected ? 280 : 0) + (custom->spoilerSelected ? 450 : 0),
+                  s.total);
+        EXPECT_EQ(told, std::make_pair(5000, s.total));
+    }
+    custom->CheckCountTokensBuy();   // nothing to pay: the buy panel stays shut
+    Step(1);
+    EXPECT_FALSE(garage->buyPanel->IsInState("Open"));
+}
+
+TEST_F(CustomizationTest, StepsShowTheChoiceOnTheCar) {
+    custom->ActiveCustoMizeManager();
+    custom->RightColor();
+    custom->RightColor();
+    EXPECT_EQ(ShownVariant(0), 2);
+    custom->ChooseSelectionSpoiler();
+    custom->ChooseDarkenedWindow();
+    EXPECT_TRUE(EveryVariant(0, true, true));
+    custom->RightLicensePlate();
+    EXPECT_FALSE(plates[0]->activeSelf());
+    EXPECT_TRUE(plates[1]->activeSelf());
+    cars[0]->GetChild(2)->SetActive(false);   // a variant that is not shown takes no step
+    custom->RightColor();
+    EXPECT_EQ(custom->currentIndexColor, 2);
+}
+
+TEST_F(CustomizationTest, AFittedSpoilerRemovedAndChosenAgainCostsNothing) {
+    Car(0).Spoiler = true;
+    wallet->tokensCount = 900;
+    custom->ActiveCustoMizeManager();
+    custom->RemoveSelectionSpoilder();
+    EXPECT_EQ(custom->countBuyItems, 0);
+    custom->ChooseSelectionSpoiler();
+    EXPECT_EQ(custom->countBuyItems, 0);
+    custom->RemoveSelectionSpoilder();
+    custom->BuyItemsForCurrentCar();   // giving it up costs nothing and refunds nothing
+    EXPECT_FALSE(Car(0).Spoiler);
+    EXPECT_EQ(wallet->tokensCount, 900);
+    EXPECT_EQ(Saved("Data.json")["cars"][0]["Spoiler"], false);
+    custom->ActiveCustoMizeManager();
+    custom->ChooseSelectionSpoiler();
+    EXPECT_EQ(custom->countBuyItems, 450);
+}
+
+TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
+    records->currentHorn = 1;
+    custom->currentIndexHorn = 1;
+    Car(0).darkenedWindow = true;
+    custom->ActiveCustoMizeManager();
+    custom->ChooseDarkenedWindow();   // already chosen: nothing
+    custom->RightColor();
+    custom->RightColor();
+    custom->ChooseSelectionSpoiler();
+    custom->RemoveDarkenedWindow();
+    custom->RightLicensePlate();
+    custom->RightHorn();
+    custom->RightHorn();
+    Step(1);
+    EXPECT_TRUE(custom->Customize_window->IsInState("Open"));
+    EXPECT_FALSE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_TRUE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
+    custom->PassiveCustoMizeManager();
+    Step(1);
+    EXPECT_EQ(ShownVariant(0), 0);
+    EXPECT_EQ(custom->currentIndexColor, 0);
+    EXPECT_TRUE(EveryVariant(0, false, true));
+    EXPECT_TRUE(plates[0]->activeSelf());
+    EXPECT_FALSE(plates[1]->activeSelf());
+    EXPECT_EQ(custom->currentIndexLicensePlate, 0);
+    EXPECT_EQ(custom->currentIndexHorn, 1);
+    EXPECT_EQ(custom->countBuyItems + custom->countPriceColor + custom->countPriceLicensePlate + custom->countPriceHorn, 0);
+    EXPECT_EQ(told.second, 0);
+    EXPECT_FALSE(custom->Customize_window->IsInState("Open"));
+    EXPECT_TRUE(garage->playThisCar->IsInState("Open"));
+    EXPECT_TRUE(custom->LeftAndRightButtons->IsInState("Open"));
+    EXPECT_TRUE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_FALSE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_FALSE(Car(0).Spoiler);
+    EXPECT_EQ(Car(0).currentColor, 0);
+
+    CentreCar(2);   // another owned car opens from a total of 0
+    custom->ActiveCustoMizeManager();
+    EXPECT_EQ(custom->countBuyItems, 0);
+    EXPECT_EQ(told.second, 0);
+}
+
+TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothing) {
+    wallet->tokensCount = 1777;
+    custom->ActiveCustoMizeManager();
+    for (int i = 0; i < 3; ++i) custom->RightColor();
+    custom->RightLicensePlate();
+    custom->RightLicensePlate();
+    ASSERT_EQ(custom->countBuyItems, 1777);
+    custom->CheckCountTokensBuy();
+    custom->ChangeBuyButtonItems();
+    Step(1);
+    EXPECT_TRUE(garage->buyPanel->IsInState("Open"));
+    EXPECT_EQ(custom->BuyPanelDescriptionText->text, "Are you sure?");
+    garage->buyPanelBuyButton->Click();
+    Step(1);
+    EXPECT_EQ(wallet->tokensCount, 0);
+    EXPECT_EQ(told, std::make_pair(0, 0));
+    EXPECT_EQ(custom->countBuyItems, 0);
+    EXPECT_FALSE(garage->buyPanel->IsInState("Open"));
+    EXPECT_FALSE(custom->Customize_window->IsInState("Open"));
+    const Json data = Saved("Data.json");
+    EXPECT_EQ(data["cars"][0]["Colors"], Json::parse("[true,false,false,true,false,false,false]"));
+    EXPECT_EQ(data["cars"][0]["currentColor"], 3);
+    EXPECT_EQ(data["cars"][0]["horns"][0], true);   // the horn chosen at opening is now the car's
+    EXPECT_EQ(data["LicensePlate"], Json::parse("[true,false,true]"));
+    EXPECT_EQ(data["currentLicensePlate"], 2);
+    EXPECT_EQ(Saved("DataTokens.json")["tokensCount"], 0);
+
+    CentreCar(2);   // the plate belongs to the garage, not to the car
+    EXPECT_EQ(custom->currentIndexLicensePlate, 2);
+    EXPECT_TRUE(plates[2]->activeSelf());
+    custom->ActiveCustoMizeManager();
+    custom->LeftLicensePlate();
+    custom->RightLicensePlate();
+    EXPECT_EQ(custom->countBuyItems, 0);
+}
+
+TEST_F(CustomizationTest, ATotalAboveTheBalanceBuysNothing) {
+    wallet->tokensCount = 999;
+    custom->ActiveCustoMizeManager();
+    custom->RightColor();
+    custom->ChangeBuyButtonItems();
+    EXPECT_EQ(custom->BuyPanelDescriptionText->text, GarageManager::notEnoughTokensText);
+    garage->buyPanelBuyButton->Click();
+    EXPECT_EQ(wallet->tokensCount, 999);
+    EXPECT_EQ(Car(0).currentColor, 0);
+    EXPECT_EQ(custom->countBuyItems, 1000);
+}
+
+TEST_F(CustomizationTest, ACarNotOwnedCannotBeCustomized) {
+    CentreCar(1);
+    custom->ActiveCustoMizeManager();
+    Step(1);
+    EXPECT_FALSE(custom->Customize_window->IsInState("Open"));
+    EXPECT_TRUE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_EQ(told, std::make_pair(-1, -1));
+}
+
+TEST_F(CustomizationTest, StepsPlayEachHornOnceAndStopAtTheLast) {
+    custom->ActiveCustoMizeManager();
+    AudioSource::DrainOneShots();
+    custom->currentIndexHorn = 4;
+    custom->RightHorn();
+    auto played = AudioSource::DrainOneShots();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip->name, "Horn5");
+    EXPECT_FLOAT_EQ(played[0].volume, 0.6f);
+    custom->RightHorn();
+    EXPECT_TRUE(AudioSource::DrainOneShots().empty());
+    EXPECT_EQ(custom->currentIndexHorn, 5);
+}
+
+TEST_F(CustomizationTest, TheCustomizedCarSlidesAsideAndBack) {
+    Step(5);
+    custom->ActiveCustoMizeManager();
+    Step(30);
+    EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 1.5f);
+    custom->PassiveCustoMizeManager();
+    Step(30);
+    EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 0);
+    CentreCar(2);   // slots hold wherever the carousel stands
+    EXPECT_FLOAT_EQ(cars[2]->transform.position().x, 0);
+    EXPECT_FLOAT_EQ(cars[1]->transform.position().x, -spacing);
+}
+
+}  // namespace
+}  // namespace mr::test
