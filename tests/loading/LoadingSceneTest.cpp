@@ -1,0 +1,177 @@
+// The loading scene: the background build and its bar, the double tap, the
+// hints and the screen fit.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "menus/AsyncLoad.h"
+#include "menus/HintsDialogue.h"
+#include "menus/LoadSceneScreenSize.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+#include "platform/Trace.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+
+namespace mr {
+namespace {
+
+constexpr float kDt = 1.f / 60;
+
+// A loading scene with just its loader, and a "main" scene of four build steps.
+class AsyncLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        SceneManager::Reset();
+        SceneManager::RegisterBuilder("Loading", [this] {
+            return std::vector<SceneBuild::Step>{[this](Scene& s) {
+                GameObject& o = s.CreateObject("TapToStart");
+                loader = &o.AddComponent<AsyncLoad>();
+                loader->preLoadScene = preload;
+                GameObject& invite = s.CreateObject("ClickToStart");
+                loader->clickToStartTheGame = &invite;
+                loader->loadBar = &o.AddComponent<UIImage>();
+            }};
+        });
+        SceneManager::RegisterBuilder("Main", [] {
+            std::vector<SceneBuild::Step> steps(4, [](Scene& s) { s.CreateObject("Part"); });
+            return steps;
+        });
+    }
+    void TearDown() override { SceneManager::Reset(); }
+    void Open() { SceneManager::LoadScene("Loading"); }
+    void Run(float seconds) {
+        for (int i = 0, n = int(seconds / kDt + 0.5f); i < n; ++i) SceneManager::Step(kDt);
+    }
+    bool OnMain() const { return SceneManager::active()->name == "Main"; }
+    void Tap() {
+        PointerEventData e;
+        loader->OnPointerClick(e);
+    }
+
+    AsyncLoad* loader = nullptr;
+    bool preload = false;
+};
+
+TEST_F(AsyncLoadTest, WaitsThreeSecondsThenFillsTheBarAndHoldsTheSwitch) {
+    Open();
+    loader->loadBar->fillAmount = 0;
+    Run(2.9f);
+    EXPECT_EQ(loader->progress(), 0);
+    EXPECT_EQ(loader->loadBar->fillAmount, 0);
+    EXPECT_FALSE(loader->clickToStartTheGame->activeSelf());
+    Run(0.3f);
+    EXPECT_GT(loader->progress(), 0);
+    Run(1);
+    EXPECT_FLOAT_EQ(loader->progress(), 1);
+    EXPECT_FLOAT_EQ(loader->loadBar->fillAmount, 1);
+    EXPECT_TRUE(loader->clickToStartTheGame->activeSelf());
+    Run(5);
+    EXPECT_FALSE(OnMain()) << "without preload the switch waits for the player";
+}
+
+TEST_F(AsyncLoadTest, PreloadSwitchesWithoutATap) {
+    preload = true;
+    Open();
+    Run(4.5f);
+    EXPECT_TRUE(OnMain());
+}
+
+TEST_F(AsyncLoadTest, TwoTapsWithinHalfASecondStartTheGameButSlowerOnesDoNot) {
+    struct Case { float gap; bool starts; };
+    for (Case c : {Case{0.6f, false}, Case{0.4f, true}}) {
+        SetUp();
+        Open();
+        Tap();   // too early: ignored
+        EXPECT_EQ(loader->clicks(), 0);
+        Run(4.5f);
+        Tap();
+        Run(c.gap);
+        if (!OnMain()) Tap();
+        Run(1.5f);
+        EXPECT_EQ(OnMain(), c.starts) << "taps " << c.gap << " s apart";
+    }
+}
+
+TEST(HintsDialogueTest, ShowsEveryHintOncePerPassOneEveryFiveSeconds) {
+    Time::Reset();
+    Scene scene("hints");
+    GameObject& o = scene.CreateObject("Hints");
+    auto& hints = o.AddComponent<HintsDialogue>();
+    hints.dialogueText = &o.AddComponent<UIText>();
+    for (const char* t : {"a", "b", "c", "d"}) hints.dialogue.push_back({t, nullptr});
+    scene.Begin();
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 20 + 30; ++frame) {
+        Time::Advance(kDt);
+        scene.Frame();
+        if (shown.empty() || shown.back() != hints.dialogueText->text) shown.push_back(hints.dialogueText->text);
+    }
+    ASSERT_GE(shown.size(), 4u);
+    std::vector<std::string> firstPass(shown.begin(), shown.begin() + 4);
+    std::sort(firstPass.begin(), firstPass.end());
+    EXPECT_EQ(firstPass, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_LE(shown.size(), 5u) << "one hint every 5 seconds over 20 seconds";
+}
+
+TEST(HintsDialogueTest, OneHintStaysAndNoHintsShowNothing) {
+    Time::Reset();
+    Scene scene("hints");
+    GameObject& one = scene.CreateObject("One");
+    auto& single = one.AddComponent<HintsDialogue>();
+    single.dialogueText = &one.AddComponent<UIText>();
+    single.dialogue.push_back({"only", nullptr});
+    GameObject& none = scene.CreateObject("None");
+    auto& empty = none.AddComponent<HintsDialogue>();
+    empty.dialogueText = &none.AddComponent<UIText>();
+    empty.dialogueText->text = "unchanged";
+    scene.Begin();
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        Time::Advance(kDt);
+        scene.Frame();
+    }
+    EXPECT_EQ(single.dialogueText->text, "only");
+    EXPECT_EQ(empty.dialogueText->text, "unchanged");
+}
+
+TEST(LoadSceneScreenSizeTest, FitsTwoToOneAndWiderScreensAndLogsTheRatio) {
+    struct Case { int w, h; Vec3 scale; Vec2 text, picture; const char* logged; };
+    const Case cases[] = {
+        {2160, 1080, {0.67f, 0.58f, 1}, {52, -110}, {501, -101}, "screenSize: 2"},
+        {2214, 1080, {0.67f, 0.55f, 1}, {52, -116}, {501, -111}, "screenSize: 2.05"},
+        {1920, 1080, {1, 1, 1}, {7, 7}, {9, 9}, "screenSize: 1.7777778"},
+    };
+    std::ostringstream trace;
+    Trace::Enable(&trace);
+    for (const Case& c : cases) {
+        Screen::width = c.w;
+        Screen::height = c.h;
+        Time::Reset();
+        Scene scene("fit");
+        GameObject& o = scene.CreateObject("Fit");
+        auto& fit = o.AddComponent<LoadSceneScreenSize>();
+        GameObject& bg = scene.CreateObject("Background");
+        fit.bgTransform = &bg;
+        fit.dialogueText = &scene.CreateObject("Text").AddComponent<RectTransform>();
+        fit.dialogueImg = &scene.CreateObject("Picture").AddComponent<RectTransform>();
+        fit.dialogueText->anchoredPosition = {7, 7};
+        fit.dialogueImg->anchoredPosition = {9, 9};
+        scene.Begin();
+        trace.str("");
+        Time::Advance(kDt);
+        scene.Frame();
+        EXPECT_EQ(bg.transform.localScale, c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.dialogueText->anchoredPosition, c.text) << c.w << "x" << c.h;
+        EXPECT_EQ(fit.dialogueImg->anchoredPosition, c.picture) << c.w << "x" << c.h;
+        EXPECT_NE(trace.str().find(std::string("\"text\":\"") + c.logged + "\""), std::string::npos) << trace.str();
+    }
+    Trace::Enable(nullptr);
+    Screen::width = 2160;
+    Screen::height = 1080;
+}
+
+}  // namespace
+}  // namespace mr
