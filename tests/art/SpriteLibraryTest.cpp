@@ -232,7 +232,8 @@ TEST_F(SpriteLibraryTest, GroundTilesAreOpaqueAndTileSeamlessly) {
 TEST_F(SpriteLibraryTest, WallVariantsOfOneGroundJoinSeamlessly) {
     const std::pair<std::string, std::string> pairs[] = {
         {"wall_town_0", "wall_town_1"}, {"wall_town_2", "wall_town_3"}, {"wall_desert_0", "wall_desert_1"},
-        {"wall_snow_0", "wall_snow_1"}, {"wall_snow_0", "wall_snow_2"}, {"wall_snow_1", "wall_snow_2"}};
+        {"wall_snow_0", "wall_snow_1"}, {"wall_snow_0", "wall_snow_2"}, {"wall_snow_1", "wall_snow_2"},
+        {"wall_town_0", "block_town"}, {"wall_desert_0", "block_desert"}, {"wall_snow_0", "block_snow"}};
     for (const auto& [a, b] : pairs) {
         ExpectSeamless(Sprite(a), Sprite(b), true, a + "|" + b);
         ExpectSeamless(Sprite(b), Sprite(a), false, b + "/" + a);
