@@ -1,0 +1,282 @@
+#include "autopilot/AutopilotPlayer.h"
+
+#include <cmath>
+
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/PointerRouter.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "save/DataManager.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+
+namespace {
+
+constexpr int kFuelPrice = 250;   // tokens the garage takes for a quarter of the tank
+constexpr int kSwipePointer = 9;  // the finger that swipes the level list
+
+// True when the run has ended, one way or another.
+bool Ended(StatusCurrentLevel s) {
+    return s == StatusCurrentLevel::win || s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::nullFuel ||
+           s == StatusCurrentLevel::collsionEmemy;
+}
+
+// The car being driven, or nullptr before the records are there.
+const DataManager::Cars* CurrentCar() {
+    DataManager* records = DataManager::instance;
+    if (!records || records->currentCar < 0 || size_t(records->currentCar) >= records->cars.size()) return nullptr;
+    return &records->cars[size_t(records->currentCar)];
+}
+
+// The centre of an object's rectangle on the screen is on the screen.
+bool OnScreen(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width) && p.y <= float(Screen::height); }
+
+}  // namespace
+
+int AutopilotJournal::WinsOf(int level) const {
+    int n = 0;
+    for (const LevelOutcome& r : runs)
+        if (r.level == level && r.result == StatusCurrentLevel::win) ++n;
+    return n;
+}
+
+int AutopilotPlayer::NextLevelToPlay() const {
+    if (onlyLevel >= 0) return onlyLevel;
+    LevelStatusManager* progress = LevelStatusManager::instance;
+    if (!progress) return 0;
+    for (size_t i = 0; i < progress->statusLevelComply.size(); ++i)
+        if (!progress->statusLevelComply[i]) return int(i);
+    return -1;
+}
+
+bool AutopilotPlayer::NeedsFuel() const {
+    const DataManager::Cars* car = CurrentCar();
+    return car && car->fuelCount < refuelBelow * car->maxCountFuel;
+}
+
+bool AutopilotPlayer::CanBuyFuel() const {
+    const DataManager::Cars* car = CurrentCar();
+    return car && SavedData::instance && SavedData::instance->tokensCount >= kFuelPrice &&
+           car->fuelCount < car->maxCountFuel;
+}
+
+bool AutopilotPlayer::TapWhenReady(Scene& scene, const std::string& name) {
+    if (cooldown > 0 || finger.busy()) return false;
+    if (!finger.Tap(scene, name)) return false;
+    cooldown = waitFrames;
+    return true;
+}
+
+void AutopilotPlayer::Step(Scene& scene) {
+    finger.Step(scene);
+    if (cooldown > 0) --cooldown;
+    if (swipeFrames > 0 && --swipeFrames == 0) scene.pointers().Release(kSwipePointer, swipeAt);
+    if (done) {
+        driver.Release(scene);
+        return;
+    }
+    // A tap that led nowhere (missed, or refused by the game) may be tried again after a while.
+    if (answered && ++answeredFrames > 600) answered = false;
+    LevelManager* level = LevelManager::instance;
+    const bool onLevel = level && level->gameObject && level->gameObject->scene() == &scene && LevelScreenShown(scene);
+    if (onLevel != wasOnLevel) answered = false;
+    wasOnLevel = onLevel;
+    if (onLevel) {
+        garageTokens = -1;
+        StepLevelScreen(scene, *level);
+        return;
+    }
+    driver.Release(scene);
+    StepMenus(scene);
+}
+
+bool AutopilotPlayer::LevelScreenShown(Scene& scene) {
+    for (GameObject* o : scene.FindAll("GameLevel"))
+        if (o->activeInHierarchy()) return true;
+    return false;
+}
+
+bool AutopilotPlayer::AnswerOnce(Scene& scene, const std::string& name) {
+    if (answered || !TapWhenReady(scene, name)) return false;
+    answered = true;
+    answeredFrames = 0;
+    return true;
+}
+
+void AutopilotPlayer::Record(const LevelManager& level) {
+    LevelOutcome out;
+    out.level = level.currentLevel;
+    out.result = level.statusCurrentLevel;
+    out.timeLeft = level.timeCount;
+    out.fuelLeft = level.fuelCount;
+    out.maxFuel = level.maxFuelCount;
+    out.points = level.countPoints;
+    out.flagsCollected = level.countCollectFlags;
+    out.flagsPlaced = level.maxCountFlagInLevel;
+    out.seconds = float(runFrames) / 60.f;
+    out.tokensAfter = SavedData::instance ? SavedData::instance->tokensCount : 0;
+    if (out.result == StatusCurrentLevel::win) {
+        out.tokensPaid = out.tokensAfter - tokensSeen;
+        journal.tokensPaidByWins += out.tokensPaid;
+    }
+    journal.runs.push_back(out);
+    if (journal.onOutcome) journal.onOutcome(out);
+    if (onlyLevel >= 0) done = true;
+}
+
+void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
+    const StatusCurrentLevel status = level.statusCurrentLevel;
+    // A hint of the first level: wait for its prompt, then tap it away.
+    if (Finger::Shown(scene, "TutorialContinueButton")) {
+        doing = "hint";
+        TapWhenReady(scene, "TutorialContinueButton");
+        return;
+    }
+    if (status == StatusCurrentLevel::process) {
+        doing = "drive";
+        answered = false;
+        if (!inRun) {
+            inRun = true;
+            recorded = false;
+            runFrames = 0;
+            driver.Reset();
+        }
+        ++runFrames;
+        tokensSeen = SavedData::instance ? SavedData::instance->tokensCount : 0;
+        GameObject* stick = Finger::Shown(scene, "Joystick");
+        if (stick) driver.Step(scene, level, *stick->GetComponent<RectTransform>());
+        return;
+    }
+    if (status == StatusCurrentLevel::pause) {
+        driver.Release(scene);
+        TapWhenReady(scene, "ContinueButton");
+        return;
+    }
+    if (!Ended(status)) return;
+    driver.Release(scene);
+    if (inRun && !recorded) {
+        recorded = true;
+        inRun = false;
+        Record(level);
+        if (done) return;
+    }
+    if (status == StatusCurrentLevel::win) {
+        doing = "won";
+        const bool lastLevel = NextLevelToPlay() < 0;
+        if ((NeedsFuel() && CanBuyFuel()) || lastLevel) {
+            wantGarage = !lastLevel;
+            if (Finger::Shown(scene, "NextLevelButton") || lastLevel) AnswerOnce(scene, "WinMenuButton");
+            return;
+        }
+        AnswerOnce(scene, "NextLevelButton");
+        return;
+    }
+    doing = "lost";
+    // No lives after a crash: the video that restarts with a life, as a player would.
+    if (status == StatusCurrentLevel::collsionEmemy && Finger::Shown(scene, "RestartAdButton")) {
+        AnswerOnce(scene, "RestartAdButton");
+        return;
+    }
+    // An empty tank with too few tokens for the garage: the fuel video.
+    if (status == StatusCurrentLevel::nullFuel && !CanBuyFuel() && Finger::Shown(scene, "FuelAdButton")) {
+        if (journal.dryLevel < 0) journal.dryLevel = level.currentLevel;
+        AnswerOnce(scene, "FuelAdButton");
+        return;
+    }
+    wantGarage = NeedsFuel() && CanBuyFuel();
+    AnswerOnce(scene, "GameOverMenuButton");
+}
+
+void AutopilotPlayer::StepMenus(Scene& scene) {
+    inRun = false;
+    if (!Finger::Shown(scene, "GarageBackButton")) garageTokens = -1;
+    if (Finger::Shown(scene, "TapToStart")) {
+        doing = "loading";
+        TapWhenReady(scene, "TapToStart");
+        return;
+    }
+    if (Finger::Shown(scene, "GarageBackButton")) {
+        StepGarage(scene);
+        return;
+    }
+    if (Finger::Shown(scene, "HowToPlayBackButton")) {
+        TapWhenReady(scene, "HowToPlayBackButton");
+        return;
+    }
+    const int next = NextLevelToPlay();
+    if (next < 0) {
+        doing = "finished";
+        done = true;
+        return;
+    }
+    if (wantGarage && !CanBuyFuel()) wantGarage = false;
+    if (Finger::Shown(scene, "PlayButton")) {
+        doing = "menu";
+        if (wantGarage) TapWhenReady(scene, "GarageButton");
+        else TapWhenReady(scene, "PlayButton");
+        return;
+    }
+    if (Finger::Shown(scene, "Level1")) {
+        doing = "levels";
+        if (wantGarage) {
+            TapWhenReady(scene, "LevelSelectBackButton");
+            return;
+        }
+        const std::string name = "Level" + std::to_string(next + 1);
+        GameObject* button = Finger::Shown(scene, name);
+        if (!button) return;
+        const Vec2 centre = button->GetComponent<RectTransform>()->ScreenCentre();
+        if (OnScreen(centre) && AnswerOnce(scene, name)) return;
+        if (!OnScreen(centre)) SwipeToward(scene, centre);
+    }
+}
+
+void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
+    if (cooldown > 0 || swipeFrames > 0) return;
+    GameObject* pages = Finger::Shown(scene, "LevelPages");
+    if (!pages) return;
+    // A swipe that took the button farther away is done the other way next time.
+    const float off = buttonCentre.y < 0 ? -buttonCentre.y : buttonCentre.y - float(Screen::height);
+    if (lastSwipeOff >= 0 && off >= lastSwipeOff) swipeSign = -swipeSign;
+    lastSwipeOff = off;
+    const Vec2 start = pages->GetComponent<RectTransform>()->ScreenCentre();
+    const float way = (buttonCentre.y < 0 ? -1.f : 1.f) * float(swipeSign) * float(Screen::height) * 0.25f;
+    scene.pointers().Press(kSwipePointer, start);
+    swipeAt = start + Vec2{0, way};
+    scene.pointers().Move(kSwipePointer, swipeAt);
+    swipeFrames = 3;
+    cooldown = 40;
+}
+
+void AutopilotPlayer::StepGarage(Scene& scene) {
+    doing = "garage";
+    const DataManager::Cars* car = CurrentCar();
+    const int tokens = SavedData::instance ? SavedData::instance->tokensCount : 0;
+    if (car && garageTokens >= 0 && tokens == garageTokens - kFuelPrice && car->fuelCount > garageFuel) {
+        ++journal.fuelPurchases;
+        journal.tokensSpentOnFuel += kFuelPrice;
+    }
+    garageTokens = tokens;
+    garageFuel = car ? car->fuelCount : 0;
+    if (Finger::Shown(scene, "BuyFuelButton") && Finger::Shown(scene, "StartLevelButton")) {
+        if (car && car->fuelCount < refuelTo * car->maxCountFuel && CanBuyFuel()) {
+            TapWhenReady(scene, "BuyFuelButton");
+            return;
+        }
+        if (car && car->fuelCount <= 0 && journal.dryLevel < 0) journal.dryLevel = NextLevelToPlay();
+        wantGarage = false;
+        TapWhenReady(scene, "StartLevelButton");
+        return;
+    }
+    if (!wantGarage && !NeedsFuel()) {
+        TapWhenReady(scene, "GarageBackButton");
+        return;
+    }
+    TapWhenReady(scene, "PlayCarButton");
+}
+
+}  // namespace mr

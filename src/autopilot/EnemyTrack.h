@@ -1,0 +1,25 @@
+#pragma once
+// Where one enemy car will be: its patrol replayed ahead of time from its
+// position, its waypoint loop, the waypoint it drives to and its speed.
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace mr {
+
+class EnemyMotion;
+
+struct EnemyTrack {
+    Vec2 position;              // where the enemy is now
+    std::vector<Vec2> loop;     // its waypoints in driving order (the loop closes)
+    int indexTarget = 0;        // the waypoint it drives to
+    float speed = 2;            // world units per second
+    float turnPause = 1.f / 60; // seconds it stands on a waypoint while it turns (one frame)
+
+    // The track of a live enemy car (its current position and waypoint).
+    static EnemyTrack Of(const EnemyMotion& enemy);
+    // Its position `seconds` from now if it goes on patrolling.
+    Vec2 At(float seconds) const;
+};
+
+}  // namespace mr

@@ -1,0 +1,17 @@
+#pragma once
+// Where the car is headed next and why.
+#include <vector>
+
+#include "autopilot/GridCell.h"
+
+namespace mr {
+
+struct Errand {
+    // What the car goes for.
+    enum class Kind { None, Flag, Clock, Fuel, Part, Parking };
+
+    Kind kind = Kind::None;          // the purpose
+    std::vector<GridCell> goals;     // any of these cells will do
+};
+
+}  // namespace mr

@@ -1,0 +1,48 @@
+#include "autopilot/Finger.h"
+
+#include "platform/GameObject.h"
+#include "platform/PointerRouter.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+
+namespace mr {
+
+namespace {
+// True when `hit` is `object` or lies inside it (a label on a button).
+bool Within(const GameObject* hit, const GameObject* object) {
+    for (const GameObject* o = hit; o; o = o->parent)
+        if (o == object) return true;
+    return false;
+}
+}  // namespace
+
+GameObject* Finger::Shown(Scene& scene, const std::string& objectName) {
+    for (GameObject* o : scene.FindAll(objectName))
+        if (o->activeInHierarchy() && o->GetComponent<RectTransform>()) return o;
+    return nullptr;
+}
+
+bool Finger::Tap(Scene& scene, const std::string& objectName) {
+    if (busy()) return false;
+    GameObject* object = Shown(scene, objectName);
+    if (!object) return false;
+    const Vec2 centre = object->GetComponent<RectTransform>()->ScreenCentre();
+    // Only what can be seen and touched: a button under a covering panel waits.
+    if (!Within(PointerRouter::HitTest(scene, centre), object)) return false;
+    return TapAt(scene, centre);
+}
+
+bool Finger::TapAt(Scene& scene, Vec2 screen) {
+    if (busy()) return false;
+    scene.pointers().Press(kPointer, screen);
+    at = screen;
+    framesLeft = holdFrames;
+    return true;
+}
+
+void Finger::Step(Scene& scene) {
+    if (framesLeft <= 0) return;
+    if (--framesLeft == 0) scene.pointers().Release(kPointer, at);
+}
+
+}  // namespace mr

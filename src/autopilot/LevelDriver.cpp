@@ -1,0 +1,62 @@
+#include "autopilot/LevelDriver.h"
+
+#include "autopilot/LevelSnapshot.h"
+#include "level/ItemCollect.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "play/MazeMover.h"
+
+namespace mr {
+
+namespace {
+// Items of the run still lying on the road.
+int ItemsLeft(const LevelManager& level) {
+    int n = 0;
+    for (const ItemCollect* item : level.itemInScene)
+        if (item && !item->collisionPlayerCar && item->gameObject->activeInHierarchy()) ++n;
+    return n;
+}
+}  // namespace
+
+void LevelDriver::Reset() {
+    lastPlan = {};
+    lastErrand = {};
+    plannedAt = {};
+    itemsPlannedWith = -1;
+    framesSincePlan = 0;
+    sentStep = {};
+    sentAny = false;
+}
+
+void LevelDriver::Release(Scene& scene) { hand.Release(scene); }
+
+void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransform& stick) {
+    if (!level.levelHelper || !level.levelHelper->mazeMover) return;
+    ++framesSincePlan;
+    const GridCell target = GridCell::Nearest(level.levelHelper->mazeMover->targetPos);
+    const int items = ItemsLeft(level);
+    const bool stale = !(target == plannedAt) || items != itemsPlannedWith || framesSincePlan >= replanFrames;
+    if (stale) {
+        LevelSnapshot snapshot = LevelSnapshot::Read(level);
+        snapshot.forecast.horizon = horizon;
+        snapshot.forecast.Prepare();
+        lastErrand = picker.Pick(snapshot);
+        planner.carSpeed = snapshot.carSpeed;
+        lastPlan = lastErrand.goals.empty()
+                       ? RoutePlan{}
+                       : planner.Plan(snapshot.grid, snapshot.forecast, target, snapshot.ArrivalSeconds(), lastErrand.goals);
+        plannedAt = target;
+        itemsPlannedWith = items;
+        framesSincePlan = 0;
+    }
+    const GridCell step = lastPlan.FirstStep();
+    // The thumb moves when the way changes, and again now and then so a stopped car starts anew.
+    if (!sentAny || !(step == sentStep) || stale) {
+        hand.Steer(scene, stick, step);
+        sentStep = step;
+        sentAny = true;
+    }
+}
+
+}  // namespace mr

@@ -1,0 +1,45 @@
+#pragma once
+// Drives one level run: at every new grid point of the car it reads the
+// level, picks the errand, plans the way around the enemy cars and holds the
+// joystick toward the next cell (or on its centre to wait).
+#include "autopilot/Errand.h"
+#include "autopilot/ErrandPicker.h"
+#include "autopilot/JoystickHand.h"
+#include "autopilot/RoutePlan.h"
+#include "autopilot/RoutePlanner.h"
+
+namespace mr {
+
+class LevelManager;
+class RectTransform;
+class Scene;
+
+class LevelDriver {
+public:
+    ErrandPicker picker;        // what to go for
+    RoutePlanner planner;       // how to get there
+    float horizon = 2.0f;       // seconds the enemy forecast looks ahead
+    int replanFrames = 6;       // frames between plans while the car stands or nothing changed
+
+    // One frame of driving while the level is in play (`stick` is the joystick's rectangle).
+    void Step(Scene& scene, const LevelManager& level, const RectTransform& stick);
+    // Lifts the thumb (the run is over or paused).
+    void Release(Scene& scene);
+    // Forgets the last plan (a new run).
+    void Reset();
+
+    const RoutePlan& plan() const { return lastPlan; }        // the plan in force
+    const Errand& errand() const { return lastErrand; }       // what the car goes for
+
+private:
+    JoystickHand hand;          // the thumb on the stick
+    RoutePlan lastPlan;         // the plan in force
+    Errand lastErrand;          // its errand
+    GridCell plannedAt;         // the target point the plan was made for
+    int itemsPlannedWith = -1;  // items left on the road when it was made
+    int framesSincePlan = 0;    // frames since it was made
+    GridCell sentStep;          // the direction the thumb holds
+    bool sentAny = false;       // the thumb has been placed in this run
+};
+
+}  // namespace mr

@@ -1,0 +1,64 @@
+#include "autopilot/LevelSnapshot.h"
+
+#include <cmath>
+
+#include "level/ItemCollect.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/Tilemap.h"
+#include "play/EnemyMotion.h"
+#include "play/MazeMover.h"
+
+namespace mr {
+
+namespace {
+GridCell CellOf(Vec3 p) { return GridCell::Nearest(p.xy()); }
+}  // namespace
+
+LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
+    LevelSnapshot s;
+    if (LevelManager::WallTilemap) s.grid = MazeGrid::FromTilemaps(*LevelManager::WallTilemap, level.roadMap);
+    const LevelHelper* helper = level.levelHelper;
+    if (helper) {
+        if (helper->carPlayer) s.carPosition = helper->carPlayer->transform.position().xy();
+        if (helper->mazeMover) {
+            s.carTarget = GridCell::Nearest(helper->mazeMover->targetPos);
+            s.carSpeed = helper->mazeMover->Speed;
+        } else {
+            s.carTarget = GridCell::Nearest(s.carPosition);
+        }
+        s.blockCell = CellOf(helper->blockTile);
+        for (const EnemyMotion* enemy : helper->enemyMotions)
+            if (enemy && enemy->gameObject->activeInHierarchy()) s.forecast.enemies.push_back(EnemyTrack::Of(*enemy));
+    }
+    if (level.activeLevel)
+        if (GameObject* goal = level.activeLevel->Find("EndLevel")) s.goal = CellOf(goal->transform.position());
+    for (const ItemCollect* item : level.itemInScene) {
+        if (!item || item->collisionPlayerCar || !item->gameObject->activeInHierarchy()) continue;
+        const GridCell at = CellOf(item->gameObject->transform.position());
+        const std::string& tag = item->gameObject->tag;
+        if (tag == "Flag") s.flags.push_back(at);
+        else if (tag == "Clock") s.clocks.push_back(at);
+        else if (tag == "Fuel") s.fuels.push_back(at);
+        else s.parts.push_back(at);
+    }
+    s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
+                    s.grid.Free(s.blockCell);
+    s.timeLeft = level.timeCount;
+    s.fuelLeft = level.fuelCount;
+    s.maxFuel = level.maxFuelCount;
+    return s;
+}
+
+MazeGrid LevelSnapshot::OpenGrid() const {
+    MazeGrid open = grid;
+    open.SetFree(blockCell, true);
+    return open;
+}
+
+float LevelSnapshot::ArrivalSeconds() const {
+    return carSpeed > 0 ? Vec2::Distance(carPosition, carTarget.Point()) / carSpeed : 0;
+}
+
+}  // namespace mr
