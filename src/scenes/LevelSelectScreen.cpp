@@ -22,7 +22,7 @@ constexpr int kMainMenuScreen = 0;
 constexpr int kLevelsPerPage = 20;
 constexpr int kColumns = 5;
 constexpr float kButton = 150;
-constexpr Vec2 kSpacing{215, 172};
+constexpr Vec2 kSpacing{215, 168};
 constexpr int kHeartSlots = 6;
 constexpr float kHeart = 76;
 // The locked look: a dim button with a dim number.
@@ -96,13 +96,14 @@ std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, con
     std::vector<GameObject*> buttons;
     for (int n = firstLevel; n <= lastLevel; ++n) {
         int k = n - firstLevel;
-        Vec2 at{(float(k % kColumns) - (kColumns - 1) / 2.f) * kSpacing.x, -200 - float(k / kColumns) * kSpacing.y};
+        Vec2 at{(float(k % kColumns) - (kColumns - 1) / 2.f) * kSpacing.x, -150 - float(k / kColumns) * kSpacing.y};
         buttons.push_back(&BuildLevelButton(parts, ui, sheet, n, at));
     }
     if (page + 1 < pages) {
-        GameObject& more = UiFactory::Rect(sheet, "SwipeHint", {0.5f, 0}, {0, 40}, {900, 70});
-        UiFactory::Text(more, "Swipe for chapter " + std::to_string(page + 2), 38, false);
-        ui.Icon(more, "Arrow", "ui_arrow_down", {0, 0.5f}, {-20, 0}, 64);
+        GameObject& more = UiFactory::Rect(sheet, "SwipeHint", {0.5f, 0}, {0, 45}, {900, 70});
+        UiFactory::Text(more, "Swipe for chapter " + std::to_string(page + 2), 40, false);
+        ui.Icon(more, "ArrowLeft", "ui_arrow_down", {0.5f, 0.5f}, {-250, 0}, 56);
+        ui.Icon(more, "ArrowRight", "ui_arrow_down", {0.5f, 0.5f}, {250, 0}, 56);
     }
     return buttons;
 }
