@@ -30,16 +30,19 @@ std::string WavePath() {
     return path;
 }
 
-double Rms() {
+// A figure of `sox stat` for the recording ("RMS     amplitude", "Maximum amplitude"); -1 when missing.
+double Stat(const std::string& figure) {
     FILE* pipe = popen(("sox '" + WavePath() + "' -n stat 2>&1").c_str(), "r");
     std::string text;
     char buffer[512];
     while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
     if (pipe) pclose(pipe);
     std::smatch m;
-    static const std::regex rms(R"(RMS\s+amplitude:\s+([0-9.eE+-]+))");
-    return std::regex_search(text, m, rms) ? std::stod(m[1]) : -1;
+    const std::regex pattern(figure + R"(:\s+([0-9.eE+-]+))");
+    return std::regex_search(text, m, pattern) ? std::stod(m[1]) : -1;
 }
+double Rms() { return Stat("RMS\\s+amplitude"); }
+double Peak() { return Stat("Maximum amplitude"); }
 
 AudioClipPtr Tone(float seconds) {
     auto clip = std::make_shared<AudioClip>();
@@ -56,6 +59,11 @@ class Recording : public ::testing::Test {
 protected:
     // Records 0.4 s of what the output makes of one source set up this way; the RMS amplitude.
     double Record(SourceSetup setup) {
+        RecordOnly(setup);
+        return Rms();
+    }
+    // Records 0.4 s of one source set up this way.
+    void RecordOnly(SourceSetup setup) {
         WavePath();
         Time::Reset();
         Scene scene("Sound");
@@ -76,16 +84,17 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         output.Update();
         output.Close();
-        return Rms();
     }
 };
 
 TEST_F(Recording, HearsLoopsAndOneShotsAtTheirVolume) {
-    double loud = Record(SourceSetup::Loop);
-    double quiet = Record(SourceSetup::LoopQuiet);
+    RecordOnly(SourceSetup::Loop);
+    double loud = Rms(), loudPeak = Peak();
+    RecordOnly(SourceSetup::LoopQuiet);
+    double quietPeak = Peak();
     double shot = Record(SourceSetup::OneShot);
     EXPECT_GT(loud, 0.05);
-    EXPECT_NEAR(quiet / loud, 0.2, 0.05);
+    EXPECT_NEAR(quietPeak / loudPeak, 0.2, 0.03) << "volume 0.2 against 1";
     EXPECT_GT(shot, 0.02);
 }
 

@@ -2,6 +2,7 @@
 // Runs the game binary as a player or a tool would, and gives back its exit
 // code and everything it printed.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -32,8 +33,11 @@ inline GameRun RunGame(const std::string& args, const std::string& prefix = "") 
     return run;
 }
 
-// The run's prefix that gives it a virtual display.
-inline std::string UnderXvfb() { return "xvfb-run -a -s '-screen 0 2160x1080x24'"; }
+// The run's prefix that gives it a virtual display (display numbers spread by process, so that
+// tests started together do not race for the same one).
+inline std::string UnderXvfb() {
+    return "xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 2160x1080x24'";
+}
 
 // A fresh directory for one test's files, removed at the end of the test.
 class TempDir {
