@@ -1,0 +1,223 @@
+// The level selection: button numbers and colours from the progress, the
+// hearts from the lives, and the gate of a press on a level button.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "level/LevelManager.h"
+#include "menus/ClickUIHelper.h"
+#include "menus/ScreenManager.h"
+#include "menus/SelectedLevelManager.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "platform/UIImage.h"
+#include "platform/UIText.h"
+#include "play/GameManager.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+namespace {
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kLocked{0.2f, 0.2f, 0.25f, 1};
+
+// Looks of a button: image and number colour, 'L' locked, 'W' white, 'G' grey.
+std::string Looks(const std::vector<GameObject*>& buttons) {
+    std::string out;
+    auto code = [](Color c) { return c == kWhite ? 'W' : c == kGrey ? 'G' : 'L'; };
+    for (GameObject* b : buttons) {
+        out += code(b->GetComponent<UIImage>()->color);
+        out += code(b->GetChild(0)->GetComponent<UIText>()->color);
+        out += ' ';
+    }
+    return out;
+}
+
+// A "Click" state the button's animator enters on its trigger.
+AnimatorControllerPtr ClickController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Idle", nullptr, 1}, {"Click", nullptr, 1}};
+    AnimatorTransition t;
+    t.to = "Click";
+    t.conditions.push_back({AnimatorCondition::Trigger, "Click"});
+    c->transitions = {t};
+    c->defaultState = "Idle";
+    return c;
+}
+
+class LevelSelectionTest : public ::testing::Test {
+protected:
+    static constexpr int kLevels = 24;
+    Scene scene{"Main"};
+    SelectedLevelManager* selection = nullptr;
+    SavedData* wallet = nullptr;
+    LevelStatusManager* progress = nullptr;
+    LevelManager* run = nullptr;
+    GameManager* game = nullptr;
+    ScreenManager* screens = nullptr;
+    std::vector<GameObject*> buttons;
+    std::vector<GameObject*> hearts;
+    std::vector<GameObject*> levels;
+
+    void SetUp() override {
+        Time::Reset();
+        ASSERT_TRUE(Storage::SetDataDirectory(::testing::TempDir() + "mr-level-selection"));
+        GameObject& managers = scene.CreateObject("Managers");
+        managers.AddComponent<EventManager>();
+        wallet = &managers.AddComponent<SavedData>();
+        wallet->maxLivesCount = 5;
+        wallet->livesCount = 3;
+        progress = &managers.AddComponent<LevelStatusManager>();
+        progress->statusLevelComply.assign(kLevels, false);
+        run = &managers.AddComponent<LevelManager>();
+        game = &managers.AddComponent<GameManager>();
+        GameObject& load = scene.CreateObject("ScreenLoad");
+        screens = &load.AddComponent<ScreenManager>();
+        screens->screenLoad = &load.AddComponent<Animator>();
+        for (int i = 0; i < kLevels; ++i) levels.push_back(&scene.CreateObject("Maze" + std::to_string(i + 1)));
+        run->levelsObj = levels;
+
+        GameObject& screen = scene.CreateObject("LevelSelect");
+        for (int i = 0; i < kLevels; ++i) {
+            GameObject& b = screen.AddChild("Level" + std::to_string(i + 1));
+            b.AddComponent<UIImage>().color = kLocked;
+            b.AddChild("Number").AddComponent<UIText>().color = kLocked;
+            b.AddComponent<Animator>().controller = ClickController();
+            b.AddComponent<ClickUIHelper>();
+            buttons.push_back(&b);
+        }
+        GameObject& display = screen.AddChild("Hearts");
+        for (int i = 0; i < 6; ++i) {
+            GameObject& slot = display.AddChild("Heart" + std::to_string(i + 1));
+            slot.AddChild("Empty");
+            hearts.push_back(&slot);
+        }
+        selection = &screen.AddComponent<SelectedLevelManager>();
+        selection->currentNumberTextLevels = buttons;
+        selection->countLives = &display;
+        selection->SetHearts(hearts);
+        game->selectedLevelManager = selection;
+        scene.Begin();
+        // The keepers register at their start step, which loads files; no frame runs here.
+        SavedData::instance = wallet;
+        LevelStatusManager::instance = progress;
+        selection->StartGame();
+    }
+
+    // Completes levels 0 .. last as the level progress does when it loads them.
+    void Complete(int last) {
+        for (int i = 0; i <= last; ++i) {
+            progress->statusLevelComply[size_t(i)] = true;
+            selection->StatusButtons(i);
+        }
+    }
+
+    // Presses level button `number` and lets its animator take the trigger.
+    void Press(int number) {
+        PointerEventData e;
+        buttons[size_t(number - 1)]->GetComponent<ClickUIHelper>()->OnPointerDown(e);
+    }
+};
+
+TEST_F(LevelSelectionTest, StartGameNumbersTheButtonsFromOne) {
+    EXPECT_EQ(buttons[0]->GetChild(0)->GetComponent<UIText>()->text, "1");
+    EXPECT_EQ(buttons[20]->GetChild(0)->GetComponent<UIText>()->text, "21");
+    EXPECT_EQ(buttons.back()->GetChild(0)->GetComponent<UIText>()->text, std::to_string(kLevels));
+}
+
+TEST_F(LevelSelectionTest, ButtonsShowTheCompletedLevelsAndTheNextOne) {
+    std::vector<GameObject*> first(buttons.begin(), buttons.begin() + 6);
+    selection->StatusButtons(0);
+    EXPECT_EQ(Looks(first), "WG LL LL LL LL LL ") << "first run";
+    progress->statusLevelComply[0] = true;
+    selection->StatusButtons(0);
+    EXPECT_EQ(Looks(first), "WW WG LL LL LL LL ") << "level 1 complete, drawn from 0";
+    Complete(2);
+    EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ") << "levels 1 to 3 complete";
+    // Opening the selection again recolours from the highest complete level; nothing turns back.
+    selection->CheckLastFinishLevel();
+    selection->StatusButtons(selection->lastFinishLevel);
+    EXPECT_EQ(selection->lastFinishLevel, 2);
+    EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ");
+}
+
+TEST_F(LevelSelectionTest, LastFinishLevelKeepsItsValueWhileNoLevelIsComplete) {
+    selection->lastFinishLevel = 4;
+    selection->CheckLastFinishLevel();
+    EXPECT_EQ(selection->lastFinishLevel, 4);
+    progress->statusLevelComply[1] = true;
+    progress->statusLevelComply[7] = true;
+    selection->CheckLastFinishLevel();
+    EXPECT_EQ(selection->lastFinishLevel, 7);
+}
+
+TEST_F(LevelSelectionTest, HeartsShowTheCapacityAndMarkTheLostLives) {
+    struct Case { int max, lives; const char* shown; const char* empty; };
+    const Case cases[] = {
+        {3, 2, "111000", "001111"},
+        {5, 5, "111110", "000001"},
+        {6, 0, "111111", "111111"},
+    };
+    for (const Case& c : cases) {
+        wallet->maxLivesCount = c.max;
+        EventManager::instance->CheckCountLives(' ', 0);
+        wallet->livesCount = c.lives;
+        EventManager::instance->CheckCountLives(' ', 0);
+        std::string shown, empty;
+        for (GameObject* h : hearts) {
+            shown += h->activeSelf() ? '1' : '0';
+            empty += h->GetChild(0)->activeSelf() ? '1' : '0';
+        }
+        EXPECT_EQ(shown, c.shown) << c.max << " of " << c.lives;
+        EXPECT_EQ(empty, c.empty) << c.max << " of " << c.lives;
+    }
+}
+
+TEST_F(LevelSelectionTest, APressStartsALevelOnlyWithALifeAndTheLevelBeforeComplete) {
+    struct Case { const char* name; int lives, completeUpTo, number; bool starts; int chapter; };
+    const Case cases[] = {
+        {"level 1 on the first run", 3, -1, 1, true, 0},
+        {"level 2 on the first run", 3, -1, 2, false, 0},
+        {"level 4 after levels 1 to 3", 3, 2, 4, true, 0},
+        {"level 5 after levels 1 to 3", 3, 2, 5, false, 0},
+        {"a completed level again", 3, 2, 2, true, 0},
+        {"no life left", 0, 5, 1, false, 0},
+        {"level 20", 1, 18, 20, true, 0},
+        {"level 21", 1, 19, 21, true, 1},
+    };
+    for (const Case& c : cases) {
+        progress->statusLevelComply.assign(kLevels, false);
+        for (int i = 0; i <= c.completeUpTo; ++i) progress->statusLevelComply[size_t(i)] = true;
+        wallet->livesCount = c.lives;
+        run->currentLevel = -1;
+        run->activeLevel = nullptr;
+        game->currentChapter = -1;
+        screens->nextScreen = 0;
+        Press(c.number);
+        Animator& click = *buttons[size_t(c.number - 1)]->GetComponent<Animator>();
+        click.Step(0.01f);
+        EXPECT_TRUE(click.IsInState("Click")) << c.name << ": every press plays the click";
+        click.Play("Idle");
+        EXPECT_EQ(buttons[size_t(c.number - 1)]->GetComponent<ClickUIHelper>()->currentClickLevel, c.number) << c.name;
+        if (c.starts) {
+            EXPECT_EQ(run->currentLevel, c.number - 1) << c.name;
+            EXPECT_EQ(game->currentChapter, c.chapter) << c.name;
+            EXPECT_EQ(screens->nextScreen, 4) << c.name;
+            EXPECT_EQ(run->activeLevel, levels[size_t(c.number - 1)]) << c.name;
+            EXPECT_TRUE(levels[size_t(c.number - 1)]->activeSelf()) << c.name;
+            EXPECT_FLOAT_EQ(screens->screenLoad->speed, 0.7f) << c.name;
+        } else {
+            EXPECT_EQ(run->currentLevel, -1) << c.name;
+            EXPECT_EQ(game->currentChapter, -1) << c.name;
+            EXPECT_EQ(screens->nextScreen, 0) << c.name;
+            EXPECT_EQ(run->activeLevel, nullptr) << c.name;
+        }
+    }
+    EXPECT_EQ(wallet->livesCount, 1) << "a press spends no life";
+}
+
+}  // namespace
+}  // namespace mr
