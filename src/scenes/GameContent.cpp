@@ -9,6 +9,7 @@ namespace {
 constexpr int kCarCount = 20;
 constexpr int kContinueCount = 3;
 constexpr int kMaxHearts = 6;
+constexpr int kFallbackContinuePrice = 500;
 
 // The object under `key`, or an empty object (with a fault when present but not an object).
 const Json& Section(const Json& j, const char* key, std::vector<std::string>& faults) {
@@ -142,16 +143,18 @@ void GameContent::ReadLists(const Json& j, std::vector<std::string>& faults) {
             else faults.push_back("carPrices[" + std::to_string(i) + "] is not a text");
         }
     }
-    continuePrices.assign(kContinueCount, 0);
+    continuePrices.clear();
     if (const Json* list = List(j, "continuePrices", faults)) {
-        if (list->size() < size_t(kContinueCount)) faults.push_back("\"continuePrices\" needs at least 3 prices");
-        continuePrices.assign(std::max(list->size(), size_t(kContinueCount)), 0);
         for (size_t i = 0; i < list->size(); ++i) {
             const Json& p = (*list)[i];
-            if (p.is_number_integer() && p.get<int>() >= 0) continuePrices[i] = p.get<int>();
+            if (p.is_number_integer() && p.get<int>() >= 0) continuePrices.push_back(p.get<int>());
             else faults.push_back("continuePrices[" + std::to_string(i) + "] is not a whole number of tokens");
         }
+        if (continuePrices.size() < size_t(kContinueCount)) faults.push_back("\"continuePrices\" needs at least 3 prices");
     }
+    // Missing continues cost what the last one given costs, never nothing.
+    while (continuePrices.size() < size_t(kContinueCount))
+        continuePrices.push_back(continuePrices.empty() ? kFallbackContinuePrice : continuePrices.back());
 }
 
 void GameContent::ReadTuning(const Json& j, std::vector<std::string>& faults) {

@@ -1,0 +1,68 @@
+#pragma once
+// The real main scene in a test: built from its steps into a fresh data
+// directory, stepped frame by frame, tapped through the pointer routing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "platform/PointerRouter.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Storage.h"
+#include "platform/Time.h"
+#include "platform/Trace.h"
+#include "scenes/MainScene.h"
+
+namespace mr::test {
+
+class MainSceneWorld : public ::testing::Test {
+protected:
+    std::filesystem::path dir;     // this test's data directory
+    Scene scene{"Main"};           // the main scene
+    std::ostringstream trace;      // the trace written during the test
+
+    void SetUp() override {
+        Time::Reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() /
+              ("mr-main-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        Trace::Enable(&trace);
+        for (auto& step : MainScene::Steps()) step(scene);
+        Frames(2);
+    }
+    void TearDown() override {
+        Trace::Enable(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+
+    // Steps frames of 1/60 s.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Time::Advance(1.f / 60);
+            scene.Frame();
+        }
+    }
+    // Steps about `seconds` of frames.
+    void Seconds(float seconds) { Frames(int(seconds * 60 + 0.5f)); }
+    // Taps the first active object of that name at its centre; false when there is none.
+    bool Tap(const std::string& name) {
+        GameObject* o = nullptr;
+        for (GameObject* candidate : scene.FindAll(name))
+            if (candidate->activeInHierarchy()) o = candidate;
+        if (!o || !o->GetComponent<RectTransform>()) return false;
+        Vec2 p = o->GetComponent<RectTransform>()->ScreenCentre();
+        scene.pointers().Press(0, p);
+        scene.pointers().Release(0, p);
+        Frames(1);
+        return true;
+    }
+    // Whether a trace line holds this text, from position `from` on; its position or npos.
+    size_t Traced(const std::string& text, size_t from = 0) const { return trace.str().find(text, from); }
+};
+
+}  // namespace mr::test

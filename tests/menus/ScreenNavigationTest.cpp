@@ -1,0 +1,179 @@
+// Screen navigation in the real main scene: requests, the loading transition's
+// three calls, sounds, camera, the car's start and look.
+#include <gtest/gtest.h>
+
+#include "MainSceneWorld.h"
+#include "ads/AdManager.h"
+#include "core/SoundManager.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "menus/ScreenManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "play/CameraController.h"
+#include "play/JoystickHelper.h"
+#include "play/MazeMover.h"
+#include "play/MovementCar.h"
+#include "save/DataManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+namespace {
+
+class ScreenNavigationTest : public test::MainSceneWorld {
+protected:
+    ScreenManager& screens() { return *ScreenManager::instance; }
+    LevelManager& run() { return *LevelManager::instance; }
+    AudioSource& carSound() { return *SoundManager::instance->clips[0]; }
+    AudioSource& music() { return *SoundManager::instance->clips[1]; }
+
+    // The number of the one screen shown, or -1 when not exactly one is.
+    int ShownScreen() {
+        int shown = -1, count = 0;
+        for (size_t i = 0; i < screens().screens.size(); ++i)
+            if (screens().screens[i]->activeSelf()) shown = int(i), ++count;
+        return count == 1 ? shown : -1;
+    }
+    // From the main menu into level 1 in play, with the first-level hints already seen
+    // (an item may lie on the start cell).
+    void StartLevelOne() {
+        SavedData& wallet = *SavedData::instance;
+        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
+        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
+        ASSERT_TRUE(Tap("PlayButton"));
+        Seconds(1.5f);
+        ASSERT_TRUE(Tap("Level1"));
+        Seconds(2);
+        ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+    }
+};
+
+TEST_F(ScreenNavigationTest, TheGameOpensOnTheMainMenuWithTheMenuMusic) {
+    EXPECT_EQ(ShownScreen(), 0);
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_FALSE(carSound().isPlaying());
+    EXPECT_EQ(screens().screens[4]->name, "GameLevel");
+}
+
+TEST_F(ScreenNavigationTest, PlaybackSpeedFollowsTheLastLevelOrPlainScreenRequest) {
+    struct Request { int screen; float speed; };
+    const Request requests[] = {{4, 0.7f}, {3, 0.7f}, {2, 0.7f}, {0, 1.3f}, {3, 1.3f}, {2, 1.3f}, {1, 1.3f}, {4, 0.7f}};
+    for (const Request& r : requests) {
+        screens().ActiveNewScreen(r.screen);
+        EXPECT_EQ(screens().nextScreen, r.screen);
+        EXPECT_FLOAT_EQ(screens().screenLoad->speed, r.speed) << "after a request for screen " << r.screen;
+    }
+}
+
+TEST_F(ScreenNavigationTest, ALevelStartSwapsScreensWhileCoveredThenStartsTheRunThenPlays) {
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    ASSERT_EQ(ShownScreen(), 3);
+    size_t mark = trace.str().size();
+    ASSERT_TRUE(Tap("Level1"));
+    EXPECT_TRUE(carSound().isPlaying()) << "the car sound starts with the request";
+    EXPECT_EQ(ShownScreen(), 3) << "the old screen stays until the view is covered";
+    Seconds(2);
+    size_t swap = Traced("\"ev\":\"screen\",\"value\":4", mark);
+    size_t start = Traced("\"value\":\"start\"", mark);
+    size_t play = Traced("\"value\":\"process\"", mark);
+    ASSERT_NE(swap, std::string::npos);
+    EXPECT_LT(swap, start);
+    EXPECT_LT(start, play);
+    EXPECT_EQ(ShownScreen(), 4);
+    EXPECT_FALSE(music().isPlaying());
+    EXPECT_TRUE(carSound().isPlaying());
+    EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+    EXPECT_TRUE(CameraController::instance->enabled);
+
+    LevelHelper& level = *run().levelHelper;
+    EXPECT_EQ(run().activeLevel, run().levelsObj[0]);
+    EXPECT_EQ(run().player, level.carPlayer);
+    EXPECT_EQ(level.carPlayer->transform.position(), level.playerStartPos);
+    EXPECT_EQ(JoystickHelper::instance->movementCar, level.movementCar);
+    EXPECT_EQ(level.mazeMover->targetPos, level.playerStartPos.xy());
+    EXPECT_EQ(level.movementCar->newDir, level.playerStartPos.xy());
+}
+
+TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndPutsTheCameraAway) {
+    StartLevelOne();
+    ASSERT_FALSE(run().itemInScene.empty());
+    AdManager::instance->countAd = 2;
+    ASSERT_TRUE(Tap("PauseButton"));
+    Seconds(0.5f);
+    ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::pause);
+    Seconds(3);   // fuel is not used while paused
+    float fuelLeft = run().fuelCount;
+    size_t mark = trace.str().size();
+    ASSERT_TRUE(Tap("PauseMenuButton"));
+    EXPECT_EQ(AdManager::instance->countAd, 0);
+    EXPECT_TRUE(run().itemInScene.empty());
+    EXPECT_TRUE(run().roadTiles.vector.empty());
+    EXPECT_TRUE(run().wallTiles.empty());
+    EXPECT_NE(Traced("\"ev\":\"lives\"", mark), std::string::npos) << "the lives displays were not refreshed";
+    Seconds(1.5f);
+    EXPECT_EQ(ShownScreen(), 3);
+    EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::menu);
+    EXPECT_FALSE(CameraController::instance->enabled);
+    EXPECT_EQ(CameraController::instance->gameObject->transform.position(), (Vec3{0, 0, -100}));
+    EXPECT_TRUE(music().isPlaying());
+    EXPECT_FALSE(carSound().isPlaying());
+    // Leaving a paused run keeps the fuel it used.
+    const DataManager& records = *DataManager::instance;
+    EXPECT_FLOAT_EQ(records.cars[size_t(records.currentCar)].fuelCount, fuelLeft);
+    EXPECT_LT(fuelLeft, records.cars[size_t(records.currentCar)].maxCountFuel);
+}
+
+TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAndRestarts) {
+    StartLevelOne();
+    GameObject* level = run().activeLevel;
+    LevelHelper& helper = *run().levelHelper;
+    helper.carPlayer->transform.SetPosition({5, 6, 0});
+    run().timeCount = 10;
+    size_t mark = trace.str().size();
+    screens().screenLoad->SetTrigger("Load");
+    Seconds(2);
+    EXPECT_NE(Traced("\"value\":\"start\"", mark), std::string::npos);
+    EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+    EXPECT_EQ(run().activeLevel, level);
+    EXPECT_EQ(helper.carPlayer->transform.position(), helper.playerStartPos);
+    EXPECT_GT(run().timeCount, 60);
+}
+
+TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
+    DataManager& records = *DataManager::instance;
+    records.currentCar = 2;
+    records.cars[2].statusCar = true;
+    records.cars[2].currentColor = 3;
+    records.cars[2].darkenedWindow = true;
+    records.cars[2].Spoiler = true;
+    StartLevelOne();
+    GameObject& car = *run().levelHelper->carPlayer;
+    ASSERT_EQ(car.childCount(), 20);
+    for (int i = 0; i < car.childCount(); ++i) EXPECT_EQ(car.GetChild(i)->activeSelf(), i == 2) << "car " << i;
+    EXPECT_EQ(run().currentPlayer, 2);
+    GameObject& model = *car.GetChild(2);
+    ASSERT_EQ(model.childCount(), 7);
+    for (int c = 0; c < model.childCount(); ++c) {
+        GameObject& variant = *model.GetChild(c);
+        EXPECT_EQ(variant.activeSelf(), c == 3) << "colour " << c;
+        EXPECT_FALSE(variant.GetChild(0)->GetChild(0)->activeSelf()) << "normal windows on colour " << c;
+        EXPECT_TRUE(variant.GetChild(0)->GetChild(1)->activeSelf()) << "darkened windows on colour " << c;
+        EXPECT_TRUE(variant.GetChild(1)->activeSelf()) << "spoiler on colour " << c;
+    }
+}
+
+TEST_F(ScreenNavigationTest, ALevelIndexOutOfRangeHidesEveryLevelAndKeepsTheActiveOne) {
+    screens().ActiveGameLevel(4);
+    GameObject* chosen = run().activeLevel;
+    LevelHelper* helper = run().levelHelper;
+    ASSERT_EQ(chosen, run().levelsObj[4]);
+    ASSERT_NE(helper, nullptr) << "the level object was not built on its first use";
+    screens().ActiveGameLevel(int(run().levelsObj.size()));
+    EXPECT_EQ(run().activeLevel, chosen);
+    EXPECT_EQ(run().levelHelper, helper);
+    for (GameObject* level : run().levelsObj) EXPECT_FALSE(level->activeSelf());
+}
+
+}  // namespace
+}  // namespace mr

@@ -1,0 +1,117 @@
+// The main scene keeps the contract the game and its scripts rely on: the
+// object names, the screen numbers, one level object, button and progress entry
+// per level, and level objects built the way the level run and the screen
+// navigation read them.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "../menus/MainSceneWorld.h"
+#include "level/LevelHelper.h"
+#include "level/LevelManager.h"
+#include "menus/ScreenManager.h"
+#include "menus/SelectedLevelManager.h"
+#include "platform/Collider2D.h"
+#include "platform/Tilemap.h"
+#include "play/EnemyMotion.h"
+#include "play/GameManager.h"
+#include "play/MazeMover.h"
+#include "play/MovementCar.h"
+#include "play/Player.h"
+#include "save/LevelStatusManager.h"
+#include "scenes/LevelMap.h"
+
+namespace mr {
+namespace {
+
+class MainSceneContract : public test::MainSceneWorld {};
+
+TEST_F(MainSceneContract, ObjectsThatScriptsTapCarryTheirNames) {
+    std::vector<std::string> names = {"PlayButton", "GarageButton", "Joystick", "PauseButton", "ContinueButton",
+                                      "PauseMenuButton", "NextLevelButton", "WinMenuButton", "ContinueForTokensButton",
+                                      "MoreTimeAdButton", "RestartAdButton", "FuelAdButton"};
+    for (int n = 1; n <= 60; ++n) names.push_back("Level" + std::to_string(n));
+    for (const std::string& name : names) EXPECT_EQ(scene.FindAll(name).size(), 1u) << name;
+    // Each of the three game-over groups has its way back to the level selection.
+    GameManager& game = *GameManager::instance;
+    for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount}) {
+        ASSERT_NE(group, nullptr);
+        EXPECT_NE(group->Find("GameOverMenuButton"), nullptr) << group->name;
+    }
+}
+
+TEST_F(MainSceneContract, ScreensLevelsButtonsAndProgressAgree) {
+    ScreenManager& screens = *ScreenManager::instance;
+    ASSERT_EQ(screens.screens.size(), 5u);
+    EXPECT_EQ(screens.screens[3]->name, "LevelSelect");
+    EXPECT_EQ(screens.screens[4]->name, "GameLevel");
+    size_t levels = LevelManager::instance->levelsObj.size();
+    EXPECT_EQ(levels, 60u);
+    EXPECT_EQ(LevelStatusManager::instance->statusLevelComply.size(), levels);
+    EXPECT_EQ(GameManager::instance->selectedLevelManager->currentNumberTextLevels.size(), levels);
+    EXPECT_EQ(GameManager::instance->selectedLevelManager->heartSlots().size(), 6u);
+}
+
+TEST_F(MainSceneContract, EveryLevelObjectIsBuiltFromItsMapAsTheLevelRunReadsIt) {
+    LevelManager& run = *LevelManager::instance;
+    for (int k = 0; k < int(run.levelsObj.size()); ++k) {
+        char file[64];
+        std::snprintf(file, sizeof file, "%s/levels/level%02d.json", MAZERALLY_ASSETS, k + 1);
+        LevelMap map = LevelMap::Load(file);
+        ScreenManager::instance->ActiveGameLevel(k);
+        GameObject& level = *run.levelsObj[size_t(k)];
+        LevelHelper* helper = level.GetComponent<LevelHelper>();
+        ASSERT_NE(helper, nullptr) << "level " << k + 1;
+        ASSERT_EQ(run.levelHelper, helper);
+
+        GameObject& grid = *level.GetChild(1);
+        ASSERT_EQ(grid.childCount(), 3);
+        EXPECT_EQ(grid.GetChild(0)->name, "RoadMap");
+        Tilemap* walls = grid.GetChild(1)->GetComponent<Tilemap>();
+        ASSERT_NE(walls, nullptr);
+        ASSERT_NE(grid.GetChild(0)->GetComponent<Tilemap>(), nullptr);
+        ASSERT_NE(grid.GetChild(2)->GetComponent<Tilemap>(), nullptr);
+        Vec3Int block{int(map.blockTile.x), int(map.blockTile.y), 0};
+        ASSERT_TRUE(walls->HasTile(block)) << "level " << k + 1;
+        EXPECT_EQ(run.wallBlockTile, walls->GetTile(block)) << "the closing tile of level " << k + 1;
+
+        EXPECT_EQ(helper->playerStartPos, map.playerStartPos);
+        EXPECT_EQ(helper->blockTile, map.blockTile);
+        EXPECT_EQ(helper->roadBlockTiles.size(), map.roadBlockTiles.size());
+        ASSERT_NE(helper->barrier, nullptr);
+        GameObject* goal = level.Find("EndLevel");
+        ASSERT_NE(goal, nullptr);
+        EXPECT_NE(goal->GetComponent<Collider2D>(), nullptr);
+        EXPECT_EQ(goal->transform.position(), map.goal);
+
+        ASSERT_EQ(helper->enemyMotions.size(), map.enemies.size()) << "level " << k + 1;
+        for (size_t e = 0; e < map.enemies.size(); ++e) {
+            EnemyMotion& enemy = *helper->enemyMotions[e];
+            EXPECT_EQ(enemy.gameObject->tag, "Enemy");
+            EXPECT_EQ(enemy.targets.size(), map.enemies[e].waypoints.size());
+            EXPECT_GE(enemy.gameObject->childCount(), 2) << "an enemy needs several looks";
+            EXPECT_FLOAT_EQ(enemy.speed, map.enemies[e].speed);
+        }
+
+        GameObject& car = *helper->carPlayer;
+        EXPECT_EQ(car.tag, "Player");
+        EXPECT_NE(car.GetComponent<Player>(), nullptr);
+        EXPECT_EQ(helper->mazeMover, car.GetComponent<MazeMover>());
+        EXPECT_EQ(helper->movementCar, car.GetComponent<MovementCar>());
+        ASSERT_EQ(car.childCount(), 20);
+        if (k > 0) continue;   // the appearance tree is the same on every level
+        for (int model = 0; model < car.childCount(); ++model) {
+            GameObject& shape = *car.GetChild(model);
+            ASSERT_EQ(shape.childCount(), 7) << "car " << model;
+            for (int c = 0; c < shape.childCount(); ++c) {
+                GameObject& variant = *shape.GetChild(c);
+                ASSERT_GE(variant.childCount(), 2);
+                EXPECT_EQ(variant.GetChild(0)->childCount(), 2) << "normal and darkened windows";
+                EXPECT_EQ(variant.GetChild(1)->name, "Spoiler");
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mr
