@@ -6,6 +6,7 @@
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
@@ -32,8 +33,11 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         for (const EnemyMotion* enemy : helper->enemyMotions)
             if (enemy && enemy->gameObject->activeInHierarchy()) s.forecast.enemies.push_back(EnemyTrack::Of(*enemy));
     }
-    if (level.activeLevel)
-        if (GameObject* goal = level.activeLevel->Find("EndLevel")) s.goal = CellOf(goal->transform.position());
+    GameObject* goal = level.activeLevel ? level.activeLevel->Find("EndLevel") : nullptr;
+    if (!goal && level.gameObject->scene())
+        for (GameObject* o : level.gameObject->scene()->FindAll("EndLevel"))
+            if (o->activeInHierarchy()) goal = o;
+    if (goal) s.goal = CellOf(goal->transform.position());
     for (const ItemCollect* item : level.itemInScene) {
         if (!item || item->collisionPlayerCar || !item->gameObject->activeInHierarchy()) continue;
         const GridCell at = CellOf(item->gameObject->transform.position());

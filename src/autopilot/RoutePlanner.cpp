@@ -15,6 +15,7 @@ constexpr int kNone = -1;   // a cell not reached in a layer
 // One step of time in the search: for every cell reached then, the cell it came from.
 struct Layer {
     std::vector<int> cameFrom;   // by cell index; kNone when not reached
+    std::vector<int> moves;      // by cell index: grid steps driven on the way there (fewest kept)
     std::vector<int> reached;    // the reached cell indexes, in order of reaching
 };
 
@@ -40,6 +41,7 @@ RoutePlan RoutePlanner::Shortest(const MazeGrid& grid, GridCell from, const std:
     if (path.empty()) return plan;
     plan.found = true;
     plan.cells.assign(path.begin() + 1, path.end());
+    plan.timeline = plan.cells;
     return plan;
 }
 
@@ -63,6 +65,7 @@ RoutePlan RoutePlanner::Plan(const MazeGrid& grid, const EnemyForecast& forecast
     std::vector<Layer> layers(1);
     layers[0].cameFrom.assign(size_t(cells), kNone);
     layers[0].cameFrom[size_t(grid.Index(from))] = grid.Index(from);
+    layers[0].moves.assign(size_t(cells), 0);
     layers[0].reached.push_back(grid.Index(from));
 
     int bestLayer = -1, bestCell = -1;
@@ -72,23 +75,39 @@ RoutePlan RoutePlanner::Plan(const MazeGrid& grid, const EnemyForecast& forecast
         const float t0 = arrival + float(k) * stepSeconds, t1 = t0 + stepSeconds;
         Layer next;
         next.cameFrom.assign(size_t(cells), kNone);
+        next.moves.assign(size_t(cells), 0);
+        const std::vector<int>& movesBefore = layers[size_t(k)].moves;
+        // Of two ways to the same cell at the same time the one that drives less is kept
+        // (standing beats backing away and coming back).
         auto reach = [&](int to, int fromCell) {
-            if (next.cameFrom[size_t(to)] != kNone) return;
-            next.cameFrom[size_t(to)] = fromCell;
-            next.reached.push_back(to);
-        };
-        // Moves first, then waits, so that a plan drives on before it stands.
-        for (int c : layers[size_t(k)].reached) {
-            const GridCell at = grid.CellAt(c);
-            for (GridCell step : MazeGrid::kSteps) {
-                const GridCell n = at + step;
-                if (grid.Free(n) && forecast.SegmentClear(at.Point(), n.Point(), t0, t1)) reach(grid.Index(n), c);
+            const int moved = movesBefore[size_t(fromCell)] + (to != fromCell ? 1 : 0);
+            if (next.cameFrom[size_t(to)] == kNone) {
+                next.reached.push_back(to);
+            } else if (moved >= next.moves[size_t(to)]) {
+                return;
             }
-        }
-        for (int c : layers[size_t(k)].reached) {
-            const GridCell at = grid.CellAt(c);
-            if (forecast.SegmentClear(at.Point(), at.Point(), t0, t1)) reach(c, c);
-        }
+            next.cameFrom[size_t(to)] = fromCell;
+            next.moves[size_t(to)] = moved;
+        };
+        // Moves toward the goal first, then waits, then the rest: a plan drives on when it can,
+        // stands when it must, and backs away only when standing is not safe either.
+        for (int pass = 0; pass < 3; ++pass)
+            for (int c : layers[size_t(k)].reached) {
+                const GridCell at = grid.CellAt(c);
+                if (pass == 1) {
+                    if (forecast.SegmentClear(at.Point(), at.Point(), t0, t1)) reach(c, c);
+                    continue;
+                }
+                const int here = toGoal.To(at);
+                for (GridCell step : MazeGrid::kSteps) {
+                    const GridCell n = at + step;
+                    if (!grid.Free(n)) continue;
+                    const int there = toGoal.To(n);
+                    const bool closer = there != DistanceField::kUnreached && there < here;
+                    if (closer != (pass == 0)) continue;
+                    if (forecast.SegmentClear(at.Point(), n.Point(), t0, t1)) reach(grid.Index(n), c);
+                }
+            }
         if (next.reached.empty()) break;
         layers.push_back(std::move(next));
         const int layer = k + 1;
@@ -132,10 +151,14 @@ RoutePlan RoutePlanner::Plan(const MazeGrid& grid, const EnemyForecast& forecast
     int last = grid.Index(from);
     for (int c : walked) {
         if (c != last) plan.cells.push_back(grid.CellAt(c));
+        plan.timeline.push_back(grid.CellAt(c));
         last = c;
     }
     std::vector<GridCell> rest = toGoal.PathFrom(grid.CellAt(last));
-    if (rest.size() > 1) plan.cells.insert(plan.cells.end(), rest.begin() + 1, rest.end());
+    if (rest.size() > 1) {
+        plan.cells.insert(plan.cells.end(), rest.begin() + 1, rest.end());
+        plan.timeline.insert(plan.timeline.end(), rest.begin() + 1, rest.end());
+    }
     plan.seconds = arrival + float(bestCost) * stepSeconds;
     return plan;
 }
