@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <thread>
 
 #include "device/al/SoundOutput.h"
@@ -30,18 +29,18 @@ std::string WavePath() {
     return path;
 }
 
-// A figure of `sox stat` for the recording ("RMS     amplitude", "Maximum amplitude"); -1 when missing.
+// A figure of `sox stat` for the recording (its line starts with "RMS     amplitude", "Maximum amplitude"); -1 when missing.
 double Stat(const std::string& figure) {
     FILE* pipe = popen(("sox '" + WavePath() + "' -n stat 2>&1").c_str(), "r");
     std::string text;
     char buffer[512];
     while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
     if (pipe) pclose(pipe);
-    std::smatch m;
-    const std::regex pattern(figure + R"(:\s+([0-9.eE+-]+))");
-    return std::regex_search(text, m, pattern) ? std::stod(m[1]) : -1;
+    size_t at = text.find(figure);
+    size_t colon = at == std::string::npos ? at : text.find(':', at);
+    return colon == std::string::npos ? -1 : std::strtod(text.c_str() + colon + 1, nullptr);
 }
-double Rms() { return Stat("RMS\\s+amplitude"); }
+double Rms() { return Stat("RMS     amplitude"); }
 double Peak() { return Stat("Maximum amplitude"); }
 
 AudioClipPtr Tone(float seconds) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
 #include "CommandLineRun.h"
 
@@ -21,9 +20,9 @@ double RmsOf(const std::string& wav) {
     char buffer[512];
     while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
     pclose(pipe);
-    std::smatch m;
-    static const std::regex rms(R"(RMS\s+amplitude:\s+([0-9.eE+-]+))");
-    return std::regex_search(text, m, rms) ? std::stod(m[1]) : -1;
+    size_t at = text.find("RMS     amplitude");
+    size_t colon = at == std::string::npos ? at : text.find(':', at);
+    return colon == std::string::npos ? -1 : std::strtod(text.c_str() + colon + 1, nullptr);
 }
 
 struct SoundCase {
