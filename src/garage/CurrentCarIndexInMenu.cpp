@@ -1,14 +1,20 @@
 #include "garage/CurrentCarIndexInMenu.h"
 
+#include <algorithm>
+
 #include "garage/CustomizationManager.h"
 #include "platform/Collider2D.h"
 
 namespace mr {
 
+// Only the garage's own car objects count: anything else of the world that touches the marker
+// (a level still switched on behind the garage) leaves the current car alone.
 void CurrentCarIndexInMenu::OnTriggerEnter2D(Collider2D& other) {
     GameObject* car = other.gameObject;
     CustomizationManager* custom = CustomizationManager::instance;
     if (!car || !custom) return;
+    auto found = std::find(custom->cars.begin(), custom->cars.end(), car);
+    if (found == custom->cars.end()) return;
     currentCarObj = car;
     custom->countCustomizeColor = car->childCount();
     for (int c = 0; c < car->childCount(); ++c)
@@ -16,12 +22,8 @@ void CurrentCarIndexInMenu::OnTriggerEnter2D(Collider2D& other) {
             custom->currentIndexColor = c;
             break;
         }
-    for (size_t i = 0; i < custom->cars.size(); ++i)
-        if (custom->cars[i] == car) {
-            custom->currentCarIndex = int(i);
-            custom->StatusButtonsBuyAndPlay();
-            return;
-        }
+    custom->currentCarIndex = int(found - custom->cars.begin());
+    custom->StatusButtonsBuyAndPlay();
 }
 
 }  // namespace mr

@@ -1,0 +1,14 @@
+#include "scenes/ButtonLook.h"
+
+#include "platform/UIButton.h"
+#include "platform/UIImage.h"
+
+namespace mr {
+
+void ButtonLook::LateUpdate() {
+    auto* button = gameObject->GetComponent<UIButton>();
+    auto* image = gameObject->GetComponent<UIImage>();
+    if (button && image) image->color = button->interactable ? usable : unusable;
+}
+
+}  // namespace mr

@@ -1,0 +1,240 @@
+#include "scenes/GarageScreen.h"
+
+#include <string>
+
+#include "ads/AdManager.h"
+#include "garage/CurrentCarIndexInMenu.h"
+#include "garage/CustomizationManager.h"
+#include "garage/GarageManager.h"
+#include "menus/ScreenManager.h"
+#include "platform/Animator.h"
+#include "platform/Camera.h"
+#include "platform/CanvasGroup.h"
+#include "platform/RectTransform.h"
+#include "platform/UIButton.h"
+#include "save/DataManager.h"
+#include "scenes/ButtonLook.h"
+#include "scenes/GameContent.h"
+#include "scenes/GarageCustomizeWindow.h"
+#include "scenes/GarageWorld.h"
+#include "scenes/PanelAnimations.h"
+#include "scenes/PanelFactory.h"
+#include "scenes/TextEcho.h"
+#include "scenes/UiFactory.h"
+#include "scenes/WorldAnchor.h"
+
+namespace mr {
+
+namespace {
+
+constexpr int kMainMenuScreen = 0;
+constexpr int kHeartSlots = 6;
+constexpr float kHeart = 88;
+constexpr unsigned kGo = 0x4caf6a;
+constexpr unsigned kBack = 0x5b7083;
+constexpr unsigned kBlue = 0x3b6ea5;
+constexpr unsigned kOffer = 0xe07a3a;
+
+// A licence plate's look: its colour, its band and its text colour, and what it reads.
+struct PlateLook {
+    unsigned plate;
+    unsigned band;
+    unsigned ink;
+    const char* text;
+};
+constexpr PlateLook kPlates[] = {
+    {0xf2f2ee, 0x2a4fa8, 0x1b1b1b, "MR 001"},   {0xf4c542, 0x1b1b1b, 0x1b1b1b, "RALLY 7"},
+    {0x1b1b1b, 0x8a8a8a, 0xf2f2ee, "MAZE 42"},  {0x2f8a4e, 0xf2f2ee, 0xf2f2ee, "GO 2024"},
+    {0xc83c3c, 0xf2f2ee, 0xf2f2ee, "ZOOM 88"},
+};
+
+// The camera of the world, or nullptr.
+const Camera* WorldCamera(const MainSceneParts& parts) {
+    return parts.camera ? parts.camera->GetComponent<Camera>() : nullptr;
+}
+
+// Opens a holder's animator at once, for controls that are shown from the start.
+void ShownFromStart(GameObject& holder) { PanelFactory::AnimatorOf(holder).Play("Open"); }
+
+}  // namespace
+
+GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
+    UiFactory ui(*parts.art);
+    PanelFactory panels(ui, parts.content->panelSeconds);
+    GarageWorld::Parts world = GarageWorld::Build(*parts.art, *parts.content, screen, DataManager::carCount);
+
+    GameObject& view = UiFactory::Stretched(screen, "GarageView");
+    GameObject& input = UiFactory::Stretched(view, "GarageInput");
+    ui.Image(input, "", Color::Clear(), true);
+    GarageManager& garage = input.AddComponent<GarageManager>();
+    garage.parentSwipe = world.carousel;
+    garage.target = world.carousel->transform.position();
+    garage.fuelArrow = world.needle;
+    GameObject& prices = screen.AddChild("CarPrices");
+    prices.SetActive(false);
+    for (int i = 0; i < DataManager::carCount; ++i) {
+        UIText& price = prices.AddChild("CarPrice" + std::to_string(i)).AddComponent<UIText>();
+        if (size_t(i) < parts.content->carPrices.size()) price.text = parts.content->carPrices[size_t(i)];
+        garage.carPrice.push_back(&price);
+    }
+
+    // The garage's controls lie under the customization's input surface, its window and panels over it.
+    GameObject& controls = UiFactory::Stretched(screen, "GarageControls");
+    GameObject& customInput = UiFactory::Stretched(screen, "CustomizeInput");
+    ui.Image(customInput, "", Color::Clear(), false);
+    CustomizationManager& custom = customInput.AddComponent<CustomizationManager>();
+    for (int i = 0; i < DataManager::carCount; ++i) custom.cars[size_t(i)] = world.cars[size_t(i)];
+    custom.carGarageHelpers = world.helpers;
+    custom.currentCarIndexInMenu = world.centre;
+    custom.garageManager = &garage;
+
+    BuildReadouts(parts, ui, controls, garage, world.gauge);
+    BuildPlates(parts, ui, controls, custom);
+    BuildButtons(parts, ui, panels, controls, garage, custom);
+    garage.customWindow = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
+    BuildBuyPanel(ui, panels, screen, garage, custom);
+    BuildFuelPanel(parts, ui, panels, screen, garage);
+    if (parts.adManager) parts.adManager->garageManager = &garage;
+    return &garage;
+}
+
+void GarageScreen::BuildReadouts(MainSceneParts& parts, const UiFactory& ui, GameObject& screen,
+                                 GarageManager& garage, const GameObject* gauge) {
+    UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -85}, {600, 110}), "Garage", 76, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    GameObject& hearts = UiFactory::Rect(screen, "Hearts", {1, 1}, {-40, -85}, {kHeartSlots * (kHeart + 8), kHeart},
+                                         {1, 0.5f});
+    std::vector<GameObject*> slots;
+    for (int i = 0; i < kHeartSlots; ++i) {
+        GameObject& slot = ui.Icon(hearts, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
+                                   {kHeart / 2 + float(i) * (kHeart + 8), 0}, kHeart);
+        GameObject& empty = UiFactory::Stretched(slot, "Empty");
+        ui.Image(empty, "ui_heart_empty");
+        empty.SetActive(false);
+        slots.push_back(&slot);
+    }
+    garage.SetHearts(slots);
+
+    GameObject& fuel = UiFactory::Rect(screen, "FuelText", {0.5f, 0.5f}, {0, 0}, {260, 70});
+    garage.fuelCountCurrentCar = &UiFactory::Text(fuel, "", 52, true);
+    auto& anchor = fuel.AddComponent<WorldAnchor>();
+    anchor.target = [gauge] { return gauge; };
+    anchor.worldOffset = Vec2(0, -0.35f);
+    anchor.camera = WorldCamera(parts);
+}
+
+void GarageScreen::BuildPlates(MainSceneParts& parts, const UiFactory& ui, GameObject& screen,
+                               CustomizationManager& custom) {
+    GameObject& holder = UiFactory::Rect(screen, "LicensePlates", {0.5f, 0.5f}, {0, 0}, {250, 66});
+    auto& anchor = holder.AddComponent<WorldAnchor>();
+    const CurrentCarIndexInMenu* centre = custom.currentCarIndexInMenu;
+    anchor.target = [centre] { return static_cast<const GameObject*>(centre->currentCarObj); };
+    anchor.worldOffset = Vec2(0, -1.6f);
+    anchor.camera = WorldCamera(parts);
+    int index = 0;
+    for (const PlateLook& look : kPlates) {
+        GameObject& plate = UiFactory::Stretched(holder, "LicensePlate" + std::to_string(index));
+        ui.PanelImage(plate, Color::Hex(look.band));
+        GameObject& face = UiFactory::Stretched(plate, "Face");
+        face.GetComponent<RectTransform>()->Stretch(22, 5, 5, 5);
+        ui.PanelImage(face, Color::Hex(look.plate));
+        UiFactory::Text(face, look.text, 40, true, UIText::Align::Center, Color::Hex(look.ink));
+        plate.SetActive(index == 0);
+        custom.licensePlate.push_back(&plate);
+        ++index;
+    }
+    custom.countLicensePlate = int(custom.licensePlate.size());
+}
+
+void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                GameObject& screen, GarageManager& garage, CustomizationManager& custom) {
+    GarageManager* g = &garage;
+    CustomizationManager* c = &custom;
+    ScreenManager* screens = parts.screenManager;
+
+    GameObject& arrows = UiFactory::Stretched(screen, "GarageArrows");
+    auto& arrowsAnimator = arrows.AddComponent<Animator>();
+    arrowsAnimator.controller = PanelAnimations::ShowHide(parts.content->panelSeconds, "Body");
+    arrowsAnimator.unscaledTime = true;
+    GameObject& arrowsBody = UiFactory::Stretched(arrows, "Body");
+    arrowsBody.AddComponent<CanvasGroup>();
+    ui.IconButton(arrowsBody, "GarageLeft", "ui_arrow_left", {0, 0.5f}, {110, 60}, 150, Color::Hex(kBack),
+                  [g] { g->LeftScroll(); });
+    ui.IconButton(arrowsBody, "GarageRight", "ui_arrow_right", {1, 0.5f}, {-110, 60}, 150, Color::Hex(kBack),
+                  [g] { g->RightScroll(); });
+    arrowsBody.SetActive(false);
+    custom.LeftAndRightButtons = &arrowsAnimator;
+    ShownFromStart(arrows);
+
+    GameObject& buy = panels.Button(screen, "BuyCarButton", "", {0.5f, 0}, {0, 110}, {420, 140}, kOffer,
+                                    [g] { g->BuyCar(); });
+    GameObject& buyBody = *buy.FindPath("Body");
+    ui.Icon(buyBody, "Token", "ui_token", {0, 0.5f}, {70, 0}, 80);
+    GameObject& price = UiFactory::Rect(buyBody, "Price", {0.5f, 0.5f}, {40, 0}, {300, 110});
+    garage.carPriceText = &UiFactory::Text(price, "", 56, true);
+    custom.buyCar = &PanelFactory::AnimatorOf(buy);
+
+    GameObject& play = panels.Button(screen, "PlayCarButton", "PLAY", {0.5f, 0}, {0, 110}, {420, 140}, kGo,
+                                     [g] { g->CheckCarStatusAndLoadNextScreen(); });
+    garage.playThisCar = &PanelFactory::AnimatorOf(play);
+
+    GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {520, 110}, {420, 140},
+                                          kBlue, [c] { c->ActiveCustoMizeManager(); });
+    custom.customButton = &PanelFactory::AnimatorOf(customize);
+
+    GameObject& back = panels.Button(screen, "GarageBackButton", "Back", {0, 0}, {200, 110}, {300, 130}, kBack,
+                                     [g, screens] {
+                                         g->ExitFromTheGarage();
+                                         if (screens) screens->ActiveNewScreen(kMainMenuScreen);
+                                     });
+    custom.backToMenu = &PanelFactory::AnimatorOf(back);
+    ShownFromStart(back);
+}
+
+void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels, GameObject& screen,
+                                 GarageManager& garage, CustomizationManager& custom) {
+    GameObject& panel = panels.Panel(screen, "BuyPanel", {900, 480});
+    GameObject& window = PanelFactory::Window(panel);
+    UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {800, 90}), "Buy", 64, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    custom.BuyPanelDescriptionText =
+        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 30}, {800, 120}), "", 52, false);
+    CustomizationManager* c = &custom;
+    GameObject& confirm = ui.Button(window, "BuyConfirmButton", "Yes", {0.5f, 0}, {-190, 100}, {320, 130},
+                                    UiFactory::kGo, nullptr);
+    garage.buyPanelBuyButton = confirm.GetComponent<UIButton>();
+    ui.Button(window, "BuyPanelCloseButton", "No", {0.5f, 0}, {190, 100}, {320, 130}, UiFactory::kBack,
+              [c] { c->ChangeStatusBuyPanel("Close"); });
+    garage.buyPanel = &PanelFactory::AnimatorOf(panel);
+}
+
+void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
+                                  GameObject& screen, GarageManager& garage) {
+    GameObject& panel = panels.Panel(screen, "FuelPanel", {1000, 620});
+    GameObject& window = PanelFactory::Window(panel);
+    UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {900, 90}), "Ready?", 64, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    GameObject& reading = UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -165}, {900, 80});
+    UiFactory::Text(reading, "", 52, false);
+    auto& echo = reading.AddComponent<TextEcho>();
+    echo.source = garage.fuelCountCurrentCar;
+    echo.prefix = "Fuel in the tank: ";
+
+    GarageManager* g = &garage;
+    ui.Button(window, "BuyFuelButton", "+25% fuel  250", {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer,
+              [g] { g->BuyMoreFuelForCurrentCar(); });
+    AdManager* ads = parts.adManager;
+    ui.Button(window, "GarageFuelAdButton", "+33% fuel  video", {0.5f, 0.5f}, {230, -10}, {420, 130},
+              UiFactory::kOffer, [ads] {
+                  if (ads) ads->ShowAddMoreFuelForCurrentCar();
+              });
+    GameObject& start = ui.Button(window, "StartLevelButton", "Start", {0.5f, 0}, {-230, 100}, {420, 130},
+                                  UiFactory::kGo, [g] { g->StartGameLevel(); });
+    start.AddComponent<ButtonLook>().usable = UiFactory::kGo;
+    garage.startLevelButton = start.GetComponent<UIButton>();
+    ui.Button(window, "FuelPanelCloseButton", "Close", {0.5f, 0}, {230, 100}, {420, 130}, UiFactory::kBack,
+              [g] { g->ClosePanelStartGameLevel(); });
+    garage.BuyMoreFuel = &PanelFactory::AnimatorOf(panel);
+}
+
+}  // namespace mr

@@ -1,0 +1,126 @@
+#include "scenes/GarageWorld.h"
+
+#include <string>
+
+#include "art/CarPalette.h"
+#include "art/SpriteLibrary.h"
+#include "garage/CarGarageHelper.h"
+#include "garage/CurrentCarIndexInMenu.h"
+#include "platform/Collider2D.h"
+#include "platform/SpriteRenderer.h"
+#include "scenes/GameContent.h"
+
+namespace mr {
+
+namespace {
+
+constexpr SortingLayer kLayer = SortingLayer::Overlay;   // above every layer a level draws
+constexpr Vec3 kGaugeAt{-3.6f, -2.75f, 0};               // the gauge's pivot in the world
+constexpr float kGaugeScale = 0.0075f;                   // gauge pixels to world units
+constexpr float kEmptyAngle = 80;                        // the needle's angle on an empty tank, from straight up
+
+// A sprite of the library on `o`.
+SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::string& name, int order,
+                       Color color = Color::White()) {
+    auto& r = o.AddComponent<SpriteRenderer>();
+    r.sprite = art.Get(name);
+    r.sortingLayer = kLayer;
+    r.sortingOrder = order;
+    r.color = color;
+    return r;
+}
+
+// A plain rectangle of the world, `size` units, centred at `at`.
+void Block(GameObject& parent, const SpriteLibrary& art, const std::string& name, Vec2 at, Vec2 size, Color color,
+           int order) {
+    GameObject& o = parent.AddChild(name);
+    const ImagePtr white = art.Get("ui_white");
+    Sprite(o, art, "ui_white", order, color);
+    o.transform.localPosition = Vec3(at.x, at.y, 0);
+    const float w = white ? float(white->width) / white->pixelsPerUnit : 1;
+    const float h = white ? float(white->height) / white->pixelsPerUnit : 1;
+    o.transform.localScale = Vec3(size.x / w, size.y / h, 1);
+}
+
+}  // namespace
+
+GarageWorld::Parts GarageWorld::Build(const SpriteLibrary& art, const GameContent& content, GameObject& screen,
+                                      int carCount) {
+    Parts parts;
+    GameObject& world = screen.AddChild("GarageWorld");
+    BuildBackdrop(art, world);
+    GameObject& carousel = world.AddChild("Carousel");
+    carousel.transform.localPosition = Vec3(0, carouselY, 0);
+    parts.carousel = &carousel;
+    for (int i = 0; i < carCount; ++i) {
+        GameObject& car = BuildCar(art, carousel, i);
+        if (size_t(i) < content.cars.size()) {
+            const GameContent::Car& look = content.cars[size_t(i)];
+            for (int c = 0; c < car.childCount(); ++c) {
+                GameObject* variant = car.GetChild(c);
+                variant->SetActive(c == look.currentColor);
+                variant->GetChild(1)->SetActive(look.Spoiler);
+                variant->GetChild(0)->GetChild(0)->SetActive(!look.darkenedWindow);
+                variant->GetChild(0)->GetChild(1)->SetActive(look.darkenedWindow);
+            }
+        }
+        parts.cars.push_back(&car);
+        parts.helpers.push_back(&car.AddComponent<CarGarageHelper>());
+    }
+    GameObject& centre = world.AddChild("GarageCentre");
+    centre.transform.localPosition = Vec3(0, carouselY, 0);
+    centre.AddComponent<Collider2D>(Collider2D::Box({0.3f, 0.3f}));
+    parts.centre = &centre.AddComponent<CurrentCarIndexInMenu>();
+    BuildGauge(art, world, parts);
+    return parts;
+}
+
+void GarageWorld::BuildBackdrop(const SpriteLibrary& art, GameObject& world) {
+    Block(world, art, "Floor", {0, 0}, {40, 14}, Color::Hex(0x1f282e), -30);
+    Block(world, art, "Runway", {0, carouselY}, {40, 3.4f}, Color::Hex(0x29343b), -29);
+    Block(world, art, "RunwayTop", {0, carouselY + 1.7f}, {40, 0.06f}, Color::Hex(0xf4c542, 0.55f), -28);
+    Block(world, art, "RunwayBottom", {0, carouselY - 1.7f}, {40, 0.06f}, Color::Hex(0xf4c542, 0.55f), -28);
+}
+
+GameObject& GarageWorld::BuildCar(const SpriteLibrary& art, GameObject& carousel, int index) {
+    GameObject& car = carousel.AddChild("GarageCar" + std::to_string(index));
+    car.transform.localPosition = Vec3(spacing * float(index), 0, 0);
+    car.transform.localScale = Vec3(carScale, carScale, 1);
+    car.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
+    const std::string name = "car" + std::to_string(index);
+    const std::vector<Color> colors = CarPalette::CarColors(index);
+    for (size_t c = 0; c < colors.size(); ++c) {
+        GameObject& variant = car.AddChild("Color" + std::to_string(c));
+        Sprite(variant, art, name + "_body", 0, colors[c]);
+        GameObject& windows = variant.AddChild("Windows");
+        Sprite(windows.AddChild("Normal"), art, name + "_windows", 2);
+        GameObject& dark = windows.AddChild("Darkened");
+        Sprite(dark, art, name + "_windows_dark", 2);
+        dark.SetActive(false);
+        GameObject& spoiler = variant.AddChild("Spoiler");
+        Sprite(spoiler, art, name + "_spoiler", 3);
+        spoiler.SetActive(false);
+        Sprite(variant.AddChild("Trim"), art, name + "_trim", 1);
+        variant.SetActive(c == 0);
+    }
+    return car;
+}
+
+void GarageWorld::BuildGauge(const SpriteLibrary& art, GameObject& world, Parts& parts) {
+    GameObject& gauge = world.AddChild("FuelGauge");
+    gauge.transform.localPosition = kGaugeAt;
+    gauge.transform.localScale = Vec3(kGaugeScale, kGaugeScale, 1);
+    GameObject& face = gauge.AddChild("Face");
+    SpriteRenderer& faceSprite = Sprite(face, art, "ui_fuel_gauge", 10);
+    if (faceSprite.sprite) face.transform.localPosition = Vec3(0, float(faceSprite.sprite->height) / 2, 0);
+    GameObject& needle = gauge.AddChild("FuelNeedle");
+    GameObject& turned = needle.AddChild("Empty");
+    turned.transform.localEulerAngles = Vec3(0, 0, kEmptyAngle);
+    GameObject& pointer = turned.AddChild("Pointer");
+    SpriteRenderer& pointerSprite = Sprite(pointer, art, "ui_fuel_needle", 11);
+    if (pointerSprite.sprite) pointer.transform.localPosition = Vec3(0, float(pointerSprite.sprite->height) / 2, 0);
+    parts.gauge = &gauge;
+    parts.needle = &needle;
+}
+
+}  // namespace mr

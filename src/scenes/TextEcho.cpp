@@ -1,0 +1,11 @@
+#include "scenes/TextEcho.h"
+
+#include "platform/UIText.h"
+
+namespace mr {
+
+void TextEcho::LateUpdate() {
+    if (auto* text = gameObject->GetComponent<UIText>(); text && source) text->text = prefix + source->text;
+}
+
+}  // namespace mr
