@@ -25,37 +25,43 @@ Collider2D Collider2D::Circle(float radius, Vec2 offset) {
 
 Vec2 Collider2D::WorldCentre() const { return gameObject->transform.TransformPoint(offset); }
 
-Vec2 Collider2D::WorldHalfExtents() const {
+Vec2 Collider2D::WorldHalfExtents() const { return World().halfExtents; }
+
+float Collider2D::WorldRadius() const { return World().radius; }
+
+Collider2D::WorldShape Collider2D::World() const {
+    WorldShape w;
+    w.shape = shape;
+    w.centre = WorldCentre();
     Vec2 s = gameObject->transform.lossyScale();
-    if (shape == Shape::Circle) return Vec2{1, 1} * WorldRadius();
-    Vec2 h{std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2};
+    if (shape == Shape::Circle) {
+        w.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
+        w.halfExtents = Vec2{1, 1} * w.radius;
+        return w;
+    }
+    w.halfExtents = {std::fabs(size.x * s.x) / 2, std::fabs(size.y * s.y) / 2};
     // A quarter turn swaps the box's sides.
     float turns = std::fmod(std::fabs(gameObject->transform.worldRotationZ()), 180.f);
-    if (std::fabs(turns - 90.f) < 45.f) std::swap(h.x, h.y);
-    return h;
+    if (std::fabs(turns - 90.f) < 45.f) std::swap(w.halfExtents.x, w.halfExtents.y);
+    return w;
 }
 
-float Collider2D::WorldRadius() const {
-    Vec2 s = gameObject->transform.lossyScale();
-    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
-}
+bool Collider2D::Overlap(const Collider2D& a, const Collider2D& b) { return Overlap(a.World(), b.World()); }
 
-bool Collider2D::Overlap(const Collider2D& a, const Collider2D& b) {
-    Vec2 ca = a.WorldCentre(), cb = b.WorldCentre();
+bool Collider2D::Overlap(const WorldShape& a, const WorldShape& b) {
     if (a.shape == Shape::Circle && b.shape == Shape::Circle) {
-        float r = a.WorldRadius() + b.WorldRadius();
-        return (ca - cb).SqrMagnitude() < r * r;
+        float r = a.radius + b.radius;
+        return (a.centre - b.centre).SqrMagnitude() < r * r;
     }
     if (a.shape == Shape::Box && b.shape == Shape::Box) {
-        Vec2 ha = a.WorldHalfExtents(), hb = b.WorldHalfExtents();
-        return std::fabs(ca.x - cb.x) < ha.x + hb.x && std::fabs(ca.y - cb.y) < ha.y + hb.y;
+        return std::fabs(a.centre.x - b.centre.x) < a.halfExtents.x + b.halfExtents.x &&
+               std::fabs(a.centre.y - b.centre.y) < a.halfExtents.y + b.halfExtents.y;
     }
-    const Collider2D& box = a.shape == Shape::Box ? a : b;
-    const Collider2D& circle = a.shape == Shape::Box ? b : a;
-    Vec2 c = circle.WorldCentre(), bc = box.WorldCentre(), h = box.WorldHalfExtents();
+    const WorldShape& box = a.shape == Shape::Box ? a : b;
+    const WorldShape& circle = a.shape == Shape::Box ? b : a;
+    Vec2 c = circle.centre, bc = box.centre, h = box.halfExtents;
     Vec2 nearest{std::clamp(c.x, bc.x - h.x, bc.x + h.x), std::clamp(c.y, bc.y - h.y, bc.y + h.y)};
-    float r = circle.WorldRadius();
-    return (c - nearest).SqrMagnitude() < r * r;
+    return (c - nearest).SqrMagnitude() < circle.radius * circle.radius;
 }
 
 }  // namespace mr

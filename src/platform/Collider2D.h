@@ -18,12 +18,23 @@ public:
     static Collider2D Box(Vec2 size, Vec2 offset = {});
     static Collider2D Circle(float radius, Vec2 offset = {});
 
+    // The shape as it stands in the world, worked out once for many overlap tests.
+    struct WorldShape {
+        Shape shape = Shape::Box;
+        Vec2 centre;        // world centre
+        Vec2 halfExtents;   // half the axis-aligned box around the shape
+        float radius = 0;   // circles only
+    };
+
     // World centre and half extents (boxes stay axis-aligned; scale applies).
     Vec2 WorldCentre() const;
     Vec2 WorldHalfExtents() const;
     float WorldRadius() const;
+    // Centre, extents and radius in the world at once.
+    WorldShape World() const;
     // Whether the two shapes overlap (touching edges do not count).
     static bool Overlap(const Collider2D& a, const Collider2D& b);
+    static bool Overlap(const WorldShape& a, const WorldShape& b);
 
     // Grows on every activation, so a shape switched off and on begins new contacts.
     unsigned long epoch() const { return activationEpoch; }

@@ -4,6 +4,7 @@
 #include "Recorder.h"
 #include "SceneTest.h"
 #include "platform/Collider2D.h"
+#include "platform/Random.h"
 
 namespace mr::test {
 namespace {
@@ -118,6 +119,43 @@ TEST_F(ContactTest, AShapeSwitchedOffByAContactHandlerBeginsItsContactsWhenSwitc
     EXPECT_EQ(Sorted(Contacts()), (Journal{"a:contact c", "b:contact c", "c:contact a", "c:contact b"}));
 }
 
+// Counts the contacts that reach it, by the other object's name.
+class ContactCounter : public Cloneable<ContactCounter, Behaviour> {
+public:
+    std::vector<std::string> others;   // names of the objects touched, in order
+    void OnTriggerEnter2D(Collider2D& other) override { others.push_back(other.gameObject->name); }
+};
+
+TEST_F(ContactTest, EveryOverlappingPairOfAScatteredCrowdBeginsOneContact) {
+    Random::Seed(11);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        GameObject& o = scene.CreateObject("o" + std::to_string(i));
+        o.transform.localPosition = {Random::Range(-100, 100) / 10.f, Random::Range(-60, 60) / 10.f};
+        o.transform.localScale = {Random::Range(5, 20) / 10.f, Random::Range(5, 20) / 10.f, 1};
+        o.transform.localEulerAngles = {0, 0, 90.f * Random::Range(0, 4)};
+        if (Random::Range(0, 2) == 0)
+            o.AddComponent<Collider2D>(Collider2D::Box({Random::Range(2, 15) / 10.f, Random::Range(2, 15) / 10.f}));
+        else
+            o.AddComponent<Collider2D>(Collider2D::Circle(Random::Range(1, 8) / 10.f, {0.1f, -0.2f}));
+        o.AddComponent<ContactCounter>();
+        crowd.push_back(&o);
+    }
+    scene.Begin();
+    Step();
+    int pairs = 0;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        for (size_t j = 0; j < crowd.size(); ++j) {
+            if (i == j) continue;
+            bool overlap =
+                Collider2D::Overlap(*crowd[i]->GetComponent<Collider2D>(), *crowd[j]->GetComponent<Collider2D>());
+            auto& seen = crowd[i]->GetComponent<ContactCounter>()->others;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), crowd[j]->name), overlap ? 1 : 0) << i << " and " << j;
+            pairs += overlap;
+        }
+    EXPECT_GT(pairs, 40) << "the crowd is dense enough to mean something";
+}
+
 struct OverlapCase {
     Collider2D a;
     Vec2 atA;
@@ -126,6 +164,10 @@ struct OverlapCase {
     Vec2 atB;
     bool overlap;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << (c.overlap ? "overlap at " : "apart at ") << c.atB.x << "," << c.atB.y;
+}
 
 class OverlapTest : public SceneTest, public ::testing::WithParamInterface<OverlapCase> {};
 

@@ -34,6 +34,8 @@ struct CallCase {
     std::string expected;
 };
 
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.expected; }
+
 class NamedOperationTest : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(NamedOperationTest, AnOperationCalledByNameGetsItsArgumentInItsOwnType) {

@@ -27,6 +27,8 @@ struct FloatCase {
     const char* text;
 };
 
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
+
 class JsonFloatTest : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(JsonFloatTest, AFloatIsWrittenInItsShortestFormAndReadsBackToTheSameFloat) {
@@ -73,6 +75,8 @@ struct WrongTypeCase {
     const char* json;   // the value of "k"
     char field;         // 'i' int, 'f' float, 'b' bool, 's' string
 };
+
+void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.json << " as " << c.field; }
 
 class JsonWrongTypeTest : public ::testing::TestWithParam<WrongTypeCase> {};
 

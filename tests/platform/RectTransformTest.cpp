@@ -13,6 +13,8 @@ struct ScreenCase {
     float canvasWidth;   // canvas units across (the height is always 1080)
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class RectTransformTest : public SceneTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     GameObject& canvasObject = scene.CreateObject("Canvas");

@@ -84,6 +84,10 @@ struct ScaledWaitCase {
     int framesUntilDone;
 };
 
+void PrintTo(const ScaledWaitCase& c, std::ostream* os) {
+    *os << c.seconds << "s at scale " << c.timeScale << " in frames of " << c.dt;
+}
+
 class ScaledWaitTest : public RoutineTest, public ::testing::WithParamInterface<ScaledWaitCase> {};
 
 TEST_P(ScaledWaitTest, AScaledWaitEndsOnceItsSecondsOfScaledTimeHavePassed) {

@@ -25,7 +25,8 @@ TEST(SceneBuild, ProgressRunsToNineTenthsAndWaitsThereForTheSwitch) {
         seen.push_back(build.progress());
         EXPECT_EQ(build.TakeScene(), nullptr) << "held back";
     }
-    EXPECT_THAT(seen, ::testing::Pointwise(::testing::FloatEq(), {0.225f, 0.45f, 0.675f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}));
+    EXPECT_THAT(seen,
+                ::testing::Pointwise(::testing::FloatEq(), {0.225f, 0.45f, 0.675f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}));
     EXPECT_EQ(built, 4);
     build.allowSceneActivation = true;
     auto scene = build.TakeScene();

@@ -73,6 +73,10 @@ struct TransformCase {
     Vec2 expectedUp;
 };
 
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << "parent turned " << c.parentRotation << ", child turned " << c.childRotation;
+}
+
 class TransformTest : public SceneTest, public ::testing::WithParamInterface<TransformCase> {};
 
 TEST_P(TransformTest, WorldPlacementComposesTheParentsPositionRotationAndScale) {

@@ -104,6 +104,8 @@ struct FailureCase {
     bool unprivilegedOnly = false;                          // the superuser writes anyway
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
 class AtomicWriteFailureTest : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(AtomicWriteFailureTest, AWriteThatFailsLeavesThePreviousFileIntact) {

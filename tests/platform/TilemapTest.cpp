@@ -25,6 +25,8 @@ struct CellCase {
     Vec3Int cell;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.world.x << "," << c.world.y; }
+
 class WorldToCellTest : public TilemapTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(WorldToCellTest, AWorldPointFallsInTheCellOfTheNearestWholeNumbersHalvesGoingUp) {

@@ -19,6 +19,10 @@ struct ClockCase {
     double expectedTime;
 };
 
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << "scale " << c.timeScale << ", " << c.frames << " frames";
+}
+
 class ClockTest : public ::testing::TestWithParam<ClockCase> {
 protected:
     void SetUp() override { Time::Reset(); }
@@ -53,6 +57,8 @@ TEST(Clock, ResetStartsAFreshClockWithTimeScaleOne) {
 struct RangeCase {
     int a, b;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << "[" << c.a << ", " << c.b << ")"; }
 
 class RandomRangeTest : public ::testing::TestWithParam<RangeCase> {};
 

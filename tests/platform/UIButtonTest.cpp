@@ -74,7 +74,8 @@ TEST_F(UIButtonPointerTest, ATapClicksAButtonThatCanBeUsedAndNothingElse) {
     for (const Case& c : {Case{"not interactable", [&](bool on) { button.interactable = !on; }},
                           Case{"group not interactable",
                                [&](bool on) {
-                                   if (!canvasObject.GetComponent<CanvasGroup>()) canvasObject.AddComponent<CanvasGroup>();
+                                   if (!canvasObject.GetComponent<CanvasGroup>())
+                                       canvasObject.AddComponent<CanvasGroup>();
                                    canvasObject.GetComponent<CanvasGroup>()->interactable = !on;
                                }},
                           Case{"button switched off", [&](bool on) { button.enabled = !on; }},
