@@ -44,8 +44,11 @@ private:
         std::weak_ptr<AudioClip> clip;
         ALuint buffer = 0;
     };
+    // The AL buffer of a clip, uploaded on first use.
     ALuint BufferOf(const AudioClipPtr& clip);
+    // Plays a one-shot on a free pool voice (or the oldest).
     void PlayOneShot(const AudioSource::OneShot& shot);
+    // Stops and frees a voice's AL source.
     void StopVoice(Voice& voice);
 
     ALCdevice* device = nullptr;

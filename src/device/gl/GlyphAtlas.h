@@ -26,6 +26,7 @@ public:
 
     // Reads a TrueType file and bakes the glyphs; false when the file is missing or unreadable.
     bool Load(const std::string& path);
+    // A font was read and baked.
     bool loaded() const { return !glyphs.empty(); }
     // The glyph of a code point, or of '?' when the font lacks it (nullptr before loading).
     const Glyph* Find(uint32_t codePoint) const;

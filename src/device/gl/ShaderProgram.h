@@ -19,6 +19,7 @@ public:
     void Use() const { glUseProgram(program); }
     // Location of a uniform (-1 when the program has none of that name).
     GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+    // Built and linked.
     bool valid() const { return program != 0; }
 
     // Attribute slots bound before linking.

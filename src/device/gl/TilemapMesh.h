@@ -27,6 +27,7 @@ private:
         GLint first = 0;
         GLsizei count = 0;
     };
+    // Makes the vertex buffer from the map's cells, grouped by picture.
     void Rebuild(const Tilemap& map);
 
     unsigned long builtVersion = 0;

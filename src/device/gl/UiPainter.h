@@ -26,13 +26,17 @@ private:
         Vec2 offset;
         Vec2 Map(Vec2 p) const { return p * scale + offset; }
     };
+    // Paints an element and its children.
     void DrawNode(const GameObject& object, float alpha, Placement place, float canvasScale, PaintContext& context);
+    // Paints an image: plain, sliced or filled.
     void DrawImage(const UIImage& image, Rect r, float alpha, Placement place, float canvasScale,
                    PaintContext& context);
+    // Paints a text, wrapped to its rectangle and aligned, centred vertically.
     void DrawText(const UIText& text, Rect r, float alpha, Placement place, float canvasScale, PaintContext& context);
     // One textured quad between pixel corners lo and hi, with texture corners (u0, v0) top-left to (u1, v1).
     void Quad(Vec2 lo, Vec2 hi, float u0, float v0, float u1, float v1, Color c, Placement place,
               PaintContext& context);
+    // Switches the batch to a texture with the pixel view.
     void UseTexture(GLuint texture, PaintContext& context);
 };
 

@@ -34,7 +34,9 @@ private:
         const Tilemap* map = nullptr;
         const SpriteRenderer* sprite = nullptr;
     };
+    // Gathers the tilemaps and sprites of an active subtree in hierarchy order.
     static void Collect(const GameObject& object, std::vector<Item>& out);
+    // Adds one sprite's quad, turned and scaled with its object.
     void DrawSprite(const SpriteRenderer& renderer, PaintContext& context, const float view[4]);
 
     std::map<const Tilemap*, std::unique_ptr<TilemapMesh>> meshes;

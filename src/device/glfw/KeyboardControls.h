@@ -25,6 +25,7 @@ public:
     bool steering() const { return pressed; }
 
 private:
+    // Lets go of the joystick, when the keys hold it.
     void Release(Scene& scene);
 
     bool held[4] = {false, false, false, false};   // left, right, up, down

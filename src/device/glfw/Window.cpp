@@ -59,8 +59,7 @@ void Window::ToggleFullScreen() {
 #ifdef __EMSCRIPTEN__
     return;   // the browser keeps its own full-screen key
 #endif
-    if (GLFWmonitor* current = glfwGetWindowMonitor(window)) {
-        (void)current;
+    if (glfwGetWindowMonitor(window)) {
         glfwSetWindowMonitor(window, nullptr, savedX, savedY, savedWidth, savedHeight, GLFW_DONT_CARE);
         return;
     }

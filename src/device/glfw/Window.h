@@ -16,9 +16,13 @@ public:
 
     // Opens the window and makes its context current; false (with a message) when there is no display or GL.
     bool Open(int width, int height, const std::string& title, bool vsync = true);
+    // Closes the window and lets go of GLFW.
     void Close();
+    // The player closed the window (or it never opened).
     bool ShouldClose() const;
+    // Delivers the pending window, mouse and key events to their callbacks.
     void PollEvents();
+    // Shows the frame just drawn.
     void SwapBuffers();
     // The drawing surface in pixels.
     void FramebufferSize(int& width, int& height) const;
@@ -26,6 +30,7 @@ public:
     void WindowSize(int& width, int& height) const;
     // Between full screen on the primary monitor and the window it was.
     void ToggleFullScreen();
+    // The GLFW window (nullptr when closed).
     GLFWwindow* handle() const { return window; }
 
 private:

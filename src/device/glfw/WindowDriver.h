@@ -37,6 +37,7 @@ public:
     const GlPainter& painter() const { return glPainter; }
 
 private:
+    // Paints the active scene into the framebuffer.
     void Paint();
 
     RunOptions options;

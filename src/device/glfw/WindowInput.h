@@ -21,9 +21,13 @@ public:
     // A window position (screen coordinates, y down) as framebuffer pixels with y up.
     Vec2 ToScreen(double x, double y) const;
 
+    // The left button pressed or released: pointer 0 down or up.
     void OnMouseButton(int button, int action);
+    // The mouse moved: pointer 0 drags while the button is down.
     void OnCursor(double x, double y);
+    // A key went down or up.
     void OnKey(int key, int action);
+    // The window got or lost the focus.
     void OnFocus(bool focused);
 
 private:

@@ -36,7 +36,9 @@ public:
     const std::vector<Event>& Events() const { return events; }
 
 private:
+    // Reads one line into events; false with the reason.
     bool ParseLine(const std::string& text, int line, std::string& error);
+    // Sends one pointer event to its object's centre; false when the object is not there.
     bool FeedPointer(Scene* scene, const Event& e, std::string& error);
 
     std::string sourceName;
