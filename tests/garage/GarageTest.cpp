@@ -52,6 +52,16 @@ TEST_F(GarageTest, ArrowStepsMoveOneCarAtATimeWithinTheGuards) {
     }
 }
 
+TEST_F(GarageTest, OnlyTheGaragesCarsCountAtTheCentre) {
+    CentreCar(2);
+    GameObject& stray = scene.CreateObject("LevelItem");
+    stray.AddComponent<Collider2D>(Collider2D::Box({1, 1}));
+    Step(2);
+    EXPECT_EQ(custom->currentCarIndex, 2);
+    EXPECT_EQ(custom->currentCarIndexInMenu->currentCarObj, cars[2]);
+    EXPECT_EQ(custom->countCustomizeColor, variants);
+}
+
 TEST_F(GarageTest, TheCarouselTravelsAtItsSpeedAndRestsOneFrameAfterArriving) {
     garage->RightScroll();
     Step(1);
