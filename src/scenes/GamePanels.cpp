@@ -7,6 +7,7 @@
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
 #include "platform/Animator.h"
+#include "platform/RectTransform.h"
 #include "platform/UIButton.h"
 #include "save/DataManager.h"
 #include "scenes/ContinuePriceLabel.h"
@@ -79,7 +80,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
 
 void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                     GameObject& screen) {
-    GameObject& panel = panels.Panel(screen, "GameOverPanel", {1100, 700});
+    GameObject& panel = panels.Panel(screen, "GameOverPanel", {1100, 620});
     GameObject& window = PanelFactory::Window(panel);
     Animator* gameOver = &PanelFactory::AnimatorOf(panel);
     ScreenManager* screens = parts.screenManager;
@@ -99,8 +100,10 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     GameObject& timeOut = group("ButtonsMoreNullLives", "Time is up!");
     GameObject& buy = ui.Button(timeOut, "ContinueForTokensButton", "+7 s", {0.5f, 0.5f}, {-280, 40}, kWide,
                                 UiFactory::kOffer, [ads] { ads->BuyContinueGame(); });
-    ui.Icon(buy, "Token", "ui_token", {1, 0.5f}, {-60, 0}, 70);
-    buy.AddComponent<ContinuePriceLabel>().caption = buy.Find("Caption")->GetComponent<UIText>();
+    ui.Icon(buy, "Token", "ui_token", {0, 0.5f}, {64, 0}, 70);
+    GameObject& caption = *buy.Find("Caption");
+    caption.GetComponent<RectTransform>()->Stretch(100, 0, 10, 0);
+    buy.AddComponent<ContinuePriceLabel>().caption = caption.GetComponent<UIText>();
     ui.Button(timeOut, "MoreTimeAdButton", "+13 s video", {0.5f, 0.5f}, {280, 40}, kWide, UiFactory::kGo,
               [ads] { ads->ShowAdMoreTime(); });
 
