@@ -13,8 +13,10 @@ namespace mr {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
 
-// Compact text with a trailing line feed, UTF-8 without BOM.
-inline std::string ToJsonLine(const Json& j) { return j.dump() + "\n"; }
+// Compact text with a trailing line feed, UTF-8 without BOM; bytes that are not UTF-8 become U+FFFD.
+inline std::string ToJsonLine(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+}
 
 // Parses text; false (and `out` untouched) when it is not one JSON value.
 bool ParseJson(const std::string& text, Json& out);

@@ -12,7 +12,7 @@ void Trace::Emit(const std::string& ev, const Json& fields) {
     line["ev"] = ev;
     if (fields.is_object())
         for (auto& [k, v] : fields.items()) line[k] = v;
-    *sink << line.dump() << '\n';
+    *sink << ToJsonLine(line);
     sink->flush();
 }
 

@@ -22,6 +22,14 @@ TEST(Json, ARecordIsOneCompactLineWithItsKeysInTheOrderWritten) {
     EXPECT_EQ(line.front(), '{') << "no byte order mark";
 }
 
+TEST(Json, TextThatIsNotUtf8IsWrittenWithReplacementCharactersInsteadOfFailing) {
+    Json j = Json::object();
+    j["plate"] = std::string("A\xff" "B");
+    std::string line;
+    ASSERT_NO_THROW(line = ToJsonLine(j));
+    EXPECT_EQ(line, "{\"plate\":\"A\xef\xbf\xbd" "B\"}\n");
+}
+
 struct FloatCase {
     float value;
     const char* text;
