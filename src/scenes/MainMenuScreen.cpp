@@ -16,18 +16,24 @@ constexpr int kLevelSelectScreen = 3;
 void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     ScreenManager* screens = parts.screenManager;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
-    GameObject& stripe = UiFactory::Rect(screen, "RoadStripe", {0.5f, 0.5f}, {0, -250}, {4000, 300});
-    ui.Image(stripe, "", Color::Hex(0x1a252c));
+    // A road across the screen behind the buttons: asphalt, kerbs and lane dashes.
+    GameObject& road = UiFactory::Rect(screen, "Road", {0.5f, 0}, {0, 90}, {4000, 160});
+    ui.Image(road, "", Color::Hex(0x1a252c));
+    for (float y : {-80.f, 80.f}) ui.Image(UiFactory::Rect(road, "Kerb", {0.5f, 0.5f}, {0, y}, {4000, 10}), "",
+                                              Color::Hex(0xb08a3e));
+    for (int i = -20; i <= 20; ++i)
+        ui.Image(UiFactory::Rect(road, "Dash", {0.5f, 0.5f}, {float(i) * 180, 0}, {90, 12}), "",
+                 Color::Hex(0xd8d2c4, 0.55f));
 
     GameObject& title = UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -40}, {1000, 390}, {0.5f, 1});
     ui.Image(title, "ui_logo");
 
-    GameObject& play = ui.Button(screen, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -170}, {560, 170},
+    GameObject& play = ui.Button(screen, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -90}, {560, 170},
                                  UiFactory::kGo, [screens] { screens->ActiveNewScreen(kLevelSelectScreen); });
     play.AddComponent<Animator>().controller = PanelAnimations::Pulse();
-    ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -370}, {480, 140}, Color::Hex(0x3b6ea5),
+    ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -290}, {480, 140}, Color::Hex(0x3b6ea5),
               [screens] { screens->ActiveNewScreen(kGarageScreen); });
-    ui.Button(screen, "HowToPlayButton", "How to play", {1, 0}, {-250, 110}, {400, 130}, UiFactory::kBack,
+    ui.Button(screen, "HowToPlayButton", "How to play", {1, 1}, {-250, -100}, {400, 130}, UiFactory::kBack,
               [screens] { screens->ActiveNewScreen(kHowToPlayScreen); });
 }
 
