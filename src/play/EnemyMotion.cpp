@@ -21,6 +21,9 @@ void EnemyMotion::ChangeLevelStatus(StatusCurrentLevel status) {
         return;
     }
     levelStatusProcess = false;
+    // A lost run switches the enemy off and on again, restarting what it shows when switched on.
+    if (status == StatusCurrentLevel::nullTime || status == StatusCurrentLevel::collsionEmemy)
+        gameObject->SetActive(false);
     gameObject->SetActive(true);
 }
 

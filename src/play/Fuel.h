@@ -1,12 +1,9 @@
 #pragma once
 // A jerry can item that reacts to the car itself: gone, with 45 points at once.
-#include "platform/Behaviour.h"
+#include "play/PickupItem.h"
 
 namespace mr {
 
-class Fuel : public Cloneable<Fuel, Behaviour> {
-protected:
-    void OnTriggerEnter2D(Collider2D& other) override;   // the car destroys it and scores
-};
+class Fuel : public Cloneable<Fuel, PickupItem> {};
 
 }  // namespace mr

@@ -89,6 +89,34 @@ TEST(Enemy, EveryOtherStatusSwitchesItOnAgain) {
     EXPECT_TRUE(enemy.gameObject->activeSelf()) << "switched off, it still hears the status";
 }
 
+// Counts how often its object is switched off.
+struct SwitchOffCounter : Cloneable<SwitchOffCounter, Behaviour> {
+    int switchedOff = 0;   // times switched off
+    void OnDisable() override { ++switchedOff; }
+};
+
+TEST(Enemy, ALostRunSwitchesItOffAndOnAgainOtherStatusesOnlyOn) {
+    struct Case {
+        StatusCurrentLevel status;
+        int switchedOff;
+    };
+    const Case cases[] = {
+        {StatusCurrentLevel::nullTime, 1}, {StatusCurrentLevel::collsionEmemy, 1}, {StatusCurrentLevel::nullFuel, 0},
+        {StatusCurrentLevel::pause, 0},    {StatusCurrentLevel::win, 0},           {StatusCurrentLevel::start, 0},
+        {StatusCurrentLevel::process, 0},
+    };
+    PlayWorld world(room);
+    EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);
+    SwitchOffCounter& counter = enemy.gameObject->AddComponent<SwitchOffCounter>();
+    world.Begin();
+    for (const Case& c : cases) {
+        counter.switchedOff = 0;
+        world.bus->StatusLevel(c.status);
+        EXPECT_EQ(counter.switchedOff, c.switchedOff) << StatusName(c.status);
+        EXPECT_TRUE(enemy.gameObject->activeSelf()) << StatusName(c.status);
+    }
+}
+
 TEST(Camera, FollowsTheCarClampedLowerBoundFirst) {
     struct Case {
         float car, lo, hi, view;

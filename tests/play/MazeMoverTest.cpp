@@ -28,12 +28,21 @@ const std::vector<std::string> roomMaze = {
     "#######",
 };
 
+// A corner start: a wall to the left and below, free above and to the right.
+const std::vector<std::string> cornerMaze = {
+    "#####",
+    "#.###",
+    "#S..#",
+    "#####",
+};
+
 constexpr float full = 150;   // half the joystick's width: a full deflection
+constexpr float reach = 120;  // well inside the background, still a full deflection
 
 struct Drive : ::testing::Test {
-    void Start(const std::vector<std::string>& maze) {
+    void Start(const std::vector<std::string>& maze, bool steeringFirst = false) {
         world.reset();   // the old scene's managers leave their instance slots first
-        world = std::make_unique<PlayWorld>(maze);
+        world = std::make_unique<PlayWorld>(maze, steeringFirst);
         world->Begin();
         world->StartRun();
     }
@@ -172,6 +181,64 @@ TEST_F(Drive, LeavingPlayStopsBetweenPointsAndWaitsForTheNextDrag) {
     world->Drag({full, 20});
     world->Step(600);
     EXPECT_EQ(world->CarAt(), (Vec2{8, 1}));
+}
+
+TEST_F(Drive, APressFromStandingStartsTheCarWhicheverBehaviourStepsFirst) {
+    for (bool steeringFirst : {false, true}) {
+        Start(branchMaze, steeringFirst);
+        world->Press({full, 0});
+        world->Step();
+        EXPECT_NEAR(world->CarAt().x, 1 + 3.f / 60, 1e-5f) << "moved in the press's frame; steering first: " << steeringFirst;
+        EXPECT_TRUE(world->joystick->movementStatus) << steeringFirst;
+        world->Step(600);
+        EXPECT_EQ(world->CarAt(), (Vec2{8, 1})) << steeringFirst;
+    }
+}
+
+TEST_F(Drive, APressOnThePivotStopsTheCarAtItsNextPointFacingItsWay) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    ASSERT_TRUE(world->StepUntil([&] { return world->CarAt().x > 2.5f; }));
+    world->Drag({0, 0});
+    world->Step();
+    EXPECT_EQ(world->mover->desiredDirection, (Vec2{0, 0}));
+    ASSERT_TRUE(world->StepUntil([&] { return !world->joystick->movementStatus; }));
+    EXPECT_EQ(world->CarAt(), (Vec2{3, 1}));
+    world->Step(60);
+    EXPECT_EQ(world->CarAt(), (Vec2{3, 1}));
+    EXPECT_FLOAT_EQ(world->car->transform.eulerAngles().z, -90) << "still facing right";
+}
+
+TEST_F(Drive, ALaterRunKeepsTheLastDirectionUntilAPushIsTaken) {
+    struct Case {
+        Vec2 push;
+        Vec2 firstWay;   // the way of the first step
+        Vec2 end;
+    };
+    // A push toward a wall is refused and the last run's way up is driven first; the push
+    // held in the steering is taken wherever it becomes free. A free push wins at once.
+    const Case cases[] = {
+        {{-reach, 0}, {0, 1}, {1, 2}},
+        {{0, -reach}, {0, 1}, {1, 1}},   // up one point, then back down to the wall
+        {{reach, 0}, {1, 0}, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        Start(cornerMaze);
+        world->Press({0, reach});
+        world->Release();
+        ASSERT_TRUE(world->StepUntil([&] { return world->CarAt() == Vec2{1, 2}; }));
+        world->StartRun();
+        ASSERT_EQ(world->CarAt(), (Vec2{1, 1}));
+        EXPECT_EQ(world->mover->desiredDirection, (Vec2{0, 1})) << "not reset by the level start";
+        world->Press(c.push);
+        world->Release();
+        world->Step();
+        const Vec2 firstStep = (world->CarAt() - Vec2{1, 1}) * 20;   // one frame at 3 tiles a second
+        EXPECT_NEAR(firstStep.x, c.firstWay.x, 1e-4f) << c.push.x << "," << c.push.y;
+        EXPECT_NEAR(firstStep.y, c.firstWay.y, 1e-4f) << c.push.x << "," << c.push.y;
+        world->Step(120);
+        EXPECT_EQ(world->CarAt(), c.end) << c.push.x << "," << c.push.y;
+    }
 }
 
 TEST_F(Drive, WithoutAWallTilemapEveryPointIsFree) {

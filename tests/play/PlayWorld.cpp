@@ -20,7 +20,7 @@ TilePtr MakeTile(const std::string& name) {
 }
 }  // namespace
 
-PlayWorld::PlayWorld(const std::vector<std::string>& maze) {
+PlayWorld::PlayWorld(const std::vector<std::string>& maze, bool steeringFirst) {
     Time::Reset();
     GameManager::newPoints = 0;
     std::string pattern = (std::filesystem::temp_directory_path() / "mazerally-play-XXXXXX").string();
@@ -29,7 +29,7 @@ PlayWorld::PlayWorld(const std::vector<std::string>& maze) {
     AdService::SetCurrent(&adService);
     BuildManagers();
     BuildCanvas();
-    BuildLevel(maze);
+    BuildLevel(maze, steeringFirst);
 }
 
 PlayWorld::~PlayWorld() {
@@ -74,7 +74,7 @@ void PlayWorld::BuildManagers() {
     camera->enabled = false;   // off outside a level run
 }
 
-void PlayWorld::BuildLevel(const std::vector<std::string>& maze) {
+void PlayWorld::BuildLevel(const std::vector<std::string>& maze, bool steeringFirst) {
     levelObject = &scene.CreateObject("Level1");
     helper = &levelObject->AddComponent<LevelHelper>();
     levelObject->AddChild("Decor");
@@ -103,7 +103,7 @@ void PlayWorld::BuildLevel(const std::vector<std::string>& maze) {
             if (c == 'B') helper->blockTile = {float(x), float(y), 0};
             if (c == 'E') goal = &AddTouchable("EndLevel", "", {float(x), float(y)});
         }
-    BuildCar(start);
+    BuildCar(start, steeringFirst);
 
     level->levelsObj = {levelObject};
     level->activeLevel = levelObject;
@@ -112,13 +112,15 @@ void PlayWorld::BuildLevel(const std::vector<std::string>& maze) {
     level->levelComply = comply;
 }
 
-void PlayWorld::BuildCar(Vec2 start) {
+void PlayWorld::BuildCar(Vec2 start, bool steeringFirst) {
     car = &levelObject->AddChild("Car");
     car->tag = "Player";
     car->transform.SetPosition(start);
     car->AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
+    // The scene steps behaviours in the order they were added.
+    if (steeringFirst) steering = &car->AddComponent<MovementCar>();
     mover = &car->AddComponent<MazeMover>();
-    steering = &car->AddComponent<MovementCar>();
+    if (!steeringFirst) steering = &car->AddComponent<MovementCar>();
     player = &car->AddComponent<Player>();
     helper->carPlayer = car;
     helper->mazeMover = mover;
@@ -246,41 +248,37 @@ void PlayWorld::Drag(Vec2 offset) {
 void PlayWorld::Release() { scene.pointers().Release(0, pointer); }
 
 GameObject& PlayWorld::AddItem(const std::string& tag, Vec2 cell) {
-    if (!itemRoot) itemRoot = &scene.CreateObject("Items");
-    GameObject& item = itemRoot->AddChild(tag);
-    item.tag = tag;
-    item.transform.SetPosition(cell);
-    item.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
+    GameObject& item = AddTouchable(tag, tag, cell);
     auto& renderer = item.AddComponent<SpriteRenderer>();
     item.AddComponent<ItemCollect>().spriteRenderer = &renderer;
     return item;
 }
 
 EnemyMotion& PlayWorld::AddEnemy(const std::vector<Vec2>& waypoints, float speed) {
-    if (!itemRoot) itemRoot = &scene.CreateObject("Items");
-    GameObject& enemy = itemRoot->AddChild("Enemy");
-    enemy.tag = "Enemy";
+    GameObject& enemy = AddTouchable("Enemy", "Enemy", waypoints.empty() ? Vec2{} : waypoints[0]);
     enemy.AddChild("Look");
-    enemy.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
     EnemyMotion& motion = enemy.AddComponent<EnemyMotion>();
     motion.speed = speed;
     for (Vec2 w : waypoints) {
-        GameObject& point = itemRoot->AddChild("Waypoint");
+        GameObject& point = ItemRoot().AddChild("Waypoint");
         point.transform.SetPosition(w);
         motion.targets.push_back(&point);
     }
-    if (!waypoints.empty()) enemy.transform.SetPosition(waypoints[0]);
     helper->enemyMotions.push_back(&motion);
     return motion;
 }
 
 GameObject& PlayWorld::AddTouchable(const std::string& name, const std::string& tag, Vec2 at) {
-    if (!itemRoot) itemRoot = &scene.CreateObject("Items");
-    GameObject& o = itemRoot->AddChild(name);
+    GameObject& o = ItemRoot().AddChild(name);
     o.tag = tag;
     o.transform.SetPosition(at);
     o.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
     return o;
+}
+
+GameObject& PlayWorld::ItemRoot() {
+    if (!itemRoot) itemRoot = &scene.CreateObject("Items");
+    return *itemRoot;
 }
 
 }  // namespace mr

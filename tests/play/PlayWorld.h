@@ -40,7 +40,8 @@ class PlayWorld {
 public:
     // Maze rows from top to bottom: '#' wall, '.' road, 'S' the car's start,
     // 'B' the parking's block cell, 'E' the goal "EndLevel" on the road.
-    explicit PlayWorld(const std::vector<std::string>& maze);
+    // The car gets its mover before its steering unless `steeringFirst`.
+    explicit PlayWorld(const std::vector<std::string>& maze, bool steeringFirst = false);
     ~PlayWorld();
 
     Scene scene{"Main"};
@@ -133,11 +134,12 @@ private:
     GameObject* itemRoot = nullptr;          // parent of items and enemies
 
     void BuildManagers();
-    void BuildLevel(const std::vector<std::string>& maze);
-    void BuildCar(Vec2 start);
+    void BuildLevel(const std::vector<std::string>& maze, bool steeringFirst);
+    void BuildCar(Vec2 start, bool steeringFirst);
     void BuildCanvas();
     Animator* AddPanel(GameObject& parent, const std::string& name);
     UIText* AddText(GameObject& parent, const std::string& name);
+    GameObject& ItemRoot();                  // parent of items and enemies, made on first use
 };
 
 }  // namespace mr
