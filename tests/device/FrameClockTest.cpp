@@ -1,6 +1,8 @@
 // Frame times of the window loop: measured and limited to 0.1 s, or fixed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "device/glfw/FrameClock.h"
 
 namespace mr {
@@ -11,6 +13,8 @@ struct ClockCase {
     double first, second; // clock readings at two frame ends
     float expected;       // frame time of the second frame
 };
+// How a case shows in test names and messages.
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.fixed << " " << c.first << "->" << c.second; }
 
 class FrameClockTimes : public ::testing::TestWithParam<ClockCase> {};
 

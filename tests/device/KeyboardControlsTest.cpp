@@ -2,6 +2,8 @@
 // pause button, in a real scene with the real pointer routing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "device/glfw/KeyboardControls.h"
 #include "platform/Behaviour.h"
 #include "platform/Canvas.h"
@@ -61,6 +63,8 @@ struct SteerCase {
     std::vector<KeyboardControls::Key> held;
     Vec2 direction;   // expected unit direction of the drag from the stick's centre
 };
+// How a case shows in test names and messages.
+void PrintTo(const SteerCase& c, std::ostream* os) { *os << c.direction.x << "," << c.direction.y; }
 
 class KeySteering : public KeyboardControlsTest, public ::testing::WithParamInterface<SteerCase> {};
 

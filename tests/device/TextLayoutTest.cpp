@@ -2,6 +2,8 @@
 // the real DejaVu glyph atlas (baked on the CPU, no GL needed).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "device/gl/GlPainter.h"
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
@@ -14,6 +16,8 @@ struct Utf8Case {
     std::string text;
     std::vector<uint32_t> codePoints;
 };
+// How a case shows in test names and messages.
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.codePoints.size() << " code points"; }
 
 class Utf8Decoding : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -3,6 +3,8 @@
 // by line with a non-zero exit.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CommandLineRun.h"
 #include "scenes/VisualTestScene.h"
 
@@ -23,6 +25,8 @@ struct TapCase {
     std::string script;
     bool clicked;   // the button's action ran
 };
+// How a case shows in test names and messages.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.script; }
 
 class ScriptTaps : public ::testing::TestWithParam<TapCase> {};
 
@@ -52,6 +56,8 @@ struct RefusedCase {
     std::string secondLine;   // follows a good first line
     std::string mentioned;    // the message names this
 };
+// How a case shows in test names and messages.
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.secondLine; }
 
 class ScriptRefusals : public ::testing::TestWithParam<RefusedCase> {};
 

@@ -2,6 +2,8 @@
 // button is heard; a run without the tap stays silent.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 #include "CommandLineRun.h"
@@ -29,6 +31,8 @@ struct SoundCase {
     std::string script;   // what the run does
     bool heard;           // the recording is not silent
 };
+// How a case shows in test names and messages.
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.script; }
 
 class Sound : public ::testing::TestWithParam<SoundCase> {};
 

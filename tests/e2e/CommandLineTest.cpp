@@ -2,6 +2,8 @@
 // message naming them and a non-zero exit.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CommandLineRun.h"
 #include "platform/Json.h"
 
@@ -16,6 +18,8 @@ struct FlagCase {
     int exitCode;           // expected exit code
     std::string mentioned;  // the output names this
 };
+// How a case shows in test names and messages.
+void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.args; }
 
 class CommandLineFlags : public ::testing::TestWithParam<FlagCase> {};
 
