@@ -11,6 +11,7 @@
 #include "save/SavedData.h"
 #include "platform/Settings.h"
 #include "scenes/Autopilot.h"
+#include "scenes/AdOverlay.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameLevelScreen.h"
@@ -66,9 +67,10 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
             GameLevelScreen::Build(*parts, ui, *parts->screens[4]);
             GamePanels::Build(*parts, ui, *parts->screens[4]);
         },
-        [parts](Scene&) {
+        [parts](Scene& scene) {
             BuildGarage(*parts);
             BuildWalletBar(*parts);
+            AdOverlay::Build(scene);
         },
         [parts](Scene&) { Finish(*parts); },
     };
