@@ -243,8 +243,18 @@ void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
     const float off = buttonCentre.y < 0 ? -buttonCentre.y : buttonCentre.y - float(Screen::height);
     if (lastSwipeOff >= 0 && off >= lastSwipeOff) swipeSign = -swipeSign;
     lastSwipeOff = off;
-    const Vec2 start = pages->GetComponent<RectTransform>()->ScreenCentre();
+    // The swipe starts on the list's background, between the buttons: a press on a button starts its level.
     const float way = (buttonCentre.y < 0 ? -1.f : 1.f) * float(swipeSign) * float(Screen::height) * 0.25f;
+    Vec2 start;
+    bool found = false;
+    for (int row = 1; row < 12 && !found; ++row)
+        for (int column = 1; column < 12 && !found; ++column) {
+            const Vec2 p{float(Screen::width) * float(column) / 12, float(Screen::height) * float(row) / 12};
+            const Vec2 end = p + Vec2{0, way};
+            found = PointerRouter::HitTest(scene, p) == pages && OnScreen(end);
+            if (found) start = p;
+        }
+    if (!found) return;
     scene.pointers().Press(kSwipePointer, start);
     swipeAt = start + Vec2{0, way};
     scene.pointers().Move(kSwipePointer, swipeAt);

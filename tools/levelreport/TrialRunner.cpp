@@ -1,0 +1,72 @@
+#include "TrialRunner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "SavePreparer.h"
+#include "autopilot/AutopilotSession.h"
+#include "level/LevelManager.h"
+#include "platform/Time.h"
+#include "save/SavedData.h"
+
+namespace mr {
+
+namespace {
+// A fresh, empty data directory, ending with '/'.
+std::string FreshDir(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+    std::filesystem::create_directories(path, ignored);
+    return path.back() == '/' ? path : path + "/";
+}
+}  // namespace
+
+TrialResult TrialRunner::Level(int level, unsigned long long seed) const {
+    const std::string dir = FreshDir(workDir + "/level" + std::to_string(level + 1) + "-seed" + std::to_string(seed));
+    SavePreparer().Prepare(dir, level);
+    TrialResult r = Play(dir, seed, level, 60L * 240);
+    r.level = level;
+    return r;
+}
+
+TrialResult TrialRunner::Playthrough(unsigned long long seed) const {
+    const std::string dir = FreshDir(workDir + "/playthrough-seed" + std::to_string(seed));
+    return Play(dir, seed, -1, 60L * 60 * 150);
+}
+
+TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long seed, int onlyLevel, long maxFrames) const {
+    AutopilotSession::Options options;
+    options.dataDir = dataDir;
+    options.seed = seed;
+    options.dt = dt;
+    options.maxFrames = maxFrames;
+    AutopilotSession session(options);
+    session.pilot().onlyLevel = onlyLevel;
+    long nextReport = 0;
+    session.Run([&] {
+        if (verbose && session.frames() >= nextReport) {
+            nextReport += 60;
+            const LevelManager* lm = LevelManager::instance;
+            std::printf("%6.1f s  %-8s level %d status %d time %.1f fuel %.1f flags %d/%d tokens %d\n",
+                        double(session.frames()) * double(dt), session.pilot().phase().c_str(),
+                        lm ? lm->currentLevel + 1 : 0, lm ? int(lm->statusCurrentLevel) : -1, lm ? lm->timeCount : 0.f,
+                        lm ? lm->fuelCount : 0.f, lm ? lm->countCollectFlags : 0, lm ? lm->maxCountFlagInLevel : 0,
+                        SavedData::instance ? SavedData::instance->tokensCount : -1);
+        }
+        return false;
+    });
+    const AutopilotJournal& journal = session.pilot().journal;
+    TrialResult r;
+    r.seed = seed;
+    r.finished = session.pilot().finished();
+    r.runs = journal.runs;
+    r.fuelPurchases = journal.fuelPurchases;
+    r.tokensSpentOnFuel = journal.tokensSpentOnFuel;
+    r.tokensPaidByWins = journal.tokensPaidByWins;
+    r.dryLevel = journal.dryLevel;
+    r.tokensAtEnd = SavedData::instance ? SavedData::instance->tokensCount : 0;
+    r.frames = session.frames();
+    return r;
+}
+
+}  // namespace mr
