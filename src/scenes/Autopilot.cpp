@@ -29,6 +29,13 @@ int Distance(Vec3Int a, Vec3Int b) { return std::abs(a.x - b.x) + std::abs(a.y -
 }  // namespace
 
 void Autopilot::Update() {
+    // The full autopilot of src/autopilot, when the game installs it, drives instead.
+    if (!yielded && gameObject->scene()->Find("Autopilot")) {
+        yielded = true;
+        Release();
+        SetEnabled(false);
+        return;
+    }
     if (tutorialContinue && tutorialContinue->activeInHierarchy()) {
         tutorialWait -= Time::unscaledDeltaTime;
         if (tutorialWait <= 0) {

@@ -3,6 +3,7 @@
 // level is in play it steers through the joystick towards the nearest flag, then
 // into the opened parking, keeping away from enemy cars; it taps the tutorial's
 // continue button when a hint waits for it. The menus stay with the player.
+// It steps aside when the scene carries the full autopilot (an object "Autopilot").
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -38,6 +39,7 @@ private:
     Vec2 pressedAt;                          // where it presses
     Vec2 lastDirection;                      // the direction last pressed
     float tutorialWait = 0;                  // real seconds until the next tap on the tutorial
+    bool yielded = false;                    // another autopilot drives this scene
 };
 
 }  // namespace mr
