@@ -34,6 +34,7 @@ public:
     void LoadScreenMenuLevels();                     // goes to the level selection after MainMenu
     void OpenButtons();                              // opens the win panel's buttons
     void PassiveTexts();                             // hides the count-up displays
+    static void SaveCarFuel();                       // the run's fuel into the current car's record, saved
 
 protected:
     void RegisterOperations() override;   // names for buttons, animations and delayed calls
@@ -43,7 +44,6 @@ private:
     void NullTime();                      // time out: its game-over group
     void CollisionEnemy();                // crash: restart while lives remain
     void NullFuel();                      // empty tank: its game-over group
-    static void SaveCarFuel();            // the run's fuel into the current car's record
     // Shows one game-over group, hides the other two and opens the panel.
     static void OpenGameOver(GameObject* shown);
 };

@@ -8,8 +8,8 @@
 #include "platform/Collider2D.h"
 #include "platform/UIText.h"
 #include "play/GameManager.h"
+#include "play/LevelComply.h"
 #include "play/Tutorial.h"
-#include "save/DataManager.h"
 #include "save/SavedData.h"
 
 namespace mr {
@@ -68,11 +68,7 @@ void Player::TouchEnemy(GameObject& other) {
     if (other.tag != "Enemy") return;
     LevelManager& level = *LevelManager::instance;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
-    DataManager& records = *DataManager::instance;
-    if (records.currentCar >= 0 && records.currentCar < int(records.cars.size())) {
-        records.cars[size_t(records.currentCar)].fuelCount = level.fuelCount;
-        records.Saved();
-    }
+    LevelComply::SaveCarFuel();
     EventManager::instance->CheckCountLives('-', 1);
     if (SavedData::instance->livesCount >= 1 && AdManager::instance) AdManager::instance->ShowInterAd();
     EventManager::instance->StatusLevel(StatusCurrentLevel::collsionEmemy);
