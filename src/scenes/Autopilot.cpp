@@ -30,8 +30,9 @@ int Distance(Vec3Int a, Vec3Int b) { return std::abs(a.x - b.x) + std::abs(a.y -
 
 void Autopilot::Update() {
     // The full autopilot of src/autopilot, when the game installs it, drives instead.
-    if (!yielded && gameObject->scene()->Find("Autopilot")) {
-        yielded = true;
+    bool other = false;
+    for (const auto& root : gameObject->scene()->Roots()) other = other || root->name == "Autopilot";
+    if (other) {
         Release();
         SetEnabled(false);
         return;

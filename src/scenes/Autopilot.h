@@ -39,7 +39,6 @@ private:
     Vec2 pressedAt;                          // where it presses
     Vec2 lastDirection;                      // the direction last pressed
     float tutorialWait = 0;                  // real seconds until the next tap on the tutorial
-    bool yielded = false;                    // another autopilot drives this scene
 };
 
 }  // namespace mr
