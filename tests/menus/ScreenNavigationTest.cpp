@@ -4,10 +4,14 @@
 
 #include "MainSceneWorld.h"
 #include "ads/AdManager.h"
+#include "core/EventManager.h"
+#include "platform/PointerRouter.h"
+#include "platform/Screen.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "play/LevelComply.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "play/CameraController.h"
@@ -33,6 +37,14 @@ protected:
         for (size_t i = 0; i < screens().screens.size(); ++i)
             if (screens().screens[i]->activeSelf()) shown = int(i), ++count;
         return count == 1 ? shown : -1;
+    }
+    // Wins level 1, waits for the win panel's buttons and taps one of them.
+    void WinLevelOneAndTap(const std::string& button) {
+        StartLevelOne();
+        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        Seconds(3.5f);   // the count-up, then the buttons open
+        ASSERT_TRUE(Tap(button)) << button << " is not shown";
+        Seconds(2.5f);
     }
     // From the main menu into level 1 in play, with the first-level hints already seen
     // (an item may lie on the start cell).
@@ -173,6 +185,43 @@ TEST_F(ScreenNavigationTest, ALevelIndexOutOfRangeHidesEveryLevelAndKeepsTheActi
     EXPECT_EQ(run().activeLevel, chosen);
     EXPECT_EQ(run().levelHelper, helper);
     for (GameObject* level : run().levelsObj) EXPECT_FALSE(level->activeSelf());
+}
+
+TEST_F(ScreenNavigationTest, TheWinPanelsNextLevelButtonStartsTheNextLevel) {
+    WinLevelOneAndTap("NextLevelButton");
+    EXPECT_EQ(ShownScreen(), 4);
+    EXPECT_EQ(run().currentLevel, 1);
+    EXPECT_EQ(run().activeLevel, run().levelsObj[1]);
+    EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+}
+
+TEST_F(ScreenNavigationTest, TheWinPanelsMenuButtonLeadsBackToTheSelectionOnceThePanelHasClosed) {
+    WinLevelOneAndTap("WinMenuButton");
+    EXPECT_EQ(ShownScreen(), 3);
+    EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::menu);
+    EXPECT_FALSE(run().levelComply->animator->IsInState("Open"));
+}
+
+TEST_F(ScreenNavigationTest, ASwipeOnTheLevelListBringsTheNextChapterIntoView) {
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    auto onScreen = [](GameObject* o) {
+        Vec2 c = o->GetComponent<RectTransform>()->ScreenCentre();
+        return c.y > 0 && c.y < float(Screen::height);
+    };
+    GameObject* level1 = scene.Find("Level1");
+    GameObject* level21 = scene.Find("Level21");
+    ASSERT_TRUE(onScreen(level1));
+    ASSERT_FALSE(onScreen(level21));
+    // A finger pressed between the buttons and moved down turns the page (a press on a button would start it).
+    Vec2 gap = level1->GetComponent<RectTransform>()->ScreenCentre() + Vec2{-150, 0};
+    ASSERT_EQ(PointerRouter::HitTest(scene, gap)->name, "LevelPages");
+    scene.pointers().Press(0, gap);
+    scene.pointers().Move(0, gap + Vec2{0, -120});
+    scene.pointers().Release(0, gap + Vec2{0, -120});
+    Seconds(1);
+    EXPECT_FALSE(onScreen(level1));
+    EXPECT_TRUE(onScreen(level21));
 }
 
 }  // namespace
