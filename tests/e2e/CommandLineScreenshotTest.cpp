@@ -114,3 +114,18 @@ TEST_F(Screenshot, TheTitleTextIsDrawnInWhite) {
 
 }  // namespace
 }  // namespace mr
+
+namespace mr {
+namespace {
+
+TEST(ScreenshotFile, ThatCannotBeWrittenIsNamedAndTheRunFails) {
+    testing::TempDir dir;
+    auto run = testing::RunGame("--data-dir " + dir.Dir() + " --scene visual-test --size 640x320 --frames 3 "
+                                "--screenshot /no/such/dir/shot.png",
+                                testing::UnderXvfb());
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("/no/such/dir/shot.png"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace mr
