@@ -19,6 +19,12 @@ namespace {
 
 // The wave file OpenAL Soft records into; its configuration is read once per process.
 std::string WavePath() {
+    // Removes the recordings' folder when the test program ends.
+    struct Cleanup {
+        std::string dir;
+        ~Cleanup() { std::system(("rm -rf '" + dir + "'").c_str()); }
+    };
+    static Cleanup cleanup{"/tmp/mazerally-sound-" + std::to_string(getpid())};
     static const std::string path = [] {
         std::string dir = "/tmp/mazerally-sound-" + std::to_string(getpid());
         std::system(("mkdir -p " + dir).c_str());
