@@ -1,10 +1,13 @@
 // The level start's counters and enemies, and the per-frame countdown of time and fuel.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 #include "LevelWorld.h"
 #include "platform/Time.h"
+#include "platform/Trace.h"
 
 namespace mr::test {
 namespace {
@@ -149,6 +152,41 @@ TEST(LevelRun, NothingCountsDownOutsideProcess) {
     Time::timeScale = 0;   // a hint holds time still
     world.Step(0.5f);
     EXPECT_EQ(world.level->timeCount, 66);
+}
+
+TEST(LevelRun, LevelStartIsTracedWithItsCounts) {
+    LevelWorld world;
+    world.level->currentLevel = 4;
+    std::ostringstream out;
+    Trace::Enable(&out);
+    world.level->StartLevel();
+    Trace::Enable(nullptr);
+    std::map<std::string, Json> last;   // the last line of each event
+    std::istringstream lines(out.str());
+    std::vector<std::string> order;
+    for (std::string line; std::getline(lines, line);) {
+        Json j;
+        ASSERT_TRUE(ParseJson(line, j)) << line;
+        std::string ev = j["ev"].get<std::string>();
+        if (ev == "save") continue;   // the wallet's own line
+        order.push_back(ev);
+        last[ev] = j;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"status", "points", "lives", "flags", "level_start"}));
+    const LevelManager& l = *world.level;
+    EXPECT_EQ(last["status"]["value"], "start");
+    EXPECT_EQ(last["points"]["value"], 0);
+    EXPECT_EQ(last["lives"]["value"], 3);
+    EXPECT_EQ(last["flags"]["value"], 0);
+    EXPECT_EQ(last["flags"]["max"], l.maxCountFlagInLevel);
+    const Json& start = last["level_start"];
+    EXPECT_EQ(start["level"], 5);
+    EXPECT_EQ(start["flags"], l.maxCountFlagInLevel);
+    EXPECT_EQ(start["clocks"], l.countClockInScene);
+    EXPECT_EQ(start["fuels"], l.countFuelInScene);
+    EXPECT_EQ(start["rudders"], l.countRudderInScene);
+    EXPECT_EQ(start["mirrors"], l.countRearViewMirror);
+    EXPECT_EQ(start["carburetors"], l.countCarburetorInScene);
 }
 
 }  // namespace
