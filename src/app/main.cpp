@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "autopilot/AutopilotBehaviour.h"
 #include "device/glfw/WindowDriver.h"
 #include "device/headless/HeadlessDriver.h"
 #include "device/headless/ScriptPlayer.h"
@@ -56,6 +57,8 @@ bool ApplySettings(const mr::CommandLine& cli) {
 bool OpenFirstScene(const mr::CommandLine& cli) {
     mr::RegisterGameScenes();
     mr::VisualTestScene::Register();
+    // The game plays itself in every scene; beside a script it only drives, the script has the menus.
+    if (cli.autopilot) mr::AutopilotBehaviour::InstallInEveryScene(!cli.script.empty());
     std::string name = cli.scene.empty() ? mr::FirstSceneName() : cli.scene;
     try {
         mr::SceneManager::LoadScene(name);

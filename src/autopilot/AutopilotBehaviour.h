@@ -12,8 +12,9 @@ class AutopilotBehaviour : public Cloneable<AutopilotBehaviour, Behaviour> {
 public:
     // The autopilot shared by every scene of the session (the loading and the main scene).
     static AutopilotPlayer& Shared();
-    // Wraps every registered scene builder so that each built scene carries the autopilot.
-    static void InstallInEveryScene();
+    // Wraps the game's scene builders so that each built scene carries the autopilot;
+    // with `driveOnly` it leaves the menus to someone else (a script) and only drives.
+    static void InstallInEveryScene(bool driveOnly = false);
 
 protected:
     void Update() override;   // one step of the shared autopilot

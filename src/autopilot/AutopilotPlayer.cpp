@@ -91,7 +91,7 @@ void AutopilotPlayer::Step(Scene& scene) {
         return;
     }
     driver.Release(scene);
-    StepMenus(scene);
+    if (!driveOnly) StepMenus(scene);
 }
 
 bool AutopilotPlayer::LevelScreenShown(Scene& scene) {
@@ -113,6 +113,7 @@ void AutopilotPlayer::Record(const LevelManager& level) {
     out.result = level.statusCurrentLevel;
     out.timeLeft = level.timeCount;
     out.fuelLeft = level.fuelCount;
+    out.fuelAtStart = fuelAtStart;
     out.maxFuel = level.maxFuelCount;
     out.points = level.countPoints;
     out.flagsCollected = level.countCollectFlags;
@@ -143,6 +144,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
             inRun = true;
             recorded = false;
             runFrames = 0;
+            fuelAtStart = level.fuelCount;
             driver.Reset();
         }
         ++runFrames;
@@ -158,6 +160,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     }
     if (!Ended(status)) return;
     driver.Release(scene);
+    if (driveOnly) return;
     if (inRun && !recorded) {
         recorded = true;
         inRun = false;
@@ -269,6 +272,7 @@ void AutopilotPlayer::StepGarage(Scene& scene) {
     if (car && garageTokens >= 0 && tokens == garageTokens - kFuelPrice && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;
         journal.tokensSpentOnFuel += kFuelPrice;
+        journal.fuelBoughtBefore.push_back(NextLevelToPlay());
     }
     garageTokens = tokens;
     garageFuel = car ? car->fuelCount : 0;

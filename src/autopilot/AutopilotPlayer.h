@@ -23,6 +23,7 @@ public:
     float refuelTo = 0.75f;      // and buy until it holds this share (or the tokens run out)
     int onlyLevel = -1;          // play just this level index once, then stand still (-1: play on)
     int waitFrames = 8;          // frames between two taps on menus (animations run meanwhile)
+    bool driveOnly = false;      // only drive and dismiss hints; the menus are left alone
     AutopilotJournal journal;    // what happened
 
     // One frame of play on the active scene, before it steps (or from a behaviour in it).
@@ -55,6 +56,7 @@ private:
     bool wantGarage = false;     // go to the garage before the next level
     bool done = false;           // nothing more to play
     int runFrames = 0;           // frames of the run so far
+    float fuelAtStart = 0;       // the tank when the run began
     bool answered = false;       // a tap that leads on has been given and the screen has not moved yet
     int answeredFrames = 0;      // frames since it was given
     bool wasOnLevel = false;     // the level screen was up at the last step

@@ -9,6 +9,7 @@ struct LevelOutcome {
     StatusCurrentLevel result = StatusCurrentLevel::menu;     // win, nullTime, nullFuel or collsionEmemy
     float timeLeft = 0;                                       // seconds left on the clock
     float fuelLeft = 0;                                       // seconds left in the tank
+    float fuelAtStart = 0;                                    // seconds in the tank when the run began
     float maxFuel = 0;                                        // the tank's size
     int points = 0;                                           // points of the run when it ended
     int flagsCollected = 0;                                   // flags in

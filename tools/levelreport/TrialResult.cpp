@@ -10,12 +10,13 @@ Json TrialResult::ToJson() const {
     Json list = Json::array();
     for (const LevelOutcome& r : runs)
         list.push_back({{"level", r.level}, {"result", int(r.result)}, {"timeLeft", r.timeLeft},
-                        {"fuelLeft", r.fuelLeft}, {"maxFuel", r.maxFuel}, {"points", r.points},
+                        {"fuelLeft", r.fuelLeft}, {"fuelAtStart", r.fuelAtStart}, {"maxFuel", r.maxFuel}, {"points", r.points},
                         {"flagsCollected", r.flagsCollected}, {"flagsPlaced", r.flagsPlaced},
                         {"seconds", r.seconds}, {"tokensAfter", r.tokensAfter}, {"tokensPaid", r.tokensPaid}});
     j["runs"] = list;
     j["fuelPurchases"] = fuelPurchases;
     j["tokensSpentOnFuel"] = tokensSpentOnFuel;
+    j["fuelBoughtBefore"] = fuelBoughtBefore;
     j["tokensPaidByWins"] = tokensPaidByWins;
     j["dryLevel"] = dryLevel;
     j["tokensAtEnd"] = tokensAtEnd;
@@ -35,6 +36,7 @@ bool TrialResult::FromJson(const Json& j, TrialResult& out) {
         o.result = StatusCurrentLevel(r.value("result", 0));
         o.timeLeft = r.value("timeLeft", 0.f);
         o.fuelLeft = r.value("fuelLeft", 0.f);
+        o.fuelAtStart = r.value("fuelAtStart", 0.f);
         o.maxFuel = r.value("maxFuel", 0.f);
         o.points = r.value("points", 0);
         o.flagsCollected = r.value("flagsCollected", 0);
@@ -46,6 +48,7 @@ bool TrialResult::FromJson(const Json& j, TrialResult& out) {
     }
     out.fuelPurchases = j.value("fuelPurchases", 0);
     out.tokensSpentOnFuel = j.value("tokensSpentOnFuel", 0);
+    out.fuelBoughtBefore = j.value("fuelBoughtBefore", std::vector<int>{});
     out.tokensPaidByWins = j.value("tokensPaidByWins", 0);
     out.dryLevel = j.value("dryLevel", -1);
     out.tokensAtEnd = j.value("tokensAtEnd", 0);

@@ -16,6 +16,7 @@ struct TrialResult {
     std::vector<LevelOutcome> runs;      // every level run, in order
     int fuelPurchases = 0;               // fuel bought in the garage
     int tokensSpentOnFuel = 0;           // tokens that cost
+    std::vector<int> fuelBoughtBefore;   // for each purchase, the level index played next
     int tokensPaidByWins = 0;            // tokens the wins paid
     int dryLevel = -1;                   // first level where fuel ran short with too few tokens (-1: never)
     int tokensAtEnd = 0;                 // the wallet at the end

@@ -62,6 +62,7 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     r.runs = journal.runs;
     r.fuelPurchases = journal.fuelPurchases;
     r.tokensSpentOnFuel = journal.tokensSpentOnFuel;
+    r.fuelBoughtBefore = journal.fuelBoughtBefore;
     r.tokensPaidByWins = journal.tokensPaidByWins;
     r.dryLevel = journal.dryLevel;
     r.tokensAtEnd = SavedData::instance ? SavedData::instance->tokensCount : 0;

@@ -1,0 +1,61 @@
+// The real game binary playing itself from a first run: `--autopilot` taps
+// through the menus, dismisses the first level's hints and wins level after level.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "../e2e/GameLoopRun.h"
+
+namespace mr {
+namespace {
+
+using testing::GameTrace;
+using testing::RunGame;
+using testing::SaveFile;
+using testing::TempDir;
+
+// The trace lines of a run's output.
+GameTrace TraceOf(const testing::GameRun& run) {
+    GameTrace trace;
+    trace.exitCode = run.exitCode;
+    trace.output = run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        Json j;
+        if (!line.empty() && line[0] == '{' && ParseJson(line, j) && j.is_object()) trace.events.push_back(j);
+    }
+    return trace;
+}
+
+TEST(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeForAFixedSeed) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    // With seed 7 the third win comes at about frame 8000 and the fourth level cannot be won
+    // before about frame 9000 (its panel, the transition and a drive): 8700 frames stop between.
+    const GameTrace run =
+        TraceOf(RunGame("--headless --autopilot --seed 7 --data-dir " + data + " --frames 8700 --trace"));
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+
+    std::vector<int> levelsWon;
+    int level = 0;
+    for (const Json& e : run.events) {
+        if (e.value("ev", "") == "level_start") level = e.value("level", 0);
+        if (e.value("ev", "") == "status" && e.value("value", "") == "win") levelsWon.push_back(level);
+    }
+    EXPECT_EQ(levelsWon, (std::vector<int>{1, 2, 3})) << "wins by level number, in order";
+
+    const Json progress = SaveFile(data, "Progress.json")["statusLevelComply"];
+    ASSERT_TRUE(progress.is_array()) << "no progress file";
+    int complete = 0;
+    for (const Json& done : progress) complete += done.get<bool>();
+    EXPECT_EQ(complete, 3);
+    EXPECT_TRUE(progress[0].get<bool>() && progress[1].get<bool>() && progress[2].get<bool>());
+
+    // The first level's hints came up and were tapped away (the game ran on to win it).
+    const Json wallet = SaveFile(data, "DataTokens.json");
+    EXPECT_TRUE(wallet.value("theFirstCollectionOfTheFlag", false));
+    EXPECT_TRUE(wallet.value("theFirstCollectionOfTheItem", false));
+}
+
+}  // namespace
+}  // namespace mr

@@ -1,0 +1,125 @@
+#include "MarkdownReport.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace mr {
+
+namespace {
+
+constexpr int kChapterLevels = 20;   // levels per chapter
+
+// A number with one decimal.
+std::string OneDecimal(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", double(v));
+    return text;
+}
+
+// A share as a whole percentage.
+std::string Percent(float share) { return std::to_string(int(std::lround(share * 100))) + " %"; }
+
+// The stats of a chapter's levels taken together.
+LevelStats Sum(const std::vector<LevelStats>& levels, size_t from, size_t to) {
+    LevelStats all;
+    for (size_t i = from; i < to && i < levels.size(); ++i) {
+        const LevelStats& s = levels[i];
+        all.trials += s.trials;
+        all.wins += s.wins;
+        all.crashes += s.crashes;
+        all.timeOuts += s.timeOuts;
+        all.fuelOuts += s.fuelOuts;
+        all.failures += s.failures;
+        all.timeLeft.insert(all.timeLeft.end(), s.timeLeft.begin(), s.timeLeft.end());
+        all.fuelLeft.insert(all.fuelLeft.end(), s.fuelLeft.begin(), s.fuelLeft.end());
+        all.fuelUsed.insert(all.fuelUsed.end(), s.fuelUsed.begin(), s.fuelUsed.end());
+    }
+    return all;
+}
+
+// One row of the levels table.
+void Row(std::ostream& out, const std::string& name, const LevelStats& s) {
+    out << "| " << name << " | " << s.wins << "/" << s.trials << " | " << Percent(s.WinRate()) << " | "
+        << OneDecimal(LevelStats::Median(s.timeLeft)) << " | " << OneDecimal(LevelStats::Median(s.fuelLeft)) << " | "
+        << OneDecimal(LevelStats::Median(s.fuelUsed)) << " | " << s.crashes << " | " << s.timeOuts << " | "
+        << s.fuelOuts << " | " << s.failures << " |\n";
+}
+
+}  // namespace
+
+void MarkdownReport::Write(std::ostream& out, const std::vector<LevelStats>& levels,
+                           const std::vector<TrialResult>& playthroughs) const {
+    out << "# Level report\n\n";
+    if (!setup.empty()) out << setup << "\n\n";
+    WriteLevels(out, levels);
+    if (!playthroughs.empty()) WriteEconomy(out, playthroughs);
+}
+
+void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats>& levels) {
+    out << "## Levels\n\n"
+        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n"
+        << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (size_t i = 0; i < levels.size(); ++i) {
+        Row(out, std::to_string(i + 1), levels[i]);
+        if ((i + 1) % kChapterLevels == 0 || i + 1 == levels.size()) {
+            const size_t first = i - i % kChapterLevels;
+            Row(out, "**Chapter " + std::to_string(i / kChapterLevels + 1) + "**", Sum(levels, first, i + 1));
+        }
+    }
+    Row(out, "**All**", Sum(levels, 0, levels.size()));
+    out << "\n";
+}
+
+void MarkdownReport::WriteEconomy(std::ostream& out, const std::vector<TrialResult>& playthroughs) {
+    out << "## Economy of a playthrough\n\n"
+        << "Every level in order from a first run (250 tokens, a 150 s tank); fuel is bought in the garage "
+           "(250 tokens for a quarter of the tank) when the tank is below 45 % between levels.\n\n"
+        << "| Seed | Levels won | Runs | Crashes | Time-outs | Fuel-outs | Tokens paid by wins | Fuel bought | "
+           "Tokens spent on fuel | Tokens at the end | Ran dry at level | Game minutes |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const TrialResult& p : playthroughs) {
+        int won = 0, crashes = 0, timeOuts = 0, fuelOuts = 0;
+        for (const LevelOutcome& r : p.runs) {
+            won += r.result == StatusCurrentLevel::win;
+            crashes += r.result == StatusCurrentLevel::collsionEmemy;
+            timeOuts += r.result == StatusCurrentLevel::nullTime;
+            fuelOuts += r.result == StatusCurrentLevel::nullFuel;
+        }
+        out << "| " << p.seed << " | " << won << (p.finished ? "" : " (stopped)") << " | " << p.runs.size() << " | "
+            << crashes << " | " << timeOuts << " | " << fuelOuts << " | " << p.tokensPaidByWins << " | "
+            << p.fuelPurchases << " | " << p.tokensSpentOnFuel << " | " << p.tokensAtEnd << " | "
+            << (p.dryLevel >= 0 ? std::to_string(p.dryLevel + 1) : "never") << " | "
+            << OneDecimal(float(p.frames) / 3600.f) << (p.error.empty() ? "" : " (" + p.error + ")") << " |\n";
+    }
+    out << "\nBy chapter (fuel in seconds of play; a jerry can gives 7.5 s, a purchase 37.5 s). \"Dry without the "
+           "garage\" follows the tank from its first 150 s through every run, with the jerry cans but no purchase.\n\n"
+        << "| Seed | Chapter | Wins | Tokens paid by wins | Fuel bought | Tokens spent on fuel | Fuel used net | "
+           "Balance at the chapter's end |\n|---|---|---|---|---|---|---|---|\n";
+    for (const TrialResult& p : playthroughs) {
+        int balance = 250;
+        float tank = 150;
+        int dryWithoutGarage = -1;
+        for (int chapter = 0; chapter < 3; ++chapter) {
+            int wins = 0, paid = 0, bought = 0;
+            float used = 0;
+            for (const LevelOutcome& r : p.runs) {
+                if (r.level / kChapterLevels != chapter) continue;
+                wins += r.result == StatusCurrentLevel::win;
+                paid += r.tokensPaid;
+                used += r.fuelAtStart - r.fuelLeft;
+                tank -= r.fuelAtStart - r.fuelLeft;
+                if (tank <= 0 && dryWithoutGarage < 0) dryWithoutGarage = r.level;
+            }
+            for (int level : p.fuelBoughtBefore) bought += level / kChapterLevels == chapter;
+            balance += paid - bought * 250;
+            out << "| " << p.seed << " | " << chapter + 1 << " | " << wins << " | " << paid << " | " << bought << " | "
+                << bought * 250 << " | " << OneDecimal(used) << " | " << balance << " |\n";
+        }
+        out << "| " << p.seed << " | dry without the garage | "
+            << (dryWithoutGarage >= 0 ? "level " + std::to_string(dryWithoutGarage + 1) : "never") << " | | | | | |\n";
+    }
+    out << "\n";
+}
+
+}  // namespace mr
