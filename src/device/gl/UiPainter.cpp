@@ -29,8 +29,24 @@ void UiPainter::Paint(const Scene& scene, PaintContext& context) {
     for (auto& r : scene.Roots()) CanvasesOf(*r, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto& a, auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    for (auto& [text, layout] : layouts) layout.seen = false;
     for (auto& [canvas, root] : canvases) DrawNode(*root, 1, {}, canvas->ScaleFactor(), context);
     context.batch.Flush();
+    std::erase_if(layouts, [](auto& entry) { return !entry.second.seen; });
+}
+
+const std::vector<TextLayout::Line>& UiPainter::LinesOf(const UIText& text, const GlyphAtlas& atlas, float px,
+                                                        float width) {
+    CachedLayout& c = layouts[&text];
+    c.seen = true;
+    if (c.atlas != &atlas || c.pixelSize != px || c.width != width || c.text != text.text) {
+        c.lines = TextLayout::Lines(atlas, text.text, px, width);
+        c.text = text.text;
+        c.pixelSize = px;
+        c.width = width;
+        c.atlas = &atlas;
+    }
+    return c.lines;
 }
 
 void UiPainter::UseTexture(GLuint texture, PaintContext& context) {
@@ -121,7 +137,7 @@ void UiPainter::DrawText(const UIText& text, Rect r, float alpha, Placement plac
     if (!atlas.loaded() || text.text.empty() || c.a <= 0) return;
     float px = text.fontSize * f;
     float k = px / GlyphAtlas::kBakeSize;
-    auto lines = TextLayout::Lines(atlas, text.text, px, r.width);
+    const auto& lines = LinesOf(text, atlas, px, r.width);
     float lineHeight = (atlas.ascent - atlas.descent + atlas.lineGap) * k;
     float blockHeight = lineHeight * float(lines.size()) - atlas.lineGap * k;
     float baseline = r.y + r.height / 2 + blockHeight / 2 - atlas.ascent * k;

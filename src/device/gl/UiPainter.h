@@ -2,7 +2,12 @@
 // Paints every user-interface canvas on top of the world: canvases by sorting
 // order, elements depth-first, group alphas multiplied down, pressed buttons
 // drawn slightly smaller.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "device/gl/PaintContext.h"
+#include "device/gl/TextLayout.h"
 #include "platform/Math.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -36,8 +41,21 @@ private:
     // One textured quad between pixel corners lo and hi, with texture corners (u0, v0) top-left to (u1, v1).
     void Quad(Vec2 lo, Vec2 hi, float u0, float v0, float u1, float v1, Color c, Placement place,
               PaintContext& context);
+    // The lines of a text, laid out again only when its text, size, width or weight changed.
+    const std::vector<TextLayout::Line>& LinesOf(const UIText& text, const GlyphAtlas& atlas, float pixelSize,
+                                                 float width);
     // Switches the batch to a texture with the pixel view.
     void UseTexture(GLuint texture, PaintContext& context);
+
+    // A text's last layout and what it was made from.
+    struct CachedLayout {
+        std::string text;
+        float pixelSize = 0, width = 0;
+        const GlyphAtlas* atlas = nullptr;
+        std::vector<TextLayout::Line> lines;
+        bool seen = false;   // drawn in the current frame (layouts not seen are dropped)
+    };
+    std::unordered_map<const UIText*, CachedLayout> layouts;
 };
 
 }  // namespace mr
