@@ -1,0 +1,60 @@
+// The world view: 15 world units across the framebuffer's width, centred on
+// the first active camera.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "device/gl/WorldPainter.h"
+
+namespace mr {
+namespace {
+
+struct ViewCase {
+    Vec2 camera;         // the camera object's position
+    int width, height;   // framebuffer pixels
+    Vec2 world;          // a world point
+    Vec2 clip;           // where it lands in clip space (-1 .. 1 across the screen)
+};
+// How a case shows in test names and messages.
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " at " << c.world.x << "," << c.world.y; }
+
+class WorldView : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(WorldView, ShowsFifteenUnitsAcrossAroundTheCamera) {
+    const ViewCase& c = GetParam();
+    Scene scene("View");
+    GameObject& o = scene.CreateObject("Main Camera");
+    o.transform.localPosition = c.camera;
+    const Camera& camera = o.AddComponent<Camera>();
+    float view[4];
+    WorldPainter::ViewOf(camera, c.width, c.height, view);
+    EXPECT_NEAR(c.world.x * view[0] + view[2], c.clip.x, 1e-5f);
+    EXPECT_NEAR(c.world.y * view[1] + view[3], c.clip.y, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorldView,
+    ::testing::Values(ViewCase{{3, 2}, 2160, 1080, {3, 2}, {0, 0}},            // the camera at the centre
+                      ViewCase{{3, 2}, 2160, 1080, {10.5f, 2}, {1, 0}},        // 7.5 units right: the right edge
+                      ViewCase{{3, 2}, 2160, 1080, {3, -1.75f}, {0, -1}},      // 3.75 units down: the bottom edge
+                      ViewCase{{0, 0}, 1280, 640, {-7.5f, 3.75f}, {-1, 1}},    // the top-left corner
+                      ViewCase{{0, 0}, 1600, 1200, {0, 5.625f}, {0, 1}},       // 4:3 shows 11.25 units high
+                      ViewCase{{-4, 1}, 1000, 1000, {3.5f, 8.5f}, {1, 1}}));   // square: 15 by 15
+
+TEST(WorldViewCamera, IsTheFirstActiveEnabledOne) {
+    Scene scene("Cameras");
+    GameObject& off = scene.CreateObject("Off");
+    off.AddComponent<Camera>();
+    off.SetActive(false);
+    GameObject& disabled = scene.CreateObject("Disabled");
+    disabled.AddComponent<Camera>().enabled = false;
+    GameObject& parent = scene.CreateObject("Rig");
+    const Camera& wanted = parent.AddChild("Main Camera").AddComponent<Camera>();
+    scene.CreateObject("Later").AddComponent<Camera>();
+    EXPECT_EQ(WorldPainter::FindCamera(scene), &wanted);
+    Scene empty("Empty");
+    EXPECT_EQ(WorldPainter::FindCamera(empty), nullptr);
+}
+
+}  // namespace
+}  // namespace mr
