@@ -4,7 +4,9 @@
 
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
+#include "level/LevelManager.h"
 #include "platform/Animator.h"
+#include "platform/Application.h"
 #include "platform/Instance.h"
 #include "platform/Trace.h"
 #include "platform/UIImage.h"
@@ -13,7 +15,19 @@
 
 namespace mr {
 
-void GameManager::Awake() { RegisterInstance(instance, this); }
+void GameManager::Awake() {
+    RegisterInstance(instance, this);
+    Application::FocusChanged.Subscribe(this, &GameManager::OnFocusChanged);
+}
+
+GameManager::~GameManager() { Application::FocusChanged.Unsubscribe(this, &GameManager::OnFocusChanged); }
+
+void GameManager::OnFocusChanged(bool focused) {
+    // Only a run in play is paused; the player continues from the pause menu.
+    if (!focused && instance == this && LevelManager::instance &&
+        LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process)
+        PauseGame();
+}
 
 void GameManager::RegisterOperations() {
     Register("StartGame", &GameManager::StartGame);

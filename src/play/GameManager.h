@@ -29,6 +29,8 @@ public:
     void ChangingCountTokens(int tokens, int price);     // redraws the token and price texts
     void PauseGame();                                    // the pause button
     void ContinueGame();                                 // the continue button (and restarts)
+    void OnFocusChanged(bool focused);                   // a window that loses the focus pauses the run
+    ~GameManager() override;                             // stops listening to the window
 
 protected:
     void Awake() override;                               // registers the single instance

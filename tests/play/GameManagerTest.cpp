@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "PlayWorld.h"
+#include "platform/Application.h"
 #include "platform/Trace.h"
 
 namespace mr {
@@ -46,6 +47,24 @@ TEST(Pause, StopsTheCountdownTheCarAndTheEnemiesAtOnce) {
     world.Drag({150, 20});
     world.Step();
     EXPECT_GT(world.CarAt().x, car.x);
+}
+
+TEST(Pause, LosingTheWindowFocusPausesOnlyARunInPlay) {
+    struct Case { StatusCurrentLevel before, after; };
+    for (Case c : {Case{StatusCurrentLevel::process, StatusCurrentLevel::pause},
+                   Case{StatusCurrentLevel::nullTime, StatusCurrentLevel::nullTime},
+                   Case{StatusCurrentLevel::win, StatusCurrentLevel::win}}) {
+        PlayWorld world(room);
+        world.Begin();
+        world.StartRun();
+        world.level->statusCurrentLevel = c.before;
+        Application::SetFocused(false);
+        world.Step(2);
+        EXPECT_EQ(world.level->statusCurrentLevel, c.after) << int(c.before);
+        EXPECT_EQ(world.pauseMenu->IsInState("Open"), c.after == StatusCurrentLevel::pause);
+        Application::SetFocused(true);
+        EXPECT_EQ(world.level->statusCurrentLevel, c.after) << "getting the focus back does not resume";
+    }
 }
 
 TEST(Pause, ContinueWithoutTheOpenPauseMenuOnlyStopsItsImageCatchingInput) {
