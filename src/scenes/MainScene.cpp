@@ -9,8 +9,6 @@
 #include "platform/RectTransform.h"
 #include "play/GameManager.h"
 #include "save/SavedData.h"
-#include "platform/Settings.h"
-#include "scenes/Autopilot.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
@@ -155,11 +153,6 @@ void MainScene::Finish(MainSceneParts& parts) {
     game.countBuyItemsText = parts.priceText;
     game.currentChapter = 0;
 
-    if (Settings::autopilot) {
-        auto& pilot = parts.managers->AddComponent<Autopilot>();
-        pilot.joystick = parts.screens[4]->Find("Joystick");
-        pilot.tutorialContinue = parts.screens[4]->Find("TutorialContinueButton");
-    }
     // Every creation handler runs with all screens on (the managers that others reach register
     // there); then only the main menu stays shown.
     parts.scene->Begin();
