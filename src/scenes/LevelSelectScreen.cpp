@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
+#include "ads/LifeOffer.h"
 #include "art/SpriteLibrary.h"
 #include "level/LevelManager.h"
 #include "menus/ClickUIHelper.h"
@@ -77,6 +79,11 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {900, 110}), "Select a level", 72);
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
+
+    AdManager* ads = parts.adManager;
+    GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
+                                       110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
+    header.AddComponent<LifeOffer>().offer = &lifeAd;
 
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;

@@ -82,5 +82,19 @@ TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLi
     EXPECT_NEAR(LevelManager::instance->timeCount, 66, 4) << "a fresh run";
 }
 
+TEST_F(AdsInGameTest, TheLifeOfferShowsWhileLivesAreShortAndAWatchedVideoAddsOne) {
+    Service().forcedResult = ShowResult::Finished;
+    Wallet(5, 0);
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    EXPECT_FALSE(Shown("LifeAdButton")) << "no offer with every life left";
+    SavedData::instance->livesCount = 3;
+    Frames(2);
+    ASSERT_TRUE(Shown("LifeAdButton"));
+    ASSERT_TRUE(Tap("LifeAdButton"));
+    Frames(3);
+    EXPECT_EQ(SavedData::instance->livesCount, 4);
+}
+
 }  // namespace
 }  // namespace mr

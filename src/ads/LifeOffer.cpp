@@ -1,0 +1,13 @@
+#include "ads/LifeOffer.h"
+
+#include "save/SavedData.h"
+
+namespace mr {
+
+void LifeOffer::Update() {
+    const SavedData* wallet = SavedData::instance;
+    bool shortOfLives = wallet && wallet->livesCount < wallet->maxLivesCount;
+    if (offer && offer->activeSelf() != shortOfLives) offer->SetActive(shortOfLives);
+}
+
+}  // namespace mr

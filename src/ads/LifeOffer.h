@@ -1,0 +1,15 @@
+#pragma once
+// Shows the offer of a life for a video only while lives are below the maximum.
+#include "platform/Behaviour.h"
+
+namespace mr {
+
+class LifeOffer : public Cloneable<LifeOffer, Behaviour> {
+public:
+    GameObject* offer = nullptr;   // the button that asks for the video
+
+protected:
+    void Update() override;        // follows the wallet's lives
+};
+
+}  // namespace mr
