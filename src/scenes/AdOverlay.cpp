@@ -31,7 +31,7 @@ AdScreen& AdOverlay::Build(Scene& scene) {
     service.forcedResult = ForcedResult();
 
     GameObject& overlay = UiFactory::Stretched(root, "Advertisement");
-    ui.Image(overlay, "ui_white", Color::Hex(0x101820, 0.97f), true);   // blocks every press below
+    ui.Image(overlay, "", Color::Hex(0x101820, 0.97f), true);   // blocks every press below
     service.overlay = &overlay;
 
     GameObject& title = UiFactory::Rect(overlay, "AdTitle", {0.5f, 1}, {0, -90}, {1400, 110});
@@ -44,7 +44,7 @@ AdScreen& AdOverlay::Build(Scene& scene) {
     GameObject& barBack = UiFactory::Rect(overlay, "AdBarBack", {0.5f, 0.5f}, {0, -230}, {1000, 30});
     ui.Image(barBack, "ui_bar", Color::Hex(0x2c3d47));
     GameObject& bar = UiFactory::Rect(barBack, "AdBar", {0.5f, 0.5f}, {0, 0}, {992, 22});
-    UIImage& fill = ui.Image(bar, "ui_white", UiFactory::kAccent);
+    UIImage& fill = ui.Image(bar, "", UiFactory::kAccent);
     fill.type = UIImage::Type::Filled;
     fill.fillAmount = 0;
     service.progressBar = &fill;
