@@ -66,12 +66,13 @@ bool AutopilotPlayer::CanBuyFuel() const {
 
 bool AutopilotPlayer::TapWhenReady(Scene& scene, const std::string& name) {
     if (cooldown > 0 || finger.busy()) return false;
-    if (!finger.Tap(scene, name)) return false;
+    if (!finger.Tap(scene, index.Shown(name))) return false;
     cooldown = waitFrames;
     return true;
 }
 
 void AutopilotPlayer::Step(Scene& scene) {
+    index.Begin(scene);
     finger.Step(scene);
     if (cooldown > 0) --cooldown;
     if (swipeFrames > 0 && --swipeFrames == 0) scene.pointers().Release(kSwipePointer, swipeAt);
@@ -82,7 +83,7 @@ void AutopilotPlayer::Step(Scene& scene) {
     // A tap that led nowhere (missed, or refused by the game) may be tried again after a while.
     if (answered && ++answeredFrames > 600) answered = false;
     LevelManager* level = LevelManager::instance;
-    const bool onLevel = level && level->gameObject && level->gameObject->scene() == &scene && LevelScreenShown(scene);
+    const bool onLevel = level && level->gameObject && level->gameObject->scene() == &scene && LevelScreenShown();
     if (onLevel != wasOnLevel) answered = false;
     wasOnLevel = onLevel;
     if (onLevel) {
@@ -94,11 +95,7 @@ void AutopilotPlayer::Step(Scene& scene) {
     if (!driveOnly) StepMenus(scene);
 }
 
-bool AutopilotPlayer::LevelScreenShown(Scene& scene) {
-    for (GameObject* o : scene.FindAll("GameLevel"))
-        if (o->activeInHierarchy()) return true;
-    return false;
-}
+bool AutopilotPlayer::LevelScreenShown() { return index.AnyActive("GameLevel"); }
 
 bool AutopilotPlayer::AnswerOnce(Scene& scene, const std::string& name) {
     if (answered || !TapWhenReady(scene, name)) return false;
@@ -132,7 +129,7 @@ void AutopilotPlayer::Record(const LevelManager& level) {
 void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     const StatusCurrentLevel status = level.statusCurrentLevel;
     // A hint of the first level: wait for its prompt, then tap it away.
-    if (Finger::Shown(scene, "TutorialContinueButton")) {
+    if (index.Shown("TutorialContinueButton")) {
         doing = "hint";
         TapWhenReady(scene, "TutorialContinueButton");
         return;
@@ -149,7 +146,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
         }
         ++runFrames;
         tokensSeen = SavedData::instance ? SavedData::instance->tokensCount : 0;
-        GameObject* stick = Finger::Shown(scene, "Joystick");
+        GameObject* stick = index.Shown("Joystick");
         if (stick) driver.Step(scene, level, *stick->GetComponent<RectTransform>());
         return;
     }
@@ -172,7 +169,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
         const bool lastLevel = NextLevelToPlay() < 0;
         if ((NeedsFuel() && CanBuyFuel()) || lastLevel) {
             wantGarage = !lastLevel;
-            if (Finger::Shown(scene, "NextLevelButton") || lastLevel) AnswerOnce(scene, "WinMenuButton");
+            if (index.Shown("NextLevelButton") || lastLevel) AnswerOnce(scene, "WinMenuButton");
             return;
         }
         AnswerOnce(scene, "NextLevelButton");
@@ -180,12 +177,12 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     }
     doing = "lost";
     // No lives after a crash: the video that restarts with a life, as a player would.
-    if (status == StatusCurrentLevel::collsionEmemy && Finger::Shown(scene, "RestartAdButton")) {
+    if (status == StatusCurrentLevel::collsionEmemy && index.Shown("RestartAdButton")) {
         AnswerOnce(scene, "RestartAdButton");
         return;
     }
     // An empty tank with too few tokens for the garage: the fuel video.
-    if (status == StatusCurrentLevel::nullFuel && !CanBuyFuel() && Finger::Shown(scene, "FuelAdButton")) {
+    if (status == StatusCurrentLevel::nullFuel && !CanBuyFuel() && index.Shown("FuelAdButton")) {
         if (journal.dryLevel < 0) journal.dryLevel = level.currentLevel;
         AnswerOnce(scene, "FuelAdButton");
         return;
@@ -196,17 +193,17 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
 
 void AutopilotPlayer::StepMenus(Scene& scene) {
     inRun = false;
-    if (!Finger::Shown(scene, "GarageBackButton")) garageTokens = -1;
-    if (Finger::Shown(scene, "TapToStart")) {
+    if (!index.Shown("GarageBackButton")) garageTokens = -1;
+    if (index.Shown("TapToStart")) {
         doing = "loading";
         TapWhenReady(scene, "TapToStart");
         return;
     }
-    if (Finger::Shown(scene, "GarageBackButton")) {
+    if (index.Shown("GarageBackButton")) {
         StepGarage(scene);
         return;
     }
-    if (Finger::Shown(scene, "HowToPlayBackButton")) {
+    if (index.Shown("HowToPlayBackButton")) {
         TapWhenReady(scene, "HowToPlayBackButton");
         return;
     }
@@ -217,20 +214,20 @@ void AutopilotPlayer::StepMenus(Scene& scene) {
         return;
     }
     if (wantGarage && !CanBuyFuel()) wantGarage = false;
-    if (Finger::Shown(scene, "PlayButton")) {
+    if (index.Shown("PlayButton")) {
         doing = "menu";
         if (wantGarage) TapWhenReady(scene, "GarageButton");
         else TapWhenReady(scene, "PlayButton");
         return;
     }
-    if (Finger::Shown(scene, "Level1")) {
+    if (index.Shown("Level1")) {
         doing = "levels";
         if (wantGarage) {
             TapWhenReady(scene, "LevelSelectBackButton");
             return;
         }
         const std::string name = "Level" + std::to_string(next + 1);
-        GameObject* button = Finger::Shown(scene, name);
+        GameObject* button = index.Shown(name);
         if (!button) return;
         const Vec2 centre = button->GetComponent<RectTransform>()->ScreenCentre();
         if (OnScreen(centre) && AnswerOnce(scene, name)) return;
@@ -240,7 +237,7 @@ void AutopilotPlayer::StepMenus(Scene& scene) {
 
 void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
     if (cooldown > 0 || swipeFrames > 0) return;
-    GameObject* pages = Finger::Shown(scene, "LevelPages");
+    GameObject* pages = index.Shown("LevelPages");
     if (!pages) return;
     // A swipe that took the button farther away is done the other way next time.
     const float off = buttonCentre.y < 0 ? -buttonCentre.y : buttonCentre.y - float(Screen::height);
@@ -276,7 +273,7 @@ void AutopilotPlayer::StepGarage(Scene& scene) {
     }
     garageTokens = tokens;
     garageFuel = car ? car->fuelCount : 0;
-    if (Finger::Shown(scene, "BuyFuelButton") && Finger::Shown(scene, "StartLevelButton")) {
+    if (index.Shown("BuyFuelButton") && index.Shown("StartLevelButton")) {
         if (car && car->fuelCount < refuelTo * car->maxCountFuel && CanBuyFuel()) {
             TapWhenReady(scene, "BuyFuelButton");
             return;

@@ -11,6 +11,7 @@
 #include "autopilot/AutopilotJournal.h"
 #include "autopilot/Finger.h"
 #include "autopilot/LevelDriver.h"
+#include "autopilot/SceneIndex.h"
 
 namespace mr {
 
@@ -42,12 +43,13 @@ private:
     void Record(const LevelManager& level);                    // a finished run into the journal
     bool TapWhenReady(Scene& scene, const std::string& name);  // a tap, once the last one has settled
     bool AnswerOnce(Scene& scene, const std::string& name);    // a tap that leads on: not repeated until the screen moves
-    static bool LevelScreenShown(Scene& scene);                // the level screen "GameLevel" is up
+    bool LevelScreenShown();                                   // the level screen "GameLevel" is up
     int NextLevelToPlay() const;                               // the first level not yet complete
     bool NeedsFuel() const;                                    // the current car's tank is low
     bool CanBuyFuel() const;                                   // tokens enough and the tank not full
     void SwipeToward(Scene& scene, Vec2 buttonCentre);         // slides the level list toward a button
 
+    SceneIndex index;            // the scene's objects by name
     Finger finger;               // taps buttons
     std::string doing = "start"; // the phase
     int cooldown = 0;            // frames until the next tap

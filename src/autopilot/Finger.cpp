@@ -16,16 +16,8 @@ bool Within(const GameObject* hit, const GameObject* object) {
 }
 }  // namespace
 
-GameObject* Finger::Shown(Scene& scene, const std::string& objectName) {
-    for (GameObject* o : scene.FindAll(objectName))
-        if (o->activeInHierarchy() && o->GetComponent<RectTransform>()) return o;
-    return nullptr;
-}
-
-bool Finger::Tap(Scene& scene, const std::string& objectName) {
-    if (busy()) return false;
-    GameObject* object = Shown(scene, objectName);
-    if (!object) return false;
+bool Finger::Tap(Scene& scene, GameObject* object) {
+    if (busy() || !object || !object->activeInHierarchy() || !object->GetComponent<RectTransform>()) return false;
     const Vec2 centre = object->GetComponent<RectTransform>()->ScreenCentre();
     // Only what can be seen and touched: a button under a covering panel waits.
     if (!Within(PointerRouter::HitTest(scene, centre), object)) return false;

@@ -11,7 +11,8 @@ class TrialRunner {
 public:
     std::string workDir = "/tmp/levelreport";   // data directories are made below this
     float dt = 1.f / 60;                        // seconds per frame
-    bool verbose = false;                       // print what the autopilot does, once a second
+    bool verbose = false;                       // print what the autopilot does now and then
+    int verboseEvery = 60;                      // frames between two such lines
 
     // One try of level index `level` with the game seeded `seed`, the levels before it complete.
     TrialResult Level(int level, unsigned long long seed) const;
