@@ -5,7 +5,27 @@
 
 namespace mr {
 
-bool ParseJson(const std::string& text, Json& out) {
+bool JsonNestsDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') ++i;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            if (++depth > limit) return true;
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+bool ParseJson(const std::string& text, Json& out, int maxDepth) {
+    if (JsonNestsDeeperThan(text, maxDepth)) return false;
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) return false;
     out = std::move(j);

@@ -18,8 +18,12 @@ inline std::string ToJsonLine(const Json& j) {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// Parses text; false (and `out` untouched) when it is not one JSON value.
-bool ParseJson(const std::string& text, Json& out);
+// Parses text; false (and `out` untouched) when it is not one JSON value or its
+// brackets nest deeper than `maxDepth` (deep nesting would exhaust the stack).
+bool ParseJson(const std::string& text, Json& out, int maxDepth = 64);
+
+// Whether the brackets of `text` nest deeper than `limit` (strings skipped).
+bool JsonNestsDeeperThan(const std::string& text, int limit);
 
 // Reads `key` of `obj` into `field` when present with a fitting type.
 // Returns false when the key is present with the wrong type; a missing key keeps the default.

@@ -19,27 +19,6 @@ bool IsLeftover(const std::string& file, const std::string& name) {
     return true;
 }
 
-// Whether the brackets of `text` nest deeper than `limit` (strings skipped). The JSON reader copies
-// nested values recursively, so a hostile depth would exhaust the stack.
-bool NestsDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (inString) {
-            if (ch == '\\') ++i;
-            else if (ch == '"') inString = false;
-        } else if (ch == '"') {
-            inString = true;
-        } else if (ch == '[' || ch == '{') {
-            if (++depth > limit) return true;
-        } else if (ch == ']' || ch == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string SaveFile::Path(const std::string& name) { return Storage::persistentDataPath() + name; }
@@ -50,9 +29,8 @@ bool SaveFile::Read(const std::string& name, std::string& text) { return Storage
 
 bool SaveFile::Parse(const std::string& text, Json& out) {
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) return false;
-    if (NestsDeeperThan(text, maxDepth)) return false;
     Json j;
-    if (!ParseJson(text, j) || !j.is_object()) return false;
+    if (!ParseJson(text, j, maxDepth) || !j.is_object()) return false;
     out = std::move(j);
     return true;
 }

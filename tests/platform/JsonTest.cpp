@@ -131,3 +131,21 @@ TEST(Json, TextThatIsNotOneJsonValueIsRefusedAndLeavesTheTargetAlone) {
 
 }  // namespace
 }  // namespace mr::test
+
+namespace mr {
+namespace {
+
+TEST(Json, NestingDeeperThanTheLimitIsRefusedWithoutExhaustingTheStack) {
+    Json out = Json::object();
+    out["kept"] = true;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(ParseJson(deep, out));
+    EXPECT_TRUE(out["kept"].get<bool>()) << "the target is left alone";
+    // Brackets inside strings do not count, and the limit itself is allowed.
+    EXPECT_TRUE(ParseJson("{\"a\":\"[[[[[[[[[[\"}", out, 1));
+    EXPECT_TRUE(ParseJson("[[1]]", out, 2));
+    EXPECT_FALSE(ParseJson("[[[1]]]", out, 2));
+}
+
+}  // namespace
+}  // namespace mr
