@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "art/CarPalette.h"
 #include "art/SpriteLibrary.h"
 #include "garage/CarGarageHelper.h"
 #include "garage/CurrentCarIndexInMenu.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
+#include "save/DataManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/LevelLoader.h"
 
 namespace mr {
 
@@ -56,13 +57,7 @@ GarageWorld::Parts GarageWorld::Build(const SpriteLibrary& art, const GameConten
         GameObject& car = BuildCar(art, carousel, i);
         if (size_t(i) < content.cars.size()) {
             const GameContent::Car& look = content.cars[size_t(i)];
-            for (int c = 0; c < car.childCount(); ++c) {
-                GameObject* variant = car.GetChild(c);
-                variant->SetActive(c == look.currentColor);
-                variant->GetChild(1)->SetActive(look.Spoiler);
-                variant->GetChild(0)->GetChild(0)->SetActive(!look.darkenedWindow);
-                variant->GetChild(0)->GetChild(1)->SetActive(look.darkenedWindow);
-            }
+            DataManager::DressCar(car, look.currentColor, look.Spoiler, look.darkenedWindow);
         }
         parts.cars.push_back(&car);
         parts.helpers.push_back(&car.AddComponent<CarGarageHelper>());
@@ -87,22 +82,7 @@ GameObject& GarageWorld::BuildCar(const SpriteLibrary& art, GameObject& carousel
     car.transform.localPosition = Vec3(spacing * float(index), 0, 0);
     car.transform.localScale = Vec3(carScale, carScale, 1);
     car.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
-    const std::string name = "car" + std::to_string(index);
-    const std::vector<Color> colors = CarPalette::CarColors(index);
-    for (size_t c = 0; c < colors.size(); ++c) {
-        GameObject& variant = car.AddChild("Color" + std::to_string(c));
-        Sprite(variant, art, name + "_body", 0, colors[c]);
-        GameObject& windows = variant.AddChild("Windows");
-        Sprite(windows.AddChild("Normal"), art, name + "_windows", 2);
-        GameObject& dark = windows.AddChild("Darkened");
-        Sprite(dark, art, name + "_windows_dark", 2);
-        dark.SetActive(false);
-        GameObject& spoiler = variant.AddChild("Spoiler");
-        Sprite(spoiler, art, name + "_spoiler", 3);
-        spoiler.SetActive(false);
-        Sprite(variant.AddChild("Trim"), art, name + "_trim", 1);
-        variant.SetActive(c == 0);
-    }
+    LevelLoader::BuildCarModel(art, car, index, kLayer);
     return car;
 }
 

@@ -137,27 +137,27 @@ GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level) 
     car.AddComponent<Player>();
     for (int model = 0; model < kCarModels; ++model) {
         GameObject& shape = car.AddChild("Car" + std::to_string(model));
-        BuildCarModel(shape, model);
+        BuildCarModel(art, shape, model);
         shape.SetActive(model == 0);
     }
     return car;
 }
 
-void LevelLoader::BuildCarModel(GameObject& car, int model) {
+void LevelLoader::BuildCarModel(const SpriteLibrary& art, GameObject& car, int model, SortingLayer layer) {
     const std::string name = "car" + std::to_string(model);
     std::vector<Color> colors = CarPalette::CarColors(model);
     for (size_t c = 0; c < colors.size(); ++c) {
         GameObject& variant = car.AddChild("Color" + std::to_string(c));
-        Sprite(variant, art, name + "_body", SortingLayer::Car, 0, colors[c]);
+        Sprite(variant, art, name + "_body", layer, 0, colors[c]);
         GameObject& windows = variant.AddChild("Windows");
-        Sprite(windows.AddChild("Normal"), art, name + "_windows", SortingLayer::Car, 2);
+        Sprite(windows.AddChild("Normal"), art, name + "_windows", layer, 2);
         GameObject& dark = windows.AddChild("Darkened");
-        Sprite(dark, art, name + "_windows_dark", SortingLayer::Car, 2);
+        Sprite(dark, art, name + "_windows_dark", layer, 2);
         dark.SetActive(false);
         GameObject& spoiler = variant.AddChild("Spoiler");
-        Sprite(spoiler, art, name + "_spoiler", SortingLayer::Car, 3);
+        Sprite(spoiler, art, name + "_spoiler", layer, 3);
         spoiler.SetActive(false);
-        Sprite(variant.AddChild("Trim"), art, name + "_trim", SortingLayer::Car, 1);
+        Sprite(variant.AddChild("Trim"), art, name + "_trim", layer, 1);
         variant.SetActive(c == 0);
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/SortingLayer.h"
 #include "platform/Tile.h"
 #include "scenes/LevelMap.h"
 
@@ -27,6 +28,9 @@ public:
     void Build(const LevelMap& map, GameObject& level);
     // The tile asset of a name, shared by every level (nullptr for "").
     TilePtr TileNamed(const std::string& name);
+    // One car model under `car`: its colour variants, each with windows (normal, darkened) and spoiler.
+    static void BuildCarModel(const SpriteLibrary& art, GameObject& car, int model,
+                              SortingLayer layer = SortingLayer::Car);
 
 private:
     // Child 0: the parking picture, the barrier and the goal "EndLevel".
@@ -37,8 +41,6 @@ private:
     void BuildEnemies(const LevelMap& map, GameObject& level);
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
     GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level);
-    // One car model: its colour variants, each with windows (normal, darkened) and spoiler.
-    void BuildCarModel(GameObject& car, int model);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second
