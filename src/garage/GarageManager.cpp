@@ -53,11 +53,14 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
-// The whole decimal number `text` holds, when it holds nothing else.
+// The whole decimal number `text` holds, when it holds nothing else; `value` is left alone otherwise.
 bool ReadWholeNumber(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
+    int read = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), end, read);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    value = read;
+    return true;
 }
 
 }  // namespace

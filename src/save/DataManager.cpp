@@ -99,7 +99,7 @@ bool DataManager::Load() {
     Json j;
     LoadData data;
     if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
-    CopyLoaded(data, j.contains("LicensePlate"));
+    CopyLoaded(data, j);
     DressPlates();
     DressCars();
     return true;
@@ -107,7 +107,7 @@ bool DataManager::Load() {
 
 bool DataManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
-void DataManager::CopyLoaded(const LoadData& data, bool platesSaved) {
+void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
     for (size_t i = 0; i < cars.size(); ++i) {
         Cars& car = cars[i];
         if (i >= data.cars.size()) {
@@ -118,14 +118,14 @@ void DataManager::CopyLoaded(const LoadData& data, bool platesSaved) {
         for (size_t c = 0; c < car.Colors.size() && c < saved.Colors.size(); ++c) car.Colors[c] = saved.Colors[c];
         car.statusCar = saved.statusCar;
         car.Spoiler = saved.Spoiler;
-        if (!saved.horns.empty()) car.horns = saved.horns;
+        if (file["cars"][i].contains("horns")) car.horns = saved.horns;
         car.currentHorn = saved.currentHorn;
         car.darkenedWindow = saved.darkenedWindow;
         if (InRange(saved.currentColor, car.Colors.size())) car.currentColor = saved.currentColor;
         car.fuelCount = saved.fuelCount;
         car.maxCountFuel = saved.maxCountFuel;
     }
-    if (platesSaved) LicensePlate = data.LicensePlate;
+    if (file.contains("LicensePlate")) LicensePlate = data.LicensePlate;
     if (InRange(data.currentLicensePlate, std::max(PlateCount(), LicensePlate.size())))
         currentLicensePlate = data.currentLicensePlate;
     if (InRange(data.currentCar, cars.size())) currentCar = data.currentCar;
@@ -143,19 +143,20 @@ void DataManager::DressPlates() {
 void DataManager::DressCars() {
     CustomizationManager* custom = CustomizationManager::instance;
     if (!custom) return;
-    for (size_t i = 0; i < cars.size() && i < custom->cars.size(); ++i) {
-        GameObject* carObject = custom->cars[i];
-        if (!carObject) continue;
-        const Cars& car = cars[i];
-        for (int c = 0; c < carObject->childCount(); ++c) {
-            GameObject* variant = carObject->GetChild(c);
-            variant->SetActive(false);
-            Show(carObject->GetChild(car.currentColor), true);
-            Show(variant->GetChild(1), car.Spoiler);
-            if (GameObject* windows = variant->GetChild(0)) {
-                Show(windows->GetChild(0), !car.darkenedWindow);
-                Show(windows->GetChild(1), car.darkenedWindow);
-            }
+    for (size_t i = 0; i < cars.size() && i < custom->cars.size(); ++i)
+        if (GameObject* carObject = custom->cars[i])
+            DressCar(*carObject, cars[i].currentColor, cars[i].Spoiler, cars[i].darkenedWindow);
+}
+
+void DataManager::DressCar(GameObject& car, int color, bool spoiler, bool darkened) {
+    for (int c = 0; c < car.childCount(); ++c) {
+        GameObject* variant = car.GetChild(c);
+        variant->SetActive(false);
+        Show(car.GetChild(color), true);
+        Show(variant->GetChild(1), spoiler);
+        if (GameObject* windows = variant->GetChild(0)) {
+            Show(windows->GetChild(0), !darkened);
+            Show(windows->GetChild(1), darkened);
         }
     }
 }

@@ -64,6 +64,9 @@ public:
     void Saved();
     // The record set as the file holds it, keys in declaration order.
     Json ToJson() const;
+    // Shows colour variant `color` of car object `car` alone, and on every variant the spoiler exactly when
+    // `spoiler` and the darkened windows (else the normal ones) exactly when `darkened`.
+    static void DressCar(GameObject& car, int color, bool spoiler, bool darkened);
 
 protected:
     // Registers, clears the bought colours and horns, then loads or writes the first-run file.
@@ -74,8 +77,8 @@ private:
     bool Load();
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
-    // Copies loaded records into the own ones, within the bounds of both; the plates only when saved.
-    void CopyLoaded(const LoadData& data, bool platesSaved);
+    // Copies loaded records into the own ones, within the bounds of both; lists only where `file` holds them.
+    void CopyLoaded(const LoadData& data, const Json& file);
     // Number of licence plate objects of the garage (the own list's length without a garage).
     size_t PlateCount() const;
     // Shows the saved plate and hands the plate and horn to the customization.

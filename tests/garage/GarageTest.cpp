@@ -252,5 +252,18 @@ TEST_F(GarageTest, APriceThatIsNoWholeNumberIsNotOffered) {
     EXPECT_FALSE(Car(3).statusCar);
 }
 
+TEST_F(GarageTest, APriceThatOnlyBeginsWithANumberLeavesThePanelsPriceAlone) {
+    CentreCar(3);
+    wallet->tokensCount = 100000;
+    for (const char* price : {"15x", "1 500 tokens", "", "99999999999"}) {
+        SCOPED_TRACE(price);
+        garage->carPrice[3]->text = price;
+        garage->countPriceCar = 7;
+        garage->BuyCar();
+        EXPECT_EQ(garage->countPriceCar, 7);
+        EXPECT_EQ(garage->statusBuyButton, StatusBuyButton::none);
+    }
+}
+
 }  // namespace
 }  // namespace mr::test

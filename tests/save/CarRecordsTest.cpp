@@ -168,6 +168,12 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
         {"a horns array of another length replaces the car's unchanged",
          "{\"cars\":[{\"horns\":[true,false,true,true]}]}",
          [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }},
+        {"an empty horns array is taken as it stands",
+         "{\"cars\":[{\"horns\":[]}]}",
+         [](DataManager& r) { EXPECT_TRUE(r.cars[0].horns.empty()); }},
+        {"a car without a horns key keeps six horns not bought",
+         "{\"cars\":[{\"statusCar\":true}]}",
+         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>(6, false)); }},
         {"indexes past the end fall back to the configured values",
          "{\"cars\":[{\"currentColor\":7}],\"LicensePlate\":[true],\"currentLicensePlate\":1,"
          "\"currentCar\":20,\"currentHorn\":6}",
