@@ -78,11 +78,7 @@ void DataManager::Start() {
     RegisterInstance(instance, this);
     for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
     for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
-    SaveFile::RemoveLeftovers(fileName);
-    if (SaveFile::Exists(fileName)) {
-        if (Load()) return;
-        SaveFile::KeepAside(fileName);
-    }
+    if (SaveFile::Open(fileName, [this] { return Load(); })) return;
     LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
     LicensePlate[0] = true;
     for (Cars& car : cars) car.Colors[0] = true;

@@ -21,12 +21,7 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    SaveFile::RemoveLeftovers(fileName);
-    if (SaveFile::Exists(fileName)) {
-        if (Load()) return;
-        SaveFile::KeepAside(fileName);
-    }
-    StatusButtons(0);
+    if (!SaveFile::Open(fileName, [this] { return Load(); })) StatusButtons(0);
 }
 
 bool LevelStatusManager::Load() {

@@ -80,4 +80,12 @@ void SaveFile::RemoveLeftovers(const std::string& name) {
         if (IsLeftover(it->path().filename().string(), name)) fs::remove(it->path(), ec);
 }
 
+bool SaveFile::Open(const std::string& name, const std::function<bool()>& load) {
+    RemoveLeftovers(name);
+    if (!Exists(name)) return false;
+    if (load()) return true;
+    KeepAside(name);
+    return false;
+}
+
 }  // namespace mr

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file access to one save file in the persistent data directory.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     static std::string KeepAside(const std::string& name);
     // Removes temporary files "<name>.tmp<digits>" that an interrupted save left behind.
     static void RemoveLeftovers(const std::string& name);
+    // A keeper's start: removes leftovers and, when the file exists, runs `load`, keeping the file aside
+    // when that fails; true when the file was loaded.
+    static bool Open(const std::string& name, const std::function<bool()>& load);
 
 private:
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside

@@ -41,13 +41,7 @@ void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void SavedData::Start() {
     RegisterInstance(instance, this);
-    SaveFile::RemoveLeftovers(fileName);
-    bool loaded = false;
-    if (SaveFile::Exists(fileName)) {
-        loaded = Load();
-        if (!loaded) SaveFile::KeepAside(fileName);
-    }
-    if (loaded) {
+    if (SaveFile::Open(fileName, [this] { return Load(); })) {
         int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
         if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
     } else {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "../save/CarObject.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "garage/CarGarageHelper.h"
@@ -92,14 +93,7 @@ protected:
     GameObject& MakeCar(GameObject& parent, int index) {
         GameObject& car = parent.AddChild("Car" + std::to_string(index));
         car.transform.localPosition = Vec3(spacing * float(index), 0, 0);
-        for (int c = 0; c < variants; ++c) {
-            GameObject& variant = car.AddChild("Color" + std::to_string(c));
-            GameObject& windows = variant.AddChild("Windows");
-            windows.AddChild("Normal");
-            windows.AddChild("Darkened").SetActive(false);
-            variant.AddChild("Spoiler").SetActive(false);
-            variant.SetActive(c == 0);
-        }
+        AddColorVariants(car, variants);
         car.AddComponent<Collider2D>(Collider2D::Box({2, 1}));
         return car;
     }

@@ -1,6 +1,7 @@
 // The car records' file: first run, round trip, dressing the garage, short and odd files.
 #include <functional>
 
+#include "CarObject.h"
 #include "SaveFixture.h"
 #include "garage/CustomizationManager.h"
 
@@ -10,14 +11,7 @@ namespace {
 // A garage car object: `variants` colour variants, each with windows (normal, darkened) and a spoiler.
 GameObject& MakeCar(Scene& scene, const std::string& name, int variants) {
     GameObject& car = scene.CreateObject(name);
-    for (int c = 0; c < variants; ++c) {
-        GameObject& variant = car.AddChild("Color" + std::to_string(c));
-        GameObject& windows = variant.AddChild("Windows");
-        windows.AddChild("Normal");
-        windows.AddChild("Darkened").SetActive(false);
-        variant.AddChild("Spoiler").SetActive(false);
-        variant.SetActive(c == 0);
-    }
+    AddColorVariants(car, variants);
     return car;
 }
 
