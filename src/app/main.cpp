@@ -108,5 +108,7 @@ int main(int argc, char** argv) {
     options.sound = !cli.headless;
     int code = cli.headless ? mr::HeadlessDriver::Run(options) : mr::WindowDriver::Run(options);
     std::cout.flush();
+    // The scenes go while the static event lists their behaviours unsubscribe from still exist.
+    mr::SceneManager::Reset();
     return code;
 }
