@@ -9,6 +9,8 @@ class Animator;
 
 // On every level button of the level selection.
 class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointerDownHandler {
+    Animator* animatorClick = nullptr;         // the button's own animator
+
 public:
     int currentClickLevel = 0;                 // level number (1-based) of the last press
 
@@ -21,8 +23,6 @@ protected:
 private:
     // Requests the level screen and activates the pressed level.
     void StartGameLevel();
-
-    Animator* animatorClick = nullptr;         // the button's own animator
 };
 
 }  // namespace mr

@@ -9,7 +9,6 @@
 #include "platform/Animator.h"
 #include "platform/RectTransform.h"
 #include "platform/UIButton.h"
-#include "save/DataManager.h"
 #include "scenes/ContinuePriceLabel.h"
 #include "scenes/GameContent.h"
 #include "scenes/PanelAnimations.h"
@@ -34,15 +33,6 @@ UIText& CountLine(const UiFactory& ui, GameObject& line, const std::string& icon
     ui.Icon(line, "Icon", icon, {0.5f, 0.5f}, {-170, 0}, 90);
     GameObject& text = UiFactory::Rect(line, "Text", {0.5f, 0.5f}, {-100, 0}, {380, 100}, {0, 0.5f});
     return UiFactory::Text(text, "", 72, true, UIText::Align::Left);
-}
-
-// Puts the run's fuel into the driven car's record, as every outcome of a run does.
-void SaveRunFuel() {
-    if (!LevelManager::instance || !DataManager::instance) return;
-    DataManager& records = *DataManager::instance;
-    if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
-    records.cars[size_t(records.currentCar)].fuelCount = LevelManager::instance->fuelCount;
-    records.Saved();
 }
 }  // namespace
 
@@ -80,7 +70,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
 
 void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                     GameObject& screen) {
-    GameObject& panel = panels.Panel(screen, "GameOverPanel", {1100, 620});
+    GameObject& panel = panels.Panel(screen, "GameOverPanel", {1200, 620});
     GameObject& window = PanelFactory::Window(panel);
     Animator* gameOver = &PanelFactory::AnimatorOf(panel);
     ScreenManager* screens = parts.screenManager;
@@ -135,7 +125,7 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     // Leaving a paused run keeps the fuel it has used, like every other end of a run.
     ui.Button(window, "PauseMenuButton", "Levels", {0.5f, 0.5f}, {0, -160}, kNarrow, UiFactory::kBack,
               [pause, screens] {
-                  SaveRunFuel();
+                  LevelComply::SaveCarFuel();
                   pause->SetTrigger("Close");
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
