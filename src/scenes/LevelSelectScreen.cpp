@@ -88,7 +88,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;
     selection.countLives = &hearts;
-    selection.SetHearts(BuildHearts(ui, hearts));
+    selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
     parts.selectedLevelManager = &selection;
 }
 
@@ -131,19 +131,6 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     button.GetComponent<Animator>()->unscaledTime = true;
     button.AddComponent<ClickUIHelper>();
     return button;
-}
-
-std::vector<GameObject*> LevelSelectScreen::BuildHearts(const UiFactory& ui, GameObject& hearts) {
-    std::vector<GameObject*> slots;
-    for (int i = 0; i < kHeartSlots; ++i) {
-        GameObject& slot = ui.Icon(hearts, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
-                                   {kHeart / 2 + float(i) * (kHeart + 8), 0}, kHeart);
-        GameObject& empty = UiFactory::Stretched(slot, "Empty");
-        ui.Image(empty, "ui_heart_empty");
-        empty.SetActive(false);
-        slots.push_back(&slot);
-    }
-    return slots;
 }
 
 }  // namespace mr

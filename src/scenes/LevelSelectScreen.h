@@ -24,8 +24,6 @@ private:
     // One level button: its tinted image with the locked look, the number text as child 0, the lock.
     static GameObject& BuildLevelButton(MainSceneParts& parts, const UiFactory& ui, GameObject& page, int number,
                                         Vec2 position);
-    // The six heart slots; child 0 of each is its empty mark.
-    static std::vector<GameObject*> BuildHearts(const UiFactory& ui, GameObject& hearts);
 };
 
 }  // namespace mr

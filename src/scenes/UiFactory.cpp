@@ -78,4 +78,18 @@ GameObject& UiFactory::Icon(GameObject& parent, const std::string& name, const s
     return o;
 }
 
+std::vector<GameObject*> UiFactory::HeartSlots(GameObject& row, int count, float heart) const {
+    constexpr float kGap = 8;
+    std::vector<GameObject*> slots;
+    for (int i = 0; i < count; ++i) {
+        GameObject& slot = Icon(row, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
+                                {heart / 2 + float(i) * (heart + kGap), 0}, heart);
+        GameObject& empty = Stretched(slot, "Empty");
+        Image(empty, "ui_heart_empty");
+        empty.SetActive(false);
+        slots.push_back(&slot);
+    }
+    return slots;
+}
+
 }  // namespace mr

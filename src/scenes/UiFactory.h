@@ -3,6 +3,7 @@
 // texts and buttons laid out on the 1920 x 1080 reference canvas.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -51,6 +52,9 @@ public:
     // An icon that takes no input.
     GameObject& Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                      Vec2 position, float size) const;
+    // A row of `count` heart slots, `heart` units each, from the left of `row`; each slot's
+    // child 0 is its hidden empty mark. Returns the slots in order.
+    std::vector<GameObject*> HeartSlots(GameObject& row, int count, float heart) const;
 
 private:
     const SpriteLibrary& art;   // the pictures
