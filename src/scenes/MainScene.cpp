@@ -13,6 +13,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameLevelScreen.h"
+#include "scenes/GarageScreen.h"
 #include "scenes/GamePanels.h"
 #include "scenes/HowToPlayScreen.h"
 #include "scenes/LevelSelectScreen.h"
@@ -23,10 +24,6 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/ShowOnScreens.h"
 #include "scenes/UiFactory.h"
-#if __has_include("scenes/GarageScreen.h")
-#include "scenes/GarageScreen.h"
-#define MAZERALLY_HAS_GARAGE_SCREEN 1
-#endif
 
 namespace mr {
 
@@ -101,17 +98,7 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
 }
 
 void MainScene::BuildGarage(MainSceneParts& parts) {
-    GameObject& garage = *parts.screens[2];
-#ifdef MAZERALLY_HAS_GARAGE_SCREEN
-    parts.garageManager = GarageScreen::Build(parts, garage);
-#else
-    // Until the garage has its builder: a plain screen with its way back.
-    UiFactory ui(*parts.art);
-    ui.Image(UiFactory::Stretched(garage, "Background"), "", UiFactory::kScreen, true);
-    ScreenManager* screens = parts.screenManager;
-    ui.Button(garage, "GarageBackButton", "Back", {0, 0}, {230, 110}, {340, 130}, UiFactory::kBack,
-              [screens] { screens->ActiveNewScreen(0); });
-#endif
+    parts.garageManager = GarageScreen::Build(parts, *parts.screens[2]);
 }
 
 void MainScene::BuildWalletBar(MainSceneParts& parts) {

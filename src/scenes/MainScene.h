@@ -22,7 +22,7 @@ private:
     static void BuildScreenLoad(MainSceneParts& parts);
     // "Screens": the canvas with one object per screen number.
     static void BuildScreens(MainSceneParts& parts);
-    // The garage screen, built by the garage's own builder when the game has one.
+    // The garage screen, by the garage's own builder.
     static void BuildGarage(MainSceneParts& parts);
     // "WalletBar": the token balance over the level selection and the garage.
     static void BuildWalletBar(MainSceneParts& parts);
