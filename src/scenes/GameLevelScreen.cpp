@@ -54,8 +54,8 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     run.FuelSlider = &fillImage;
     run.FuelProcentText = &UiFactory::Text(UiFactory::Stretched(fuelBack, "FuelProcentText"), "", 44);
 
-    run.FlagsCountText = &Counter(ui, bar, "FlagsCountText", "ui_flag", -600, 150);
-    run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -380, 170);
+    run.FlagsCountText = &Counter(ui, bar, "FlagsCountText", "ui_flag", -660, 200);
+    run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -370, 170);
 }
 
 void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
