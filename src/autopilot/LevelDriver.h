@@ -18,7 +18,7 @@ class LevelDriver {
 public:
     ErrandPicker picker;        // what to go for
     RoutePlanner planner;       // how to get there
-    float horizon = 2.0f;       // seconds the enemy forecast looks ahead
+    float horizon = 1.5f;       // seconds the enemy forecast looks ahead
     int replanFrames = 6;       // frames between plans while the car stands or nothing changed
 
     // One frame of driving while the level is in play (`stick` is the joystick's rectangle).

@@ -60,11 +60,13 @@ void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats
         << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n"
         << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
         << "|---|---|---|---|---|---|---|---|---|---|\n";
+    size_t chapterStart = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
-        Row(out, std::to_string(i + 1), levels[i]);
-        if ((i + 1) % kChapterLevels == 0 || i + 1 == levels.size()) {
-            const size_t first = i - i % kChapterLevels;
-            Row(out, "**Chapter " + std::to_string(i / kChapterLevels + 1) + "**", Sum(levels, first, i + 1));
+        const int level = levels[i].level;
+        Row(out, std::to_string(level + 1), levels[i]);
+        if ((level + 1) % kChapterLevels == 0 || i + 1 == levels.size()) {
+            Row(out, "**Chapter " + std::to_string(level / kChapterLevels + 1) + "**", Sum(levels, chapterStart, i + 1));
+            chapterStart = i + 1;
         }
     }
     Row(out, "**All**", Sum(levels, 0, levels.size()));

@@ -36,9 +36,9 @@ void Grid(Canvas& c, const Plot& p, const std::vector<float>& values, const std:
 }
 
 // The level numbers 1, 10, 20 ... under a plot.
-void LevelTicks(Canvas& c, const Plot& p, size_t count, float slot) {
-    for (size_t i = 0; i < count; ++i) {
-        const int n = int(i) + 1;
+void LevelTicks(Canvas& c, const Plot& p, const std::vector<LevelStats>& levels, float slot) {
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const int n = levels[i].level + 1;
         if (n != 1 && n % 10 != 0) continue;
         const std::string label = std::to_string(n);
         const float x = p.box.x0 + (float(i) + 0.5f) * slot;
@@ -61,20 +61,20 @@ bool ReportChart::Write(const std::string& path, const std::vector<LevelStats>& 
     Grid(c, rates, {0, 25, 50, 75, 100}, "%");
     for (size_t i = 0; i < levels.size(); ++i) {
         const float x0 = rates.box.x0 + float(i) * slot + slot * 0.15f, x1 = x0 + slot * 0.7f;
-        const Color color = kChapters[std::min<size_t>(i / 20, 2)];
+        const Color color = kChapters[std::min(levels[i].level / 20, 2)];
         const float y = rates.Y(levels[i].WinRate() * 100);
         if (y < rates.box.y1) c.RoundRect({x0, y, x1, rates.box.y1}, 2, color);
     }
     for (float x = rates.box.x0; x < rates.box.x1; x += 24)
         c.Line({x, rates.Y(90)}, {std::min(x + 12, rates.box.x1), rates.Y(90)}, 3, kTarget);
-    LevelTicks(c, rates, levels.size(), slot);
+    LevelTicks(c, rates, levels, slot);
 
     // Median time left (bars, chapter colours, lighter) and fuel left (a red line), 0 to 150 s.
     Grid(c, left, {0, 30, 60, 90, 120, 150}, "");
     std::vector<Vec2> fuel;
     for (size_t i = 0; i < levels.size(); ++i) {
         const float x0 = left.box.x0 + float(i) * slot + slot * 0.2f, x1 = x0 + slot * 0.6f;
-        Color color = kChapters[std::min<size_t>(i / 20, 2)];
+        Color color = kChapters[std::min(levels[i].level / 20, 2)];
         color.a = 0.75f;
         const float t = LevelStats::Median(levels[i].timeLeft);
         if (left.Y(t) < left.box.y1) c.RoundRect({x0, left.Y(t), x1, left.box.y1}, 2, color);
@@ -83,7 +83,7 @@ bool ReportChart::Write(const std::string& path, const std::vector<LevelStats>& 
     }
     if (fuel.size() > 1) c.Polyline(fuel, 3, kFuel);
     for (Vec2 p : fuel) c.Circle(p, 4, kFuel);
-    LevelTicks(c, left, levels.size(), slot);
+    LevelTicks(c, left, levels, slot);
     return WritePng(path, c.Pixels());
 }
 

@@ -42,6 +42,7 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     options.maxFrames = maxFrames;
     AutopilotSession session(options);
     session.pilot().onlyLevel = onlyLevel;
+    session.pilot().driver.horizon = horizon;
     long nextReport = 0;
     session.Run([&] {
         if (verbose && session.frames() >= nextReport) {

@@ -22,6 +22,9 @@
 namespace {
 
 constexpr int kLevelCount = 60;   // levels the game ships
+// Game seeds this far apart: the game's generator steps one counter, so seeds next to each other
+// give the same draws shifted by one; far apart they never meet within a session.
+constexpr unsigned long long kSeedSpacing = 1000003;
 
 // The command line.
 struct Options {
@@ -32,11 +35,13 @@ struct Options {
     int playthroughs = 2;            // whole games from a first run
     std::string out = ".";           // where levelreport.md and levelreport.png go
     std::string work;                // scratch data directories
+    float horizon = 1.5f;            // the autopilot's look ahead of the enemy cars, seconds
 };
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: levelreport [--seeds N] [--first-seed S] [--levels A-B] [--jobs J] [--playthroughs N] [--out DIR]\n"
+                 "usage: levelreport [--seeds N] [--first-seed S] [--levels A-B] [--jobs J] [--playthroughs N]\n"
+                 "                   [--horizon S] [--out DIR]\n"
                  "       levelreport trace LEVEL SEED      one try of a level (1-based), printing what the autopilot does\n"
                  "       levelreport playthrough SEED      the whole game from a first run, printing as it goes\n");
     return 2;
@@ -61,6 +66,11 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (flag == "--playthroughs" && Number(value, n) && n >= 0) o.playthroughs = int(n);
         else if (flag == "--out") o.out = value;
         else if (flag == "--work") o.work = value;
+        else if (flag == "--horizon") {
+            char* end = nullptr;
+            o.horizon = std::strtof(value, &end);
+            if (!end || *end || !(o.horizon > 0 && o.horizon <= 10)) return false;
+        }
         else if (flag == "--levels") {
             int a = 0, b = 0;
             char dash = 0, extra = 0;
@@ -90,6 +100,7 @@ void PrintRuns(const mr::TrialResult& r) {
 
 int Report(const Options& o) {
     mr::TrialRunner runner;
+    runner.horizon = o.horizon;
     runner.workDir = o.work.empty() ? (std::filesystem::temp_directory_path() / ("levelreport-" + std::to_string(getpid()))).string()
                                     : o.work;
     std::filesystem::create_directories(runner.workDir);
@@ -97,12 +108,12 @@ int Report(const Options& o) {
     std::vector<std::function<mr::TrialResult()>> jobs;
     // The long playthroughs first, so they run beside the short trials.
     for (int p = 0; p < o.playthroughs; ++p) {
-        const unsigned long long seed = o.firstSeed + (unsigned long long)p;
+        const unsigned long long seed = o.firstSeed + (unsigned long long)p * kSeedSpacing;
         jobs.push_back([runner, seed] { return runner.Playthrough(seed); });
     }
     for (int level = o.firstLevel - 1; level < o.lastLevel; ++level)
         for (int s = 0; s < o.seeds; ++s) {
-            const unsigned long long seed = o.firstSeed + (unsigned long long)s;
+            const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
             jobs.push_back([runner, level, seed] { return runner.Level(level, seed); });
         }
     mr::WorkerPool pool;
@@ -119,9 +130,9 @@ int Report(const Options& o) {
 
     mr::MarkdownReport report;
     std::ostringstream setup;
-    setup << "The autopilot, headless at 60 frames a second, seeds " << o.firstSeed << " to "
-          << o.firstSeed + (unsigned long long)o.seeds - 1 << " for every level: each trial starts the level from the "
-          << "level selection with the levels before it complete, five lives and a full tank (150 s).";
+    setup << "The autopilot, headless at 60 frames a second, " << o.seeds << " seeds for every level (game seeds "
+          << o.firstSeed << " + k x " << kSeedSpacing << "): each trial starts the level from the level selection "
+          << "with the levels before it complete, five lives and a full tank (150 s); the autopilot looks " << o.horizon << " s ahead of the enemy cars.";
     report.setup = setup.str();
     std::ostringstream text;
     report.Write(text, levels, playthroughs);
