@@ -104,16 +104,7 @@ void GarageScreen::BuildReadouts(MainSceneParts& parts, const UiFactory& ui, Gam
                     UIText::Align::Center, UiFactory::kAccent);
     GameObject& hearts = UiFactory::Rect(screen, "Hearts", {1, 1}, {-40, -85}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
-    std::vector<GameObject*> slots;
-    for (int i = 0; i < kHeartSlots; ++i) {
-        GameObject& slot = ui.Icon(hearts, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
-                                   {kHeart / 2 + float(i) * (kHeart + 8), 0}, kHeart);
-        GameObject& empty = UiFactory::Stretched(slot, "Empty");
-        ui.Image(empty, "ui_heart_empty");
-        empty.SetActive(false);
-        slots.push_back(&slot);
-    }
-    garage.SetHearts(slots);
+    garage.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
 
     GameObject& fuel = UiFactory::Rect(screen, "FuelText", {0.5f, 0.5f}, {0, 0}, {260, 70});
     garage.fuelCountCurrentCar = &UiFactory::Text(fuel, "", 52, true);
