@@ -174,15 +174,7 @@ void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
     GameObject* car = carPlayer->GetChild(current);
     if (!car || current < 0 || current >= int(records.cars.size())) return;
     const DataManager::Cars& record = records.cars[size_t(current)];
-    for (int j = 0; j < car->childCount(); ++j) {
-        GameObject* variant = car->GetChild(j);
-        variant->SetActive(j == record.currentColor);
-        if (GameObject* spoiler = variant->GetChild(1)) spoiler->SetActive(record.Spoiler);
-        if (GameObject* windows = variant->GetChild(0)) {
-            if (GameObject* normal = windows->GetChild(0)) normal->SetActive(!record.darkenedWindow);
-            if (GameObject* dark = windows->GetChild(1)) dark->SetActive(record.darkenedWindow);
-        }
-    }
+    DataManager::DressCar(*car, record.currentColor, record.Spoiler, record.darkenedWindow);
 }
 
 void ScreenManager::EndStartLevel() {
