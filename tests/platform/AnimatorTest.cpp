@@ -68,6 +68,7 @@ TEST_F(AnimatorTest, TriggersMoveBetweenStatesAndTheCurrentStateIsNamed) {
     EXPECT_TRUE(animator.IsInState("Closed"));
 }
 
+// Dropped on purpose, not latched: a latched "Close" would re-close a panel that was just opened.
 TEST_F(AnimatorTest, ATriggerNoTransitionCanTakeIsDroppedAtTheEndOfTheStep) {
     animator.controller = Panel();
     animator.SetTrigger("Close");   // already closed: nothing can take it
