@@ -1,0 +1,4 @@
+// The level report's parts under test, compiled from the tool's sources.
+#include "../../tools/levelreport/LevelStats.cpp"
+#include "../../tools/levelreport/TrialResult.cpp"
+#include "../../tools/levelreport/WorkerPool.cpp"

@@ -1,0 +1,95 @@
+// The level report's bookkeeping: trials sorted into wins and losses by kind,
+// medians, results carried across processes, and a worker that dies.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "../../tools/levelreport/LevelStats.h"
+#include "../../tools/levelreport/WorkerPool.h"
+
+namespace mr {
+namespace {
+
+// A trial of `level` whose first run ended with `result` and `timeLeft`.
+TrialResult Trial(int level, StatusCurrentLevel result, float timeLeft = 10) {
+    TrialResult t;
+    t.level = level;
+    LevelOutcome o;
+    o.level = level;
+    o.result = result;
+    o.timeLeft = timeLeft;
+    o.fuelLeft = 100;
+    o.maxFuel = 150;
+    t.runs.push_back(o);
+    return t;
+}
+
+TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
+    std::vector<TrialResult> trials = {
+        Trial(0, StatusCurrentLevel::win, 30), Trial(0, StatusCurrentLevel::win, 10), Trial(0, StatusCurrentLevel::win, 20),
+        Trial(0, StatusCurrentLevel::win, 40), Trial(0, StatusCurrentLevel::collsionEmemy), Trial(0, StatusCurrentLevel::nullTime),
+        Trial(1, StatusCurrentLevel::nullFuel), Trial(-1, StatusCurrentLevel::win),   // a playthrough: not a trial
+    };
+    TrialResult died;
+    died.level = 1;
+    died.error = "the game died (signal 11)";
+    trials.push_back(died);
+    // A crash first and a win on the restart counts as the crash.
+    TrialResult restarted = Trial(1, StatusCurrentLevel::collsionEmemy);
+    restarted.runs.push_back(Trial(1, StatusCurrentLevel::win).runs[0]);
+    trials.push_back(restarted);
+
+    const std::vector<LevelStats> stats = LevelStats::FromTrials(trials, 2);
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].trials, 6);
+    EXPECT_EQ(stats[0].wins, 4);
+    EXPECT_EQ(stats[0].crashes, 1);
+    EXPECT_EQ(stats[0].timeOuts, 1);
+    EXPECT_NEAR(stats[0].WinRate(), 4 / 6.f, 1e-6f);
+    EXPECT_FLOAT_EQ(LevelStats::Median(stats[0].timeLeft), 25) << "the mean of the middle two of 10, 20, 30, 40";
+    EXPECT_FLOAT_EQ(LevelStats::Median(stats[0].fuelUsed), 50);
+    EXPECT_EQ(stats[1].trials, 3);
+    EXPECT_EQ(stats[1].wins, 0);
+    EXPECT_EQ(stats[1].fuelOuts, 1);
+    EXPECT_EQ(stats[1].failures, 1);
+    EXPECT_EQ(stats[1].crashes, 1);
+    EXPECT_FLOAT_EQ(LevelStats::Median({3, 1, 2}), 2);
+    EXPECT_FLOAT_EQ(LevelStats::Median({}), 0);
+}
+
+TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
+    WorkerPool pool;
+    pool.workers = 2;
+    pool.workDir = ::testing::TempDir();
+    std::vector<std::function<TrialResult()>> jobs;
+    for (int level : {3, 7}) {
+        jobs.push_back([level] {
+            TrialResult r = Trial(level, StatusCurrentLevel::win, 12.5f);
+            r.seed = 1000003ull * unsigned(level);
+            r.fuelBoughtBefore = {level, level + 1};
+            r.runs[0].tokensPaid = 61;
+            return r;
+        });
+    }
+    jobs.push_back([]() -> TrialResult {
+        std::raise(SIGKILL);   // as a crash, and beyond any handler
+        return {};
+    });
+    const std::vector<TrialResult> results = pool.Run(jobs);
+    ASSERT_EQ(results.size(), 3u);
+    for (size_t i = 0; i < 2; ++i) {
+        const int level = i == 0 ? 3 : 7;
+        EXPECT_TRUE(results[i].error.empty()) << results[i].error;
+        EXPECT_EQ(results[i].level, level);
+        EXPECT_EQ(results[i].seed, 1000003ull * unsigned(level));
+        ASSERT_EQ(results[i].runs.size(), 1u);
+        EXPECT_EQ(results[i].runs[0].result, StatusCurrentLevel::win);
+        EXPECT_FLOAT_EQ(results[i].runs[0].timeLeft, 12.5f);
+        EXPECT_EQ(results[i].runs[0].tokensPaid, 61);
+        EXPECT_EQ(results[i].fuelBoughtBefore, (std::vector<int>{level, level + 1}));
+    }
+    EXPECT_NE(results[2].error.find("signal 9"), std::string::npos) << results[2].error;
+}
+
+}  // namespace
+}  // namespace mr
