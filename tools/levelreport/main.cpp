@@ -103,8 +103,13 @@ int Report(const Options& o) {
     runner.horizon = o.horizon;
     runner.workDir = o.work.empty() ? (std::filesystem::temp_directory_path() / ("levelreport-" + std::to_string(getpid()))).string()
                                     : o.work;
-    std::filesystem::create_directories(runner.workDir);
-    std::filesystem::create_directories(o.out);
+    std::error_code made;
+    std::filesystem::create_directories(o.out, made);
+    if (made || !std::filesystem::is_directory(o.out)) {
+        std::fprintf(stderr, "levelreport: cannot use the directory '%s'\n", o.out.c_str());
+        return 1;
+    }
+    std::filesystem::create_directories(runner.workDir, made);
     std::vector<std::function<mr::TrialResult()>> jobs;
     // The long playthroughs first, so they run beside the short trials.
     for (int p = 0; p < o.playthroughs; ++p) {
