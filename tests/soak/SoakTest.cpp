@@ -91,6 +91,7 @@ TEST(Soak, TheAutopilotPlaysEveryLevelInOrderFromAFirstRunWithWholeSavesAndTheRi
         EXPECT_TRUE(session.pilot().finished()) << "stopped after " << session.frames() << " frames, doing "
                                                 << session.pilot().phase() << ", " << wins << " levels won";
         EXPECT_EQ(wins, 60);
+        EXPECT_GT(journal.fuelPurchases, 0) << "no fuel bought: the balance would not show what the garage takes";
         std::ostringstream all;
         for (const std::string& f : faults) all << f << "\n";
         EXPECT_TRUE(faults.empty()) << all.str();
