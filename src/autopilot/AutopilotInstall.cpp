@@ -5,21 +5,12 @@
 #include "platform/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
-#if __has_include("scenes/Autopilot.h")
-#include "scenes/Autopilot.h"
-#define MAZERALLY_SCENE_PILOT 1
-#endif
 
 namespace mr {
 
 namespace {
-// The last build step of a scene: the object that carries the autopilot. The main scene's own
-// simple pilot (for scripted runs) is switched off, so that one autopilot holds the joystick.
+// The last build step of a scene: the object that carries the autopilot.
 void AddDriver(Scene& scene) {
-#ifdef MAZERALLY_SCENE_PILOT
-    for (auto& root : scene.Roots())
-        if (auto* other = root->GetComponentInChildren<Autopilot>(true)) other->SetEnabled(false);
-#endif
     scene.CreateObject("Autopilot").AddComponent<AutopilotBehaviour>();
 }
 }  // namespace
