@@ -103,15 +103,15 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
     GameObject& enemies = level.AddChild(kEnemies);
     GameObject& waypoints = level.AddChild("Waypoints");
     for (size_t i = 0; i < map.enemies.size(); ++i) {
-        const LevelMap::Enemy& spec = map.enemies[i];
+        const LevelMap::Enemy& plan = map.enemies[i];
         GameObject& enemy = enemies.AddChild("Enemy" + std::to_string(i + 1));
         enemy.tag = "Enemy";
         enemy.AddComponent<Collider2D>(Collider2D::Box(kEnemyShape));
         auto& motion = enemy.AddComponent<EnemyMotion>();
-        motion.speed = spec.speed;
-        if (!spec.waypoints.empty()) {
-            motion.startPos = spec.waypoints.front().xy();
-            enemy.transform.localPosition = spec.waypoints.front();
+        motion.speed = plan.speed;
+        if (!plan.waypoints.empty()) {
+            motion.startPos = plan.waypoints.front().xy();
+            enemy.transform.localPosition = plan.waypoints.front();
         }
         for (int look = 0; look < EnemyPainter::kCount; ++look) {
             GameObject& shown = enemy.AddChild("Look" + std::to_string(look));
@@ -119,9 +119,9 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
             shown.SetActive(look == 0);
         }
         GameObject& loop = waypoints.AddChild("Enemy" + std::to_string(i + 1) + "Loop");
-        for (size_t w = 0; w < spec.waypoints.size(); ++w) {
+        for (size_t w = 0; w < plan.waypoints.size(); ++w) {
             GameObject& point = loop.AddChild("Waypoint" + std::to_string(w + 1));
-            point.transform.localPosition = spec.waypoints[w];
+            point.transform.localPosition = plan.waypoints[w];
             motion.targets.push_back(&point);
         }
     }
