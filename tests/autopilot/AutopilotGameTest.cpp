@@ -2,8 +2,6 @@
 // through the menus, dismisses the first level's hints and wins level after level.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "../e2e/GameLoopRun.h"
 
 namespace mr {
@@ -13,19 +11,7 @@ using testing::GameTrace;
 using testing::RunGame;
 using testing::SaveFile;
 using testing::TempDir;
-
-// The trace lines of a run's output.
-GameTrace TraceOf(const testing::GameRun& run) {
-    GameTrace trace;
-    trace.exitCode = run.exitCode;
-    trace.output = run.output;
-    std::istringstream lines(run.output);
-    for (std::string line; std::getline(lines, line);) {
-        Json j;
-        if (!line.empty() && line[0] == '{' && ParseJson(line, j) && j.is_object()) trace.events.push_back(j);
-    }
-    return trace;
-}
+using testing::TraceOf;
 
 TEST(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeForAFixedSeed) {
     TempDir dir;

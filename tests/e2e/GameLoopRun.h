@@ -60,12 +60,8 @@ inline std::string Key(double at, const std::string& key) {
     return line.str();
 }
 
-// Runs the game headless with a fixed seed, the script and the trace, for `seconds` of 1/60 s frames.
-inline GameTrace PlayScript(const TempDir& dir, const std::string& dataDir, const std::string& script, double seconds,
-                            unsigned seed = 1, const std::string& extra = "") {
-    std::string scriptFile = dir.Write("script-" + std::to_string(seed) + ".jsonl", script);
-    GameRun run = RunGame("--headless --seed " + std::to_string(seed) + " --data-dir " + dataDir + " --script " +
-                          scriptFile + " --trace --frames " + std::to_string(long(seconds * 60)) + " " + extra);
+// The trace of a finished run: its exit code, its output and the trace lines that parse.
+inline GameTrace TraceOf(const GameRun& run) {
     GameTrace trace;
     trace.exitCode = run.exitCode;
     trace.output = run.output;
@@ -75,6 +71,14 @@ inline GameTrace PlayScript(const TempDir& dir, const std::string& dataDir, cons
         if (!line.empty() && line[0] == '{' && ParseJson(line, j) && j.is_object()) trace.events.push_back(j);
     }
     return trace;
+}
+
+// Runs the game headless with a fixed seed, the script and the trace, for `seconds` of 1/60 s frames.
+inline GameTrace PlayScript(const TempDir& dir, const std::string& dataDir, const std::string& script, double seconds,
+                            unsigned seed = 1, const std::string& extra = "") {
+    std::string scriptFile = dir.Write("script-" + std::to_string(seed) + ".jsonl", script);
+    return TraceOf(RunGame("--headless --seed " + std::to_string(seed) + " --data-dir " + dataDir + " --script " +
+                           scriptFile + " --trace --frames " + std::to_string(long(seconds * 60)) + " " + extra));
 }
 
 // A save file of the data directory, parsed (null when missing or unreadable).
