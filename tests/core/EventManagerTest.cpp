@@ -1,6 +1,7 @@
 // The event bus: changes applied before (or, for the time warning, after) the
 // handlers; raises over a snapshot of the handler list.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -53,7 +54,9 @@ protected:
 
     void SetUp() override {
         Time::Reset();
-        Storage::SetDataDirectory((std::filesystem::temp_directory_path() / "mazerally-core-tests").string());
+        // One directory per process: tests run side by side in separate processes.
+        Storage::SetDataDirectory(
+            (std::filesystem::temp_directory_path() / ("mazerally-core-tests-" + std::to_string(::getpid()))).string());
         std::filesystem::remove(Storage::persistentDataPath() + "DataTokens.json");
         GameObject& managers = scene.CreateObject("Managers");
         bus = &managers.AddComponent<EventManager>();

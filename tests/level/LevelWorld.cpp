@@ -1,5 +1,7 @@
 #include "LevelWorld.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -34,7 +36,8 @@ ItemCollect* MakeItemTemplate(GameObject& parent, const std::string& tag) {
 
 // A data directory of the test run's own, so that saves touch no player's files.
 std::string TestDataDirectory() {
-    return (std::filesystem::temp_directory_path() / "mazerally-level-tests").string();
+    // One per process: tests run side by side in separate processes.
+    return (std::filesystem::temp_directory_path() / ("mazerally-level-tests-" + std::to_string(::getpid()))).string();
 }
 
 }  // namespace
