@@ -11,9 +11,9 @@
 
 #include "device/gl/GlPainter.h"
 #include "device/glfw/Window.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
 #include "scenes/VisualTestScene.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 #include "scenes/GameAssets.h"
 #include "scenes/MainScene.h"
 

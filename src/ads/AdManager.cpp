@@ -8,8 +8,8 @@
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "play/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/UIButton.h"
+#include "engine/Animator.h"
+#include "engine/UIButton.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
 

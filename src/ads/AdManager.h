@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdService.h"
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
+#include "engine/AdService.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdService.h"
-#include "platform/Behaviour.h"
+#include "engine/AdService.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the offer of a life for a video only while lives are below the maximum.
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle in canvas pixels, by its two corners.
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -8,7 +8,7 @@
 #include "art/Box.h"
 #include "art/Paint.h"
 #include "art/Sdf.h"
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The five sprites of one car model, drawn in this order over each other.
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

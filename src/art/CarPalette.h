@@ -2,7 +2,7 @@
 // The body colours each car model comes in.
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // The three chapters' names and palettes for tiles, decorations and road props.
 #include <string>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Small colour helpers for the procedural art.
 #include <algorithm>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Decorations drawn over wall tiles and small loose props lying on the road, per chapter.
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
 
 namespace mr {
 

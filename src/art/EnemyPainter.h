@@ -1,6 +1,6 @@
 #pragma once
 // The enemy cars: dark patrol cars with a red-blue light bar, complete sprites.
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Pictures for the loading hints, about 400 x 300 at screen size.
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Interface icons at screen size: hearts, token, lock, transport controls, arrows, counters.
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The six collectible items, each its own shape and colour, on a transparent tile.
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The goal: the painted parking bay and the boom barrier that closes it.
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Writing pictures as PNG files.
 #include <string>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

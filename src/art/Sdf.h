@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr::sdf {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "engine/AudioClip.h"
 
 namespace mr {
 

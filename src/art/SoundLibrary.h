@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioClip.h"
+#include "engine/AudioClip.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

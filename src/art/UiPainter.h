@@ -1,6 +1,6 @@
 #pragma once
 // Interface pieces at screen size (1920 x 1080 reference): panels, buttons, joystick, bars, gauge.
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #include "autopilot/AutopilotBehaviour.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "autopilot/AutopilotPlayer.h"
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

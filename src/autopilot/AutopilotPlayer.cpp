@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
-#include "platform/GameObject.h"
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "engine/GameObject.h"
+#include "engine/PointerRouter.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"

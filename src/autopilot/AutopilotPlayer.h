@@ -6,7 +6,7 @@
 // garage with tokens when the tank runs low between levels.
 #include <string>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 #include "autopilot/AutopilotJournal.h"
 #include "autopilot/Finger.h"

@@ -4,12 +4,12 @@
 
 #include "autopilot/AutopilotBehaviour.h"
 #include "level/LevelManager.h"
-#include "platform/AdService.h"
-#include "platform/AudioSource.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/AdService.h"
+#include "engine/AudioSource.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 #include "play/GameManager.h"
 #include "scenes/GameScenes.h"
 

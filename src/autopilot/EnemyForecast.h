@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "autopilot/EnemyTrack.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "autopilot/EnemyTrack.h"
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 #include "play/EnemyMotion.h"
 
 namespace mr {

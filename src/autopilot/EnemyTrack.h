@@ -3,7 +3,7 @@
 // position, its waypoint loop, the waypoint it drives to and its speed.
 #include <vector>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,9 +1,9 @@
 #include "autopilot/Finger.h"
 
-#include "platform/GameObject.h"
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/PointerRouter.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

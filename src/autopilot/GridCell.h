@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "autopilot/JoystickHand.h"
 
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/PointerRouter.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

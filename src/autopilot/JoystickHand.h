@@ -3,7 +3,7 @@
 // holds the pointer at about a third of the width in the wanted direction, or
 // back on the centre to stop at the next point; it lets go at the end.
 #include "autopilot/GridCell.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

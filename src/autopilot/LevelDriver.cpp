@@ -4,7 +4,7 @@
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 #include "play/MazeMover.h"
 
 namespace mr {

@@ -5,9 +5,9 @@
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Tilemap.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 

@@ -7,7 +7,7 @@
 #include "autopilot/EnemyForecast.h"
 #include "autopilot/GridCell.h"
 #include "autopilot/MazeGrid.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Tilemap.h"
+#include "engine/Tilemap.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "autopilot/SceneIndex.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

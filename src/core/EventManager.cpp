@@ -2,7 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
-#include "platform/Trace.h"
+#include "engine/Trace.h"
 #include "save/SavedData.h"
 
 namespace mr {

@@ -3,9 +3,9 @@
 // points, tokens and the time warning here; each raiser applies its change,
 // then calls the subscribed handlers over the list as it stood at the raise.
 #include "core/StatusCurrentLevel.h"
-#include "platform/Behaviour.h"
-#include "platform/EventList.h"
-#include "platform/Instance.h"
+#include "engine/Behaviour.h"
+#include "engine/EventList.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

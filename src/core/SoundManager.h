@@ -2,10 +2,10 @@
 // Holds the game's sound sources for others to play; the scene gives them.
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

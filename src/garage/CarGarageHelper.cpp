@@ -1,7 +1,7 @@
 #include "garage/CarGarageHelper.h"
 
 #include "garage/CustomizationManager.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sideways slide of a garage car while it is customized.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

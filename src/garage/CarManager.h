@@ -2,7 +2,7 @@
 // Holds the car pictures of the garage; nothing reads them.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

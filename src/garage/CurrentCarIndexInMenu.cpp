@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garage/CustomizationManager.h"
-#include "platform/Collider2D.h"
+#include "engine/Collider2D.h"
 
 namespace mr {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 #include "save/DataManager.h"
 
 namespace mr {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "garage/StatusBuyButton.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

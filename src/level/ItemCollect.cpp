@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A collectible item on the road; it dissolves when the car collects it.
-#include "platform/Behaviour.h"
-#include "platform/Routine.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/Behaviour.h"
+#include "engine/Routine.h"
+#include "engine/SpriteRenderer.h"
 
 namespace mr {
 

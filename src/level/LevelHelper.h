@@ -2,8 +2,8 @@
 // The description every level object carries: parking, road blocks, enemies, the car.
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -11,13 +11,13 @@
 #include "level/PoolManager.h"
 #include "level/RoadTiles.h"
 #include "level/WorldTile.h"
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
-#include "platform/Math.h"
-#include "platform/Tile.h"
-#include "platform/Tilemap.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
+#include "engine/Math.h"
+#include "engine/Tile.h"
+#include "engine/Tilemap.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

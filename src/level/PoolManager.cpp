@@ -1,7 +1,7 @@
 #include "level/PoolManager.h"
 
-#include "platform/Random.h"
-#include "platform/Scene.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "level/ItemCollect.h"
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
-#include "platform/Math.h"
-#include "platform/Tile.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
+#include "engine/Math.h"
+#include "engine/Tile.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // The record of one occupied tilemap cell, made by the reading pass of a level start.
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Tile.h"
+#include "engine/Math.h"
+#include "engine/Tile.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "menus/AsyncLoad.h"
 
-#include "platform/SceneBuild.h"
-#include "platform/SceneManager.h"
-#include "platform/UIImage.h"
+#include "engine/SceneBuild.h"
+#include "engine/SceneManager.h"
+#include "engine/UIImage.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // The loading scene's loader: waits 3 seconds, builds the main scene in the
 // background with a progress bar, then switches by itself (preload) or when
 // the player taps twice within half a second.
-#include "platform/Behaviour.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

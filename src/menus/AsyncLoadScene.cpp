@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/SceneBuild.h"
-#include "platform/SceneManager.h"
-#include "platform/UIText.h"
+#include "engine/SceneBuild.h"
+#include "engine/SceneManager.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A second loader: loads a scene by number while writing the percentage into a text.
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

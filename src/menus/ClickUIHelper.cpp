@@ -6,8 +6,8 @@
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "play/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/UIText.h"
+#include "engine/Animator.h"
+#include "engine/UIText.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 

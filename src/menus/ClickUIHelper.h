@@ -1,7 +1,7 @@
 #pragma once
 // A level button: on a press plays its "Click" animation and starts its level when the gate passes.
-#include "platform/Behaviour.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

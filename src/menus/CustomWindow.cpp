@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Animator.h"
-#include "platform/Time.h"
+#include "engine/Animator.h"
+#include "engine/Time.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The customization window's list: a swipe moves it page by page, with up and down arrows.
-#include "platform/Behaviour.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // One loading hint: a text and its picture.
 #include <string>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <utility>
 
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

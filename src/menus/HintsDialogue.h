@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "menus/Dialogue.h"
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/DebugLog.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "engine/DebugLog.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 
 namespace mr {
 

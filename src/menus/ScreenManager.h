@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Instance.h"
+#include "engine/Behaviour.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/DebugLog.h"
-#include "platform/RectTransform.h"
-#include "platform/Time.h"
+#include "engine/DebugLog.h"
+#include "engine/RectTransform.h"
+#include "engine/Time.h"
 
 namespace mr {
 

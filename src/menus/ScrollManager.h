@@ -1,7 +1,7 @@
 #pragma once
 // A vertical list of the menus that a swipe moves page by page.
-#include "platform/Behaviour.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

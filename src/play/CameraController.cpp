@@ -1,6 +1,6 @@
 #include "play/CameraController.h"
 
-#include "platform/Instance.h"
+#include "engine/Instance.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -5,12 +5,12 @@
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
 #include "level/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Instance.h"
-#include "platform/Trace.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/Animator.h"
+#include "engine/Application.h"
+#include "engine/Instance.h"
+#include "engine/Trace.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 #include "save/SavedData.h"
 
 namespace mr {

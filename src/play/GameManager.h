@@ -1,7 +1,7 @@
 #pragma once
 // The level screen's panels and button groups, pause and continue, the token
 // display, the points still to be counted and the current chapter.
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

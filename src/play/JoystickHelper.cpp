@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "level/LevelManager.h"
-#include "platform/Instance.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "engine/Instance.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
 #include "play/MovementCar.h"
 
 namespace mr {

@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen joystick: presses and drags on its background become the
 // steering vector of the current car; it also owns the flag that lets the car move.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
-#include "platform/PointerEvents.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/PointerEvents.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

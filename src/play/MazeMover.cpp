@@ -4,9 +4,9 @@
 
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
-#include "platform/Component.h"
-#include "platform/Tilemap.h"
-#include "platform/Time.h"
+#include "engine/Component.h"
+#include "engine/Tilemap.h"
+#include "engine/Time.h"
 #include "play/JoystickHelper.h"
 #include "play/MovementCar.h"
 

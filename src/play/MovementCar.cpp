@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Time.h"
+#include "engine/Time.h"
 #include "play/MazeMover.h"
 
 namespace mr {

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the joystick's raw steering vector into one of the four axis
 // directions every frame and hands it to the car's mover.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "play/PickupItem.h"
 
 #include "core/EventManager.h"
-#include "platform/Collider2D.h"
-#include "platform/Scene.h"
+#include "engine/Collider2D.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

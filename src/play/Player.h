@@ -2,7 +2,7 @@
 // The player's car contacts: items, enemies and the parking's goal.
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 
 #include "core/EventManager.h"
 #include "level/LevelManager.h"
-#include "platform/Animator.h"
-#include "platform/Time.h"
-#include "platform/UIText.h"
+#include "engine/Animator.h"
+#include "engine/Time.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

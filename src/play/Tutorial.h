@@ -1,7 +1,7 @@
 #pragma once
 // The hint panel of the first level: freezes the game, counts five real
 // seconds down, then lets the player continue.
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

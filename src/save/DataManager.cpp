@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garage/CustomizationManager.h"
-#include "platform/Instance.h"
+#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {

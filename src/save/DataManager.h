@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Json.h"
+#include "engine/Behaviour.h"
+#include "engine/Json.h"
 
 namespace mr {
 

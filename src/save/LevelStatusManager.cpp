@@ -2,7 +2,7 @@
 
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
-#include "platform/Instance.h"
+#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/Storage.h"
-#include "platform/Trace.h"
+#include "engine/Storage.h"
+#include "engine/Trace.h"
 
 namespace mr {
 

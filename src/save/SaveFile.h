@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "engine/Json.h"
 
 namespace mr {
 

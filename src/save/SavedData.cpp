@@ -4,7 +4,7 @@
 #include "garage/CustomizationManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
-#include "platform/Instance.h"
+#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -2,8 +2,8 @@
 // The wallet: tokens, lives and the first-time flags, kept in DataTokens.json.
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Json.h"
+#include "engine/Behaviour.h"
+#include "engine/Json.h"
 
 namespace mr {
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "ads/AdScreen.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Settings.h"
-#include "platform/UIButton.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Settings.h"
+#include "engine/UIButton.h"
 #include "scenes/GameAssets.h"
 #include "scenes/UiFactory.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in advertisement's full-screen overlay, drawn above everything.
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

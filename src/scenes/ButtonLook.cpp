@@ -1,7 +1,7 @@
 #include "scenes/ButtonLook.h"
 
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
 
 namespace mr {
 

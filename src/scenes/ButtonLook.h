@@ -1,7 +1,7 @@
 #pragma once
 // Shows at a glance whether a button can be pressed.
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

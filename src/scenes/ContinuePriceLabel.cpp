@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
-#include "platform/UIText.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The caption of the continue-for-tokens button: the seconds it gives and the
 // price of the next continue, or that none is left.
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #include "scenes/GameContent.h"
 
-#include "platform/DebugLog.h"
-#include "platform/Storage.h"
+#include "engine/DebugLog.h"
+#include "engine/Storage.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include "level/LevelManager.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "platform/RectTransform.h"
+#include "engine/RectTransform.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {

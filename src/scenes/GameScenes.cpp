@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/SceneManager.h"
+#include "engine/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 

@@ -4,9 +4,9 @@
 
 #include "garage/CustomizationManager.h"
 #include "menus/CustomWindow.h"
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
+#include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/SwipePageView.h"
 #include "scenes/UiFactory.h"

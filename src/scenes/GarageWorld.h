@@ -3,7 +3,7 @@
 // the centre marker that finds the centred car, and the fuel gauge.
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace mr {
 

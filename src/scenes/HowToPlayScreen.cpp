@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "menus/ScreenManager.h"
-#include "platform/Json.h"
-#include "platform/Storage.h"
+#include "engine/Json.h"
+#include "engine/Storage.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {

@@ -9,9 +9,9 @@
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"
-#include "platform/Collider2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tilemap.h"
+#include "engine/Collider2D.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tilemap.h"
 
 namespace mr {
 

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/SortingLayer.h"
-#include "platform/Tile.h"
-#include "scenes/LevelMap.h"
+#include "engine/GameObject.h"
+#include "engine/SortingLayer.h"
+#include "engine/Tile.h"
+#include "levelmap/LevelMap.h"
 
 namespace mr {
 

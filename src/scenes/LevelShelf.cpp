@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "level/LevelManager.h"
-#include "platform/DebugLog.h"
-#include "platform/Storage.h"
+#include "engine/DebugLog.h"
+#include "engine/Storage.h"
 
 namespace mr {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 #include "scenes/LevelLoader.h"
 
 namespace mr {

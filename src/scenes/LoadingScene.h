@@ -3,7 +3,7 @@
 // progress bar and the double-tap invitation, while the main scene is built.
 #include <vector>
 
-#include "platform/SceneBuild.h"
+#include "engine/SceneBuild.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "scenes/LockMark.h"
 
-#include "platform/UIImage.h"
+#include "engine/UIImage.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The lock drawn on a level button while the button still has its locked look
 // (the level selection recolours a button white when it becomes playable).
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

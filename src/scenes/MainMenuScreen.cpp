@@ -1,7 +1,7 @@
 #include "scenes/MainMenuScreen.h"
 
 #include "menus/ScreenManager.h"
-#include "platform/Animator.h"
+#include "engine/Animator.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 

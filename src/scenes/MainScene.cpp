@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "menus/ScreenManager.h"
-#include "platform/Animator.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 #include "play/GameManager.h"
 #include "save/SavedData.h"
 #include "scenes/AdOverlay.h"

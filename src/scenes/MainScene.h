@@ -4,7 +4,7 @@
 // screen, the loading transition, the level world and one object per level.
 #include <vector>
 
-#include "platform/SceneBuild.h"
+#include "engine/SceneBuild.h"
 
 namespace mr {
 

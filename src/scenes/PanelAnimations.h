@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimatorController.h"
+#include "engine/AnimatorController.h"
 
 namespace mr {
 

@@ -1,9 +1,9 @@
 #include "scenes/PanelFactory.h"
 
-#include "platform/Animator.h"
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
-#include "platform/UIImage.h"
+#include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 

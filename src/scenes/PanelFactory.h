@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimationClip.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "engine/AnimationClip.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace mr {
 

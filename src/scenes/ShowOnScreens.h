@@ -2,7 +2,7 @@
 // Shows an overlay (its child "Bar") only while one of the listed screens is shown.
 #include <vector>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/CanvasGroup.h"
-#include "platform/RectTransform.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "scenes/TextEcho.h"
 
-#include "platform/UIText.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

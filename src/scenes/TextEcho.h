@@ -2,7 +2,7 @@
 // Repeats another text, so one reading can be shown in two places.
 #include <string>
 
-#include "platform/Behaviour.h"
+#include "engine/Behaviour.h"
 
 namespace mr {
 

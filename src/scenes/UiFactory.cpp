@@ -1,8 +1,8 @@
 #include "scenes/UiFactory.h"
 
 #include "art/SpriteLibrary.h"
-#include "platform/RectTransform.h"
-#include "platform/UIButton.h"
+#include "engine/RectTransform.h"
+#include "engine/UIButton.h"
 
 namespace mr {
 

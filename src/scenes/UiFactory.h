@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

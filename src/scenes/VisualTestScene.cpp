@@ -4,18 +4,18 @@
 #include <functional>
 #include <map>
 
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/DebugLog.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tilemap.h"
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/DebugLog.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tilemap.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 #if __has_include("art/SpriteLibrary.h")
 #include "art/SpriteLibrary.h"

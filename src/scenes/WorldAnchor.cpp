@@ -1,9 +1,9 @@
 #include "scenes/WorldAnchor.h"
 
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Keeps a user-interface rectangle over a point of the world, whatever the screen's shape.
 #include <functional>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 

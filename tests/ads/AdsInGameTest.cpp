@@ -6,7 +6,7 @@
 #include "../menus/MainSceneWorld.h"
 #include "ads/AdScreen.h"
 #include "level/LevelHelper.h"
-#include "platform/Animator.h"
+#include "engine/Animator.h"
 #include "level/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr::arttest {
 

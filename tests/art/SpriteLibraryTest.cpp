@@ -7,7 +7,7 @@
 
 #include "ArtTestImages.h"
 #include "art/CarPalette.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 namespace {

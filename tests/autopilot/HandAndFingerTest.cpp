@@ -6,9 +6,9 @@
 #include "autopilot/Finger.h"
 #include "autopilot/JoystickHand.h"
 #include "autopilot/SceneIndex.h"
-#include "platform/Canvas.h"
-#include "platform/Time.h"
-#include "platform/UIButton.h"
+#include "engine/Canvas.h"
+#include "engine/Time.h"
+#include "engine/UIButton.h"
 
 namespace mr {
 namespace {

@@ -11,12 +11,12 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Instance.h"
-#include "platform/Json.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/AudioSource.h"
+#include "engine/Instance.h"
+#include "engine/Json.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 #include "save/SavedData.h"
 
 namespace mr {

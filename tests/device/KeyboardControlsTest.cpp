@@ -5,15 +5,15 @@
 #include <ostream>
 
 #include "device/glfw/KeyboardControls.h"
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/PointerEvents.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
+#include "engine/Behaviour.h"
+#include "engine/Canvas.h"
+#include "engine/PointerEvents.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
 
 namespace mr {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "device/headless/ScriptPlayer.h"
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 namespace mr {
 namespace {

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "device/al/SoundOutput.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "CommandLineRun.h"
-#include "platform/Json.h"
+#include "engine/Json.h"
 
 namespace mr {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CommandLineRun.h"
-#include "platform/Json.h"
-#include "platform/Storage.h"
+#include "engine/Json.h"
+#include "engine/Storage.h"
 
 namespace mr::testing {
 

@@ -3,8 +3,8 @@
 
 #include "art/CarPalette.h"
 #include "art/SpriteLibrary.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/Scene.h"
+#include "engine/SpriteRenderer.h"
 #include "scenes/GameContent.h"
 #include "scenes/GarageWorld.h"
 #include "scenes/LevelLoader.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "LevelWorld.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr::test {
 namespace {

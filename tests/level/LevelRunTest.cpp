@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "LevelWorld.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
 
 namespace mr::test {
 namespace {

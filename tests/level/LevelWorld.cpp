@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Collider2D.h"
-#include "platform/Instance.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/Collider2D.h"
+#include "engine/Instance.h"
+#include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 
 namespace mr::test {
 

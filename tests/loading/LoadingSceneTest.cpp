@@ -7,13 +7,13 @@
 #include "menus/AsyncLoad.h"
 #include "menus/HintsDialogue.h"
 #include "menus/LoadSceneScreenSize.h"
-#include "platform/RectTransform.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/RectTransform.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 namespace {

@@ -6,7 +6,7 @@
 #include "device/gl/GlPainter.h"
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
-#include "platform/UIText.h"
+#include "engine/UIText.h"
 
 namespace mr {
 namespace {

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "platform/PointerRouter.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
+#include "engine/PointerRouter.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
 #include "scenes/MainScene.h"
 
 namespace mr::test {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "MainSceneWorld.h"
-#include "platform/UIButton.h"
+#include "engine/UIButton.h"
 
 namespace mr {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "menus/CustomWindow.h"
 #include "menus/ScrollManager.h"
-#include "platform/Animator.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
+#include "engine/Animator.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
 
 namespace mr {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "PlayWorld.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {

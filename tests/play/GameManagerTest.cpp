@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "PlayWorld.h"
-#include "platform/Application.h"
-#include "platform/Trace.h"
+#include "engine/Application.h"
+#include "engine/Trace.h"
 
 namespace mr {
 namespace {

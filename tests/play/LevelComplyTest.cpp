@@ -3,8 +3,8 @@
 
 #include "PlayWorld.h"
 #include "menus/ScreenManager.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {

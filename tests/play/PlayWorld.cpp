@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Canvas.h"
-#include "platform/Collider2D.h"
-#include "platform/PointerRouter.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
+#include "engine/Canvas.h"
+#include "engine/Collider2D.h"
+#include "engine/PointerRouter.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
 
 namespace mr {
 

@@ -4,8 +4,8 @@
 #include "PlayWorld.h"
 #include "play/Clock.h"
 #include "play/Fuel.h"
-#include "platform/Json.h"
-#include "platform/Storage.h"
+#include "engine/Json.h"
+#include "engine/Storage.h"
 
 namespace mr {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdService.h"
+#include "engine/AdService.h"
 
 namespace mr {
 

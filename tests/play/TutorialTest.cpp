@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayWorld.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {

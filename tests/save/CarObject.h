@@ -2,7 +2,7 @@
 // A car object built as the game builds its cars, for tests of the records and the garage.
 #include <string>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace mr::test {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "platform/Scene.h"
-#include "platform/Storage.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "scenes/LevelMap.h"
-#include "scenes/LevelMapValidator.h"
+#include "levelmap/LevelMap.h"
+#include "levelmap/LevelMapValidator.h"
 
 namespace mr {
 namespace {

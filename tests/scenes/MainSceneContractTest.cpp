@@ -11,15 +11,15 @@
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
-#include "platform/Collider2D.h"
-#include "platform/Tilemap.h"
+#include "engine/Collider2D.h"
+#include "engine/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"
 #include "save/LevelStatusManager.h"
-#include "scenes/LevelMap.h"
+#include "levelmap/LevelMap.h"
 
 namespace mr {
 namespace {

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "autopilot/AutopilotSession.h"
-#include "platform/Json.h"
-#include "platform/Storage.h"
+#include "engine/Json.h"
+#include "engine/Storage.h"
 #include "save/SavedData.h"
 
 namespace mr {

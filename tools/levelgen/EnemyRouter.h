@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "scenes/LevelMap.h"
-#include "scenes/LevelMapGrid.h"
+#include "levelmap/LevelMap.h"
+#include "levelmap/LevelMapGrid.h"
 
 namespace mr {
 

@@ -5,7 +5,7 @@
 
 #include "EnemyRouter.h"
 #include "WallPainter.h"
-#include "scenes/LevelMapTileset.h"
+#include "levelmap/LevelMapTileset.h"
 
 namespace mr {
 

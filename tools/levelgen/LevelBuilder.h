@@ -4,7 +4,7 @@
 
 #include "LevelPlan.h"
 #include "MazeCarver.h"
-#include "scenes/LevelMap.h"
+#include "levelmap/LevelMap.h"
 
 namespace mr {
 

@@ -6,7 +6,7 @@
 
 #include "art/PngFile.h"
 #include "art/SpriteLibrary.h"
-#include "scenes/LevelMapTileset.h"
+#include "levelmap/LevelMapTileset.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Writes the chapters' map tiles as PNG pictures for the Tiled editor.
 #include <string>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "scenes/LevelMapTileset.h"
+#include "levelmap/LevelMapTileset.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Fills a level's walls with its chapter's wall tiles and sprinkles decorations on them.
 #include <random>
 
-#include "scenes/LevelMap.h"
+#include "levelmap/LevelMap.h"
 
 namespace mr {
 

@@ -11,8 +11,8 @@
 #include "LevelBuilder.h"
 #include "LevelCatalog.h"
 #include "TilesetExporter.h"
-#include "scenes/LevelMapTileset.h"
-#include "scenes/LevelMapValidator.h"
+#include "levelmap/LevelMapTileset.h"
+#include "levelmap/LevelMapValidator.h"
 
 namespace {
 

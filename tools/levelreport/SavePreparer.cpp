@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/Json.h"
+#include "engine/Json.h"
 
 namespace mr {
 

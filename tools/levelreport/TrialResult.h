@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "autopilot/LevelOutcome.h"
-#include "platform/Json.h"
+#include "engine/Json.h"
 
 namespace mr {
 

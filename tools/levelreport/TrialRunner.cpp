@@ -6,7 +6,7 @@
 #include "SavePreparer.h"
 #include "autopilot/AutopilotSession.h"
 #include "level/LevelManager.h"
-#include "platform/Time.h"
+#include "engine/Time.h"
 #include "save/SavedData.h"
 
 namespace mr {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/Json.h"
+#include "engine/Json.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace mr {
 

@@ -9,7 +9,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "platform/AudioSource.h"
+#include "engine/AudioSource.h"
 
 namespace mr {
 

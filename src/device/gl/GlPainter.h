@@ -9,7 +9,7 @@
 #include "device/gl/TextureCache.h"
 #include "device/gl/UiPainter.h"
 #include "device/gl/WorldPainter.h"
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

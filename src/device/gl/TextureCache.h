@@ -7,7 +7,7 @@
 
 #include <GLES2/gl2.h>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 namespace mr {
 

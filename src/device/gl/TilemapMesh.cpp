@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/GameObject.h"
+#include "engine/GameObject.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "device/gl/PaintContext.h"
-#include "platform/Tilemap.h"
+#include "engine/Tilemap.h"
 
 namespace mr {
 

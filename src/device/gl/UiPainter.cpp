@@ -5,11 +5,11 @@
 
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/UIButton.h"
-#include "platform/UIImage.h"
-#include "platform/UIText.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 

@@ -8,9 +8,9 @@
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TextLayout.h"
-#include "platform/Math.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One corner of a painted quad: position, texture coordinate, premultiplied colour.
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/SpriteRenderer.h"
-#include "platform/Tilemap.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Tilemap.h"
 
 namespace mr {
 

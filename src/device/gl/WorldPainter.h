@@ -6,8 +6,8 @@
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TilemapMesh.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
+#include "engine/Camera.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

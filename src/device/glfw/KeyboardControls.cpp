@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "device/glfw/ObjectLocator.h"
-#include "platform/PointerRouter.h"
+#include "engine/PointerRouter.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Keys as the game's own controls: arrows and WASD steer by pressing the
 // on-screen joystick and dragging it the keys' way (pointer 100), Esc taps the
 // pause button (pointer 101). Nothing here knows the window.
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/Canvas.h"
+#include "engine/Canvas.h"
 
 namespace mr {
 

@@ -3,8 +3,8 @@
 // one) or by path from the scene root, and where they stand on the screen.
 #include <string>
 
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
+#include "engine/RectTransform.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

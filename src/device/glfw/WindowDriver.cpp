@@ -9,9 +9,9 @@
 #endif
 
 #include "device/gl/Screenshot.h"
-#include "platform/Application.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
 
 namespace mr {
 

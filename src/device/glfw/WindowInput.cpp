@@ -3,9 +3,9 @@
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
 
-#include "platform/Application.h"
-#include "platform/PointerRouter.h"
-#include "platform/SceneManager.h"
+#include "engine/Application.h"
+#include "engine/PointerRouter.h"
+#include "engine/SceneManager.h"
 
 namespace mr {
 

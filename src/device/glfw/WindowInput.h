@@ -4,7 +4,7 @@
 // controls, F11 toggles full screen, focus changes reach the Application.
 #include "device/glfw/KeyboardControls.h"
 #include "device/glfw/Window.h"
-#include "platform/Math.h"
+#include "engine/Math.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #include "device/headless/FrameInput.h"
 
-#include "platform/SceneManager.h"
-#include "platform/Time.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
 
 namespace mr {
 

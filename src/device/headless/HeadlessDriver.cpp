@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "device/headless/FrameInput.h"
-#include "platform/Application.h"
-#include "platform/AudioSource.h"
-#include "platform/SceneManager.h"
+#include "engine/Application.h"
+#include "engine/AudioSource.h"
+#include "engine/SceneManager.h"
 
 namespace mr {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "device/glfw/ObjectLocator.h"
-#include "platform/Json.h"
-#include "platform/PointerRouter.h"
-#include "platform/Storage.h"
+#include "engine/Json.h"
+#include "engine/PointerRouter.h"
+#include "engine/Storage.h"
 
 namespace mr {
 

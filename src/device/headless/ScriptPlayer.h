@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "device/glfw/KeyboardControls.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include "engine/Math.h"
+#include "engine/Scene.h"
 
 namespace mr {
 

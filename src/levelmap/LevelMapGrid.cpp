@@ -1,0 +1,80 @@
+#include "levelmap/LevelMapGrid.h"
+
+#include <cmath>
+
+namespace mr {
+
+LevelMapGrid::LevelMapGrid(const LevelMap& map)
+    : width_(map.width), height_(map.height), road_(size_t(Size())), wall_(size_t(Size())) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            road_[size_t(Cell(x, y))] = !map.TileAt(map.road, x, y).empty();
+            wall_[size_t(Cell(x, y))] = !map.TileAt(map.walls, x, y).empty();
+        }
+    }
+    block_ = CellAt(map.blockTile);
+}
+
+int LevelMapGrid::Cell(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ ? y * width_ + x : -1;
+}
+
+int LevelMapGrid::CellAt(const Vec3& p) const {
+    return Cell(int(std::lround(p.x)), int(std::lround(p.y)));
+}
+
+bool LevelMapGrid::IsDrivable(int cell, bool parkingOpen) const {
+    if (cell == block_) return parkingOpen;
+    return !wall_[size_t(cell)];
+}
+
+std::vector<int> LevelMapGrid::Neighbours(int cell) const {
+    std::vector<int> out;
+    int x = X(cell), y = Y(cell);
+    for (int n : {Cell(x + 1, y), Cell(x - 1, y), Cell(x, y + 1), Cell(x, y - 1)}) {
+        if (n >= 0) out.push_back(n);
+    }
+    return out;
+}
+
+template <class Enter>
+void LevelMapGrid::Search(int from, Enter enter, std::vector<int>& dist, std::vector<int>* parents) const {
+    dist.assign(size_t(Size()), -1);
+    if (parents) parents->assign(size_t(Size()), -1);
+    if (from < 0 || from >= Size()) return;
+    std::vector<int> queue{from};
+    dist[size_t(from)] = 0;
+    for (size_t head = 0; head < queue.size(); ++head) {
+        int c = queue[head], x = X(c), y = Y(c);
+        for (int n : {Cell(x + 1, y), Cell(x - 1, y), Cell(x, y + 1), Cell(x, y - 1)}) {
+            if (n < 0 || dist[size_t(n)] >= 0 || !enter(n)) continue;
+            dist[size_t(n)] = dist[size_t(c)] + 1;
+            if (parents) (*parents)[size_t(n)] = c;
+            queue.push_back(n);
+        }
+    }
+}
+
+std::vector<int> LevelMapGrid::Distances(int from, bool parkingOpen) const {
+    std::vector<int> dist;
+    Search(from, [&](int n) { return IsDrivable(n, parkingOpen); }, dist, nullptr);
+    return dist;
+}
+
+std::vector<int> LevelMapGrid::RoadDistances(int from) const {
+    std::vector<int> dist;
+    Search(from, [&](int n) { return IsRoad(n); }, dist, nullptr);
+    return dist;
+}
+
+void LevelMapGrid::Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents) const {
+    Search(from, [&](int n) { return IsDrivable(n, parkingOpen); }, dist, &parents);
+}
+
+std::vector<int> LevelMapGrid::PathTo(const std::vector<int>& parents, int to) {
+    std::vector<int> path;
+    for (int c = to; c != -1; c = parents[size_t(c)]) path.push_back(c);
+    return {path.rbegin(), path.rend()};
+}
+
+}  // namespace mr

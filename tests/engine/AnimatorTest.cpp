@@ -1,0 +1,240 @@
+// Animators: states chosen by triggers, bools and exit times; clips moving properties and calling
+// operations by name at set times; playback speed; the current state's name.
+#include <memory>
+
+#include "Recorder.h"
+#include "SceneTest.h"
+#include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+
+namespace mr::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+AnimationClipPtr Clip(float length, std::vector<AnimTrack> tracks = {}, std::vector<AnimEvent> events = {},
+                      bool loop = false) {
+    auto c = std::make_shared<AnimationClip>();
+    c->length = length;
+    c->loop = loop;
+    c->tracks = std::move(tracks);
+    c->events = std::move(events);
+    return c;
+}
+
+AnimatorCondition Trigger(const std::string& name) { return {AnimatorCondition::Trigger, name}; }
+
+// A panel: "Closed" and "Open", moved between by the triggers "Open" and "Close".
+AnimatorControllerPtr Panel() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Closed", Clip(0.5f)}, {"Open", Clip(0.5f)}};
+    c->transitions = {{"Closed", "Open", {Trigger("Open")}}, {"Open", "Closed", {Trigger("Close")}}};
+    c->defaultState = "Closed";
+    return c;
+}
+
+class AnimatorTest : public SceneTest {
+protected:
+    Journal journal;
+    GameObject& panel = scene.CreateObject("panel");
+    Animator& animator = panel.AddComponent<Animator>();
+    Recorder& recorder = panel.AddComponent<Recorder>(journal, "panel");
+    void SetUp() override {
+        SceneTest::SetUp();
+        scene.Begin();
+        journal.clear();
+    }
+    Journal Marks() const {
+        Journal out;
+        for (auto& e : journal)
+            if (e.find("awake") == std::string::npos && e.find("enable") == std::string::npos) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(AnimatorTest, TriggersMoveBetweenStatesAndTheCurrentStateIsNamed) {
+    animator.controller = Panel();
+    EXPECT_EQ(animator.GetCurrentStateName(), "Closed") << "the default state before the first step";
+    animator.SetTrigger("Open");
+    animator.Step(0.1f);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Open");
+    EXPECT_TRUE(animator.IsInState("Open"));
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Open")) << "a trigger is used up by its transition";
+    animator.SetTrigger("Close");
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Closed"));
+}
+
+// Dropped on purpose, not latched: a latched "Close" would re-close a panel that was just opened.
+TEST_F(AnimatorTest, ATriggerNoTransitionCanTakeIsDroppedAtTheEndOfTheStep) {
+    animator.controller = Panel();
+    animator.SetTrigger("Close");   // already closed: nothing can take it
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Closed"));
+    animator.SetTrigger("Open");
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Open"));
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Open")) << "the old Close must not re-close the panel just opened";
+}
+
+TEST_F(AnimatorTest, BoolsHoldTransitionsUntilTheyHaveTheRightValue) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Hidden", nullptr}, {"Shown", nullptr}};
+    c->transitions = {{"Hidden", "Shown", {{AnimatorCondition::If, "Active"}}},
+                      {"Shown", "Hidden", {{AnimatorCondition::IfNot, "Active"}}}};
+    c->defaultState = "Hidden";
+    animator.controller = c;
+    EXPECT_FALSE(animator.GetBool("Active"));
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Hidden"));
+    animator.SetBool("Active", true);
+    EXPECT_TRUE(animator.GetBool("Active"));
+    animator.Step(0.1f);
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Shown")) << "a bool stays set, unlike a trigger";
+    animator.SetBool("Active", false);
+    animator.Step(0.1f);
+    EXPECT_TRUE(animator.IsInState("Hidden"));
+}
+
+TEST_F(AnimatorTest, AnExitTimeTransitionLeavesWhenTheClipHasPlayed) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Load", Clip(1)}, {"Idle", nullptr}};
+    AnimatorTransition done{"Load", "Idle", {}, true, 1};
+    c->transitions = {done};
+    c->defaultState = "Load";
+    animator.controller = c;
+    for (int i = 0; i < 3; ++i) animator.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Load"));
+    animator.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, ClipEventsCallOperationsByNameAtTheirTimesOnce) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Load", Clip(1, {}, {{0, "Mark", std::string("begin")}, {0.5f, "Mark", std::string("swap")},
+                                       {1, "Mark", std::string("end")}, {0.5f, "Delayed", {}}})}};
+    c->defaultState = "Load";
+    animator.controller = c;
+    for (int i = 0; i < 6; ++i) {
+        journal.push_back("step " + std::to_string(i));
+        animator.Step(0.25f);
+    }
+    EXPECT_EQ(journal, (Journal{"step 0", "panel:begin", "step 1", "panel:swap", "panel:delayed", "step 2",
+                                "step 3", "panel:end", "step 4", "step 5"}));
+}
+
+TEST_F(AnimatorTest, PlaybackSpeedScalesTheClipsTime) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Load", Clip(1, {}, {{0.5f, "Mark", std::string("half")}})}};
+    c->defaultState = "Load";
+    animator.controller = c;
+    animator.speed = 2;
+    animator.Step(0.125f);
+    EXPECT_TRUE(Marks().empty());
+    animator.Step(0.125f);
+    EXPECT_EQ(Marks(), (Journal{"panel:half"}));
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+}
+
+TEST_F(AnimatorTest, ALoopingClipCallsItsEventsOnEveryRound) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Blink", Clip(1, {}, {{0.5f, "Mark", std::string("blink")}}, true)}};
+    c->defaultState = "Blink";
+    animator.controller = c;
+    for (int i = 0; i < 12; ++i) animator.Step(0.25f);
+    EXPECT_EQ(Marks(), (Journal{"panel:blink", "panel:blink", "panel:blink"}));
+}
+
+TEST_F(AnimatorTest, TracksMovePropertiesLinearlyBetweenKeysOnTheObjectAndItsChildren) {
+    GameObject& badge = panel.AddChild("Badge");
+    auto& rect = badge.AddComponent<RectTransform>();
+    auto& image = badge.AddComponent<UIImage>();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    GameObject& hint = panel.AddChild("Hint");
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Show", Clip(1, {{"", AnimProperty::PositionX, {{0, 0}, {1, 10}}},
+                                    {"", AnimProperty::Alpha, {{0, 0}, {1, 1}}},
+                                    {"Badge", AnimProperty::AnchoredY, {{0, -100}, {0.5f, 0}}},
+                                    {"Badge", AnimProperty::Scale, {{0, 1}, {1, 3}}},
+                                    {"Badge", AnimProperty::Alpha, {{0, 1}, {1, 0}}},
+                                    {"Hint", AnimProperty::Active, {{0, 0}, {0.5f, 1}}}})}};
+    c->defaultState = "Show";
+    animator.controller = c;
+    animator.Step(0.25f);
+    EXPECT_FLOAT_EQ(panel.transform.localPosition.x, 2.5f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f) << "alpha goes to the canvas group when there is one";
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, -50);
+    EXPECT_FLOAT_EQ(badge.transform.localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(badge.transform.localScale.y, 1.5f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.75f);
+    EXPECT_FALSE(hint.activeSelf());
+    animator.Step(0.5f);
+    EXPECT_FLOAT_EQ(panel.transform.localPosition.x, 7.5f);
+    EXPECT_FLOAT_EQ(rect.anchoredPosition.y, 0) << "held at the last key";
+    EXPECT_TRUE(hint.activeSelf());
+}
+
+TEST_F(AnimatorTest, PlayJumpsToAStateWithItsClipFromTheStart) {
+    animator.controller = Panel();
+    animator.Step(0.3f);
+    animator.Play("Open");
+    EXPECT_TRUE(animator.IsInState("Open"));
+    EXPECT_EQ(animator.stateTime(), 0);
+}
+
+// Operations that send the animator elsewhere from inside a clip event.
+class StateJumper : public Cloneable<StateJumper, Behaviour> {
+public:
+    void GoTo(std::string state) { gameObject->GetComponent<Animator>()->Play(state); }
+
+protected:
+    void RegisterOperations() override { Register("GoTo", &StateJumper::GoTo); }
+};
+
+TEST_F(AnimatorTest, AStateEnteredFromAClipEventStillCallsItsEventsAtTimeZero) {
+    panel.AddComponent<StateJumper>();
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"First", Clip(1, {}, {{0.25f, "GoTo", std::string("Second")}})},
+                 {"Second", Clip(1, {}, {{0, "Mark", std::string("second begins")}})}};
+    c->defaultState = "First";
+    animator.controller = c;
+    for (int i = 0; i < 3; ++i) animator.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Second"));
+    EXPECT_EQ(Marks(), (Journal{"panel:second begins"}));
+}
+
+TEST_F(AnimatorTest, EventsReachOnlyTheActiveBehavioursOfTheAnimatorsObject) {
+    std::vector<std::string> other;
+    panel.AddChild("child").AddComponent<Recorder>(other, "child");
+    recorder.SetEnabled(false);
+    auto& second = panel.AddComponent<Recorder>(journal, "second");
+    (void)second;
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Go", Clip(1, {}, {{0, "Mark", std::string("go")}})}};
+    c->defaultState = "Go";
+    animator.controller = c;
+    animator.Step(0.1f);
+    EXPECT_EQ(EntriesOf(journal, "second:go").size(), 1u);
+    EXPECT_TRUE(EntriesOf(journal, "panel:go").empty());
+    EXPECT_TRUE(EntriesOf(other, "child:go").empty());
+}
+
+TEST_F(AnimatorTest, AnUnscaledAnimatorPlaysWhileTheGameIsHeldStillAndAScaledOneWaits) {
+    GameObject& other = scene.CreateObject("other");
+    auto& scaled = other.AddComponent<Animator>();
+    scaled.controller = Panel();
+    animator.controller = Panel();
+    animator.unscaledTime = true;
+    Time::timeScale = 0;
+    Steps(2);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+    EXPECT_FLOAT_EQ(scaled.stateTime(), 0);
+}
+
+}  // namespace
+}  // namespace mr::test

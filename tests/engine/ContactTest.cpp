@@ -1,0 +1,203 @@
+// Trigger contacts: overlaps of boxes and circles begin contacts that reach both objects' behaviours.
+#include <algorithm>
+
+#include "Recorder.h"
+#include "SceneTest.h"
+#include "engine/Collider2D.h"
+#include "engine/Random.h"
+
+namespace mr::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class ContactTest : public SceneTest {
+protected:
+    Journal journal;
+    // A root object at `at` with a trigger shape and a recorder.
+    GameObject& Add(const std::string& objectName, Collider2D shape, Vec2 at) {
+        GameObject& o = scene.CreateObject(objectName);
+        o.transform.localPosition = at;
+        o.AddComponent<Collider2D>(shape);
+        o.AddComponent<Recorder>(journal, objectName);
+        return o;
+    }
+    // Only the contact entries.
+    Journal Contacts() const {
+        Journal out;
+        for (auto& e : journal)
+            if (e.find(":contact") != std::string::npos) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(ContactTest, ABeginningOverlapReachesTheBehavioursOfBothObjectsOnce) {
+    Add("car", Collider2D::Box({0.8f, 0.8f}), {0, 0});
+    GameObject& flag = Add("flag", Collider2D::Circle(0.3f), {3, 0});
+    scene.Begin();
+    Step();
+    EXPECT_TRUE(Contacts().empty());
+    flag.transform.localPosition = {0.5f, 0};
+    Steps(3);
+    EXPECT_EQ(Contacts(), (Journal{"car:contact flag", "flag:contact car"}));
+}
+
+TEST_F(ContactTest, LeavingAndComingBackBeginsANewContact) {
+    Add("car", Collider2D::Box({1, 1}), {0, 0});
+    GameObject& enemy = Add("enemy", Collider2D::Box({1, 1}), {0.5f, 0});
+    scene.Begin();
+    Step();
+    enemy.transform.localPosition = {5, 0};
+    Step();
+    enemy.transform.localPosition = {0, 0.5f};
+    Step();
+    EXPECT_EQ(Contacts().size(), 4u);
+}
+
+TEST_F(ContactTest, SwitchedOffObjectsAndShapesTakePartInNoContact) {
+    Add("car", Collider2D::Box({1, 1}), {0, 0});
+    GameObject& off = Add("off", Collider2D::Box({1, 1}), {0, 0});
+    off.SetActive(false);
+    GameObject& parentOff = scene.CreateObject("parent");
+    GameObject& child = parentOff.AddChild("child");
+    child.AddComponent<Collider2D>();
+    child.AddComponent<Recorder>(journal, "child");
+    parentOff.SetActive(false);
+    GameObject& shapeOff = Add("shapeOff", Collider2D::Box({1, 1}), {0, 0});
+    shapeOff.GetComponent<Collider2D>()->enabled = false;
+    scene.Begin();
+    Steps(2);
+    EXPECT_TRUE(Contacts().empty()) << ::testing::PrintToString(journal);
+}
+
+TEST_F(ContactTest, AnObjectSwitchedOffAndOnWhileOverlappingBeginsANewContact) {
+    Add("car", Collider2D::Box({1, 1}), {0, 0});
+    GameObject& item = Add("item", Collider2D::Box({1, 1}), {0, 0});
+    scene.Begin();
+    Step();
+    ASSERT_EQ(Contacts().size(), 2u);
+    item.SetActive(false);
+    item.SetActive(true);   // within one frame
+    Step();
+    EXPECT_EQ(Contacts().size(), 4u);
+    item.SetActive(false);
+    Step();
+    item.SetActive(true);   // over a frame
+    Step();
+    EXPECT_EQ(Contacts().size(), 6u);
+    Steps(2);
+    EXPECT_EQ(Contacts().size(), 6u) << "staying in contact begins nothing new";
+}
+
+// Switches another object's shape off when its own first contact begins.
+class ShapeSwitcher : public Cloneable<ShapeSwitcher, Behaviour> {
+public:
+    Collider2D* victim = nullptr;   // the shape to switch off
+    void OnTriggerEnter2D(Collider2D&) override {
+        if (victim) victim->enabled = false;
+        victim = nullptr;
+    }
+};
+
+// Sorted contact entries, so that the order among pairs does not matter.
+Journal Sorted(Journal j) {
+    std::sort(j.begin(), j.end());
+    return j;
+}
+
+TEST_F(ContactTest, AShapeSwitchedOffByAContactHandlerBeginsItsContactsWhenSwitchedBackOn) {
+    Add("a", Collider2D::Box({1, 1}), {0, 0});
+    GameObject& b = Add("b", Collider2D::Box({1, 1}), {0, 0});
+    GameObject& c = Add("c", Collider2D::Box({1, 1}), {0, 0});
+    b.AddComponent<ShapeSwitcher>().victim = c.GetComponent<Collider2D>();
+    scene.Begin();
+    Step();
+    EXPECT_EQ(Sorted(Contacts()), (Journal{"a:contact b", "b:contact a"}));
+    journal.clear();
+    c.GetComponent<Collider2D>()->enabled = true;
+    Step();
+    EXPECT_EQ(Sorted(Contacts()), (Journal{"a:contact c", "b:contact c", "c:contact a", "c:contact b"}));
+}
+
+// Counts the contacts that reach it, by the other object's name.
+class ContactCounter : public Cloneable<ContactCounter, Behaviour> {
+public:
+    std::vector<std::string> others;   // names of the objects touched, in order
+    void OnTriggerEnter2D(Collider2D& other) override { others.push_back(other.gameObject->name); }
+};
+
+TEST_F(ContactTest, EveryOverlappingPairOfAScatteredCrowdBeginsOneContact) {
+    Random::Seed(11);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 150; ++i) {
+        GameObject& o = scene.CreateObject("o" + std::to_string(i));
+        o.transform.localPosition = {Random::Range(-100, 100) / 10.f, Random::Range(-60, 60) / 10.f};
+        o.transform.localScale = {Random::Range(5, 20) / 10.f, Random::Range(5, 20) / 10.f, 1};
+        o.transform.localEulerAngles = {0, 0, 90.f * Random::Range(0, 4)};
+        if (Random::Range(0, 2) == 0)
+            o.AddComponent<Collider2D>(Collider2D::Box({Random::Range(2, 15) / 10.f, Random::Range(2, 15) / 10.f}));
+        else
+            o.AddComponent<Collider2D>(Collider2D::Circle(Random::Range(1, 8) / 10.f, {0.1f, -0.2f}));
+        o.AddComponent<ContactCounter>();
+        crowd.push_back(&o);
+    }
+    scene.Begin();
+    Step();
+    int pairs = 0;
+    for (size_t i = 0; i < crowd.size(); ++i)
+        for (size_t j = 0; j < crowd.size(); ++j) {
+            if (i == j) continue;
+            bool overlap =
+                Collider2D::Overlap(*crowd[i]->GetComponent<Collider2D>(), *crowd[j]->GetComponent<Collider2D>());
+            auto& seen = crowd[i]->GetComponent<ContactCounter>()->others;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), crowd[j]->name), overlap ? 1 : 0) << i << " and " << j;
+            pairs += overlap;
+        }
+    EXPECT_GT(pairs, 40) << "the crowd is dense enough to mean something";
+}
+
+struct OverlapCase {
+    Collider2D a;
+    Vec2 atA;
+    float rotationA;
+    Collider2D b;
+    Vec2 atB;
+    bool overlap;
+};
+
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << (c.overlap ? "overlap at " : "apart at ") << c.atB.x << "," << c.atB.y;
+}
+
+class OverlapTest : public SceneTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+TEST_P(OverlapTest, ShapesOverlapOnlyWhenTheyShareAreaNotWhenEdgesTouch) {
+    const OverlapCase& c = GetParam();
+    GameObject& oa = scene.CreateObject("a");
+    oa.transform.localPosition = c.atA;
+    oa.transform.localEulerAngles = {0, 0, c.rotationA};
+    auto& a = oa.AddComponent<Collider2D>(c.a);
+    GameObject& ob = scene.CreateObject("b");
+    ob.transform.localPosition = c.atB;
+    auto& b = ob.AddComponent<Collider2D>(c.b);
+    EXPECT_EQ(Collider2D::Overlap(a, b), c.overlap);
+    EXPECT_EQ(Collider2D::Overlap(b, a), c.overlap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OverlapTest,
+    ::testing::Values(
+        OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Box({1, 1}), {0.99f, 0}, true},
+        OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Box({1, 1}), {1, 0}, false},
+        OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Box({1, 1}), {0.9f, 0.9f}, true},
+        OverlapCase{Collider2D::Box({2, 0.5f}), {0, 0}, 0, Collider2D::Box({0.5f, 0.5f}), {0, 0.6f}, false},
+        OverlapCase{Collider2D::Box({2, 0.5f}), {0, 0}, 90, Collider2D::Box({0.5f, 0.5f}), {0, 0.6f}, true},
+        OverlapCase{Collider2D::Circle(0.5f), {0, 0}, 0, Collider2D::Circle(0.5f), {0.99f, 0}, true},
+        OverlapCase{Collider2D::Circle(0.5f), {0, 0}, 0, Collider2D::Circle(0.5f), {0.71f, 0.71f}, false},
+        OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Circle(0.5f), {0.9f, 0.9f}, false},
+        OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Circle(0.5f), {0.8f, 0.8f}, true},
+        OverlapCase{Collider2D::Box({1, 1}, {3, 0}), {0, 0}, 0, Collider2D::Circle(0.3f), {3, 0}, true},
+        OverlapCase{Collider2D::Box({1, 1}, {3, 0}), {0, 0}, 0, Collider2D::Circle(0.3f), {0, 0}, false}));
+
+}  // namespace
+}  // namespace mr::test

@@ -1,0 +1,151 @@
+// JSON records: compact, keys in the order written, a line feed at the end, UTF-8 without BOM,
+// floats in their shortest round-trip form; reading by key with defaults and type checks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/Json.h"
+
+namespace mr::test {
+namespace {
+
+TEST(Json, ARecordIsOneCompactLineWithItsKeysInTheOrderWritten) {
+    Json j = Json::object();
+    j["tokensCount"] = 120;
+    j["livesCount"] = 5;
+    j["firstStart"] = true;
+    j["cars"] = Json::array({Json::object({{"fuel", 0.5f}, {"bought", false}})});
+    j["plate"] = "ÄÖ-Ж 7";
+    const std::string line = ToJsonLine(j);
+    EXPECT_EQ(line, "{\"tokensCount\":120,\"livesCount\":5,\"firstStart\":true,"
+                    "\"cars\":[{\"fuel\":0.5,\"bought\":false}],\"plate\":\"ÄÖ-Ж 7\"}\n");
+    EXPECT_EQ(line.front(), '{') << "no byte order mark";
+}
+
+TEST(Json, TextThatIsNotUtf8IsWrittenWithReplacementCharactersInsteadOfFailing) {
+    Json j = Json::object();
+    j["plate"] = std::string("A\xff" "B");
+    std::string line;
+    ASSERT_NO_THROW(line = ToJsonLine(j));
+    EXPECT_EQ(line, "{\"plate\":\"A\xef\xbf\xbd" "B\"}\n");
+}
+
+struct FloatCase {
+    float value;
+    const char* text;
+};
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.text; }
+
+class JsonFloatTest : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(JsonFloatTest, AFloatIsWrittenInItsShortestFormAndReadsBackToTheSameFloat) {
+    Json j = Json::object();
+    j["v"] = GetParam().value;
+    const std::string line = ToJsonLine(j);
+    EXPECT_EQ(line, std::string("{\"v\":") + GetParam().text + "}\n");
+    Json back;
+    ASSERT_TRUE(ParseJson(line, back));
+    float read = -1;
+    ASSERT_TRUE(ReadField(back, "v", read));
+    EXPECT_EQ(std::memcmp(&read, &GetParam().value, sizeof(float)), 0) << read;
+}
+
+INSTANTIATE_TEST_SUITE_P(Floats, JsonFloatTest,
+                         ::testing::Values(FloatCase{19.8f, "19.8"}, FloatCase{0.1f, "0.1"}, FloatCase{66.0f, "66.0"},
+                                           FloatCase{0.05f, "0.05"}, FloatCase{1.0f / 3, "0.33333334"},
+                                           FloatCase{-2.5f, "-2.5"}, FloatCase{100000.1f, "100000.1"}));
+
+TEST(Json, ReadingByKeyKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
+    Json j;
+    ASSERT_TRUE(ParseJson(R"({"tokensCount":250,"unknownKey":[1,2],"name":"Rally","speed":4,"on":false})", j));
+    int tokens = 0, lives = 5;
+    float speed = 1.5f, fuel = 0.75f;
+    std::string name = "x";
+    bool on = true, firstStart = true;
+    EXPECT_TRUE(ReadField(j, "tokensCount", tokens));
+    EXPECT_TRUE(ReadField(j, "livesCount", lives));
+    EXPECT_TRUE(ReadField(j, "speed", speed));
+    EXPECT_TRUE(ReadField(j, "fuel", fuel));
+    EXPECT_TRUE(ReadField(j, "name", name));
+    EXPECT_TRUE(ReadField(j, "on", on));
+    EXPECT_TRUE(ReadField(j, "firstStart", firstStart));
+    EXPECT_EQ(tokens, 250);
+    EXPECT_EQ(lives, 5);
+    EXPECT_EQ(speed, 4.0f) << "a whole number is a fine float";
+    EXPECT_EQ(fuel, 0.75f);
+    EXPECT_EQ(name, "Rally");
+    EXPECT_FALSE(on);
+    EXPECT_TRUE(firstStart);
+}
+
+struct WrongTypeCase {
+    const char* json;   // the value of "k"
+    char field;         // 'i' int, 'f' float, 'b' bool, 's' string
+};
+
+void PrintTo(const WrongTypeCase& c, std::ostream* os) { *os << c.json << " as " << c.field; }
+
+class JsonWrongTypeTest : public ::testing::TestWithParam<WrongTypeCase> {};
+
+TEST_P(JsonWrongTypeTest, AValueOfTheWrongTypeIsReportedAndTheFieldKept) {
+    Json j;
+    ASSERT_TRUE(ParseJson(std::string("{\"k\":") + GetParam().json + "}", j));
+    int i = 7;
+    float f = 7;
+    bool b = true;
+    std::string s = "seven";
+    switch (GetParam().field) {
+        case 'i': EXPECT_FALSE(ReadField(j, "k", i)); break;
+        case 'f': EXPECT_FALSE(ReadField(j, "k", f)); break;
+        case 'b': EXPECT_FALSE(ReadField(j, "k", b)); break;
+        default: EXPECT_FALSE(ReadField(j, "k", s)); break;
+    }
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(f, 7);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(s, "seven");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, JsonWrongTypeTest,
+                         ::testing::Values(WrongTypeCase{"\"5\"", 'i'}, WrongTypeCase{"2.5", 'i'},
+                                           WrongTypeCase{"true", 'i'}, WrongTypeCase{"3000000000", 'i'},
+                                           WrongTypeCase{"-3000000000", 'i'}, WrongTypeCase{"null", 'i'},
+                                           WrongTypeCase{"\"1.5\"", 'f'}, WrongTypeCase{"[1]", 'f'},
+                                           WrongTypeCase{"1", 'b'},
+                                           WrongTypeCase{"\"true\"", 'b'}, WrongTypeCase{"5", 's'},
+                                           WrongTypeCase{"{}", 's'}));
+
+TEST(Json, TextThatIsNotOneJsonValueIsRefusedAndLeavesTheTargetAlone) {
+    for (const char* text : {"", "{", "{\"a\":1} trailing", "{\"a\":}", "\xff\xfe"}) {
+        Json j = Json::object({{"kept", 1}});
+        EXPECT_FALSE(ParseJson(text, j)) << text;
+        EXPECT_EQ(j["kept"], 1);
+    }
+    Json notAnObject;
+    ASSERT_TRUE(ParseJson("[1,2]", notAnObject));
+    int v = 3;
+    EXPECT_TRUE(ReadField(notAnObject, "k", v));
+    EXPECT_EQ(v, 3);
+}
+
+}  // namespace
+}  // namespace mr::test
+
+namespace mr {
+namespace {
+
+TEST(Json, NestingDeeperThanTheLimitIsRefusedWithoutExhaustingTheStack) {
+    Json out = Json::object();
+    out["kept"] = true;
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    EXPECT_FALSE(ParseJson(deep, out));
+    EXPECT_TRUE(out["kept"].get<bool>()) << "the target is left alone";
+    // Brackets inside strings do not count, and the limit itself is allowed.
+    EXPECT_TRUE(ParseJson("{\"a\":\"[[[[[[[[[[\"}", out, 1));
+    EXPECT_TRUE(ParseJson("[[1]]", out, 2));
+    EXPECT_FALSE(ParseJson("[[[1]]]", out, 2));
+}
+
+}  // namespace
+}  // namespace mr

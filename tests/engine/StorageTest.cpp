@@ -1,0 +1,161 @@
+// Storage: the data directory (ending with its separator, XDG by default), existence, whole-file reads
+// and atomic whole-file writes that leave the previous file intact when they fail.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "TempDir.h"
+#include "engine/Storage.h"
+
+namespace mr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (previous) ::setenv(name, previous->c_str(), 1);
+        else ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(Storage, TheDataDirectoryIsCreatedAndItsPathEndsWithTheSeparator) {
+    TempDir tmp;
+    for (std::string given : {tmp / "a/b", tmp / "c/"}) {
+        ASSERT_TRUE(Storage::SetDataDirectory(given));
+        EXPECT_TRUE(fs::is_directory(given));
+        const std::string& path = Storage::persistentDataPath();
+        EXPECT_EQ(path.back(), '/');
+        EXPECT_EQ(path.find("//"), std::string::npos);
+        EXPECT_TRUE(Storage::WriteAtomic(path + "Data.json", "{}\n"));
+        EXPECT_TRUE(Storage::Exists(given + (given.back() == '/' ? "" : "/") + "Data.json"));
+    }
+    EXPECT_FALSE(Storage::SetDataDirectory(tmp / "c/Data.json")) << "a file is no directory";
+}
+
+TEST(Storage, TheDefaultDirectoryFollowsXdgThenHome) {
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "/srv/data");
+        EXPECT_EQ(Storage::DefaultDataDirectory(), "/srv/data/mazerally/");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", "");
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(Storage::DefaultDataDirectory(), "/home/player/.local/share/mazerally/");
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "/home/player");
+        EXPECT_EQ(Storage::DefaultDataDirectory(), "/home/player/.local/share/mazerally/");
+    }
+}
+
+TEST(Storage, AWholeFileIsWrittenAndReadBackExactly) {
+    TempDir tmp;
+    const std::string file = tmp / "Progress.json";
+    std::string out = "untouched";
+    EXPECT_FALSE(Storage::Exists(file));
+    EXPECT_FALSE(Storage::ReadAll(file, out));
+    EXPECT_EQ(out, "untouched");
+    const std::string content("{\"a\":1}\n\0tail\xc3\xa9", 15);
+    ASSERT_TRUE(Storage::WriteAtomic(file, content));
+    EXPECT_TRUE(Storage::Exists(file));
+    ASSERT_TRUE(Storage::ReadAll(file, out));
+    EXPECT_EQ(out, content);
+    ASSERT_TRUE(Storage::WriteAtomic(file, "{}\n"));
+    ASSERT_TRUE(Storage::ReadAll(file, out));
+    EXPECT_EQ(out, "{}\n") << "the whole file is replaced, no tail of the longer one";
+    EXPECT_EQ(FilesIn(tmp.path), (std::vector<std::string>{"Progress.json"})) << "no temporary file is left";
+}
+
+TEST(Storage, ReadingADirectoryFails) {
+    TempDir tmp;
+    std::string out = "untouched";
+    EXPECT_FALSE(Storage::ReadAll(tmp.path, out));
+    EXPECT_EQ(out, "untouched");
+}
+
+struct FailureCase {
+    const char* what;
+    std::function<std::string(const TempDir&)> prepare;   // makes the write fail; returns the target
+    bool unprivilegedOnly = false;                          // the superuser writes anyway
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
+class AtomicWriteFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(AtomicWriteFailureTest, AWriteThatFailsLeavesThePreviousFileIntact) {
+    if (GetParam().unprivilegedOnly && ::geteuid() == 0) GTEST_SKIP() << "the superuser may write anywhere";
+    TempDir tmp;
+    const std::string target = GetParam().prepare(tmp);
+    std::string before;
+    bool hadFile = fs::is_regular_file(target) && Storage::ReadAll(target, before);
+    auto filesBefore = FilesIn(tmp.path);
+
+    EXPECT_FALSE(Storage::WriteAtomic(target, "{\"tokensCount\":999}\n"));
+
+    if (hadFile) {
+        std::string after;
+        ASSERT_TRUE(Storage::ReadAll(target, after));
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(FilesIn(tmp.path), filesBefore) << "nothing is left behind";
+}
+
+std::string SaveWithOldContent(const TempDir& tmp) {
+    std::string target = tmp / "DataTokens.json";
+    EXPECT_TRUE(Storage::WriteAtomic(target, "{\"tokensCount\":120}\n"));
+    return target;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, AtomicWriteFailureTest,
+    ::testing::Values(
+        FailureCase{"the temporary file cannot be made",
+                    [](const TempDir& tmp) {
+                        std::string target = SaveWithOldContent(tmp);
+                        fs::create_directory(target + ".tmp" + std::to_string(::getpid()));
+                        return target;
+                    }},
+        FailureCase{"the target is a directory",
+                    [](const TempDir& tmp) {
+                        std::string target = tmp / "Data.json";
+                        fs::create_directory(target);
+                        fs::create_directory(target + "/inside");
+                        return target;
+                    }},
+        FailureCase{"the directory does not exist", [](const TempDir& tmp) { return tmp / "missing/Data.json"; }},
+        FailureCase{"the directory is not writable", [](const TempDir& tmp) {
+                        std::string target = SaveWithOldContent(tmp);
+                        fs::permissions(tmp.path, fs::perms::owner_read | fs::perms::owner_exec);
+                        return target;
+                    },
+                    true}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+}  // namespace
+}  // namespace mr::test

@@ -1,0 +1,145 @@
+// Reading level maps: coordinates from Tiled's rows and pixels to the game's cells, and the
+// written form read back unchanged.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "levelmap/LevelMap.h"
+#include "levelmap/LevelMapFormatError.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch folder for this test program's files.
+fs::path Scratch() {
+    fs::path dir = fs::temp_directory_path() / ("levelmap_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Writes `doc` as a file and returns its path.
+std::string WriteJson(const std::string& name, const nlohmann::json& doc) {
+    std::string path = (Scratch() / name).string();
+    std::ofstream(path) << doc.dump(1);
+    return path;
+}
+
+// A 4 x 3 map made by hand: an inline "desert" tileset, one tile in each layer, and each kind
+// of object placed as a point, a box, a tile object and a polyline.
+nlohmann::json TinyMap() {
+    auto point = [](const char* name, double x, double y) {
+        return nlohmann::json{{"name", name}, {"point", true}, {"x", x}, {"y", y}};
+    };
+    auto layer = [](const char* name, std::vector<int> data) {
+        return nlohmann::json{{"type", "tilelayer"}, {"name", name}, {"width", 4}, {"height", 3}, {"data", data}};
+    };
+    nlohmann::json objects = nlohmann::json::array({
+        point("playerStartPos", 64, 320),
+        {{"name", "EndLevel"}, {"x", 128}, {"y", 0}, {"width", 128}, {"height", 128}},
+        {{"name", "barrier"}, {"gid", 3}, {"x", 256}, {"y", 384}, {"width", 128}, {"height", 128}},
+        point("blockTile", 448, 320),
+        point("roadBlockTile", 192, 192),
+        {{"name", "enemy"}, {"x", 64}, {"y", 64},
+         {"polyline", {{{"x", 0}, {"y", 0}}, {{"x", 256}, {"y", 0}}, {{"x", 256}, {"y", 128}}}},
+         {"properties", {{{"name", "speed"}, {"type", "float"}, {"value", 2.5}}}}},
+    });
+    return {
+        {"orientation", "orthogonal"}, {"width", 4}, {"height", 3}, {"tilewidth", 128}, {"tileheight", 128},
+        {"infinite", false},
+        {"tilesets", {{{"firstgid", 1}, {"name", "desert"},
+                       {"tiles", {{{"id", 0}, {"type", "road_desert"}},
+                                  {{"id", 1}, {"properties", {{{"name", "name"}, {"value", "block_desert"}}}}},
+                                  {{"id", 2}, {"image", "png/deco_desert_1.png"}}}}}}},
+        {"layers", {layer("RoadMap", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+                    layer("Walls", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}),
+                    layer("Props", {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}),
+                    {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects}}}},
+    };
+}
+
+TEST(LevelMapRead, TiledRowsBecomeGameRowsCountedFromTheBottom) {
+    LevelMap map = LevelMap::Load(WriteJson("tiny.json", TinyMap()));
+    EXPECT_EQ(map.width, 4);
+    EXPECT_EQ(map.height, 3);
+    // Tiled row 0 is the top row, game y = 2; the last Tiled row is game y = 0.
+    EXPECT_EQ(map.TileAt(map.road, 0, 2), "road_desert");
+    EXPECT_EQ(map.TileAt(map.walls, 3, 0), "block_desert");
+    EXPECT_EQ(map.TileAt(map.props, 2, 1), "deco_desert_1");
+    int filled = 0;
+    for (const auto* layer : {&map.road, &map.walls, &map.props}) {
+        for (const auto& name : *layer) filled += !name.empty();
+    }
+    EXPECT_EQ(filled, 3);
+    EXPECT_EQ(map.chapter, 1);  // from the tileset's name
+}
+
+TEST(LevelMapRead, ObjectPixelsBecomeCellCentres) {
+    LevelMap map = LevelMap::Load(WriteJson("tiny.json", TinyMap()));
+    EXPECT_EQ(map.playerStartPos, Vec3(0, 0));  // a point
+    EXPECT_EQ(map.goal, Vec3(1, 2));            // a box's centre
+    EXPECT_EQ(map.barrier, Vec3(2, 0));         // a tile object hangs from its bottom-left corner
+    EXPECT_EQ(map.blockTile, Vec3(3, 0));
+    EXPECT_EQ(map.blockTileName, "block_desert");
+    ASSERT_EQ(map.roadBlockTiles.size(), 1u);
+    EXPECT_EQ(map.roadBlockTiles[0], Vec3(1, 1));
+    ASSERT_EQ(map.enemies.size(), 1u);
+    EXPECT_FLOAT_EQ(map.enemies[0].speed, 2.5f);
+    EXPECT_EQ(map.enemies[0].waypoints, (std::vector<Vec3>{Vec3(0, 2), Vec3(2, 2), Vec3(2, 1)}));
+}
+
+TEST(LevelMapRead, ChapterPropertyWinsOverTheTileset) {
+    nlohmann::json doc = TinyMap();
+    doc["properties"] = {{{"name", "chapter"}, {"type", "int"}, {"value", 2}}};
+    EXPECT_EQ(LevelMap::Load(WriteJson("chapter.json", doc)).chapter, 2);
+}
+
+TEST(LevelMapRead, FlipBitsOfAGidAreIgnored) {
+    nlohmann::json doc = TinyMap();
+    doc["layers"][0]["data"][0] = 0x80000001u;
+    LevelMap map = LevelMap::Load(WriteJson("flip.json", doc));
+    EXPECT_EQ(map.TileAt(map.road, 0, 2), "road_desert");
+}
+
+TEST(LevelMapRead, MissingFileNamesThePath) {
+    try {
+        LevelMap::Load("/nonexistent/level99.json");
+        FAIL() << "no error";
+    } catch (const LevelFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("/nonexistent/level99.json"), std::string::npos) << e.what();
+    }
+}
+
+TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
+    LevelMap map = LevelMap::Load(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level21.json");
+    std::string path = (Scratch() / "level21.json").string();
+    fs::copy_file(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_desert.json", Scratch() / "tiles_desert.json",
+                  fs::copy_options::overwrite_existing);
+    map.Write(path);
+    LevelMap again = LevelMap::Load(path);
+    EXPECT_EQ(again.width, map.width);
+    EXPECT_EQ(again.height, map.height);
+    EXPECT_EQ(again.road, map.road);
+    EXPECT_EQ(again.walls, map.walls);
+    EXPECT_EQ(again.props, map.props);
+    EXPECT_EQ(again.playerStartPos, map.playerStartPos);
+    EXPECT_EQ(again.goal, map.goal);
+    EXPECT_EQ(again.barrier, map.barrier);
+    EXPECT_EQ(again.blockTile, map.blockTile);
+    EXPECT_EQ(again.roadBlockTiles, map.roadBlockTiles);
+    EXPECT_EQ(again.chapter, map.chapter);
+    ASSERT_EQ(again.enemies.size(), map.enemies.size());
+    for (size_t i = 0; i < map.enemies.size(); ++i) {
+        EXPECT_FLOAT_EQ(again.enemies[i].speed, map.enemies[i].speed);
+        EXPECT_EQ(again.enemies[i].waypoints, map.enemies[i].waypoints);
+    }
+}
+
+}  // namespace
+}  // namespace mr

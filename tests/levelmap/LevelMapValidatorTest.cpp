@@ -1,0 +1,351 @@
+// The level checks: a small handmade level passes, and each fault of a table is refused with
+// a message that names the file and the fault; the camera bounds and the route against the
+// clock on fixtures small enough to count by hand.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "levelmap/LevelMap.h"
+#include "levelmap/LevelMapCamera.h"
+#include "levelmap/LevelMapGrid.h"
+#include "levelmap/LevelMapRouteCheck.h"
+#include "levelmap/LevelMapValidator.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal.
+// Rows from the top; the bottom row is y = 0.
+const std::vector<std::string> kLevel = {
+    "##########################",  // y = 18
+    "##########################",  // y = 17
+    "##########################",  // y = 16
+    "##########################",  // y = 15
+    "##########################",  // y = 14
+    "##########################",  // y = 13
+    "#####...................##",  // y = 12
+    "#####.#.#.#.#.#.#.#.#.#.##",  // y = 11
+    "##GPB...................##",  // y = 10
+    "#####.#.#.#.#.#.#.#.#.#.##",  // y = 9
+    "#####...................##",  // y = 8
+    "#####.#.#.#.#.#.#.#.#.#.##",  // y = 7
+    "#####..S................##",  // y = 6
+    "##########################",  // y = 5
+    "##########################",  // y = 4
+    "##########################",  // y = 3
+    "##########################",  // y = 2
+    "##########################",  // y = 1
+    "##########################",  // y = 0
+};
+
+// One enemy's loop round the block of pillars between x 15 and 19, y 10 and 12.
+const std::vector<std::pair<int, int>> kLoop = {{15, 10}, {19, 10}, {19, 12}, {15, 12}};
+
+// Tiled pixels of a cell centre in a map `height` rows high.
+nlohmann::json Pixel(int x, int y, int height) {
+    return {{"x", (x + 0.5) * 128}, {"y", (height - 0.5 - y) * 128}};
+}
+
+// The Tiled JSON of `rows` with an inline town tileset and the objects the letters mark.
+nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector<std::pair<int, int>>& loop) {
+    int h = int(rows.size()), w = int(rows[0].size());
+    std::vector<int> road, walls, props(size_t(w * h), 0);
+    nlohmann::json objects = nlohmann::json::array();
+    auto point = [&](const char* name, int x, int y) {
+        nlohmann::json o = Pixel(x, y, h);
+        o["name"] = name;
+        o["point"] = true;
+        objects.push_back(o);
+    };
+    for (int r = 0; r < h; ++r) {
+        for (int x = 0; x < w; ++x) {
+            char c = rows[size_t(r)][size_t(x)];
+            int y = h - 1 - r;
+            road.push_back(c == '#' ? 0 : 1);
+            walls.push_back(c == '#' ? 2 : c == 'B' ? 3 : 0);
+            if (c == 'S') point("playerStartPos", x, y);
+            if (c == 'G') point("EndLevel", x, y);
+            if (c == 'B') point("barrier", x, y), point("blockTile", x, y);
+            if (c == 'B' || c == 'P' || c == 'G') point("roadBlockTile", x, y);
+        }
+    }
+    nlohmann::json line = nlohmann::json::array();
+    for (auto [x, y] : loop) line.push_back({{"x", (x - loop[0].first) * 128}, {"y", (loop[0].second - y) * 128}});
+    nlohmann::json enemy = Pixel(loop[0].first, loop[0].second, h);
+    enemy["name"] = "enemy";
+    enemy["polyline"] = line;
+    enemy["properties"] = {{{"name", "speed"}, {"type", "float"}, {"value", 2}}};
+    objects.push_back(enemy);
+    auto layer = [&](const char* name, const std::vector<int>& data) {
+        return nlohmann::json{{"type", "tilelayer"}, {"name", name}, {"width", w}, {"height", h}, {"data", data}};
+    };
+    nlohmann::json tiles = nlohmann::json::array();
+    for (const char* name : {"road_town", "wall_town_0", "block_town", "deco_town_0"})
+        tiles.push_back({{"id", tiles.size()}, {"type", name}});
+    return {{"orientation", "orthogonal"}, {"width", w}, {"height", h}, {"tilewidth", 128}, {"tileheight", 128},
+            {"infinite", false}, {"properties", {{{"name", "chapter"}, {"type", "int"}, {"value", 0}}}},
+            {"tilesets", {{{"firstgid", 1}, {"name", "town"}, {"tiles", tiles}}}},
+            {"layers", {layer("RoadMap", road), layer("Walls", walls), layer("Props", props),
+                        {{"type", "objectgroup"}, {"name", "Objects"}, {"objects", objects}}}}};
+}
+
+// Writes `text` into a scratch file named `name` and returns its path.
+std::string WriteFile(const std::string& name, const std::string& text) {
+    fs::path dir = fs::temp_directory_path() / ("levelvalidator_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string path = (dir / name).string();
+    std::ofstream(path) << text;
+    return path;
+}
+
+// The objects of a level document.
+nlohmann::json& Objects(nlohmann::json& doc) { return doc["layers"][3]["objects"]; }
+
+// The first object named `name`.
+nlohmann::json& Object(nlohmann::json& doc, const std::string& name) {
+    for (auto& o : Objects(doc)) {
+        if (o["name"] == name) return o;
+    }
+    throw std::runtime_error("no object " + name);
+}
+
+// One malformed level: how it differs from the good one, and the words its refusal contains.
+struct Fault {
+    const char* name;                                       // also the file name
+    std::function<void(std::vector<std::string>&)> rows;    // change of the picture, if any
+    std::function<void(nlohmann::json&)> doc;               // change of the document, if any
+    const char* says;                                       // part of the message
+    const char* text = nullptr;                             // the whole file instead, if set
+};
+
+const Fault kFaults[] = {
+    {"not_json", nullptr, nullptr, "not JSON", "{\"width\": 26, \"layers\": ["},
+    {"no_roadmap", nullptr, [](nlohmann::json& d) { d["layers"].erase(0); }, "missing tile layer 'RoadMap'"},
+    {"no_objects", nullptr, [](nlohmann::json& d) { d["layers"].erase(3); }, "missing object layer 'Objects'"},
+    {"unknown_gid", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][5] = 77; }, "unknown gid 77"},
+    {"no_endlevel", nullptr,
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = 0; i < o.size(); ++i) {
+             if (o[i]["name"] == "EndLevel") o.erase(i);
+         }
+     },
+     "'EndLevel' is missing"},
+    {"fractional_block", nullptr, [](nlohmann::json& d) { Object(d, "blockTile")["x"] = 5 * 128; },
+     "blockTile (4.5, 10) is not on a whole-numbered cell"},
+    {"unknown_object", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["name"] = "barier"; },
+     "unknown name 'barier'"},
+    {"waypoint_on_wall", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["polyline"][1] = {{"x", 128}, {"y", 128}}; },
+     "enemy 1 waypoint (16, 9) is not on a free road cell"},
+    {"diagonal_leg", nullptr,
+     [](nlohmann::json& d) { Object(d, "enemy")["polyline"][1] = {{"x", 512}, {"y", -256}}; },
+     "off the grid lines"},
+    {"enemy_over_start", nullptr,
+     [](nlohmann::json& d) {
+         Object(d, "enemy")["polyline"] = {{{"x", 0}, {"y", 0}}, {{"x", 0}, {"y", 512}}, {{"x", -1024}, {"y", 512}},
+                                           {{"x", -1024}, {"y", 0}}};
+     },
+     "drives over the start"},
+    {"parking_open", [](std::vector<std::string>& r) { r[7][3] = '.', r[7][4] = '.', r[7][5] = '.'; }, nullptr,
+     "the parking is reachable while it is closed"},
+    {"parking_unlisted", nullptr,
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;) {
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 3.5 * 128) o.erase(i);
+         }
+     },
+     "parking cell (3, 10) is not listed as a roadBlockTile"},
+    {"disconnected_road", [](std::vector<std::string>& r) { r[15][10] = '.'; }, nullptr, "the road is not connected"},
+    {"road_on_edge", [](std::vector<std::string>& r) { r[10][0] = '.', r[10][1] = '.'; }, nullptr,
+     "lies on the map's edge"},
+    {"start_on_wall", nullptr, [](nlohmann::json& d) { Object(d, "playerStartPos")["y"] = 13.5 * 128; },
+     "playerStartPos (7, 5) is not on a whole-numbered road cell"},
+    {"too_little_road", [](std::vector<std::string>& r) { r[6] = r[7] = std::string(26, '#'); }, nullptr,
+     "free road cells, 90 needed"},
+    {"camera_sees_void",
+     [](std::vector<std::string>& r) { r.erase(r.begin(), r.begin() + 3); }, nullptr,
+     "without a wall"},
+    {"narrow_road", [](std::vector<std::string>& r) {
+         for (auto& row : r) row.replace(17, 7, std::string(7, '#'));
+     }, nullptr, "the road spans 15 columns, fewer than 16"},
+};
+
+class LevelFaultTest : public testing::TestWithParam<Fault> {};
+
+TEST_P(LevelFaultTest, IsRefusedNamingTheFileAndTheFault) {
+    const Fault& f = GetParam();
+    std::vector<std::string> rows = kLevel;
+    if (f.rows) f.rows(rows);
+    nlohmann::json doc = LevelJson(rows, kLoop);
+    if (f.doc) f.doc(doc);
+    std::string file = std::string(f.name) + ".json";
+    std::string path = WriteFile(file, f.text ? f.text : doc.dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_FALSE(report.Passed());
+    std::string line = report.Line();
+    EXPECT_NE(line.find(file), std::string::npos) << line;
+    EXPECT_NE(line.find(f.says), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelFaultTest, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<Fault>& i) { return std::string(i.param.name); });
+
+TEST(LevelValidator, HandmadeLevelPasses) {
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("good.json", LevelJson(kLevel, kLoop).dump()));
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.roadCells, 109);
+    EXPECT_EQ(report.freeCells, 106);
+    EXPECT_EQ(report.parkingSteps, 9);  // from (7, 6) up column 7 to row 10 (4), left to (2, 10) (5)
+}
+
+// A map from picture rows, road-block cells and start, without the file round trip.
+LevelMap MapOf(const std::vector<std::string>& rows) {
+    return LevelMap::Load(WriteFile("map.json", LevelJson(rows, kLoop).dump()));
+}
+
+TEST(LevelCamera, BoundsComeFromTheRoadAndNarrowAtRoadBlockCells) {
+    LevelMap map = MapOf(kLevel);
+    map.roadBlockTiles.clear();
+    LevelMapCamera plain(map);
+    EXPECT_EQ(plain.minX, 2 + 7.f);
+    EXPECT_EQ(plain.maxX, 23 - 7.f);
+    EXPECT_EQ(plain.minY, 6 + 1.f);
+    EXPECT_EQ(plain.maxY, 12 - 1.f);
+    struct Case { Vec3 block; float minX, maxX, minY, maxY; };
+    const Case cases[] = {
+        {Vec3(9, 10), 10, 16, 7, 11},   // x on MinX: MinX + 1
+        {Vec3(16, 10), 9, 15, 7, 11},   // x on MaxX: MaxX - 1
+        {Vec3(5, 7), 9, 16, 9, 11},     // y on MinY: MinY + 2
+        {Vec3(5, 11), 9, 16, 7, 9},     // y on MaxY: MaxY - 2
+        {Vec3(9, 7), 10, 16, 7, 11},    // x is tested first
+        {Vec3(5, 10), 9, 16, 7, 11},    // no bound matches
+    };
+    for (const Case& c : cases) {
+        map.roadBlockTiles = {c.block};
+        LevelMapCamera cam(map);
+        EXPECT_EQ(cam.minX, c.minX) << c.block.x << "," << c.block.y;
+        EXPECT_EQ(cam.maxX, c.maxX) << c.block.x << "," << c.block.y;
+        EXPECT_EQ(cam.minY, c.minY) << c.block.x << "," << c.block.y;
+        EXPECT_EQ(cam.maxY, c.maxY) << c.block.x << "," << c.block.y;
+    }
+}
+
+TEST(LevelCamera, VisibleCellsStopAtTheViewEdges) {
+    LevelMap map = MapOf(kLevel);
+    map.roadBlockTiles.clear();
+    LevelMapCamera cam(map);  // x 9 to 16, y 7 to 11
+    LevelMapCamera::Cells wide = cam.Visible(15.f / (21.f / 9));
+    EXPECT_EQ(wide.minX, 2);   // view edge at 1.5 touches cell 1's edge only
+    EXPECT_EQ(wide.maxX, 23);
+    EXPECT_EQ(wide.minY, 4);   // 7 - 3.21
+    EXPECT_EQ(wide.maxY, 14);
+    LevelMapCamera::Cells tall = cam.Visible(15.f * 3 / 4);
+    EXPECT_EQ(tall.minY, 1);   // 7 - 5.625
+    EXPECT_EQ(tall.maxY, 17);
+}
+
+// A corridor along y = 1 from x = 1 to x = length, start at 1, the parking's block cell at
+// length - 1 and the goal at length.
+LevelMap Corridor(int length) {
+    LevelMap map;
+    map.Resize(length + 2, 3);
+    for (int x = 0; x < map.width; ++x) {
+        for (int y = 0; y < 3; ++y) map.walls[size_t(map.Index(x, y))] = "wall_town_0";
+    }
+    for (int x = 1; x <= length; ++x) {
+        map.road[size_t(map.Index(x, 1))] = "road_town";
+        map.walls[size_t(map.Index(x, 1))] = "";
+    }
+    map.blockTile = map.barrier = Vec3(float(length - 1), 1);
+    map.walls[size_t(map.Index(length - 1, 1))] = "block_town";
+    map.goal = Vec3(float(length), 1);
+    map.roadBlockTiles = {map.blockTile, map.goal};
+    map.playerStartPos = Vec3(1, 1);
+    return map;
+}
+
+TEST(LevelRoute, GreedyDriveCountsCellsAndClocks) {
+    struct Case { int length; std::vector<int> flags, clocks; bool won; int steps, secondsLeft; };
+    const Case cases[] = {
+        // Nearest flag first, wherever it stands in the list: 1 -> 5 -> 10 -> goal 30.
+        {30, {10, 5}, {}, true, 29, (198 - 29) / 3},
+        // Flags by distance: 2, then 3, then on to the goal.
+        {30, {3, 2}, {}, true, 29, (198 - 29) / 3},
+        // 200 cells are more than 66 s at 3 cells/s; a clock on the way saves the run.
+        // The run ends on the cell where the clock reaches zero.
+        {201, {100}, {}, false, 198, 0},
+        {201, {100}, {50}, true, 200, (198 + 15 - 200) / 3},
+        // Exactly 66 s of driving is too late: the clock has run out on arrival.
+        {199, {100}, {}, false, 198, 0},
+        {198, {100}, {}, true, 197, 0},
+    };
+    for (const Case& c : cases) {
+        LevelMap map = Corridor(c.length);
+        LevelMapGrid grid(map);
+        LevelMapRouteCheck route(map, grid);
+        std::vector<int> flags, clocks;
+        for (int x : c.flags) flags.push_back(grid.Cell(x, 1));
+        for (int x : c.clocks) clocks.push_back(grid.Cell(x, 1));
+        LevelMapRouteCheck::Drive d = route.DriveThrough(flags, clocks);
+        EXPECT_EQ(d.won, c.won) << "length " << c.length;
+        EXPECT_EQ(d.steps, c.steps) << "length " << c.length;
+        if (c.won) {
+            EXPECT_EQ(d.secondsLeft, c.secondsLeft) << "length " << c.length;
+        }
+    }
+}
+
+TEST(LevelRoute, PlacementsFollowTheItemRules) {
+    LevelMap map = MapOf(kLevel);
+    LevelMapGrid grid(map);
+    LevelMapRouteCheck route(map, grid);
+    std::vector<int> parking;
+    for (const auto& b : map.roadBlockTiles) parking.push_back(grid.CellAt(b));
+    std::mt19937_64 rng(3);
+    std::set<size_t> flagCounts, clockCounts;
+    for (int t = 0; t < 300; ++t) {
+        std::vector<int> clocks;
+        std::vector<int> flags = route.Place(rng, clocks);
+        flagCounts.insert(flags.size());
+        clockCounts.insert(clocks.size());
+        std::set<int> cells(flags.begin(), flags.end());
+        cells.insert(clocks.begin(), clocks.end());
+        ASSERT_EQ(cells.size(), flags.size() + clocks.size()) << "two items share a cell";
+        for (int c : cells) {
+            ASSERT_TRUE(grid.IsRoad(c));
+            ASSERT_EQ(std::count(parking.begin(), parking.end(), c), 0) << "item in the parking";
+        }
+    }
+    EXPECT_EQ(flagCounts, (std::set<size_t>{8, 9, 10, 11}));
+    EXPECT_EQ(clockCounts, (std::set<size_t>{7, 8, 9, 10, 11}));
+}
+
+TEST(LevelRoute, RunSumsUpThePlacements) {
+    // In a corridor every route ends at the goal having driven its whole length.
+    LevelMap shortMap = Corridor(60);
+    LevelMapGrid shortGrid(shortMap);
+    LevelMapRouteCheck::Figures f = LevelMapRouteCheck(shortMap, shortGrid).Run(50, 9);
+    EXPECT_EQ(f.trials, 50);
+    EXPECT_DOUBLE_EQ(f.PassRate(), 1.0);
+    EXPECT_DOUBLE_EQ(f.meanSeconds, 59.0 / 3);
+    EXPECT_GT(f.meanSlack, 66 - 59.0 / 3);  // the clocks on the way add to the 66 s
+    // Far more than 66 s plus eleven clocks: never in time.
+    LevelMap longMap = Corridor(700);
+    LevelMapGrid longGrid(longMap);
+    f = LevelMapRouteCheck(longMap, longGrid).Run(50, 9);
+    EXPECT_EQ(f.PassRate(), 0.0);
+    EXPECT_EQ(f.meanSlack, 0.0);
+}
+
+}  // namespace
+}  // namespace mr
