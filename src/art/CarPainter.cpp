@@ -25,7 +25,7 @@ CarLayers CarPainter::Paint(const CarModel& model) {
     if (!OpenTop(model) && model.feature != CarFeature::Electric && model.feature != CarFeature::Concept) Windows(s);
     CarFeatures::Draw(s);
     Spoiler(s);
-    Canvas caster(CarSketch::kSize, CarSketch::kSize);
+    PixelCanvas caster(CarSketch::kSize, CarSketch::kSize);
     caster.Draw(s.body.Pixels(), 0, 0);
     caster.Draw(s.trim.Pixels(), 0, 0);
     s.body.ShadowUnder(caster.Pixels(), {3, 3}, 2, 0.25f);

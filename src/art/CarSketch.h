@@ -1,6 +1,6 @@
 #pragma once
 // The working state of one car drawing: the model's geometry in pixels and the layer canvases.
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/CarModel.h"
 
 namespace mr {
@@ -31,12 +31,12 @@ public:
     template <class S>
     void Glass(Box bounds, S&& shape);
 
-    Canvas body{kSize, kSize};         // tinted body
-    Canvas trim{kSize, kSize};         // untinted details
-    Canvas tyres{kSize, kSize};        // tyres, before the body hides their inner part
-    Canvas windows{kSize, kSize};      // light glass
-    Canvas windowsDark{kSize, kSize};  // dark glass
-    Canvas spoiler{kSize, kSize};      // rear wing
+    PixelCanvas body{kSize, kSize};         // tinted body
+    PixelCanvas trim{kSize, kSize};         // untinted details
+    PixelCanvas tyres{kSize, kSize};        // tyres, before the body hides their inner part
+    PixelCanvas windows{kSize, kSize};      // light glass
+    PixelCanvas windowsDark{kSize, kSize};  // dark glass
+    PixelCanvas spoiler{kSize, kSize};      // rear wing
 
 private:
     // A glass colour at a point: a vertical gradient with diagonal reflection streaks.

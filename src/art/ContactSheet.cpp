@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -19,7 +19,7 @@ namespace {
 constexpr int kCell = 160, kPicture = 144, kLabel = 18, kColumns = 12;
 
 // Fills a cell's picture area with a grey checker.
-void Checker(Canvas& sheet, int x0, int y0) {
+void Checker(PixelCanvas& sheet, int x0, int y0) {
     for (int y = 0; y < kCell; ++y)
         for (int x = 0; x < kCell; ++x) {
             bool dark = ((x / 8) + (y / 8)) % 2;
@@ -28,7 +28,7 @@ void Checker(Canvas& sheet, int x0, int y0) {
 }
 
 // Writes a label in the small built-in segment font, left-aligned at (x, y).
-void Label(Canvas& sheet, const std::string& text, float x, float y) {
+void Label(PixelCanvas& sheet, const std::string& text, float x, float y) {
     std::vector<char> buffer(text.size() * 270 + 64);
     std::string copy = text;
     unsigned char colour[4] = {20, 20, 20, 255};
@@ -48,7 +48,7 @@ void Label(Canvas& sheet, const std::string& text, float x, float y) {
 ImagePtr MakeContactSheet(const SpriteLibrary& library) {
     std::vector<std::string> names = library.Names();
     int rows = (int(names.size()) + kColumns - 1) / kColumns;
-    Canvas sheet(kColumns * kCell, std::max(1, rows) * (kCell + kLabel));
+    PixelCanvas sheet(kColumns * kCell, std::max(1, rows) * (kCell + kLabel));
     sheet.Clear(Grey(0.86f));
     for (size_t i = 0; i < names.size(); ++i) {
         int x0 = int(i % kColumns) * kCell, y0 = int(i / kColumns) * (kCell + kLabel);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art/ArtRandom.h"
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 namespace mr {
 
@@ -32,7 +32,7 @@ std::vector<Vec2> DecoPainter::Blob(Vec2 centre, float radius, float wobble, uns
     return pts;
 }
 
-void DecoPainter::Tree(Canvas& c) {
+void DecoPainter::Tree(PixelCanvas& c) {
     Color leaf = Color::Hex(0x3f8a3e);
     Vec2 o{62, 62};
     for (int i = 0; i < 7; ++i) {
@@ -49,7 +49,7 @@ void DecoPainter::Tree(Canvas& c) {
     c.Circle(o + Vec2{-14, -16}, 8, Color::Hex(0x9fd87a, 0.55f));
 }
 
-void DecoPainter::Hedge(Canvas& c) {
+void DecoPainter::Hedge(PixelCanvas& c) {
     Color leaf = Color::Hex(0x3c7d3a);
     c.RoundRect({10, 40, 118, 90}, 18, Paint::Lit({10, 40}, {118, 90}, leaf, 0.14f), Edge(leaf, 2));
     ArtRandom rng(5);
@@ -60,7 +60,7 @@ void DecoPainter::Hedge(Canvas& c) {
     c.RoundRect({16, 44, 112, 52}, 4, Color::Hex(0xb6e39a, 0.35f));
 }
 
-void DecoPainter::Bench(Canvas& c) {
+void DecoPainter::Bench(PixelCanvas& c) {
     Color wood = Color::Hex(0xb07a45), iron = Color::Hex(0x3a3d44);
     for (float x : {28.f, 100.f}) c.RoundRect(Box::Around({x, 64}, {4, 26}), 2, iron, Edge(iron));
     for (int i = 0; i < 4; ++i) {
@@ -70,7 +70,7 @@ void DecoPainter::Bench(Canvas& c) {
     }
 }
 
-void DecoPainter::FlowerBed(Canvas& c) {
+void DecoPainter::FlowerBed(PixelCanvas& c) {
     Color soil = Color::Hex(0x6b4a32);
     c.RoundRect({14, 22, 114, 106}, 20, Color::Hex(0xb9b2a6), Edge(Color::Hex(0xb9b2a6), 2));
     c.RoundRect({22, 30, 106, 98}, 14, Paint::Lit({22, 30}, {106, 98}, soil, 0.12f), Outline{Shade(soil, 0.7f), 1.2f});
@@ -88,7 +88,7 @@ void DecoPainter::FlowerBed(Canvas& c) {
     }
 }
 
-void DecoPainter::Cactus(Canvas& c) {
+void DecoPainter::Cactus(PixelCanvas& c) {
     Color green = Color::Hex(0x4f9a4a);
     auto limb = [&](std::vector<Vec2> pts, float w) {
         c.Polyline(pts, w + 3.6f, Shade(green, 0.55f));
@@ -102,7 +102,7 @@ void DecoPainter::Cactus(Canvas& c) {
     c.Ellipse({64, 102}, {16, 4}, Color::Hex(0x8a6a44, 0.8f));
 }
 
-void DecoPainter::Boulders(Canvas& c) {
+void DecoPainter::Boulders(PixelCanvas& c) {
     Color rock = Color::Hex(0xa3876a);
     struct Stone { Vec2 o; Vec2 r; };
     for (Stone s : {Stone{{52, 58}, {30, 24}}, Stone{{88, 78}, {20, 16}}, Stone{{40, 90}, {14, 11}}}) {
@@ -113,7 +113,7 @@ void DecoPainter::Boulders(Canvas& c) {
     }
 }
 
-void DecoPainter::Bones(Canvas& c) {
+void DecoPainter::Bones(PixelCanvas& c) {
     Color bone = Color::Hex(0xefe6d0);
     auto boneAt = [&](Vec2 a, Vec2 b) {
         Vec2 d = (b - a).Normalized(), n{-d.y, d.x};
@@ -133,7 +133,7 @@ void DecoPainter::Bones(Canvas& c) {
     c.Circle(s + Vec2{2, 15}, 1.2f, Color::Hex(0x4a3b2c));
 }
 
-void DecoPainter::DryBush(Canvas& c) {
+void DecoPainter::DryBush(PixelCanvas& c) {
     Color twig = Color::Hex(0x8a6a44);
     ArtRandom rng(21);
     Vec2 o{64, 66};
@@ -149,7 +149,7 @@ void DecoPainter::DryBush(Canvas& c) {
     c.Circle(o, 5, Shade(twig, 0.8f));
 }
 
-void DecoPainter::Pine(Canvas& c) {
+void DecoPainter::Pine(PixelCanvas& c) {
     Color needles = Color::Hex(0x2f6b4a);
     Vec2 o{62, 62};
     for (int layer = 0; layer < 3; ++layer) {
@@ -170,7 +170,7 @@ void DecoPainter::Pine(Canvas& c) {
     c.Circle(o, 5, Color::Hex(0xf4f8fc), Outline{Color::Hex(0xbfcddc), 1});
 }
 
-void DecoPainter::Snowman(Canvas& c) {
+void DecoPainter::Snowman(PixelCanvas& c) {
     Color snow = Color::Hex(0xf4f8fc);
     Outline edge{Color::Hex(0x9fb0c4), 1.8f};
     c.Circle({64, 80}, 30, Dome({64, 80}, 30, snow), edge);
@@ -184,7 +184,7 @@ void DecoPainter::Snowman(Canvas& c) {
     for (float y : {76.f, 88.f}) c.Circle({64, y}, 2.5f, Color::Hex(0x2a2c31));
 }
 
-void DecoPainter::IcePatch(Canvas& c) {
+void DecoPainter::IcePatch(PixelCanvas& c) {
     auto blob = Blob({64, 64}, 44, 0.12f, 77);
     c.Polygon(blob, Paint::Linear({20, 20}, Color::Hex(0xe6f6ff, 0.92f), {108, 108}, Color::Hex(0x9cc9e8, 0.92f)),
               Outline{Color::Hex(0x7fa9c9), 1.8f}, 2);
@@ -195,7 +195,7 @@ void DecoPainter::IcePatch(Canvas& c) {
     c.Line({38, 38}, {60, 30}, 3, Color::Hex(0xffffff, 0.6f));
 }
 
-void DecoPainter::FrozenBush(Canvas& c) {
+void DecoPainter::FrozenBush(PixelCanvas& c) {
     Color leaf = Color::Hex(0x6f8f86);
     ArtRandom rng(33);
     Vec2 o{64, 64};
@@ -212,7 +212,7 @@ void DecoPainter::FrozenBush(Canvas& c) {
     }
 }
 
-void DecoPainter::Cone(Canvas& c) {
+void DecoPainter::Cone(PixelCanvas& c) {
     Color orange = Color::Hex(0xf07a22);
     c.RoundRect({40, 40, 88, 88}, 7, Paint::Lit({40, 40}, {88, 88}, Color::Hex(0x3a3d44), 0.25f), Edge(Color::Hex(0x3a3d44), 1.8f));
     c.Circle({64, 64}, 19, Dome({64, 64}, 19, orange), Edge(orange, 2));
@@ -220,7 +220,7 @@ void DecoPainter::Cone(Canvas& c) {
     c.Circle({64, 64}, 5.5f, Dome({64, 64}, 6, orange), Edge(orange, 1.2f));
 }
 
-void DecoPainter::Manhole(Canvas& c) {
+void DecoPainter::Manhole(PixelCanvas& c) {
     Color iron = Color::Hex(0x4a4d53);
     c.Circle({64, 64}, 30, Paint::Lit({34, 34}, {94, 94}, iron, 0.15f), Outline{Color::Hex(0x25272b), 2.2f});
     c.Ring({64, 64}, 24, 2, Color::Hex(0x33363b));
@@ -231,7 +231,7 @@ void DecoPainter::Manhole(Canvas& c) {
     }
 }
 
-void DecoPainter::Tumbleweed(Canvas& c) {
+void DecoPainter::Tumbleweed(PixelCanvas& c) {
     Color twig = Color::Hex(0xa07a4a);
     Vec2 o{64, 64};
     c.Circle(o, 30, Color::Hex(0xb8935e, 0.45f), Outline{Color::Hex(0x6e5030, 0.6f), 2});
@@ -243,7 +243,7 @@ void DecoPainter::Tumbleweed(Canvas& c) {
     }
 }
 
-void DecoPainter::OilStain(Canvas& c) {
+void DecoPainter::OilStain(PixelCanvas& c) {
     auto blob = Blob({62, 66}, 30, 0.18f, 91);
     c.Polygon(blob, Paint::Radial({56, 60}, 36, Color::Hex(0x15161a, 0.8f), Color::Hex(0x23252b, 0.6f)), {}, 3);
     c.Circle({92, 42}, 6, Color::Hex(0x17181c, 0.7f));
@@ -251,7 +251,7 @@ void DecoPainter::OilStain(Canvas& c) {
     c.Arc({58, 62}, 17, 3.7f, 5.0f, 1.8f, Color::Hex(0x3f9a8a, 0.4f));
 }
 
-void DecoPainter::SaltPile(Canvas& c) {
+void DecoPainter::SaltPile(PixelCanvas& c) {
     Vec2 o{64, 66};
     auto blob = Blob(o, 24, 0.1f, 52);
     c.Polygon(blob, Paint::Radial(o - Vec2{8, 8}, 34, Color::Hex(0xf6f6f4), Color::Hex(0xb9bec6)), Edge(Color::Hex(0xc9ced4), 1.6f), 2);
@@ -262,7 +262,7 @@ void DecoPainter::SaltPile(Canvas& c) {
     }
 }
 
-void DecoPainter::Puddle(Canvas& c) {
+void DecoPainter::Puddle(PixelCanvas& c) {
     auto blob = Blob({64, 64}, 36, 0.14f, 64);
     c.Polygon(blob, Paint::Linear({30, 30}, Color::Hex(0x8fb2cf, 0.55f), {100, 100}, Color::Hex(0x4f6d88, 0.55f)),
               Outline{Color::Hex(0x33485c, 0.5f), 1.5f}, 3);
@@ -271,8 +271,8 @@ void DecoPainter::Puddle(Canvas& c) {
 }
 
 ImagePtr DecoPainter::Deco(int chapter, int n) {
-    Canvas c(kTile, kTile);
-    using Draw = void (*)(Canvas&);
+    PixelCanvas c(kTile, kTile);
+    using Draw = void (*)(PixelCanvas&);
     static const Draw table[3][4] = {{Tree, Hedge, Bench, FlowerBed},
                                      {Cactus, Boulders, Bones, DryBush},
                                      {Pine, Snowman, IcePatch, FrozenBush}};
@@ -284,8 +284,8 @@ ImagePtr DecoPainter::Deco(int chapter, int n) {
 }
 
 ImagePtr DecoPainter::RoadProp(int chapter, int n) {
-    Canvas c(kTile, kTile);
-    using Draw = void (*)(Canvas&);
+    PixelCanvas c(kTile, kTile);
+    using Draw = void (*)(PixelCanvas&);
     static const Draw table[3][2] = {{Cone, Manhole}, {Tumbleweed, OilStain}, {SaltPile, Puddle}};
     int ch = ((chapter % 3) + 3) % 3, k = ((n % 2) + 2) % 2;
     table[ch][k](c);

@@ -7,7 +7,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class DecoPainter {
 public:
@@ -18,41 +18,41 @@ public:
 
 private:
     // A round leafy tree crown seen from above.
-    static void Tree(Canvas& c);
+    static void Tree(PixelCanvas& c);
     // A clipped hedge across the tile.
-    static void Hedge(Canvas& c);
+    static void Hedge(PixelCanvas& c);
     // A park bench: wooden slats on iron legs.
-    static void Bench(Canvas& c);
+    static void Bench(PixelCanvas& c);
     // A bed of soil with flowers.
-    static void FlowerBed(Canvas& c);
+    static void FlowerBed(PixelCanvas& c);
     // A saguaro cactus with two arms.
-    static void Cactus(Canvas& c);
+    static void Cactus(PixelCanvas& c);
     // A few rounded boulders.
-    static void Boulders(Canvas& c);
+    static void Boulders(PixelCanvas& c);
     // Bleached bones and a small skull.
-    static void Bones(Canvas& c);
+    static void Bones(PixelCanvas& c);
     // A dry thorn bush.
-    static void DryBush(Canvas& c);
+    static void DryBush(PixelCanvas& c);
     // A snowy pine seen from above.
-    static void Pine(Canvas& c);
+    static void Pine(PixelCanvas& c);
     // A snowman with a hat and a carrot nose.
-    static void Snowman(Canvas& c);
+    static void Snowman(PixelCanvas& c);
     // A patch of ice with cracks.
-    static void IcePatch(Canvas& c);
+    static void IcePatch(PixelCanvas& c);
     // A frosted bush.
-    static void FrozenBush(Canvas& c);
+    static void FrozenBush(PixelCanvas& c);
     // A traffic cone seen from above.
-    static void Cone(Canvas& c);
+    static void Cone(PixelCanvas& c);
     // A round iron manhole cover.
-    static void Manhole(Canvas& c);
+    static void Manhole(PixelCanvas& c);
     // A rolling tumbleweed.
-    static void Tumbleweed(Canvas& c);
+    static void Tumbleweed(PixelCanvas& c);
     // A dark oil stain with a sheen.
-    static void OilStain(Canvas& c);
+    static void OilStain(PixelCanvas& c);
     // A pile of road salt.
-    static void SaltPile(Canvas& c);
+    static void SaltPile(PixelCanvas& c);
     // A shallow puddle.
-    static void Puddle(Canvas& c);
+    static void Puddle(PixelCanvas& c);
     // An irregular blob outline around a centre (for stains, puddles, ice).
     static std::vector<Vec2> Blob(Vec2 centre, float radius, float wobble, unsigned seed);
 };

@@ -24,11 +24,11 @@ constexpr Look kLooks[EnemyPainter::kCount] = {
 
 }  // namespace
 
-void EnemyPainter::LightBar(Canvas& c, float cx, float y, float hw) {
-    Canvas glow(c.Width(), c.Height());
+void EnemyPainter::LightBar(PixelCanvas& c, float cx, float y, float hw) {
+    PixelCanvas glow(c.Width(), c.Height());
     glow.Ellipse({cx - hw * 0.55f, y}, {hw * 0.7f, 7}, Color::Hex(0xff2a2a, 0.55f));
     glow.Ellipse({cx + hw * 0.55f, y}, {hw * 0.7f, 7}, Color::Hex(0x2f6bff, 0.55f));
-    Canvas blurred(c.Width(), c.Height());
+    PixelCanvas blurred(c.Width(), c.Height());
     blurred.ShadowUnder(glow.Pixels(), {0, 0}, 6, 1);
     for (size_t i = 0; i < blurred.Pixels().rgba.size(); i += 4) {
         size_t px = i / 4;
@@ -52,7 +52,7 @@ ImagePtr EnemyPainter::Paint(int k) {
     CarModel model = CarCatalog::All()[look.model];
     CarLayers layers = CarPainter::Paint(model);
     CarSketch geometry(model);
-    Canvas out(CarSketch::kSize, CarSketch::kSize);
+    PixelCanvas out(CarSketch::kSize, CarSketch::kSize);
     out.Draw(*layers.body, 0, 0, 1, 1, Color::Hex(look.colour));
     for (float side : {-1.f, 1.f}) {
         float y0 = geometry.Y(model.glassFront), y1 = geometry.Y(std::min(model.roofRear, model.glassFront + 0.35f));

@@ -13,7 +13,7 @@ public:
 
 private:
     // The red-blue light bar with its glow, across the roof at row y.
-    static void LightBar(class Canvas& c, float cx, float y, float halfWidth);
+    static void LightBar(class PixelCanvas& c, float cx, float y, float halfWidth);
 };
 
 }  // namespace mr

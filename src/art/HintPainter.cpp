@@ -5,12 +5,12 @@
 #include "art/CarCatalog.h"
 #include "art/CarPainter.h"
 #include "art/CarPalette.h"
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/EnemyPainter.h"
 #include "art/ItemPainter.h"
 #include "art/ParkingPainter.h"
 #include "art/StrokeFont.h"
-#include "art/UiPainter.h"
+#include "art/UiSpritePainter.h"
 
 namespace mr {
 
@@ -21,21 +21,21 @@ constexpr int kW = 400, kH = 300;
 
 }  // namespace
 
-void HintPainter::Arrow(Canvas& c, Vec2 a, Vec2 b, Color colour) {
+void HintPainter::Arrow(PixelCanvas& c, Vec2 a, Vec2 b, Color colour) {
     Vec2 d = (b - a).Normalized(), n{-d.y, d.x};
     Outline edge{Shade(colour, 0.55f), 2.5f};
     c.Polygon({a + n * 7, b - d * 18 + n * 7, b - d * 18 + n * 17, b, b - d * 18 - n * 17, b - d * 18 - n * 7, a - n * 7}, colour, edge, 2);
 }
 
-void HintPainter::PlayerCar(Canvas& c, Vec2 centre, float angle, float scale) {
+void HintPainter::PlayerCar(PixelCanvas& c, Vec2 centre, float angle, float scale) {
     CarLayers car = CarPainter::Paint(CarCatalog::All()[0]);
     c.DrawTurned(*car.body, centre, scale, angle, 1, CarPalette::CarColors(0)[0]);
     c.DrawTurned(*car.trim, centre, scale, angle);
     c.DrawTurned(*car.windows, centre, scale, angle);
 }
 
-void HintPainter::Steering(Canvas& c) {
-    ImagePtr base = UiPainter::JoystickBase(), knob = UiPainter::JoystickHandle();
+void HintPainter::Steering(PixelCanvas& c) {
+    ImagePtr base = UiSpritePainter::JoystickBase(), knob = UiSpritePainter::JoystickHandle();
     Vec2 o{110, 160};
     c.Circle(o, 92, Color::Hex(0x4a5260, 0.85f));
     c.DrawTurned(*base, o, 0.52f, 0);
@@ -45,7 +45,7 @@ void HintPainter::Steering(Canvas& c) {
     PlayerCar(c, {330, 160}, kPi / 2, 0.95f);
 }
 
-void HintPainter::Flags(Canvas& c) {
+void HintPainter::Flags(PixelCanvas& c) {
     for (int i = 0; i < 3; ++i) ItemPainter::DrawFlag(c, 34.f + i * 44, 190.f - (i % 2) * 24, 70);
     Arrow(c, {160, 150}, {222, 150}, Color::Hex(0xf2c230));
     Box lot{232, 60, 388, 240};
@@ -56,17 +56,17 @@ void HintPainter::Flags(Canvas& c) {
     c.Circle({246, 210}, 10, Color::Hex(0x4a4e56), Outline{Color::Hex(0x1f2125), 2});
 }
 
-void HintPainter::Clock(Canvas& c) {
+void HintPainter::Clock(PixelCanvas& c) {
     ItemPainter::DrawClock(c, 120, 160, 72);
     Color green = Color::Hex(0x4cb860);
     StrokeFont::Draw(c, "+5", {222, 104}, 100, 18, mr::Paint::Linear({0, 104}, Color::Hex(0x7ad68a), {0, 204}, green),
                      Outline{Color::Hex(0x1f5a2a), 3.5f});
 }
 
-void HintPainter::Fuel(Canvas& c) {
+void HintPainter::Fuel(PixelCanvas& c) {
     ItemPainter::DrawCan(c, 40, 66, 148, 232);
     Arrow(c, {170, 160}, {222, 160}, Color::Hex(0xf2c230));
-    ImagePtr gauge = UiPainter::FuelGauge(), needle = UiPainter::FuelNeedle();
+    ImagePtr gauge = UiSpritePainter::FuelGauge(), needle = UiSpritePainter::FuelNeedle();
     Vec2 pivot{312, 210};
     c.DrawTurned(*gauge, pivot - Vec2{0, 80 * 0.52f}, 0.52f, 0);
     float angle = kPi * 0.36f;
@@ -74,7 +74,7 @@ void HintPainter::Fuel(Canvas& c) {
     c.DrawTurned(*needle, pivot + toCentre, 0.52f, angle);
 }
 
-void HintPainter::Danger(Canvas& c) {
+void HintPainter::Danger(PixelCanvas& c) {
     c.RoundRect({20, 110, 380, 210}, 12, Color::Hex(0x3b3e44));
     c.DrawTurned(*EnemyPainter::Paint(0), {300, 160}, 0.95f, -kPi / 2);
     PlayerCar(c, {100, 160}, kPi / 2, 0.95f);
@@ -91,7 +91,7 @@ void HintPainter::Danger(Canvas& c) {
 }
 
 ImagePtr HintPainter::Paint(int n) {
-    Canvas c(kW, kH);
+    PixelCanvas c(kW, kH);
     Box card{6, 6, kW - 10.f, kH - 10.f};
     c.RoundRect(card, 24, mr::Paint::Linear({0, 0}, Color::Hex(0xf7f3ea), {0, kH}, Color::Hex(0xe6dfd0)), Outline{Color::Hex(0xb9ae98), 3});
     switch (((n % kCount) + kCount) % kCount) {

@@ -7,7 +7,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class HintPainter {
 public:
@@ -19,19 +19,19 @@ public:
 
 private:
     // Joystick with the knob pushed right, and a car driving right.
-    static void Steering(Canvas& c);
+    static void Steering(PixelCanvas& c);
     // Flags leading to an open parking.
-    static void Flags(Canvas& c);
+    static void Flags(PixelCanvas& c);
     // Clock and "+5".
-    static void Clock(Canvas& c);
+    static void Clock(PixelCanvas& c);
     // Jerry can filling the gauge.
-    static void Fuel(Canvas& c);
+    static void Fuel(PixelCanvas& c);
     // An enemy car meeting the player's car, with a warning sign.
-    static void Danger(Canvas& c);
+    static void Danger(PixelCanvas& c);
     // A thick arrow from a to b.
-    static void Arrow(Canvas& c, Vec2 a, Vec2 b, Color colour);
+    static void Arrow(PixelCanvas& c, Vec2 a, Vec2 b, Color colour);
     // The player's red hatchback, centred at c, turned by `angle`, at a scale.
-    static void PlayerCar(Canvas& c, Vec2 centre, float angle, float scale);
+    static void PlayerCar(PixelCanvas& c, Vec2 centre, float angle, float scale);
 };
 
 }  // namespace mr

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/ItemPainter.h"
 
 namespace mr {
@@ -15,7 +15,7 @@ const Outline kGlyphEdge{Color::Hex(0x2a2e36, 0.75f), 3};
 
 }  // namespace
 
-ImagePtr IconPainter::Finish(Canvas& c) {
+ImagePtr IconPainter::Finish(PixelCanvas& c) {
     c.DropShadow({3, 4}, 4, 0.25f);
     return c.Release(1);
 }
@@ -42,7 +42,7 @@ std::vector<Vec2> IconPainter::StarShape(Vec2 o, float outer, float inner) {
 }
 
 ImagePtr IconPainter::HeartFull() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     Color red = Color::Hex(0xe8352b);
     c.Polygon(HeartShape({62, 64}, 96), Paint::Lit({20, 20}, {104, 108}, red, 0.15f), Outline{Shade(red, 0.55f), 3}, 1);
     c.Ellipse({42, 44}, {10, 7}, Color::Hex(0xffffff, 0.55f));
@@ -50,7 +50,7 @@ ImagePtr IconPainter::HeartFull() {
 }
 
 ImagePtr IconPainter::HeartEmpty() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     auto heart = HeartShape({62, 64}, 96);
     c.Polygon(heart, Color::Hex(0x20242b, 0.25f), Outline{Color::Hex(0xe8352b), 8}, 1);
     c.Shape({10, 10, 118, 118}, [&](Vec2 p) { return std::fabs(sdf::Polygon(p, heart) - 1) - 0.9f; }, Color::Hex(0x7a1a15));
@@ -58,7 +58,7 @@ ImagePtr IconPainter::HeartEmpty() {
 }
 
 ImagePtr IconPainter::Token() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     Vec2 o{62, 62};
     Color gold = Color::Hex(0xe8b53a);
     c.Circle(o, 54, Paint::Lit(o - Vec2{54, 54}, o + Vec2{54, 54}, gold, 0.2f), Outline{Color::Hex(0x8a5e12), 3});
@@ -69,7 +69,7 @@ ImagePtr IconPainter::Token() {
 }
 
 ImagePtr IconPainter::Lock() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     c.Arc({64, 52}, 24, kPi, 2 * kPi, 17, Color::Hex(0x2a2e36, 0.75f));
     c.Arc({64, 52}, 24, kPi, 2 * kPi, 11, Paint::Linear({40, 0}, Grey(0.98f), {88, 0}, Grey(0.78f)));
     c.Line({40, 52}, {40, 62}, 11, Grey(0.9f));
@@ -82,20 +82,20 @@ ImagePtr IconPainter::Lock() {
 }
 
 ImagePtr IconPainter::Pause() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     for (float x : {44.f, 84.f}) c.RoundRect(Box::Around({x, 64}, {13, 42}), 7, kGlyph, kGlyphEdge);
     return Finish(c);
 }
 
 ImagePtr IconPainter::Play() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     c.Polygon({{38, 24}, {104, 64}, {38, 104}}, kGlyph, kGlyphEdge, 8);
     return Finish(c);
 }
 
 ImagePtr IconPainter::Arrow(int direction) {
     std::vector<Vec2> left{{18, 64}, {60, 22}, {60, 46}, {108, 46}, {108, 82}, {60, 82}, {60, 106}};
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     std::vector<Vec2> pts;
     for (Vec2 p : left) {
         Vec2 d = p - Vec2{63, 64};
@@ -107,25 +107,25 @@ ImagePtr IconPainter::Arrow(int direction) {
 }
 
 ImagePtr IconPainter::Clock() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     ItemPainter::DrawClock(c, 62, 70, 40);
     return Finish(c);
 }
 
 ImagePtr IconPainter::Fuel() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     ItemPainter::DrawCan(c, 28, 10, 98, 116);
     return Finish(c);
 }
 
 ImagePtr IconPainter::Flag() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     ItemPainter::DrawFlag(c, 34, 114, 100);
     return Finish(c);
 }
 
 ImagePtr IconPainter::Star() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     Color gold = Color::Hex(0xf5c330);
     c.Polygon(StarShape({62, 66}, 54, 24), Paint::Lit({10, 10}, {114, 118}, gold, 0.2f), Outline{Color::Hex(0x9c6b14), 3}, 4);
     c.Polygon(StarShape({62, 66}, 30, 13), Color::Hex(0xffe389, 0.6f), {}, 2);
@@ -133,7 +133,7 @@ ImagePtr IconPainter::Star() {
 }
 
 ImagePtr IconPainter::Garage() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     c.Polygon({{64, 14}, {116, 50}, {116, 112}, {12, 112}, {12, 50}}, kGlyph, kGlyphEdge, 4);
     Box door{30, 60, 98, 112};
     c.RoundRect(door, 3, Color::Hex(0x3a3f48));
@@ -142,7 +142,7 @@ ImagePtr IconPainter::Garage() {
 }
 
 ImagePtr IconPainter::Home() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     c.RoundRect({82, 20, 98, 50}, 3, kGlyph, kGlyphEdge);
     c.Polygon({{64, 12}, {118, 60}, {104, 60}, {104, 112}, {24, 112}, {24, 60}, {10, 60}}, kGlyph, kGlyphEdge, 4);
     c.RoundRect({52, 76, 76, 112}, 4, Color::Hex(0x3a3f48));
@@ -150,7 +150,7 @@ ImagePtr IconPainter::Home() {
 }
 
 ImagePtr IconPainter::Restart() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     Vec2 o{64, 68};
     float from = -kPi / 2 + 0.55f, to = 1.5f * kPi - 0.75f;
     c.Arc(o, 38, from, to, 22, Color::Hex(0x2a2e36, 0.75f));
@@ -162,7 +162,7 @@ ImagePtr IconPainter::Restart() {
 }
 
 ImagePtr IconPainter::Video() {
-    Canvas c(kSize, kSize);
+    PixelCanvas c(kSize, kSize);
     Box screen{10, 20, 118, 96};
     c.RoundRect(screen, 12, kGlyph, kGlyphEdge);
     c.RoundRect(screen.Grown(-9), 6, Paint::Linear({0, 29}, Color::Hex(0x3d7bd8), {0, 87}, Color::Hex(0x245bb0)));

@@ -7,7 +7,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class IconPainter {
 public:
@@ -52,7 +52,7 @@ public:
 
 private:
     // Adds the soft shadow and hands the icon over at screen scale.
-    static ImagePtr Finish(Canvas& c);
+    static ImagePtr Finish(PixelCanvas& c);
 };
 
 }  // namespace mr

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 namespace mr {
 
@@ -16,12 +16,12 @@ Outline Edge(Color fill, float width = 2) { return {Shade(fill, 0.55f), width}; 
 
 }  // namespace
 
-ImagePtr ItemPainter::Finish(Canvas& c) {
+ImagePtr ItemPainter::Finish(PixelCanvas& c) {
     c.DropShadow({4, 4}, 4, 0.25f);
     return c.Release(kTile);
 }
 
-void ItemPainter::DrawFlag(Canvas& c, float x, float y, float h) {
+void ItemPainter::DrawFlag(PixelCanvas& c, float x, float y, float h) {
     float s = h / 84;
     Color red = Color::Hex(0xe8352b);
     float top = y - h;
@@ -39,12 +39,12 @@ void ItemPainter::DrawFlag(Canvas& c, float x, float y, float h) {
 }
 
 ImagePtr ItemPainter::Flag() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     DrawFlag(c, 44, 106, 86);
     return Finish(c);
 }
 
-void ItemPainter::DrawClock(Canvas& c, float cx, float cy, float r) {
+void ItemPainter::DrawClock(PixelCanvas& c, float cx, float cy, float r) {
     float s = r / 32;
     Color gold = Color::Hex(0xe8b53a), red = Color::Hex(0xe0463a), dark = Color::Hex(0x2c2f36);
     for (float side : {-1.f, 1.f}) {
@@ -71,12 +71,12 @@ void ItemPainter::DrawClock(Canvas& c, float cx, float cy, float r) {
 }
 
 ImagePtr ItemPainter::Clock() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     DrawClock(c, 62, 68, 32);
     return Finish(c);
 }
 
-void ItemPainter::DrawCan(Canvas& c, float x0, float y0, float x1, float y1) {
+void ItemPainter::DrawCan(PixelCanvas& c, float x0, float y0, float x1, float y1) {
     float s = (x1 - x0) / 56;
     Color red = Color::Hex(0xd9322a), dark = Color::Hex(0x7a1a15);
     Box body{x0, y0 + 14 * s, x1, y1};
@@ -101,13 +101,13 @@ void ItemPainter::DrawCan(Canvas& c, float x0, float y0, float x1, float y1) {
 }
 
 ImagePtr ItemPainter::Fuel() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     DrawCan(c, 34, 18, 92, 106);
     return Finish(c);
 }
 
 ImagePtr ItemPainter::Rudder() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     Vec2 o{62, 62};
     Color rim = Color::Hex(0x33363d), spoke = Color::Hex(0x8c939d);
     for (float a : {kPi, 0.f, kPi * 0.5f}) {
@@ -125,7 +125,7 @@ ImagePtr ItemPainter::Rudder() {
 }
 
 ImagePtr ItemPainter::Mirror() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     Color housing = Color::Hex(0x3a3e46);
     c.RoundRect(Box::Around({64, 20}, {13, 6}), 4, Paint::Lit({51, 14}, {77, 26}, housing, 0.3f), Edge(housing));
     c.Line({64, 24}, {64, 46}, 7, Color::Hex(0x5d636d));
@@ -144,7 +144,7 @@ ImagePtr ItemPainter::Mirror() {
 }
 
 ImagePtr ItemPainter::Carburetor() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     Color metal = Color::Hex(0xaab2bd), dark = Color::Hex(0x5d646e);
     Box flange{24, 84, 104, 104};
     c.RoundRect(flange, 6, Paint::Lit({flange.x0, flange.y0}, {flange.x1, flange.y1}, Color::Hex(0x8c949f), 0.25f), Edge(metal));

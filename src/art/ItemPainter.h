@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class ItemPainter {
 public:
@@ -22,15 +22,15 @@ public:
     static ImagePtr Carburetor();
 
     // Draws the alarm clock centred at c with body radius r (shared with the icons and hints).
-    static void DrawClock(Canvas& c, float cx, float cy, float r);
+    static void DrawClock(PixelCanvas& c, float cx, float cy, float r);
     // Draws the jerry can inside a box (shared with the icons and hints).
-    static void DrawCan(Canvas& c, float x0, float y0, float x1, float y1);
+    static void DrawCan(PixelCanvas& c, float x0, float y0, float x1, float y1);
     // Draws the flag with its pole foot at (x, y) and the given pole height.
-    static void DrawFlag(Canvas& c, float x, float y, float height);
+    static void DrawFlag(PixelCanvas& c, float x, float y, float height);
 
 private:
     // Adds the shadow and hands the tile over.
-    static ImagePtr Finish(Canvas& c);
+    static ImagePtr Finish(PixelCanvas& c);
 };
 
 }  // namespace mr

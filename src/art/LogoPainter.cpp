@@ -6,7 +6,7 @@
 #include "art/CarCatalog.h"
 #include "art/CarPainter.h"
 #include "art/CarPalette.h"
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/StrokeFont.h"
 
 namespace mr {
@@ -15,7 +15,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 }
 
-void LogoPainter::Badge(Canvas& c) {
+void LogoPainter::Badge(PixelCanvas& c) {
     Box badge{24, 30, 1000, 370};
     Vec2 bc = badge.Centre(), bh = badge.Half();
     auto shape = [=](Vec2 p) { return sdf::RoundRect(p, bc, bh, 64); };
@@ -34,7 +34,7 @@ void LogoPainter::Badge(Canvas& c) {
     }
 }
 
-void LogoPainter::Car(Canvas& c) {
+void LogoPainter::Car(PixelCanvas& c) {
     CarLayers car = CarPainter::Paint(CarCatalog::All()[6]);
     Vec2 at{848, 236};
     float angle = kPi / 2 - 0.18f;
@@ -49,7 +49,7 @@ void LogoPainter::Car(Canvas& c) {
 }
 
 ImagePtr LogoPainter::Paint() {
-    Canvas c(1024, 400);
+    PixelCanvas c(1024, 400);
     Badge(c);
     Car(c);
     mr::Paint fill = mr::Paint::Linear({0, 60}, Color::Hex(0xffe36b), {0, 330}, Color::Hex(0xf08a24));

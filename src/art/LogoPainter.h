@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class LogoPainter {
 public:
@@ -13,9 +13,9 @@ public:
 
 private:
     // The badge with faint maze walls.
-    static void Badge(Canvas& c);
+    static void Badge(PixelCanvas& c);
     // The small car speeding out of the badge.
-    static void Car(Canvas& c);
+    static void Car(PixelCanvas& c);
 };
 
 }  // namespace mr

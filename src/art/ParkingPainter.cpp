@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/StrokeFont.h"
 
 namespace mr {
@@ -12,7 +12,7 @@ constexpr int kTile = 128;
 }
 
 ImagePtr ParkingPainter::Parking() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     Color paint = Color::Hex(0xf5f3ea, 0.92f);
     for (float x : {9.f, 119.f}) c.Line({x, 6}, {x, 122}, 6, paint);
     for (float y : {6.f, 122.f}) {
@@ -28,7 +28,7 @@ ImagePtr ParkingPainter::Parking() {
 }
 
 ImagePtr ParkingPainter::Barrier() {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     Box boom{8, 57, 124, 71};
     Vec2 bc = boom.Centre(), bh = boom.Half();
     c.Shape(boom, [=](Vec2 p) { return sdf::RoundRect(p, bc, bh, 7); }, [&](Vec2 p) {

@@ -11,7 +11,7 @@
 #include "art/LogoPainter.h"
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
-#include "art/UiPainter.h"
+#include "art/UiSpritePainter.h"
 
 namespace mr {
 
@@ -76,15 +76,15 @@ void SpriteLibrary::AddTiles() {
 }
 
 void SpriteLibrary::AddUi() {
-    Put("ui_panel", UiPainter::Panel());
-    Put("ui_button", UiPainter::Button());
-    Put("ui_button_round", UiPainter::RoundButton());
-    Put("ui_joystick_bg", UiPainter::JoystickBase());
-    Put("ui_joystick_handle", UiPainter::JoystickHandle());
-    Put("ui_white", UiPainter::White());
-    Put("ui_bar", UiPainter::Bar());
-    Put("ui_fuel_gauge", UiPainter::FuelGauge());
-    Put("ui_fuel_needle", UiPainter::FuelNeedle());
+    Put("ui_panel", UiSpritePainter::Panel());
+    Put("ui_button", UiSpritePainter::Button());
+    Put("ui_button_round", UiSpritePainter::RoundButton());
+    Put("ui_joystick_bg", UiSpritePainter::JoystickBase());
+    Put("ui_joystick_handle", UiSpritePainter::JoystickHandle());
+    Put("ui_white", UiSpritePainter::White());
+    Put("ui_bar", UiSpritePainter::Bar());
+    Put("ui_fuel_gauge", UiSpritePainter::FuelGauge());
+    Put("ui_fuel_needle", UiSpritePainter::FuelNeedle());
     Put("ui_heart_full", IconPainter::HeartFull());
     Put("ui_heart_empty", IconPainter::HeartEmpty());
     Put("ui_token", IconPainter::Token());

@@ -59,7 +59,7 @@ float StrokeFont::Measure(const std::string& text, float height, float gap) {
     return text.empty() ? 0 : w - gap * height;
 }
 
-void StrokeFont::Draw(Canvas& canvas, const std::string& text, Vec2 at, float height, float stroke,
+void StrokeFont::Draw(PixelCanvas& canvas, const std::string& text, Vec2 at, float height, float stroke,
                       const Paint& fill, Outline outline, float gap) {
     float x = at.x, hw = stroke * 0.5f;
     for (char c : text) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 namespace mr {
 
@@ -20,7 +20,7 @@ public:
     // Width in pixels of a text at a letter height, with `gap` (in letter heights) between letters.
     static float Measure(const std::string& text, float height, float gap = 0.22f);
     // Draws a text with its top-left at `at`: strokes of width `stroke`, filled and outlined.
-    static void Draw(Canvas& canvas, const std::string& text, Vec2 at, float height, float stroke,
+    static void Draw(PixelCanvas& canvas, const std::string& text, Vec2 at, float height, float stroke,
                      const Paint& fill, Outline outline = {}, float gap = 0.22f);
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art/ArtRandom.h"
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/TileCells.h"
 #include "art/TileNoise.h"
 
@@ -31,7 +31,7 @@ ImagePtr TilePainter::Road(int chapter) {
     const Chapter& ch = Chapter::Get(chapter);
     auto octaves = TileNoise::Octaves(kTile, 4, 4, ch.seed);
     TileNoise fine(kTile, 64, ch.seed + 5), patches(kTile, 2, ch.seed + 9);
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     c.Texture([&](Vec2 p) {
         float v = TileNoise::Fractal(octaves, p), f = fine.At(p), g = Grain(int(p.x), int(p.y), ch.seed);
         Color col = Shade(ch.asphalt, 0.92f + 0.16f * v + 0.08f * (f - 0.5f) + 0.05f * (g - 0.5f));
@@ -48,7 +48,7 @@ ImagePtr TilePainter::Road(int chapter) {
     return c.Release(kTile);
 }
 
-void TilePainter::Lawn(Canvas& c, const Chapter& ch, bool flowers) {
+void TilePainter::Lawn(PixelCanvas& c, const Chapter& ch, bool flowers) {
     auto octaves = TileNoise::Octaves(kTile, 4, 4, ch.seed + 100);
     TileNoise blades(kTile, 64, ch.seed + 101);
     c.Texture([&](Vec2 p) {
@@ -72,7 +72,7 @@ void TilePainter::Lawn(Canvas& c, const Chapter& ch, bool flowers) {
     }
 }
 
-void TilePainter::Bricks(Canvas& c, const Chapter& ch, bool ivy) {
+void TilePainter::Bricks(PixelCanvas& c, const Chapter& ch, bool ivy) {
     TileNoise fine(kTile, 32, ch.seed + 200);
     c.Texture([&](Vec2 p) {
         int row = int(p.y) / 16, shift = (row % 2) * 16;
@@ -94,7 +94,7 @@ void TilePainter::Bricks(Canvas& c, const Chapter& ch, bool ivy) {
     }
 }
 
-void TilePainter::Sand(Canvas& c, const Chapter& ch, bool pebbles) {
+void TilePainter::Sand(PixelCanvas& c, const Chapter& ch, bool pebbles) {
     auto octaves = TileNoise::Octaves(kTile, 2, 4, ch.seed + 300);
     c.Texture([&](Vec2 p) {
         float v = TileNoise::Fractal(octaves, p);
@@ -112,7 +112,7 @@ void TilePainter::Sand(Canvas& c, const Chapter& ch, bool pebbles) {
     }
 }
 
-void TilePainter::Rock(Canvas& c, const Chapter& ch, bool strata) {
+void TilePainter::Rock(PixelCanvas& c, const Chapter& ch, bool strata) {
     TileCells plates(kTile, 4, ch.seed + 400);
     auto octaves = TileNoise::Octaves(kTile, 4, 3, ch.seed + 401);
     c.Texture([&](Vec2 p) {
@@ -129,7 +129,7 @@ void TilePainter::Rock(Canvas& c, const Chapter& ch, bool strata) {
     });
 }
 
-void TilePainter::Snow(Canvas& c, const Chapter& ch, int variant) {
+void TilePainter::Snow(PixelCanvas& c, const Chapter& ch, int variant) {
     auto octaves = TileNoise::Octaves(kTile, 4, 4, ch.seed + 500);
     c.Texture([&](Vec2 p) {
         float v = TileNoise::Fractal(octaves, p);
@@ -162,7 +162,7 @@ void TilePainter::Snow(Canvas& c, const Chapter& ch, int variant) {
     }
 }
 
-void TilePainter::Ice(Canvas& c, const Chapter& ch) {
+void TilePainter::Ice(PixelCanvas& c, const Chapter& ch) {
     TileCells floes(kTile, 3, ch.seed + 600);
     auto octaves = TileNoise::Octaves(kTile, 4, 3, ch.seed + 601);
     c.Texture([&](Vec2 p) {
@@ -174,7 +174,7 @@ void TilePainter::Ice(Canvas& c, const Chapter& ch) {
     });
 }
 
-void TilePainter::WallGround(Canvas& c, const Chapter& ch, int chapter, int n) {
+void TilePainter::WallGround(PixelCanvas& c, const Chapter& ch, int chapter, int n) {
     n = ((n % 4) + 4) % 4;
     if (chapter == 0) n < 2 ? Lawn(c, ch, n == 1) : Bricks(c, ch, n == 3);
     else if (chapter == 1) n < 2 ? Sand(c, ch, n == 1) : Rock(c, ch, n == 3);
@@ -182,15 +182,15 @@ void TilePainter::WallGround(Canvas& c, const Chapter& ch, int chapter, int n) {
 }
 
 ImagePtr TilePainter::Wall(int chapter, int n) {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     WallGround(c, Chapter::Get(chapter), chapter, n);
     return c.Release(kTile);
 }
 
 ImagePtr TilePainter::Block(int chapter) {
-    Canvas c(kTile, kTile);
+    PixelCanvas c(kTile, kTile);
     WallGround(c, Chapter::Get(chapter), chapter, 0);
-    Canvas barrier(kTile, kTile);
+    PixelCanvas barrier(kTile, kTile);
     Box block{12, 36, 116, 92};
     barrier.RoundRect(block, 9, Paint::Lit({block.x0, block.y0}, {block.x1, block.y1}, Color::Hex(0xbfc2c6), 0.12f),
                       Outline{Color::Hex(0x6d7177), 2});

@@ -5,7 +5,7 @@
 
 namespace mr {
 
-class Canvas;
+class PixelCanvas;
 
 class TilePainter {
 public:
@@ -21,19 +21,19 @@ public:
 
 private:
     // Fills a canvas with wall ground variant n.
-    static void WallGround(Canvas& c, const Chapter& ch, int chapter, int n);
+    static void WallGround(PixelCanvas& c, const Chapter& ch, int chapter, int n);
     // Grass with blades, and daisies when `flowers`.
-    static void Lawn(Canvas& c, const Chapter& ch, bool flowers);
+    static void Lawn(PixelCanvas& c, const Chapter& ch, bool flowers);
     // Red brick in running bond, with ivy when `ivy`.
-    static void Bricks(Canvas& c, const Chapter& ch, bool ivy);
+    static void Bricks(PixelCanvas& c, const Chapter& ch, bool ivy);
     // Rippled sand, with pebbles when `pebbles`.
-    static void Sand(Canvas& c, const Chapter& ch, bool pebbles);
+    static void Sand(PixelCanvas& c, const Chapter& ch, bool pebbles);
     // Ochre rock: cracked plates, or layered bands when `strata`.
-    static void Rock(Canvas& c, const Chapter& ch, bool strata);
+    static void Rock(PixelCanvas& c, const Chapter& ch, bool strata);
     // Snowbank; variant 1 sparkles, 2 pine twigs.
-    static void Snow(Canvas& c, const Chapter& ch, int variant);
+    static void Snow(PixelCanvas& c, const Chapter& ch, int variant);
     // Packed icy snow with pale cracks.
-    static void Ice(Canvas& c, const Chapter& ch);
+    static void Ice(PixelCanvas& c, const Chapter& ch);
     // A repeatable random value for a pixel (0 to 1).
     static float Grain(int x, int y, uint32_t seed);
 };

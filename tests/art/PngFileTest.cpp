@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/ContactSheet.h"
 
 namespace mr {
 namespace {
 
 TEST(PngFile, WritesAFileWithThePngSignature) {
-    Canvas c(6, 4);
+    PixelCanvas c(6, 4);
     c.Circle({3, 2}, 2, Color::Hex(0xff8800));
     std::string path = (std::filesystem::path(::testing::TempDir()) / "art_png_test.png").string();
     ASSERT_TRUE(WritePng(path, c.Pixels()));

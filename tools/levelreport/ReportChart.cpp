@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "SegmentDigits.h"
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/PngFile.h"
 
 namespace mr {
@@ -26,7 +26,7 @@ struct Plot {
 };
 
 // Horizontal grid lines with their values at the left.
-void Grid(Canvas& c, const Plot& p, const std::vector<float>& values, const std::string& unit) {
+void Grid(PixelCanvas& c, const Plot& p, const std::vector<float>& values, const std::string& unit) {
     for (float v : values) {
         const float y = p.Y(v);
         c.Line({p.box.x0, y}, {p.box.x1, y}, 1.5f, kGrid);
@@ -36,7 +36,7 @@ void Grid(Canvas& c, const Plot& p, const std::vector<float>& values, const std:
 }
 
 // The level numbers 1, 10, 20 ... under a plot.
-void LevelTicks(Canvas& c, const Plot& p, const std::vector<LevelStats>& levels, float slot) {
+void LevelTicks(PixelCanvas& c, const Plot& p, const std::vector<LevelStats>& levels, float slot) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const int n = levels[i].level + 1;
         if (n != 1 && n % 10 != 0) continue;
@@ -49,7 +49,7 @@ void LevelTicks(Canvas& c, const Plot& p, const std::vector<LevelStats>& levels,
 }  // namespace
 
 bool ReportChart::Write(const std::string& path, const std::vector<LevelStats>& levels) const {
-    Canvas c(width, height);
+    PixelCanvas c(width, height);
     c.Clear(kBackground);
     const size_t n = std::max<size_t>(levels.size(), 1);
     const float plotWidth = float(width) - kLeft - kRight;

@@ -25,7 +25,7 @@ void Ends(char segment, float w, float h, Vec2& a, Vec2& b) {
 
 float SegmentDigits::Measure(const std::string& text, float height) { return float(text.size()) * height * 0.75f; }
 
-void SegmentDigits::Draw(Canvas& canvas, const std::string& text, Vec2 at, float height, Color color) {
+void SegmentDigits::Draw(PixelCanvas& canvas, const std::string& text, Vec2 at, float height, Color color) {
     const float w = height * 0.5f, stroke = height * 0.13f;
     for (char ch : text) {
         if (ch >= '0' && ch <= '9') {

@@ -1,8 +1,8 @@
-#include "art/UiPainter.h"
+#include "art/UiSpritePainter.h"
 
 #include <cmath>
 
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 #include "art/StrokeFont.h"
 
 namespace mr {
@@ -12,7 +12,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Sets the nine-slice borders and hands the picture over at screen scale.
-ImagePtr Sliced(Canvas& c, int border) {
+ImagePtr Sliced(PixelCanvas& c, int border) {
     ImagePtr img = c.Release(1);
     img->sliceLeft = img->sliceRight = img->sliceTop = img->sliceBottom = border;
     return img;
@@ -20,16 +20,16 @@ ImagePtr Sliced(Canvas& c, int border) {
 
 }  // namespace
 
-ImagePtr UiPainter::Panel() {
-    Canvas c(96, 96);
+ImagePtr UiSpritePainter::Panel() {
+    PixelCanvas c(96, 96);
     Box r{1, 1, 95, 95};
     c.RoundRect(r, 20, Paint::Linear({0, 0}, Grey(1), {0, 96}, Grey(0.95f)), Outline{Grey(0.74f), 2});
     c.Shape(r, [&](Vec2 p) { return std::max(sdf::RoundRect(p, r.Centre(), r.Half(), 20) + 2.5f, p.y - 9); }, Grey(1, 0.8f));
     return Sliced(c, 32);
 }
 
-ImagePtr UiPainter::Button() {
-    Canvas c(128, 128);
+ImagePtr UiSpritePainter::Button() {
+    PixelCanvas c(128, 128);
     Box r{2, 2, 126, 126};
     Vec2 rc = r.Centre(), rh = r.Half();
     auto shape = [=](Vec2 p) { return sdf::RoundRect(p, rc, rh, 24); };
@@ -38,8 +38,8 @@ ImagePtr UiPainter::Button() {
     return Sliced(c, 36);
 }
 
-ImagePtr UiPainter::RoundButton() {
-    Canvas c(160, 160);
+ImagePtr UiSpritePainter::RoundButton() {
+    PixelCanvas c(160, 160);
     Vec2 o{78, 78};
     c.Circle(o + Vec2{0, 4}, 72, Grey(0.72f), Outline{Grey(0.5f), 2});
     c.Circle(o, 72, Paint::Linear({0, 6}, Grey(1), {0, 150}, Grey(0.88f)), Outline{Grey(0.5f), 2});
@@ -48,8 +48,8 @@ ImagePtr UiPainter::RoundButton() {
     return c.Release(1);
 }
 
-ImagePtr UiPainter::JoystickBase() {
-    Canvas c(360, 360);
+ImagePtr UiSpritePainter::JoystickBase() {
+    PixelCanvas c(360, 360);
     Vec2 o{180, 180};
     c.Circle(o, 172, Paint::Radial(o, 172, Grey(1, 0.1f), Grey(1, 0.24f)));
     c.Ring(o, 170, 6, Grey(1, 0.6f));
@@ -64,8 +64,8 @@ ImagePtr UiPainter::JoystickBase() {
     return c.Release(1);
 }
 
-ImagePtr UiPainter::JoystickHandle() {
-    Canvas c(150, 150);
+ImagePtr UiSpritePainter::JoystickHandle() {
+    PixelCanvas c(150, 150);
     Vec2 o{73, 73};
     c.Circle(o, 64, Paint::Radial(o - Vec2{22, 22}, 100, Grey(1), Grey(0.72f)), Outline{Grey(0.45f), 2.5f});
     c.Ring(o, 44, 3, Grey(0.8f));
@@ -75,22 +75,22 @@ ImagePtr UiPainter::JoystickHandle() {
     return c.Release(1);
 }
 
-ImagePtr UiPainter::White() {
-    Canvas c(4, 4);
+ImagePtr UiSpritePainter::White() {
+    PixelCanvas c(4, 4);
     c.Clear(Color::White());
     return c.Release(1);
 }
 
-ImagePtr UiPainter::Bar() {
-    Canvas c(64, 32);
+ImagePtr UiSpritePainter::Bar() {
+    PixelCanvas c(64, 32);
     Box r{0.5f, 0.5f, 63.5f, 31.5f};
     c.RoundRect(r, 15.5f, Paint::Linear({0, 0}, Grey(1), {0, 32}, Grey(0.9f)));
     c.Shape(r, [&](Vec2 p) { return std::max(sdf::RoundRect(p, r.Centre(), r.Half(), 15.5f) + 3, p.y - 10); }, Grey(1, 0.7f));
     return Sliced(c, 16);
 }
 
-ImagePtr UiPainter::FuelGauge() {
-    Canvas c(320, 160);
+ImagePtr UiSpritePainter::FuelGauge() {
+    PixelCanvas c(320, 160);
     Vec2 o{160, 160};
     auto face = [=](Vec2 p) { return std::max(sdf::Circle(p, o, 156), p.y - 160); };
     c.Shape({0, 0, 320, 160}, face, Paint::Radial(o, 156, Color::Hex(0x3a3f48), Color::Hex(0x23262c)), Outline{Color::Hex(0x9aa1ab), 5});
@@ -111,8 +111,8 @@ ImagePtr UiPainter::FuelGauge() {
     return c.Release(1);
 }
 
-ImagePtr UiPainter::FuelNeedle() {
-    Canvas c(28, 140);
+ImagePtr UiSpritePainter::FuelNeedle() {
+    PixelCanvas c(28, 140);
     Vec2 base{14, 140};
     c.Polygon({{14, 6}, {19, 124}, {9, 124}}, Paint::Linear({9, 0}, Color::Hex(0xff6b5a), {19, 0}, Color::Hex(0xc72a20)),
               Outline{Color::Hex(0x6b140f), 1.5f}, 1.5f);

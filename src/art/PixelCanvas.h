@@ -18,10 +18,10 @@ struct Outline {
     float width = 0;
 };
 
-class Canvas {
+class PixelCanvas {
 public:
     // A transparent canvas of the given size.
-    Canvas(int width, int height);
+    PixelCanvas(int width, int height);
 
     // Width in pixels.
     int Width() const { return image_.width; }
@@ -97,7 +97,7 @@ private:
 };
 
 template <class Sdf, class Fill>
-void Canvas::Shape(Box bounds, Sdf&& sdf, Fill&& fill, Outline outline) {
+void PixelCanvas::Shape(Box bounds, Sdf&& sdf, Fill&& fill, Outline outline) {
     int x0, y0, x1, y1;
     Range(bounds.Grown(outline.width + 1), x0, y0, x1, y1);
     for (int y = y0; y < y1; ++y) {
@@ -114,7 +114,7 @@ void Canvas::Shape(Box bounds, Sdf&& sdf, Fill&& fill, Outline outline) {
 }
 
 template <class F>
-void Canvas::Texture(F&& colourAt) {
+void PixelCanvas::Texture(F&& colourAt) {
     for (int y = 0; y < image_.height; ++y) {
         for (int x = 0; x < image_.width; ++x) {
             Color c = colourAt(Vec2{x + 0.5f, y + 0.5f});

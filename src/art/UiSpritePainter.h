@@ -4,7 +4,7 @@
 
 namespace mr {
 
-class UiPainter {
+class UiSpritePainter {
 public:
     // A rounded panel, white-ish to be tinted, nine-slice borders set.
     static ImagePtr Panel();

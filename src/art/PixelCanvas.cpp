@@ -1,4 +1,4 @@
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 #include <memory>
 
@@ -45,9 +45,9 @@ Color Sample(const Image& src, float fx, float fy) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : image_(width, height) {}
+PixelCanvas::PixelCanvas(int width, int height) : image_(width, height) {}
 
-ImagePtr Canvas::Release(float pixelsPerUnit) {
+ImagePtr PixelCanvas::Release(float pixelsPerUnit) {
     auto out = std::make_shared<Image>(std::move(image_));
     out->pixelsPerUnit = pixelsPerUnit;
     out->version = 1;
@@ -55,11 +55,11 @@ ImagePtr Canvas::Release(float pixelsPerUnit) {
     return out;
 }
 
-void Canvas::Clear(Color c) {
+void PixelCanvas::Clear(Color c) {
     Texture([c](Vec2) { return c; });
 }
 
-void Canvas::Blend(int x, int y, Color c, float coverage) {
+void PixelCanvas::Blend(int x, int y, Color c, float coverage) {
     float sa = std::clamp(c.a * coverage, 0.f, 1.f);
     if (sa <= 0) return;
     uint8_t* d = image_.At(x, y);
@@ -74,51 +74,51 @@ void Canvas::Blend(int x, int y, Color c, float coverage) {
     d[3] = uint8_t(oa * 255 + 0.5f);
 }
 
-void Canvas::Range(Box b, int& x0, int& y0, int& x1, int& y1) const {
+void PixelCanvas::Range(Box b, int& x0, int& y0, int& x1, int& y1) const {
     x0 = std::clamp(int(std::floor(b.x0)), 0, image_.width);
     y0 = std::clamp(int(std::floor(b.y0)), 0, image_.height);
     x1 = std::clamp(int(std::ceil(b.x1)), 0, image_.width);
     y1 = std::clamp(int(std::ceil(b.y1)), 0, image_.height);
 }
 
-void Canvas::RoundRect(Box r, float radius, const Paint& fill, Outline outline) {
+void PixelCanvas::RoundRect(Box r, float radius, const Paint& fill, Outline outline) {
     Vec2 c = r.Centre(), h = r.Half();
     Shape(r, [=](Vec2 p) { return sdf::RoundRect(p, c, h, radius); }, fill, outline);
 }
 
-void Canvas::StrokeRoundRect(Box r, float radius, float width, const Paint& paint) {
+void PixelCanvas::StrokeRoundRect(Box r, float radius, float width, const Paint& paint) {
     Vec2 c = r.Centre(), h = r.Half();
     float hw = width * 0.5f;
     Shape(r.Grown(hw), [=](Vec2 p) { return std::fabs(sdf::RoundRect(p, c, h, radius)) - hw; }, paint);
 }
 
-void Canvas::Ellipse(Vec2 c, Vec2 r, const Paint& fill, Outline outline) {
+void PixelCanvas::Ellipse(Vec2 c, Vec2 r, const Paint& fill, Outline outline) {
     Shape(Box::Around(c, r), [=](Vec2 p) { return sdf::Ellipse(p, c, r); }, fill, outline);
 }
 
-void Canvas::Circle(Vec2 c, float r, const Paint& fill, Outline outline) {
+void PixelCanvas::Circle(Vec2 c, float r, const Paint& fill, Outline outline) {
     Shape(Box::Around(c, {r, r}), [=](Vec2 p) { return sdf::Circle(p, c, r); }, fill, outline);
 }
 
-void Canvas::Ring(Vec2 c, float r, float width, const Paint& paint) {
+void PixelCanvas::Ring(Vec2 c, float r, float width, const Paint& paint) {
     float hw = width * 0.5f;
     Shape(Box::Around(c, {r + hw, r + hw}), [=](Vec2 p) { return std::fabs(sdf::Circle(p, c, r)) - hw; }, paint);
 }
 
-void Canvas::Polygon(const std::vector<Vec2>& points, const Paint& fill, Outline outline, float round) {
+void PixelCanvas::Polygon(const std::vector<Vec2>& points, const Paint& fill, Outline outline, float round) {
     if (points.size() < 3) return;
     Box b{points[0].x, points[0].y, points[0].x, points[0].y};
     for (Vec2 p : points) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     Shape(b.Grown(round), [&](Vec2 p) { return sdf::Polygon(p, points) - round; }, fill, outline);
 }
 
-void Canvas::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
+void PixelCanvas::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
     float hw = width * 0.5f;
     Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     Shape(box.Grown(hw), [=](Vec2 p) { return sdf::Segment(p, a, b) - hw; }, paint);
 }
 
-void Canvas::Polyline(const std::vector<Vec2>& points, float width, const Paint& paint, bool closed) {
+void PixelCanvas::Polyline(const std::vector<Vec2>& points, float width, const Paint& paint, bool closed) {
     if (points.size() < 2) return;
     float hw = width * 0.5f;
     Box b{points[0].x, points[0].y, points[0].x, points[0].y};
@@ -131,23 +131,23 @@ void Canvas::Polyline(const std::vector<Vec2>& points, float width, const Paint&
     }, paint);
 }
 
-void Canvas::Arc(Vec2 c, float r, float a0, float a1, float width, const Paint& paint) {
+void PixelCanvas::Arc(Vec2 c, float r, float a0, float a1, float width, const Paint& paint) {
     float hw = width * 0.5f;
     Shape(Box::Around(c, {r + hw, r + hw}), [=](Vec2 p) { return sdf::Arc(p, c, r, a0, a1) - hw; }, paint);
 }
 
-std::vector<float> Canvas::Alpha() const {
+std::vector<float> PixelCanvas::Alpha() const {
     std::vector<float> a(size_t(image_.width) * image_.height);
     for (size_t i = 0; i < a.size(); ++i) a[i] = image_.rgba[i * 4 + 3] / 255.f;
     return a;
 }
 
-void Canvas::DropShadow(Vec2 offset, float blur, float opacity) {
+void PixelCanvas::DropShadow(Vec2 offset, float blur, float opacity) {
     Image caster = image_;
     ShadowUnder(caster, offset, blur, opacity);
 }
 
-void Canvas::ShadowUnder(const Image& caster, Vec2 offset, float blur, float opacity) {
+void PixelCanvas::ShadowUnder(const Image& caster, Vec2 offset, float blur, float opacity) {
     int w = image_.width, h = image_.height;
     std::vector<float> src = Alpha(), shadow(src.size(), 0.f);
     int ox = int(std::lround(offset.x)), oy = int(std::lround(offset.y));
@@ -166,7 +166,7 @@ void Canvas::ShadowUnder(const Image& caster, Vec2 offset, float blur, float opa
     }
 }
 
-void Canvas::Draw(const Image& src, float x, float y, float scale, float opacity, Color tint) {
+void PixelCanvas::Draw(const Image& src, float x, float y, float scale, float opacity, Color tint) {
     int x0, y0, x1, y1;
     Range({x, y, x + src.width * scale, y + src.height * scale}, x0, y0, x1, y1);
     bool exact = scale == 1 && x == std::floor(x) && y == std::floor(y);
@@ -184,7 +184,7 @@ void Canvas::Draw(const Image& src, float x, float y, float scale, float opacity
     }
 }
 
-void Canvas::DrawTurned(const Image& src, Vec2 centre, float scale, float angle, float opacity, Color tint) {
+void PixelCanvas::DrawTurned(const Image& src, Vec2 centre, float scale, float angle, float opacity, Color tint) {
     float reach = 0.5f * std::sqrt(float(src.width * src.width + src.height * src.height)) * scale;
     int x0, y0, x1, y1;
     Range(Box::Around(centre, {reach, reach}), x0, y0, x1, y1);
@@ -200,12 +200,12 @@ void Canvas::DrawTurned(const Image& src, Vec2 centre, float scale, float angle,
     }
 }
 
-void Canvas::Erase(const Image& mask) {
+void PixelCanvas::Erase(const Image& mask) {
     for (size_t i = 0; i + 3 < image_.rgba.size() && i + 3 < mask.rgba.size(); i += 4)
         image_.rgba[i + 3] = uint8_t(image_.rgba[i + 3] * (255 - mask.rgba[i + 3]) / 255);
 }
 
-void Canvas::Clip(const Image& mask) {
+void PixelCanvas::Clip(const Image& mask) {
     for (size_t i = 0; i + 3 < image_.rgba.size() && i + 3 < mask.rgba.size(); i += 4)
         image_.rgba[i + 3] = uint8_t(image_.rgba[i + 3] * mask.rgba[i + 3] / 255);
 }

@@ -1,4 +1,4 @@
-#include "art/Canvas.h"
+#include "art/PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@ namespace {
 
 using arttest::AlphaAt;
 
-TEST(Canvas, CircleHasSolidInsideClearOutsideAndPartialRim) {
-    Canvas c(40, 40);
+TEST(PixelCanvas, CircleHasSolidInsideClearOutsideAndPartialRim) {
+    PixelCanvas c(40, 40);
     const float r = 12.3f;
     c.Circle({20, 20}, r, Color::White());
     const Image& img = c.Pixels();
@@ -39,7 +39,7 @@ class CanvasBlend : public ::testing::TestWithParam<BlendCase> {};
 
 TEST_P(CanvasBlend, CompositesStraightAlpha) {
     const BlendCase& k = GetParam();
-    Canvas c(1, 1);
+    PixelCanvas c(1, 1);
     c.Clear(k.under);
     c.Blend(0, 0, k.over, 1);
     const uint8_t* p = c.Pixels().At(0, 0);
@@ -59,15 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{"ClearLeavesPixel", {0.2f, 0.4f, 0.6f, 0.8f}, {1, 1, 1, 0}, {0.2f, 0.4f, 0.6f, 0.8f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Canvas, PartialCoverageScalesAlpha) {
-    Canvas c(1, 1);
+TEST(PixelCanvas, PartialCoverageScalesAlpha) {
+    PixelCanvas c(1, 1);
     c.Blend(0, 0, Color{0, 1, 0, 1}, 0.25f);
     EXPECT_NEAR(AlphaAt(c.Pixels(), 0, 0), 64, 1);
     EXPECT_EQ(c.Pixels().At(0, 0)[1], 255);
 }
 
-TEST(Canvas, DropShadowFallsDownRightSoftAndFaint) {
-    Canvas c(48, 48);
+TEST(PixelCanvas, DropShadowFallsDownRightSoftAndFaint) {
+    PixelCanvas c(48, 48);
     c.RoundRect({14, 14, 30, 30}, 0, Color::White());
     c.DropShadow({4, 4}, 4, 0.25f);
     const Image& img = c.Pixels();
@@ -80,8 +80,8 @@ TEST(Canvas, DropShadowFallsDownRightSoftAndFaint) {
     EXPECT_EQ(img.At(22, 22)[0], 255);
 }
 
-TEST(Canvas, RoundedCornerIsCutAndOutlineIsDarker) {
-    Canvas c(40, 40);
+TEST(PixelCanvas, RoundedCornerIsCutAndOutlineIsDarker) {
+    PixelCanvas c(40, 40);
     c.RoundRect({4, 4, 36, 36}, 10, Color::White(), Outline{Color::Black(), 2});
     const Image& img = c.Pixels();
     EXPECT_EQ(AlphaAt(img, 4, 4), 0) << "the corner is rounded away";
@@ -90,8 +90,8 @@ TEST(Canvas, RoundedCornerIsCutAndOutlineIsDarker) {
     EXPECT_EQ(img.At(20, 20)[0], 255) << "the inside keeps the fill";
 }
 
-TEST(Canvas, GradientRunsBetweenItsPoints) {
-    Canvas c(32, 4);
+TEST(PixelCanvas, GradientRunsBetweenItsPoints) {
+    PixelCanvas c(32, 4);
     c.RoundRect({0, 0, 32, 4}, 0, Paint::Linear({0, 0}, Color::Black(), {32, 0}, Color::White()));
     const Image& img = c.Pixels();
     EXPECT_LT(img.At(0, 2)[0], 12);
@@ -99,8 +99,8 @@ TEST(Canvas, GradientRunsBetweenItsPoints) {
     EXPECT_NEAR(img.At(16, 2)[0], 131, 6);
 }
 
-TEST(Canvas, EraseRemovesWhereTheMaskIsOpaque) {
-    Canvas c(8, 1), mask(8, 1);
+TEST(PixelCanvas, EraseRemovesWhereTheMaskIsOpaque) {
+    PixelCanvas c(8, 1), mask(8, 1);
     c.Clear(Color::White());
     mask.RoundRect({0, 0, 4, 1}, 0, Color::White());
     c.Erase(mask.Pixels());
@@ -108,16 +108,16 @@ TEST(Canvas, EraseRemovesWhereTheMaskIsOpaque) {
     EXPECT_EQ(AlphaAt(c.Pixels(), 6, 0), 255);
 }
 
-TEST(Canvas, DrawTurnedQuarterTurnMovesTheTopToTheRight) {
-    Canvas src(9, 9), dst(9, 9);
+TEST(PixelCanvas, DrawTurnedQuarterTurnMovesTheTopToTheRight) {
+    PixelCanvas src(9, 9), dst(9, 9);
     src.RoundRect({3, 0, 6, 3}, 0, Color::White());
     dst.DrawTurned(src.Pixels(), {4.5f, 4.5f}, 1, 3.14159265f / 2);
     EXPECT_GT(AlphaAt(dst.Pixels(), 7, 4), 200);
     EXPECT_EQ(AlphaAt(dst.Pixels(), 4, 1), 0);
 }
 
-TEST(Canvas, ReleaseHandsOverAScaledSprite) {
-    Canvas c(5, 3);
+TEST(PixelCanvas, ReleaseHandsOverAScaledSprite) {
+    PixelCanvas c(5, 3);
     ImagePtr img = c.Release(128);
     ASSERT_NE(img, nullptr);
     EXPECT_EQ(img->width, 5);
