@@ -40,9 +40,14 @@ public:
     unsigned long epoch() const { return activationEpoch; }
     void OnObjectActivated() override { ++activationEpoch; }
     void OnObjectDeactivated() override { ++activationEpoch; }
+    // The shape's place among the scene's shapes, in the order they were added.
+    unsigned long sceneOrder() const { return registration; }
+    // Set by the scene when the shape joins it.
+    void SetSceneOrder(unsigned long order) { registration = order; }
 
 private:
     unsigned long activationEpoch = 0;
+    unsigned long registration = 0;
 };
 
 }  // namespace mr

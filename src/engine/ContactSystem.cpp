@@ -60,8 +60,8 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
     begun.clear();
     for (auto [i, j] : overlapping) {
         Collider2D *a = live[i], *b = live[j];
-        if (b < a) std::swap(a, b);
-        Pair p{a, a->epoch(), b, b->epoch()};
+        if (b->sceneOrder() < a->sceneOrder()) std::swap(a, b);
+        Pair p{a->sceneOrder(), a->epoch(), b->sceneOrder(), b->epoch(), a, b};
         now.push_back(p);
         if (!std::binary_search(current.begin(), current.end(), p)) begun.push_back(p);
     }
@@ -69,8 +69,8 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
     ended.clear();
     for (const Pair& p : current)
         if (!std::binary_search(now.begin(), now.end(), p)) {
-            auto* a = const_cast<Collider2D*>(std::get<0>(p));
-            auto* b = const_cast<Collider2D*>(std::get<2>(p));
+            Collider2D* a = std::get<4>(p);
+            Collider2D* b = std::get<5>(p);
             if (Component::IsAlive(a) && Component::IsAlive(b) && a->IsActiveAndEnabled() &&
                 b->IsActiveAndEnabled())
                 ended.push_back({a, b});
@@ -80,8 +80,8 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
     // A handler may switch shapes off; later contacts of this step then no longer begin, and
     // begin once both shapes take part again.
     for (const Pair& p : begun) {
-        auto* a = const_cast<Collider2D*>(std::get<0>(p));
-        auto* b = const_cast<Collider2D*>(std::get<2>(p));
+        Collider2D* a = std::get<4>(p);
+        Collider2D* b = std::get<5>(p);
         if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) Notify(*a, *b, true);
         else current.erase(std::lower_bound(current.begin(), current.end(), p));
     }

@@ -18,13 +18,14 @@ public:
     size_t ActiveContacts() const { return current.size(); }
 
 private:
-    // A pair of shapes, each with its activation epoch (smaller address first).
-    using Pair = std::tuple<const Collider2D*, unsigned long, const Collider2D*, unsigned long>;
+    // A pair of shapes: the earlier-added shape's scene order and activation epoch, the later
+    // one's, then the two shapes. The numbers alone tell pairs apart and fix their order.
+    using Pair = std::tuple<unsigned long, unsigned long, unsigned long, unsigned long, Collider2D*, Collider2D*>;
     static void Notify(Collider2D& a, Collider2D& b, bool begin);
     // Fills `overlapping` with the overlapping pairs of `live`, as index pairs in list order.
     void FindOverlaps();
 
-    std::vector<Pair> current;                              // overlaps of the last step, sorted
+    std::vector<Pair> current;                              // overlaps of the last step, in scene order
     // Scratch lists of one step, kept to avoid allocating every frame.
     std::vector<Collider2D*> live;                          // shapes taking part
     std::vector<Collider2D::WorldShape> shapes;             // their world shapes

@@ -95,7 +95,10 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::OnComponentAttached(Component* c) {
     if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
-    if (auto* col = dynamic_cast<Collider2D*>(c)) colliderList.push_back(col);
+    if (auto* col = dynamic_cast<Collider2D*>(c)) {
+        col->SetSceneOrder(nextColliderOrder++);
+        colliderList.push_back(col);
+    }
     if (auto* a = dynamic_cast<Animator*>(c)) animatorList.push_back(a);
     if (isLive && !suppressHooks && c->gameObject->activeInHierarchy()) c->OnAttached();
 }

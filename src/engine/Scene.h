@@ -96,6 +96,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<Behaviour*> behaviours;
     std::vector<Collider2D*> colliderList;
+    unsigned long nextColliderOrder = 0;   // the next shape's place in registration order
     std::vector<Animator*> animatorList;
     std::vector<RunningRoutine> routines;
     std::vector<DelayedCall> delayedCalls;

@@ -119,6 +119,26 @@ TEST_F(ContactTest, AShapeSwitchedOffByAContactHandlerBeginsItsContactsWhenSwitc
     EXPECT_EQ(Sorted(Contacts()), (Journal{"a:contact c", "b:contact c", "c:contact a", "c:contact b"}));
 }
 
+TEST_F(ContactTest, PairsBeginAndEndInTheOrderTheShapesJoinedTheScene) {
+    // Freed objects leave holes on the heap, so later objects may sit at lower addresses.
+    for (int i = 0; i < 8; ++i) scene.Destroy(&scene.CreateObject("hole"));
+    Step();
+    GameObject& first = Add("first", Collider2D::Box({1, 1}), {0, 0});
+    Add("second", Collider2D::Box({1, 1}), {0.2f, 0});
+    Add("third", Collider2D::Circle(0.5f), {0.1f, 0});
+    scene.Begin();
+    Step();
+    EXPECT_EQ(Contacts(), (Journal{"first:contact second", "second:contact first", "first:contact third",
+                                   "third:contact first", "second:contact third", "third:contact second"}));
+    journal.clear();
+    first.transform.localPosition = {9, 0};
+    Step();
+    Journal ends;
+    for (const std::string& e : journal)
+        if (e.find(":exit") != std::string::npos) ends.push_back(e);
+    EXPECT_EQ(ends, (Journal{"first:exit second", "second:exit first", "first:exit third", "third:exit first"}));
+}
+
 // Counts the contacts that reach it, by the other object's name.
 class ContactCounter : public Cloneable<ContactCounter, Behaviour> {
 public:

@@ -24,6 +24,7 @@ public:
     void Update() override { Note("update"); }
     void LateUpdate() override { Note("late"); }
     void OnTriggerEnter2D(Collider2D& other) override { Note("contact " + other.gameObject->name); }
+    void OnTriggerExit2D(Collider2D& other) override { Note("exit " + other.gameObject->name); }
     void OnPointerDown(PointerEventData&) override { Note("down"); }
     // Called by name from delayed calls and animation events.
     void Mark(std::string what) { Note(what); }
