@@ -3,7 +3,7 @@
 // watched to the end, plays on with one life.
 #include <gtest/gtest.h>
 
-#include "../menus/MainSceneWorld.h"
+#include "support/MainSceneWorld.h"
 #include "ads/AdScreen.h"
 #include "level/LevelHelper.h"
 #include "engine/Animator.h"

@@ -2,7 +2,7 @@
 // through the menus, dismisses the first level's hints and wins level after level.
 #include <gtest/gtest.h>
 
-#include "../e2e/GameLoopRun.h"
+#include "support/GameLoopRun.h"
 
 namespace mr {
 namespace {

@@ -2,7 +2,7 @@
 // from them, and finding shown objects by name.
 #include <gtest/gtest.h>
 
-#include "../play/PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "autopilot/Finger.h"
 #include "autopilot/JoystickHand.h"
 #include "autopilot/SceneIndex.h"

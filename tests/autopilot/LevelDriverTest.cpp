@@ -3,7 +3,7 @@
 // waits for an enemy car instead of meeting it.
 #include <gtest/gtest.h>
 
-#include "../play/PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "autopilot/LevelDriver.h"
 
 namespace mr {

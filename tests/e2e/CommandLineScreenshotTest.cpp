@@ -9,7 +9,7 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
-#include "CommandLineRun.h"
+#include "support/CommandLineRun.h"
 
 namespace mr {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "CommandLineRun.h"
+#include "support/CommandLineRun.h"
 #include "scenes/VisualTestScene.h"
 
 namespace mr {

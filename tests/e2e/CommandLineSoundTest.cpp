@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "CommandLineRun.h"
+#include "support/CommandLineRun.h"
 
 namespace mr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "CommandLineRun.h"
+#include "support/CommandLineRun.h"
 #include "engine/Json.h"
 
 namespace mr {

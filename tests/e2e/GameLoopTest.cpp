@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "GameLoopRun.h"
+#include "support/GameLoopRun.h"
 
 namespace mr {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/DebugLog.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"

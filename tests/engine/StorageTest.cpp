@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/Storage.h"
 
 namespace mr::test {

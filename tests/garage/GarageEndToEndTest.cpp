@@ -2,7 +2,7 @@
 // with that car, and find the records again after a restart.
 #include <gtest/gtest.h>
 
-#include "../e2e/GameLoopRun.h"
+#include "support/GameLoopRun.h"
 
 namespace mr::testing {
 namespace {

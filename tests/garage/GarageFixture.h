@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "../save/CarObject.h"
+#include "support/CarObject.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "garage/CarGarageHelper.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 
 namespace mr::test {

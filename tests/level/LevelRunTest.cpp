@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 

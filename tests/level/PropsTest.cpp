@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 
 namespace mr::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "LevelWorld.h"
+#include "support/LevelWorld.h"
 #include "level/InitializeGridManager.h"
 
 namespace mr::test {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "MainSceneWorld.h"
+#include "support/MainSceneWorld.h"
 #include "engine/UIButton.h"
 
 namespace mr {

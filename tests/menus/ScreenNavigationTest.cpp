@@ -2,7 +2,7 @@
 // three calls, sounds, camera, the car's start and look.
 #include <gtest/gtest.h>
 
-#include "MainSceneWorld.h"
+#include "support/MainSceneWorld.h"
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "engine/PointerRouter.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "engine/Time.h"
 
 namespace mr {

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "engine/Application.h"
 #include "engine/Trace.h"
 

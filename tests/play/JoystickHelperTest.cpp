@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 
 namespace mr {
 namespace {

@@ -1,7 +1,7 @@
 // The level's outcome: the win's count-up and buttons, the game-over groups, the way to the menu.
 #include <gtest/gtest.h>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "menus/ScreenManager.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 
 namespace mr {
 namespace {

@@ -1,7 +1,7 @@
 // The parking: its block cell closes the road until the last flag, then the car drives in and wins.
 #include <gtest/gtest.h>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 
 namespace mr {
 namespace {

@@ -1,7 +1,7 @@
 // What the car's contacts do: items, enemies, the goal and the first-level hints.
 #include <gtest/gtest.h>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "play/Clock.h"
 #include "play/Fuel.h"
 #include "engine/Json.h"

@@ -1,7 +1,7 @@
 // The hint panel: time held still, five real seconds counted down, continue only afterwards.
 #include <gtest/gtest.h>
 
-#include "PlayWorld.h"
+#include "support/PlayWorld.h"
 #include "engine/Time.h"
 
 namespace mr {

@@ -1,7 +1,7 @@
 // The car records' file: first run, round trip, dressing the garage, short and odd files.
 #include <functional>
 
-#include "CarObject.h"
+#include "support/CarObject.h"
 #include "SaveFixture.h"
 #include "garage/CustomizationManager.h"
 

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "../menus/MainSceneWorld.h"
+#include "support/MainSceneWorld.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"

@@ -2,7 +2,7 @@
 // shows in play stays on one line of its rectangle with the game's own font.
 #include <gtest/gtest.h>
 
-#include "MainSceneWorld.h"
+#include "support/MainSceneWorld.h"
 #include "device/gl/GlPainter.h"
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
