@@ -37,6 +37,10 @@ void TrackInstanceSlot(Component** slot) {
     Slots().push_back(slot);
 }
 
+void ClearInstanceSlots() {
+    for (Component** slot : Slots()) *slot = nullptr;
+}
+
 bool Component::IsAlive(const Component* c) { return c && Live().count(c) && !c->destroyed; }
 
 bool Component::IsActiveAndEnabled() const {

@@ -9,6 +9,8 @@ namespace mr {
 
 // Remembers a slot so that it reads as empty once its object is freed.
 void TrackInstanceSlot(Component** slot);
+// Empties every remembered slot, as at a fresh start.
+void ClearInstanceSlots();
 
 // Puts `self` into `slot` unless a live object holds it; true when it did.
 template <class T>

@@ -8,6 +8,8 @@ class Random {
 public:
     // Restarts the sequence from `seed`.
     static void Seed(uint64_t seed);
+    // Back to the sequence of a fresh start.
+    static void Reset() { state = kFreshState; }
     // Uniform whole number in [a, b); a when b <= a.
     static int Range(int a, int b);
     // Uniform number in [a, b].
@@ -17,7 +19,8 @@ public:
 
 private:
     static uint64_t Next();
-    static inline uint64_t state = 0x9E3779B97F4A7C15ull;
+    static constexpr uint64_t kFreshState = 0x9E3779B97F4A7C15ull;
+    static inline uint64_t state = kFreshState;
 };
 
 }  // namespace mr

@@ -4,8 +4,10 @@
 namespace mr {
 
 struct Screen {
-    static inline int width = 2160;    // pixels
-    static inline int height = 1080;   // pixels
+    static constexpr int kFreshWidth = 2160;    // the size before the device reports one
+    static constexpr int kFreshHeight = 1080;
+    static inline int width = kFreshWidth;      // pixels
+    static inline int height = kFreshHeight;    // pixels
 };
 
 }  // namespace mr

@@ -6,15 +6,18 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr::test {
 
 class SceneTest : public ::testing::Test {
 protected:
+    TempDir data;          // the runtime's data directory for this test
     Scene scene{"Test"};   // the scene under test
 
     void SetUp() override {
-        Time::Reset();
+        ASSERT_TRUE(ResetRuntime(data.path));
         Screen::width = 1920;
         Screen::height = 1080;
     }

@@ -27,6 +27,8 @@
 #include "engine/UIText.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr::test {
 
@@ -37,7 +39,8 @@ protected:
     static constexpr int variants = 4;        // colour variants of each car
     static constexpr float spacing = 5;       // x distance between cars
 
-    std::filesystem::path dir;
+    TempDir data;                  // the data directory of this test
+    std::filesystem::path dir{data.path};
     Scene scene{"Main"};
     EventManager* bus = nullptr;
     SoundManager* sounds = nullptr;
@@ -51,17 +54,7 @@ protected:
     std::vector<GameObject*> hearts;  // the heart slots
 
     void SetUp() override {
-        Time::Reset();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("mr-garage-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        EventManager::instance = nullptr;
-        SoundManager::instance = nullptr;
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
-        CustomizationManager::instance = nullptr;
+        ASSERT_TRUE(ResetRuntime(data.path));
         AudioSource::DrainOneShots();
         Build();
         scene.Begin();
@@ -72,7 +65,6 @@ protected:
         Step(1);
     }
 
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // An animator whose "Open" and "Close" triggers switch between the states Open and Closed.
     static Animator& OpenClose(GameObject& o) {

@@ -16,34 +16,27 @@
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr::test {
 
 // Gives each test its own empty data directory and a scene to put keepers in.
 class SaveFixture : public ::testing::Test {
 protected:
-    std::filesystem::path dir;      // the data directory of this test
+    TempDir data;                   // the data directory of this test
+    std::filesystem::path dir{data.path};
     Scene scene{"Main"};            // holds the bus and the keepers
     std::ostringstream trace;       // the trace lines written during the test
 
     void SetUp() override {
-        Time::Reset();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("mr-save-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
-        LevelStatusManager::instance = nullptr;
-        EventManager::instance = nullptr;
+        ASSERT_TRUE(ResetRuntime(data.path));
         scene.CreateObject("EventManager").AddComponent<EventManager>();
         Trace::Enable(&trace);
     }
 
     void TearDown() override {
         Trace::Enable(nullptr);
-        std::filesystem::remove_all(dir);
     }
 
     // Runs creation handlers and one frame, so that every start step has run.

@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace mr::testing {
 
 // What a run of the game printed and how it ended.
@@ -39,32 +41,7 @@ inline std::string UnderXvfb() {
     return "xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 2160x1080x24'";
 }
 
-// A fresh directory for one test's files, removed at the end of the test.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device seed;
-        path = std::filesystem::temp_directory_path() / ("mazerally-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    // A file path inside the directory.
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    // Writes a file inside the directory and returns its path.
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(File(name)) << text;
-        return File(name);
-    }
-    std::string Dir() const { return path.string(); }
-
-private:
-    std::filesystem::path path;
-};
+// The one temporary-directory helper of the test kit.
+using TempDir = mr::test::TempDir;
 
 }  // namespace mr::testing

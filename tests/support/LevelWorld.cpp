@@ -1,5 +1,7 @@
 #include "LevelWorld.h"
 
+#include "support/RuntimeReset.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,18 +36,11 @@ ItemCollect* MakeItemTemplate(GameObject& parent, const std::string& tag) {
     return &item;
 }
 
-// A data directory of the test run's own, so that saves touch no player's files.
-std::string TestDataDirectory() {
-    // One per process: tests run side by side in separate processes.
-    return (std::filesystem::temp_directory_path() / ("mazerally-level-tests-" + std::to_string(::getpid()))).string();
-}
-
 }  // namespace
 
 LevelWorld::LevelWorld(const Options& opt) {
-    Time::Reset();
+    ResetRuntime(data.path);
     Random::Seed(opt.seed);
-    Storage::SetDataDirectory(TestDataDirectory());
     roadTile = MakeTile("road");
     wallTile = MakeTile("wall");
     closingTile = MakeTile("parking_closed");

@@ -20,6 +20,7 @@
 #include "play/JoystickHelper.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "support/TempDir.h"
 
 namespace mr::test {
 
@@ -52,6 +53,7 @@ public:
         int lives = 3;                       // the wallet's lives
     };
 
+    TempDir data;          // the level's data directory
     Scene scene{"Main"};
     EventManager* bus = nullptr;          // the event bus
     LevelManager* level = nullptr;        // the level run

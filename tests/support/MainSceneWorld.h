@@ -15,30 +15,25 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "scenes/MainScene.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr::test {
 
 class MainSceneWorld : public ::testing::Test {
 protected:
-    std::filesystem::path dir;     // this test's data directory
+    TempDir data;                  // this test's data directory
+    std::filesystem::path dir{data.path};
     Scene scene{"Main"};           // the main scene
     std::ostringstream trace;      // the trace written during the test
 
     void SetUp() override {
-        Time::Reset();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("mr-main-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        ASSERT_TRUE(ResetRuntime(data.path));
         Trace::Enable(&trace);
         for (auto& step : MainScene::Steps()) step(scene);
         Frames(2);
     }
-    void TearDown() override {
-        Trace::Enable(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { Trace::Enable(nullptr); }
 
     // Steps frames of 1/60 s.
     void Frames(int n) {

@@ -1,5 +1,7 @@
 #include "PlayWorld.h"
 
+#include "support/RuntimeReset.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -21,11 +23,8 @@ TilePtr MakeTile(const std::string& name) {
 }  // namespace
 
 PlayWorld::PlayWorld(const std::vector<std::string>& maze, bool steeringFirst) {
-    Time::Reset();
+    test::ResetRuntime(data.path);
     GameManager::newPoints = 0;
-    std::string pattern = (std::filesystem::temp_directory_path() / "mazerally-play-XXXXXX").string();
-    dataDir = mkdtemp(pattern.data());
-    Storage::SetDataDirectory(dataDir.string());
     AdService::SetCurrent(&adService);
     BuildManagers();
     BuildCanvas();
@@ -35,8 +34,6 @@ PlayWorld::PlayWorld(const std::vector<std::string>& maze, bool steeringFirst) {
 PlayWorld::~PlayWorld() {
     AdService::SetCurrent(nullptr);
     Time::Reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
 }
 
 void PlayWorld::BuildManagers() {

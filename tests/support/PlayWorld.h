@@ -33,6 +33,7 @@
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 #include "RecordingAdService.h"
+#include "support/TempDir.h"
 
 namespace mr {
 
@@ -44,6 +45,7 @@ public:
     explicit PlayWorld(const std::vector<std::string>& maze, bool steeringFirst = false);
     ~PlayWorld();
 
+    test::TempDir data;                      // a fresh persistent data directory
     Scene scene{"Main"};
     RecordingAdService adService;            // the advertising service the managers see
 
@@ -128,7 +130,6 @@ public:
     static AnimatorControllerPtr PanelController();
 
 private:
-    std::filesystem::path dataDir;           // a fresh persistent data directory
     Vec2 pointer;                            // where the pointer is now
     GameObject* canvas = nullptr;            // the level screen's canvas
     GameObject* itemRoot = nullptr;          // parent of items and enemies

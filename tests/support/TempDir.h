@@ -1,6 +1,9 @@
 #pragma once
 // A fresh directory under the system's temporary directory, removed with everything in it at the end.
+#include <stdlib.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace mr::test {
@@ -24,6 +27,15 @@ public:
     std::string path;
     // A path inside the directory.
     std::string operator/(const std::string& name) const { return path + "/" + name; }
+    // A path inside the directory.
+    std::string File(const std::string& name) const { return *this / name; }
+    // Writes a file inside the directory and returns its path.
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name)) << text;
+        return File(name);
+    }
+    // The directory, without a trailing separator.
+    const std::string& Dir() const { return path; }
 };
 
 }  // namespace mr::test

@@ -1,0 +1,39 @@
+#pragma once
+// The one reset of the whole runtime between tests: the clock, the screen, the random
+// sequence, the scenes, the command-line choices, the trace, every single-instance slot and
+// the data directory, all as a fresh start of the game finds them.
+#include <string>
+
+#include "engine/AdService.h"
+#include "engine/Application.h"
+#include "engine/Instance.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Settings.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+#include "engine/Trace.h"
+
+namespace mr::test {
+
+// Resets everything above; the game keeps its files in `dataDir` (a test's own TempDir).
+inline bool ResetRuntime(const std::string& dataDir) {
+    SceneManager::Reset();
+    ClearInstanceSlots();
+    Time::Reset();
+    Random::Reset();
+    Screen::width = Screen::kFreshWidth;
+    Screen::height = Screen::kFreshHeight;
+    Settings::adResult.clear();
+    Settings::autopilot = false;
+    Settings::headless = false;
+    Application::FocusChanged = {};
+    Application::isFocused = true;
+    Application::quitRequested = false;
+    AdService::SetCurrent(nullptr);
+    Trace::Enable(nullptr);
+    return Storage::SetDataDirectory(dataDir);
+}
+
+}  // namespace mr::test
