@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "device/glfw/FrameClock.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FrameClockTimes,
                                            ClockCase{0, 10.0, 13.5, 0.1f},       // a stalled window
                                            ClockCase{0, 10.0, 9.0, 0.f},         // a clock that stepped back
                                            ClockCase{0.02f, 10.0, 13.5, 0.02f},  // fixed: the clock is ignored
-                                           ClockCase{0.02f, 10.0, 10.001, 0.02f}));
+                                           ClockCase{0.02f, 10.0, 10.001, 0.02f}), ::mr::test::ReadableCaseName());
 
 TEST(FrameClock, TheFirstMeasuredFrameIsASixtieth) {
     FrameClock clock;

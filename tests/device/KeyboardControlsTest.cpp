@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeySteering,
                          ::testing::Values(SteerCase{{K::Left}, {-1, 0}}, SteerCase{{K::Right}, {1, 0}},
                                            SteerCase{{K::Up}, {0, 1}}, SteerCase{{K::Down}, {0, -1}},
                                            SteerCase{{K::Left, K::Up}, {-0.70710678f, 0.70710678f}},
-                                           SteerCase{{K::Left, K::Right, K::Down}, {0, -1}}));
+                                           SteerCase{{K::Left, K::Right, K::Down}, {0, -1}}), ::mr::test::ReadableCaseName());
 
 TEST_F(KeyboardControlsTest, LettingGoOfEveryKeyReleasesTheStick) {
     keys.SetKey(K::Right, true);

@@ -8,6 +8,7 @@
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
 #include "device/gl/Utf8.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -34,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xC3(", {0xFFFD, '('}},                      // a lead byte without its follower
                       Utf8Case{"\xC0\xAF", {0xFFFD, 0xFFFD}},                // an overlong '/'
                       Utf8Case{"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},    // a surrogate
-                      Utf8Case{"", {}}));
+                      Utf8Case{"", {}}),
+    ::mr::test::ReadableCaseName());
 
 class TextLines : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "device/gl/WorldPainter.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewCase{{3, 2}, 2160, 1080, {3, -1.75f}, {0, -1}},      // 3.75 units down: the bottom edge
                       ViewCase{{0, 0}, 1280, 640, {-7.5f, 3.75f}, {-1, 1}},    // the top-left corner
                       ViewCase{{0, 0}, 1600, 1200, {0, 5.625f}, {0, 1}},       // 4:3 shows 11.25 units high
-                      ViewCase{{-4, 1}, 1000, 1000, {3.5f, 8.5f}, {1, 1}}));   // square: 15 by 15
+                      ViewCase{{-4, 1}, 1000, 1000, {3.5f, 8.5f}, {1, 1}}), ::mr::test::ReadableCaseName());   // square: 15 by 15
 
 TEST(WorldViewCamera, IsTheFirstActiveEnabledOne) {
     Scene scene("Cameras");

@@ -7,6 +7,7 @@
 
 #include "support/CommandLineRun.h"
 #include "scenes/VisualTestScene.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       TapCase{"{\"at\": 0.1, \"tap\": \"VisualButton\", \"dx\": 0, \"dy\": 300}\n", false},
                       TapCase{"{\"at\": 0.1, \"tap\": \"Panel\"}\n", false},
-                      TapCase{"{\"at\": 5, \"tap\": \"VisualButton\"}\n", false}));
+                      TapCase{"{\"at\": 5, \"tap\": \"VisualButton\"}\n", false}), ::mr::test::ReadableCaseName());
 
 struct RefusedCase {
     std::string secondLine;   // follows a good first line
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"{\"at\": 1, \"key\": \"left\", \"hold\": -2}", "hold"},
                       // well formed, but nothing of that name is there when its time comes
                       RefusedCase{"{\"at\": 0.1, \"tap\": \"NoSuchButton\"}", "NoSuchButton"},
-                      RefusedCase{"{\"at\": 0.1, \"tap\": \"Canvas/NoSuchPanel/VisualButton\"}", "NoSuchPanel"}));
+                      RefusedCase{"{\"at\": 0.1, \"tap\": \"Canvas/NoSuchPanel/VisualButton\"}", "NoSuchPanel"}), ::mr::test::ReadableCaseName());
 
 }  // namespace
 }  // namespace mr

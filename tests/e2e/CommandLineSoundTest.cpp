@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "support/CommandLineRun.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(Sound, IsHeardOnlyWhenTheSceneMakesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Sound,
                          ::testing::Values(SoundCase{"{\"at\": 0.05, \"tap\": \"VisualButton\"}\n", true},
-                                           SoundCase{"{\"at\": 0.05, \"tap\": \"Panel\"}\n", false}));
+                                           SoundCase{"{\"at\": 0.05, \"tap\": \"Panel\"}\n", false}), ::mr::test::ReadableCaseName());
 
 TEST(SoundDevice, MissingIsReportedOnceAndTheRunGoesOnSilent) {
     TempDir dir;

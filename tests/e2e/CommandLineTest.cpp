@@ -6,6 +6,7 @@
 
 #include "support/CommandLineRun.h"
 #include "engine/Json.h"
+#include "support/CaseNames.h"
 
 namespace mr {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--headless --frames 120", 0, ""},
                       FlagCase{"--headless --frames 30 --scene visual-test --dt 0.02 --seed 7 --size 1280x640 "
                                "--ads skip --autopilot",
-                               0, ""}));
+                               0, ""}), ::mr::test::ReadableCaseName());
 
 TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAndFails) {
     TempDir dir;

@@ -5,6 +5,7 @@
 #include "SceneTest.h"
 #include "engine/Collider2D.h"
 #include "engine/Random.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Circle(0.5f), {0.9f, 0.9f}, false},
         OverlapCase{Collider2D::Box({1, 1}), {0, 0}, 0, Collider2D::Circle(0.5f), {0.8f, 0.8f}, true},
         OverlapCase{Collider2D::Box({1, 1}, {3, 0}), {0, 0}, 0, Collider2D::Circle(0.3f), {3, 0}, true},
-        OverlapCase{Collider2D::Box({1, 1}, {3, 0}), {0, 0}, 0, Collider2D::Circle(0.3f), {0, 0}, false}));
+        OverlapCase{Collider2D::Box({1, 1}, {3, 0}), {0, 0}, 0, Collider2D::Circle(0.3f), {0, 0}, false}), ::mr::test::ReadableCaseName());
 
 }  // namespace
 }  // namespace mr::test

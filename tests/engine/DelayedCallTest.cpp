@@ -2,6 +2,7 @@
 #include "Recorder.h"
 #include "SceneTest.h"
 #include "Scripted.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, NamedOperationTest,
                                            CallCase{"Number", 3, "Number=3.000000"},
                                            CallCase{"Flag", 1, "Flag=true"}, CallCase{"Flag", 0, "Flag=false"},
                                            CallCase{"Text", std::string("Garage"), "Text=Garage"},
-                                           CallCase{"Text", 2, "Text=2"}, CallCase{"Whole", {}, "Whole=0"}));
+                                           CallCase{"Text", 2, "Text=2"}, CallCase{"Whole", {}, "Whole=0"}), ::mr::test::ReadableCaseName());
 
 TEST(NamedOperations, AnUnknownNameCallsNothing) {
     Operations ops;

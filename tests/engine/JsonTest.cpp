@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Json.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_P(JsonFloatTest, AFloatIsWrittenInItsShortestFormAndReadsBackToTheSameFloat
 INSTANTIATE_TEST_SUITE_P(Floats, JsonFloatTest,
                          ::testing::Values(FloatCase{19.8f, "19.8"}, FloatCase{0.1f, "0.1"}, FloatCase{66.0f, "66.0"},
                                            FloatCase{0.05f, "0.05"}, FloatCase{1.0f / 3, "0.33333334"},
-                                           FloatCase{-2.5f, "-2.5"}, FloatCase{100000.1f, "100000.1"}));
+                                           FloatCase{-2.5f, "-2.5"}, FloatCase{100000.1f, "100000.1"}), ::mr::test::ReadableCaseName());
 
 TEST(Json, ReadingByKeyKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
     Json j;
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Types, JsonWrongTypeTest,
                                            WrongTypeCase{"\"1.5\"", 'f'}, WrongTypeCase{"[1]", 'f'},
                                            WrongTypeCase{"1", 'b'},
                                            WrongTypeCase{"\"true\"", 'b'}, WrongTypeCase{"5", 's'},
-                                           WrongTypeCase{"{}", 's'}));
+                                           WrongTypeCase{"{}", 's'}), ::mr::test::ReadableCaseName());
 
 TEST(Json, TextThatIsNotOneJsonValueIsRefusedAndLeavesTheTargetAlone) {
     for (const char* text : {"", "{", "{\"a\":1} trailing", "{\"a\":}", "\xff\xfe"}) {

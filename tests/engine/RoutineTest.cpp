@@ -3,6 +3,7 @@
 #include "Recorder.h"
 #include "SceneTest.h"
 #include "Scripted.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -105,7 +106,7 @@ TEST_P(ScaledWaitTest, AScaledWaitEndsOnceItsSecondsOfScaledTimeHavePassed) {
 INSTANTIATE_TEST_SUITE_P(Waits, ScaledWaitTest,
                          ::testing::Values(ScaledWaitCase{1, 0.25f, 1, 4}, ScaledWaitCase{0.5f, 0.25f, 1, 8},
                                            ScaledWaitCase{2, 0.25f, 1, 2}, ScaledWaitCase{1, 0.5f, 0.75f, 2},
-                                           ScaledWaitCase{1, 0.25f, 0, 1}));
+                                           ScaledWaitCase{1, 0.25f, 0, 1}), ::mr::test::ReadableCaseName());
 
 TEST_F(RoutineTest, AScaledWaitHoldsAtTimeScaleZeroWhileARealTimeWaitRunsOn) {
     Recorder& r = Add("r");

@@ -3,6 +3,7 @@
 #include "SceneTest.h"
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TransformCase{{2, 3}, 0, {1, 1, 1}, {1, 0}, 90, {3, 3}, {-1, 0}},
                       TransformCase{{2, 3}, 90, {2, 2, 1}, {1, 0}, 0, {2, 5}, {-1, 0}},
                       TransformCase{{0, 0}, 180, {1, 1, 1}, {0, 1}, 90, {0, -1}, {1, 0}},
-                      TransformCase{{-1, -1}, -90, {1, 3, 1}, {0, 1}, 0, {2, -1}, {1, 0}}));
+                      TransformCase{{-1, -1}, -90, {1, 3, 1}, {0, 1}, 0, {2, -1}, {1, 0}}), ::mr::test::ReadableCaseName());
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPositionAndFollowsTheNewParentsActiveFlag) {
     std::vector<std::string> journal;

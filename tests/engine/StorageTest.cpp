@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/CaseNames.h"
 #include "support/TempDir.h"
 #include "engine/Storage.h"
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return target;
                     },
                     true}),
-    [](const auto& info) { return std::to_string(info.index); });
+    ::mr::test::ReadableCaseName());
 
 }  // namespace
 }  // namespace mr::test

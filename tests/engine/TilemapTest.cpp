@@ -3,6 +3,7 @@
 
 #include "SceneTest.h"
 #include "engine/Tilemap.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Points, WorldToCellTest,
                          ::testing::Values(CellCase{{0, 0}, {0, 0, 0}}, CellCase{{0.49f, 0.49f}, {0, 0, 0}},
                                            CellCase{{0.5f, 0}, {1, 0, 0}}, CellCase{{-0.5f, 0}, {0, 0, 0}},
                                            CellCase{{-0.51f, 0}, {-1, 0, 0}}, CellCase{{1.5f, -1.5f}, {2, -1, 0}},
-                                           CellCase{{-2.5f, 3.5f}, {-2, 4, 0}}, CellCase{{7, -12}, {7, -12, 0}}));
+                                           CellCase{{-2.5f, 3.5f}, {-2, 4, 0}}, CellCase{{7, -12}, {7, -12, 0}}), ::mr::test::ReadableCaseName());
 
 TEST_F(TilemapTest, CellToWorldGivesTheCellsWholePointOffsetByTheMapsObject) {
     EXPECT_EQ(map.CellToWorld({3, -4, 0}), (Vec3{3, -4, 0}));

@@ -7,6 +7,7 @@
 
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "support/CaseNames.h"
 
 namespace mr::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_P(ClockTest, ScaledTimeFollowsTheTimeScaleWhileRealTimeRunsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ClockTest,
                          ::testing::Values(ClockCase{1, 0.25f, 4, 0.25f, 1.0}, ClockCase{0, 0.25f, 4, 0, 0},
-                                           ClockCase{0.5f, 0.5f, 3, 0.25f, 0.75}, ClockCase{2, 0.125f, 2, 0.25f, 0.5}));
+                                           ClockCase{0.5f, 0.5f, 3, 0.25f, 0.75}, ClockCase{2, 0.125f, 2, 0.25f, 0.5}), ::mr::test::ReadableCaseName());
 
 TEST(Clock, ResetStartsAFreshClockWithTimeScaleOne) {
     Time::timeScale = 0;
@@ -79,7 +80,7 @@ TEST_P(RandomRangeTest, RangeGivesEveryWholeNumberFromAUpToButExcludingB) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, RandomRangeTest,
                          ::testing::Values(RangeCase{8, 12}, RangeCase{0, 2}, RangeCase{-3, 2}, RangeCase{7, 8},
-                                           RangeCase{0, 60}));
+                                           RangeCase{0, 60}), ::mr::test::ReadableCaseName());
 
 TEST(RandomRange, AnEmptyRangeGivesItsStartAndTheWidestRangeStaysInside) {
     EXPECT_EQ(Random::Range(5, 5), 5);
