@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 
 #include "core/SoundManager.h"
+#include "engine/Json.h"
 #include "level/LevelManager.h"
 #include "engine/Trace.h"
 #include "save/SavedData.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/Json.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
 

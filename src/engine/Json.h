@@ -8,10 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace mr {
+#include "engine/JsonFwd.h"
 
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
-                                  std::uint64_t, float>;
+namespace mr {
 
 // Compact text with a trailing line feed, UTF-8 without BOM; bytes that are not UTF-8 become U+FFFD.
 inline std::string ToJsonLine(const Json& j) {

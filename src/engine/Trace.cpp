@@ -1,8 +1,11 @@
 #include "engine/Trace.h"
 
+#include "engine/Json.h"
 #include "engine/Time.h"
 
 namespace mr {
+
+void Trace::Emit(const std::string& ev) { Emit(ev, Json::object()); }
 
 void Trace::Emit(const std::string& ev, const Json& fields) {
     if (!sink) return;

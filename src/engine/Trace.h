@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace mr {
 
@@ -13,8 +13,10 @@ public:
     // Starts writing to `out` (nullptr stops).
     static void Enable(std::ostream* out) { sink = out; }
     static bool enabled() { return sink != nullptr; }
+    // Writes one event without fields.
+    static void Emit(const std::string& ev);
     // Writes one event with its fields (an object, may be empty).
-    static void Emit(const std::string& ev, const Json& fields = Json::object());
+    static void Emit(const std::string& ev, const Json& fields);
 
 private:
     static inline std::ostream* sink = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "core/WholeNumber.h"
+#include "engine/Json.h"
 #include "play/CameraController.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"

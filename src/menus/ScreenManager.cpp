@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "engine/Json.h"
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "engine/Json.h"
 #include "garage/CustomizationManager.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"

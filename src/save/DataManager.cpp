@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Json.h"
 #include "garage/CustomizationManager.h"
 #include "engine/Instance.h"
 #include "save/SaveFile.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace mr {
 

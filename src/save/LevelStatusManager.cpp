@@ -1,5 +1,6 @@
 #include "save/LevelStatusManager.h"
 
+#include "engine/Json.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
 #include "engine/Instance.h"

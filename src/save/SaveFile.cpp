@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "engine/Json.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
 

@@ -1,6 +1,7 @@
 #include "save/SavedData.h"
 
 #include "core/EventManager.h"
+#include "engine/Json.h"
 #include "garage/CustomizationManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"

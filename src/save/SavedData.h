@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace mr {
 

@@ -1,6 +1,7 @@
 #include "scenes/GameContent.h"
 
 #include "engine/DebugLog.h"
+#include "engine/Json.h"
 #include "engine/Storage.h"
 
 namespace mr {

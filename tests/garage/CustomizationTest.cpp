@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "GarageFixture.h"
+#include "engine/Json.h"
 
 namespace mr::test {
 namespace {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Json.h"
 #include "support/CarObject.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"

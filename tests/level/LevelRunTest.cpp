@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "support/LevelWorld.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/Json.h"
 #include "support/PlayWorld.h"
 #include "engine/Application.h"
 #include "engine/Trace.h"

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "SaveFixture.h"
+#include "engine/Json.h"
 
 namespace mr::test {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Json.h"
 #include "scenes/GameContent.h"
 
 namespace mr {
