@@ -119,9 +119,12 @@ void AdManager::ContinueWithFuel() {
     ResumeRun();
 }
 
-// Play resumes without a status event; the game-over panel closes.
+// Play resumes without a status event, its counters drawn again; the game-over panel closes.
 void AdManager::ResumeRun() {
-    if (auto* level = LevelManager::instance) level->statusCurrentLevel = StatusCurrentLevel::process;
+    if (auto* level = LevelManager::instance) {
+        level->statusCurrentLevel = StatusCurrentLevel::process;
+        level->ResumeCounters();
+    }
     CloseGameOverPanel();
     if (GameManager::instance) GameManager::instance->ContinueGame();
 }

@@ -13,6 +13,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "garage/GarageManager.h"
+#include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "play/EnemyMotion.h"
@@ -60,6 +61,23 @@ protected:
         ASSERT_FALSE(level.enemyMotions.empty());
         level.enemyMotions[0]->gameObject->transform.SetPosition(level.carPlayer->transform.position());
         Frames(2);
+    }
+    // A flag of the run is put under the player's car, and the counters have time to count it in.
+    void PickUpAFlag() {
+        LevelManager& level = *LevelManager::instance;
+        for (ItemCollect* item : level.itemInScene)
+            if (item && item->gameObject->tag == "Flag" && item->gameObject->activeInHierarchy()) {
+                item->gameObject->transform.SetPosition(level.levelHelper->carPlayer->transform.position());
+                break;
+            }
+        Seconds(2);
+    }
+    // What the flag and points counters of the level screen show, and what they should show.
+    std::pair<std::string, std::string> Counters() const {
+        const LevelManager& level = *LevelManager::instance;
+        return {level.FlagsCountText->text + " flags, " + level.PointsCountText->text + " points",
+                std::to_string(level.countCollectFlags) + "/" + std::to_string(level.maxCountFlagInLevel) + " flags, " +
+                    std::to_string(level.countPoints) + " points"};
     }
     // The trace events of one kind written so far.
     std::vector<Json> Events(const std::string& ev) const {
@@ -159,7 +177,10 @@ TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     EXPECT_EQ(SavedData::instance->tokensCount, 700);
     EXPECT_EQ(Status(), StatusCurrentLevel::process);
     EXPECT_NEAR(LevelManager::instance->timeCount, 7, 0.05);
-    Seconds(6.5f);
+    PickUpAFlag();
+    EXPECT_EQ(LevelManager::instance->countCollectFlags, 1);
+    EXPECT_EQ(Counters().first, Counters().second) << "the counters count on";
+    Seconds(4);
     EXPECT_EQ(Status(), StatusCurrentLevel::process) << "the run goes on for its 7 seconds";
     Seconds(1);
     EXPECT_EQ(Status(), StatusCurrentLevel::nullTime);
@@ -225,6 +246,9 @@ TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesO
     EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
     EXPECT_NEAR(level.timeCount, timeLeft - 1, 0.05f) << "the clock counts on";
     EXPECT_NEAR(level.fuelCount, tank / 100 * 33 - 1, 0.05f) << "and so does the tank";
+    PickUpAFlag();
+    EXPECT_EQ(level.countCollectFlags, 1);
+    EXPECT_EQ(Counters().first, Counters().second) << "the counters count on";
 }
 
 TEST_F(AdsInGameTest, AGarageFuelVideoSavesBothFilesAndRedrawsTheGarage) {
