@@ -69,25 +69,25 @@ private:
         long frame;   // the frame it ended in
     };
 
-    void ClosePressed();
-    void EndShow(const std::string& placement, ShowResult result);
-    void TellFinished();
-    void TellReady();
-    void Tell(const std::function<void(AdListener&)>& call);
-    void DressOverlay();
-    void Redraw(double elapsed, double length);
-    bool Rewarded() const { return shown == kRewarded; }
-    double Length() const { return Rewarded() ? rewardedSeconds : interstitialSeconds; }
+    void ClosePressed();                                              // the close button; ignored before the skip time
+    void EndShow(const std::string& placement, ShowResult result);    // overlay off, load again, result queued
+    void TellFinished();                                              // results of shows ended in an earlier frame
+    void TellReady();                                                 // placements whose load time has passed
+    void Tell(const std::function<void(AdListener&)>& call);          // every listener, over a copy of the list
+    void DressOverlay();                                              // the texts of the placement on screen
+    void Redraw(double elapsed, double length);                       // countdown, progress and the close button
+    bool Rewarded() const { return shown == kRewarded; }              // a rewarded video is on screen
+    double Length() const { return Rewarded() ? rewardedSeconds : interstitialSeconds; }   // seconds it runs
 
-    bool isInitialized = false;
-    bool testMode = false;
-    std::string identifier;
-    std::vector<AdListener*> listeners;
+    bool isInitialized = false;                // Initialize has been called
+    bool testMode = false;                     // test advertisements, marked on the overlay
+    std::string identifier;                    // the game identifier it was started with
+    std::vector<AdListener*> listeners;        // told about every placement
     std::map<std::string, double> readyAt;     // placement → real time it is ready
     std::map<std::string, bool> announced;     // ready already told to the listeners
     std::string shown;                         // the placement on screen ("" none)
-    double shownAt = 0;
-    float timeScaleBefore = 1;
+    double shownAt = 0;                        // real time it went on screen
+    float timeScaleBefore = 1;                 // the time scale given back when it ends
     std::vector<PendingFinish> pendingFinish;  // results told at the next frame
 };
 
