@@ -242,6 +242,7 @@ TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesO
     EXPECT_FLOAT_EQ(cars[0].fuelCount, level.fuelCount) << "the driven car gets the fuel";
     EXPECT_NEAR(SavedFuel(0), tank / 100 * 33, 0.02f) << "and its record is saved";
     EXPECT_FLOAT_EQ(cars[1].fuelCount, otherFuel) << "the centred car of the garage gets nothing";
+    EXPECT_EQ(AdManager::instance->countAd, 1) << "counted as a continue, like the more-time video";
     Seconds(1);
     EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
     EXPECT_NEAR(level.timeCount, timeLeft - 1, 0.05f) << "the clock counts on";
