@@ -30,8 +30,8 @@ CarLayers CarPainter::Paint(const CarModel& model) {
     caster.Draw(s.trim.Pixels(), 0, 0);
     s.body.ShadowUnder(caster.Pixels(), {3, 3}, 2, 0.25f);
     s.spoiler.DropShadow({1.5f, 1.5f}, 2, 0.3f);
-    return {s.body.Release(128), s.trim.Release(128), s.windows.Release(128), s.windowsDark.Release(128),
-            s.spoiler.Release(128)};
+    return {s.body.Release(kPixelsPerUnit), s.trim.Release(kPixelsPerUnit), s.windows.Release(kPixelsPerUnit), s.windowsDark.Release(kPixelsPerUnit),
+            s.spoiler.Release(kPixelsPerUnit)};
 }
 
 void CarPainter::Body(CarSketch& s) {

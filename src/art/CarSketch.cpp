@@ -32,7 +32,7 @@ Color CarSketch::GlassShade(Vec2 p, Color top, Color bottom, float y0, float y1,
     float t = std::clamp((p.y - y0) / std::max(y1 - y0, 1.f), 0.f, 1.f);
     Color c = Mix(top, bottom, t);
     float u = std::fmod(p.x * 0.8f + p.y + 400, 22.f);
-    float streak = (u < 4 ? std::sin(u / 4 * 3.14159f) : 0) + (u > 7 && u < 8.5f ? 0.5f : 0);
+    float streak = (u < 4 ? std::sin(u / 4 * kPi) : 0) + (u > 7 && u < 8.5f ? 0.5f : 0);
     return Mix(c, Color::White(), std::clamp(streak, 0.f, 1.f) * shine);
 }
 

@@ -9,8 +9,7 @@ namespace mr {
 
 namespace {
 
-constexpr int kTile = 128;
-constexpr float kPi = 3.14159265f;
+constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 
 // An outline a shade darker than a fill.
 Outline Edge(Color fill, float width = 1.8f) { return {Shade(fill, 0.6f), width}; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "art/ArtRandom.h"
 #include "art/Wavetable.h"
@@ -10,7 +11,7 @@ namespace mr {
 
 namespace {
 
-constexpr double kTau = 6.283185307179586;
+constexpr double kTau = 2 * std::numbers::pi;
 
 // Adds a decaying sine burst starting at sample `at`: frequency gliding from f0 to f1.
 void Ping(Signal& s, size_t at, double seconds, double f0, double f1, float level, double decay) {

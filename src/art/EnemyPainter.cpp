@@ -69,7 +69,7 @@ ImagePtr EnemyPainter::Paint(int k) {
     float roofY = geometry.Y(model.roofFront) + 6;
     LightBar(out, geometry.X(0), roofY, std::min(geometry.HalfWidth() * model.roofHalf + 1, 19.f));
     if (model.feature == CarFeature::Van) LightBar(out, geometry.X(0), geometry.Y(0.9f), 12);
-    return out.Release(128);
+    return out.Release(kPixelsPerUnit);
 }
 
 }  // namespace mr

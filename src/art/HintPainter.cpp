@@ -16,7 +16,6 @@ namespace mr {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kW = 400, kH = 300;
 
 }  // namespace

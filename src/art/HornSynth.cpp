@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "art/Wavetable.h"
 
@@ -45,7 +46,7 @@ void HornSynth::Ding(Signal& s, double at, double freq, float level) {
         for (size_t i = 0; i < n; ++i, phase += step) {
             double t = double(i) / Signal::kRate;
             float env = float(std::min(1.0, t / 0.001) * std::exp(-t / decays[k]));
-            float wobble = 1 + 0.25f * float(std::sin(6.2831853 * 14 * t));
+            float wobble = 1 + 0.25f * float(std::sin(2 * std::numbers::pi * 14 * t));
             s.Add(start + i, level * gains[k] * env * wobble * Wavetable::Sine().At(phase));
         }
     }
@@ -58,7 +59,7 @@ void HornSynth::Klaxon(Signal& s) {
         double hz = t < 0.18 ? 230 + (400 - 230) * t / 0.18 : t < 0.55 ? 400 + 8 * std::sin(40 * t) : 400 - (400 - 290) * (t - 0.55) / 0.25;
         phase += hz / Signal::kRate;
         uint32_t p = uint32_t(int64_t(phase * 4294967296.0) & 0xffffffff);
-        float rough = std::tanh(2.2f * Reed().At(p)) + 0.15f * float(std::sin(6.2831853 * 70 * t));
+        float rough = std::tanh(2.2f * Reed().At(p)) + 0.15f * float(std::sin(2 * std::numbers::pi * 70 * t));
         s[i] = Hold(t, 0.8, 0.02, 0.06) * rough;
     }
 }

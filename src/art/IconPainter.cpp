@@ -9,7 +9,6 @@ namespace mr {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Color kGlyph = Grey(0.98f);
 const Outline kGlyphEdge{Color::Hex(0x2a2e36, 0.75f), 3};
 

@@ -8,8 +8,7 @@ namespace mr {
 
 namespace {
 
-constexpr int kTile = 128;
-constexpr float kPi = 3.14159265f;
+constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 
 // An outline a shade darker than a fill colour.
 Outline Edge(Color fill, float width = 2) { return {Shade(fill, 0.55f), width}; }

@@ -12,7 +12,6 @@
 namespace mr {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 }
 
 void LogoPainter::Badge(PixelCanvas& c) {

@@ -8,7 +8,7 @@
 namespace mr {
 
 namespace {
-constexpr int kTile = 128;
+constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 }
 
 ImagePtr ParkingPainter::Parking() {

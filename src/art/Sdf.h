@@ -60,7 +60,7 @@ inline float Arc(Vec2 p, Vec2 c, float r, float a0, float a1) {
     Vec2 q = p - c;
     float a = std::atan2(q.y, q.x);
     float mid = (a0 + a1) * 0.5f, half = (a1 - a0) * 0.5f;
-    float off = std::remainder(a - mid, 6.2831853f);
+    float off = std::remainder(a - mid, 2 * kPi);
     if (std::fabs(off) <= half) return std::fabs(q.Magnitude() - r);
     Vec2 e0 = c + Vec2{std::cos(a0), std::sin(a0)} * r, e1 = c + Vec2{std::cos(a1), std::sin(a1)} * r;
     return std::min((p - e0).Magnitude(), (p - e1).Magnitude());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace mr {
 
@@ -43,13 +44,13 @@ size_t Signal::PrimeStart(bool loop, double seconds) const {
 }
 
 void Signal::LowPass(double cutoffHz, bool loop) {
-    float a = float(1 - std::exp(-6.283185307179586 * cutoffHz / kRate)), y = 0;
+    float a = float(1 - std::exp(-2 * std::numbers::pi * cutoffHz / kRate)), y = 0;
     for (size_t i = PrimeStart(loop, 0.5); i < data_.size(); ++i) y += a * (data_[i] - y);
     for (float& x : data_) x = y += a * (x - y);
 }
 
 void Signal::HighPass(double cutoffHz, bool loop) {
-    float a = float(1 - std::exp(-6.283185307179586 * cutoffHz / kRate)), low = 0;
+    float a = float(1 - std::exp(-2 * std::numbers::pi * cutoffHz / kRate)), low = 0;
     for (size_t i = PrimeStart(loop, 0.5); i < data_.size(); ++i) low += a * (data_[i] - low);
     for (float& x : data_) {
         low += a * (x - low);

@@ -13,7 +13,7 @@ using Strokes = std::vector<std::vector<Vec2>>;
 std::vector<Vec2> ArcPoints(Vec2 c, float r, float from, float to, int steps = 12) {
     std::vector<Vec2> out;
     for (int i = 0; i <= steps; ++i) {
-        float a = (from + (to - from) * float(i) / steps) * 3.14159265f / 180.f;
+        float a = (from + (to - from) * float(i) / steps) * kPi / 180.f;
         out.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
     }
     return out;

@@ -11,7 +11,6 @@ namespace mr {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Smooth step from 0 at a to 1 at b.
 float Smooth(float a, float b, float x) {

@@ -10,7 +10,7 @@ class PixelCanvas;
 class TilePainter {
 public:
     // Tile size in pixels (one world unit).
-    static constexpr int kTile = 128;
+    static constexpr int kTile = int(kPixelsPerUnit);
 
     // Seamless asphalt of a chapter.
     static ImagePtr Road(int chapter);

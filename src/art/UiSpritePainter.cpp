@@ -9,7 +9,6 @@ namespace mr {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 // Sets the nine-slice borders and hands the picture over at screen scale.
 ImagePtr Sliced(PixelCanvas& c, int border) {

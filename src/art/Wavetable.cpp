@@ -1,11 +1,12 @@
 #include "art/Wavetable.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace mr {
 
 Wavetable::Wavetable(const std::vector<float>& harmonics) : values_((1u << kBits) + 1, 0.f) {
-    const double tau = 6.283185307179586;
+    const double tau = 2 * std::numbers::pi;
     for (size_t i = 0; i < values_.size(); ++i) {
         double x = double(i) / double(1u << kBits);
         double v = 0;

@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 
 namespace mr {
+
+// The game's one π, in the precision of the level plane (std::numbers::pi for doubles).
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 // A point or direction in the plane, single precision.
 struct Vec2 {

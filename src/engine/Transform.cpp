@@ -7,7 +7,7 @@
 namespace mr {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.f;
+constexpr float kDegToRad = kPi / 180.f;
 Vec2 Rotate(Vec2 v, float degrees) {
     if (degrees == 0) return v;   // most objects never turn
     float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);

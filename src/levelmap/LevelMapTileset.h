@@ -6,14 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Image.h"
+
 namespace mr {
 
 // Tile names by gid, gathered from the tilesets a map refers to (external files or inline),
 // plus the chapter the tilesets belong to.
 class LevelMapTileset {
 public:
-    // Pixel size of one cell in the maps and tilesets.
-    static constexpr int kTileSize = 128;
+    // Pixel size of one cell in the maps and tilesets: one world unit.
+    static constexpr int kTileSize = int(kPixelsPerUnit);
 
     // Chapter names in order: "town", "desert", "snow".
     static const std::vector<std::string>& ChapterNames();

@@ -116,7 +116,7 @@ AudioClipPtr Beep() {
         for (size_t i = 0; i < c->samples.size(); ++i) {
             float t = float(i) / c->sampleRate, f = t < 0.12f ? 660.f : 880.f;
             float envelope = std::min(1.f, (0.25f - t) * 20);
-            c->samples[i] = int16_t(std::sin(6.2831853f * f * t) * envelope * 12000);
+            c->samples[i] = int16_t(std::sin(2 * kPi * f * t) * envelope * 12000);
         }
         return c;
     }();
