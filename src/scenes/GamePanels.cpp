@@ -9,7 +9,7 @@
 #include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
-#include "scenes/ContinuePriceLabel.h"
+#include "ads/ContinuePriceLabel.h"
 #include "scenes/GameContent.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/PanelFactory.h"

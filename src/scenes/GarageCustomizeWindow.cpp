@@ -8,7 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "scenes/PanelAnimations.h"
-#include "scenes/SwipePageView.h"
+#include "menus/SwipePageView.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {

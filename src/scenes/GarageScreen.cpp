@@ -13,15 +13,15 @@
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
 #include "save/DataManager.h"
-#include "scenes/ButtonLook.h"
+#include "garage/ButtonLook.h"
 #include "scenes/GameContent.h"
 #include "scenes/GarageCustomizeWindow.h"
 #include "scenes/GarageWorld.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/PanelFactory.h"
-#include "scenes/TextEcho.h"
+#include "garage/TextEcho.h"
 #include "scenes/UiFactory.h"
-#include "scenes/WorldAnchor.h"
+#include "garage/WorldAnchor.h"
 
 namespace mr {
 

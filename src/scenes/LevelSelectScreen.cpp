@@ -13,7 +13,7 @@
 #include "engine/Animator.h"
 #include "engine/RectTransform.h"
 #include "scenes/GameContent.h"
-#include "scenes/LockMark.h"
+#include "menus/LockMark.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 

@@ -22,7 +22,7 @@
 #include "scenes/MainSceneManagers.h"
 #include "scenes/MainSceneParts.h"
 #include "scenes/PanelAnimations.h"
-#include "scenes/ShowOnScreens.h"
+#include "menus/ShowOnScreens.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {

@@ -1,4 +1,4 @@
-#include "scenes/ContinuePriceLabel.h"
+#include "ads/ContinuePriceLabel.h"
 
 #include <string>
 

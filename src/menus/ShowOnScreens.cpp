@@ -1,4 +1,4 @@
-#include "scenes/ShowOnScreens.h"
+#include "menus/ShowOnScreens.h"
 
 namespace mr {
 

@@ -1,4 +1,4 @@
-#include "scenes/LockMark.h"
+#include "menus/LockMark.h"
 
 #include "engine/UIImage.h"
 

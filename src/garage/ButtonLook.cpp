@@ -1,4 +1,4 @@
-#include "scenes/ButtonLook.h"
+#include "garage/ButtonLook.h"
 
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"

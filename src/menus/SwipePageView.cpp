@@ -1,4 +1,4 @@
-#include "scenes/SwipePageView.h"
+#include "menus/SwipePageView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scenes/TextEcho.h"
+#include "garage/TextEcho.h"
 
 #include "engine/UIText.h"
 

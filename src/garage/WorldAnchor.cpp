@@ -1,4 +1,4 @@
-#include "scenes/WorldAnchor.h"
+#include "garage/WorldAnchor.h"
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
