@@ -14,6 +14,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "menus/ScreenNumbers.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
 
@@ -25,7 +26,7 @@ constexpr int heartSlots = 6;             // the hearts display has six slots
 constexpr int fuelPrice = 250;            // tokens for a quarter tank
 constexpr float needleTurnSpeed = 180;    // degrees per second
 constexpr float loadDelaySeconds = 1;     // the fuel panel keeps input blocked this long
-constexpr int levelSelectionScreen = 3;   // where starting from the garage leads
+constexpr int levelSelectionScreen = kLevelSelectScreen;   // where starting from the garage leads
 
 // Sets a trigger when the animator exists.
 void Trigger(Animator* animator, const char* trigger) {

@@ -5,6 +5,7 @@
 
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/UIText.h"
@@ -15,7 +16,6 @@ namespace mr {
 
 namespace {
 constexpr int kLevelsPerChapter = 20;
-constexpr int kGameLevelScreen = 4;
 
 // The whole number a text shows, or 0 when it shows none.
 int NumberOf(const std::string& text) {

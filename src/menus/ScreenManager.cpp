@@ -7,6 +7,7 @@
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
+#include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
@@ -23,9 +24,6 @@
 namespace mr {
 
 namespace {
-constexpr int kGarageScreen = 2;
-constexpr int kLevelSelectScreen = 3;
-constexpr int kGameLevelScreen = 4;
 constexpr float kLevelTransitionSpeed = 0.7f;
 constexpr float kMenuTransitionSpeed = 1.3f;
 const Vec3 kMenuCameraPosition{0, 0, -100};

@@ -9,6 +9,7 @@
 #include "menus/ScreenManager.h"
 #include "engine/Animator.h"
 #include "engine/UIText.h"
+#include "menus/ScreenNumbers.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -192,7 +193,7 @@ void LevelComply::MainMenu() {
 void LevelComply::LoadScreenMenuLevels() {
     if (!loadMenu) return;
     loadMenu = false;
-    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(3);
+    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(kLevelSelectScreen);
     TriggerLoad();
     EventManager::instance->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
 }

@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
@@ -18,7 +19,6 @@
 namespace mr {
 
 namespace {
-constexpr int kLevelSelectScreen = 3;
 constexpr Vec2 kWide{520, 140};
 constexpr Vec2 kNarrow{400, 130};
 

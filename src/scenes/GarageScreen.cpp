@@ -12,6 +12,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
+#include "menus/ScreenNumbers.h"
 #include "save/DataManager.h"
 #include "garage/ButtonLook.h"
 #include "scenes/GameContent.h"
@@ -27,7 +28,6 @@ namespace mr {
 
 namespace {
 
-constexpr int kMainMenuScreen = 0;
 constexpr int kHeartSlots = 6;
 constexpr float kHeart = 88;
 constexpr unsigned kGo = 0x4caf6a;

@@ -6,12 +6,12 @@
 #include "menus/ScreenManager.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
+#include "menus/ScreenNumbers.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
 
 namespace {
-constexpr int kMainMenuScreen = 0;
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
 

@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "menus/ScreenManager.h"
+#include "menus/ScreenNumbers.h"
 #include "menus/ScrollManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/Animator.h"
@@ -20,7 +21,6 @@
 namespace mr {
 
 namespace {
-constexpr int kMainMenuScreen = 0;
 constexpr int kLevelsPerPage = 20;
 constexpr int kColumns = 5;
 constexpr float kButton = 150;

@@ -2,15 +2,13 @@
 
 #include "menus/ScreenManager.h"
 #include "engine/Animator.h"
+#include "menus/ScreenNumbers.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
 
 namespace {
-constexpr int kHowToPlayScreen = 1;
-constexpr int kGarageScreen = 2;
-constexpr int kLevelSelectScreen = 3;
 }  // namespace
 
 void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {

@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "save/SavedData.h"
 #include "scenes/AdOverlay.h"
@@ -28,7 +29,6 @@
 namespace mr {
 
 namespace {
-constexpr int kScreenCount = 5;
 constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel"};
 constexpr int kScreenLoadOrder = 10;
 constexpr int kWalletOrder = 5;
@@ -55,12 +55,12 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
         [parts](Scene&) { BuildScreens(*parts); },
         [parts](Scene&) {
             UiFactory ui(*parts->art);
-            LevelSelectScreen::Build(*parts, ui, *parts->screens[3]);
+            LevelSelectScreen::Build(*parts, ui, *parts->screens[kLevelSelectScreen]);
         },
         [parts](Scene&) {
             UiFactory ui(*parts->art);
-            GameLevelScreen::Build(*parts, ui, *parts->screens[4]);
-            GamePanels::Build(*parts, ui, *parts->screens[4]);
+            GameLevelScreen::Build(*parts, ui, *parts->screens[kGameLevelScreen]);
+            GamePanels::Build(*parts, ui, *parts->screens[kGameLevelScreen]);
         },
         [parts](Scene& scene) {
             BuildGarage(*parts);
@@ -93,12 +93,12 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
     parts.screensRoot = &root;
     for (const char* name : kScreenNames) parts.screens.push_back(&UiFactory::Stretched(root, name));
     UiFactory ui(*parts.art);
-    MainMenuScreen::Build(parts, ui, *parts.screens[0]);
-    HowToPlayScreen::Build(parts, ui, *parts.screens[1]);
+    MainMenuScreen::Build(parts, ui, *parts.screens[kMainMenuScreen]);
+    HowToPlayScreen::Build(parts, ui, *parts.screens[kHowToPlayScreen]);
 }
 
 void MainScene::BuildGarage(MainSceneParts& parts) {
-    parts.garageManager = GarageScreen::Build(parts, *parts.screens[2]);
+    parts.garageManager = GarageScreen::Build(parts, *parts.screens[kGarageScreen]);
 }
 
 void MainScene::BuildWalletBar(MainSceneParts& parts) {
@@ -110,7 +110,7 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
     GameObject& tokens = UiFactory::Rect(bar, "Tokens", {0, 0.5f}, {105, 0}, {215, 90}, {0, 0.5f});
     parts.tokensText = &UiFactory::Text(tokens, "0", 56, true, UIText::Align::Left, UiFactory::kAccent);
     auto& follow = root.AddComponent<ShowOnScreens>();
-    follow.screens = {parts.screens[2], parts.screens[3]};
+    follow.screens = {parts.screens[kGarageScreen], parts.screens[kLevelSelectScreen]};
     follow.bar = &bar;
 
     GameObject& priceRoot = root.AddChild("PriceOverlay");
@@ -122,7 +122,7 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
     GameObject& amount = UiFactory::Rect(price, "Amount", {0, 0.5f}, {130, 0}, {160, 90}, {0, 0.5f});
     parts.priceText = &UiFactory::Text(amount, "0", 52, true, UIText::Align::Left);
     auto& followPrice = priceRoot.AddComponent<ShowOnScreens>();
-    followPrice.screens = {parts.screens[2]};
+    followPrice.screens = {parts.screens[kGarageScreen]};
     followPrice.bar = &price;
 }
 
