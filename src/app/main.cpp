@@ -48,8 +48,6 @@ bool ApplySettings(const mr::CommandLine& cli) {
     if (cli.seed) mr::Random::Seed(*cli.seed);
     if (cli.trace) mr::Trace::Enable(&std::cout);
     mr::Settings::adResult = cli.adResult;
-    mr::Settings::autopilot = cli.autopilot;
-    mr::Settings::headless = cli.headless;
     return true;
 }
 

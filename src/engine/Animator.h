@@ -18,7 +18,6 @@ public:
 
     // Sets a trigger; one that no transition can take is dropped at the end of the next step.
     void SetTrigger(const std::string& name) { triggers.insert(name); }
-    void ResetTrigger(const std::string& name) { triggers.erase(name); }
     void SetBool(const std::string& name, bool value) { bools[name] = value; }
     bool GetBool(const std::string& name) const;
     // Jumps to a state, its clip from the start.

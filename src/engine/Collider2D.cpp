@@ -25,10 +25,6 @@ Collider2D Collider2D::Circle(float radius, Vec2 offset) {
 
 Vec2 Collider2D::WorldCentre() const { return gameObject->transform.TransformPoint(offset); }
 
-Vec2 Collider2D::WorldHalfExtents() const { return World().halfExtents; }
-
-float Collider2D::WorldRadius() const { return World().radius; }
-
 Collider2D::WorldShape Collider2D::World() const {
     WorldShape w;
     w.shape = shape;

@@ -26,10 +26,8 @@ public:
         float radius = 0;   // circles only
     };
 
-    // World centre and half extents (boxes stay axis-aligned; scale applies).
+    // The shape's centre in the world.
     Vec2 WorldCentre() const;
-    Vec2 WorldHalfExtents() const;
-    float WorldRadius() const;
     // Centre, extents and radius in the world at once.
     WorldShape World() const;
     // Whether the two shapes overlap (touching edges do not count).

@@ -14,8 +14,6 @@ class ContactSystem {
 public:
     // One contact step over the scene's shapes.
     void Step(const std::vector<Collider2D*>& colliders);
-    // Number of overlaps being tracked.
-    size_t ActiveContacts() const { return current.size(); }
 
 private:
     // A pair of shapes: the earlier-added shape's scene order and activation epoch, the later

@@ -14,7 +14,6 @@ struct Material {
         auto it = floats.find(name);
         return it == floats.end() ? 0.f : it->second;
     }
-    bool HasProperty(const std::string& name) const { return floats.count(name) > 0; }
 };
 
 }  // namespace mr

@@ -7,10 +7,6 @@ namespace mr {
 struct Settings {
     // How every advertisement ends: "finish", "skip", "fail", or empty for the normal service.
     static inline std::string adResult;
-    // The game plays itself (end-to-end runs).
-    static inline bool autopilot = false;
-    // No window and no sound device.
-    static inline bool headless = false;
 };
 
 }  // namespace mr

@@ -26,8 +26,6 @@ inline bool ResetRuntime(const std::string& dataDir) {
     Screen::width = Screen::kFreshWidth;
     Screen::height = Screen::kFreshHeight;
     Settings::adResult.clear();
-    Settings::autopilot = false;
-    Settings::headless = false;
     Application::FocusChanged = {};
     Application::isFocused = true;
     Application::quitRequested = false;
