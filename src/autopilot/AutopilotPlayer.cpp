@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "garage/GarageManager.h"
 #include "level/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/PointerRouter.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "menus/ScreenManager.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
@@ -16,8 +18,13 @@ namespace mr {
 
 namespace {
 
-constexpr int kFuelPrice = 250;   // tokens the garage takes for a quarter of the tank
 constexpr int kSwipePointer = 9;  // the finger that swipes the level list
+
+// The tokens the garage takes for a quarter of the tank (-1 before the garage is built).
+int FuelPrice() {
+    const ScreenManager* screens = ScreenManager::instance;
+    return screens && screens->garageManager ? screens->garageManager->fuelPrice : -1;
+}
 
 // True when the run has ended, one way or another.
 bool Ended(StatusCurrentLevel s) {
@@ -60,7 +67,7 @@ bool AutopilotPlayer::NeedsFuel() const {
 
 bool AutopilotPlayer::CanBuyFuel() const {
     const DataManager::Cars* car = CurrentCar();
-    return car && SavedData::instance && SavedData::instance->tokensCount >= kFuelPrice &&
+    return car && SavedData::instance && FuelPrice() >= 0 && SavedData::instance->tokensCount >= FuelPrice() &&
            car->fuelCount < car->maxCountFuel;
 }
 
@@ -266,9 +273,9 @@ void AutopilotPlayer::StepGarage(Scene& scene) {
     doing = "garage";
     const DataManager::Cars* car = CurrentCar();
     const int tokens = SavedData::instance ? SavedData::instance->tokensCount : 0;
-    if (car && garageTokens >= 0 && tokens == garageTokens - kFuelPrice && car->fuelCount > garageFuel) {
+    if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice() && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;
-        journal.tokensSpentOnFuel += kFuelPrice;
+        journal.tokensSpentOnFuel += FuelPrice();
         journal.fuelBoughtBefore.push_back(NextLevelToPlay());
     }
     garageTokens = tokens;

@@ -23,7 +23,6 @@ namespace mr {
 namespace {
 
 constexpr int heartSlots = 6;             // the hearts display has six slots
-constexpr int fuelPrice = 250;            // tokens for a quarter tank
 constexpr float needleTurnSpeed = 180;    // degrees per second
 constexpr float loadDelaySeconds = 1;     // the fuel panel keeps input blocked this long
 constexpr int levelSelectionScreen = kLevelSelectScreen;   // where starting from the garage leads

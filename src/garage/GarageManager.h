@@ -39,6 +39,7 @@ public:
     float distanceXScroll = 0;                             // x distance between carousel slots
     std::vector<UIText*> carPrice;                         // each car's price text, by car index
     int countPriceCar = 0;                                 // the price of the car in the buy panel
+    int fuelPrice = 250;                                   // tokens for a quarter tank (from the content)
 
     // The text the buy panel shows when the balance is short of the price.
     static constexpr const char* notEnoughTokensText = "Not enough tokens";

@@ -159,6 +159,11 @@ void GameContent::ReadLists(const Json& j, std::vector<std::string>& faults) {
 }
 
 void GameContent::ReadTuning(const Json& j, std::vector<std::string>& faults) {
+    Field(j, "fuelPrice", fuelPrice, "game", faults);
+    if (fuelPrice < 0) {
+        faults.push_back("fuelPrice must not be negative");
+        fuelPrice = 250;
+    }
     const Json& speeds = Section(j, "speeds", faults);
     Field(speeds, "car", carSpeed, "speeds", faults);
     Field(speeds, "levelListSlide", levelListSlide, "speeds", faults);

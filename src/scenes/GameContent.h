@@ -43,6 +43,7 @@ public:
     std::vector<Car> cars;                      // first-run car records, by car index
     std::vector<std::string> carPrices;         // price text of every car, by car index (spaces allowed)
     std::vector<int> continuePrices;            // tokens for the 1st, 2nd and 3rd continue
+    int fuelPrice = 250;                        // tokens the garage takes for a quarter tank
     float carSpeed = 3;                         // the player's car, tiles per second
     float levelListSlide = 5400;                // level selection pages, canvas units per second
     float panelSeconds = 0.2f;                  // panels scale and fade in over this time

@@ -212,7 +212,8 @@ void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, co
     echo.prefix = "Fuel in the tank: ";
 
     GarageManager* g = &garage;
-    ui.Button(window, "BuyFuelButton", "+25% fuel  250", {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer,
+    garage.fuelPrice = parts.content->fuelPrice;
+    ui.Button(window, "BuyFuelButton", "+25% fuel  " + std::to_string(garage.fuelPrice), {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer,
               [g] { g->BuyMoreFuelForCurrentCar(); });
     AdManager* ads = parts.adManager;
     ui.Button(window, "GarageFuelAdButton", "+33% fuel  video", {0.5f, 0.5f}, {230, -10}, {420, 130},
