@@ -43,5 +43,17 @@ TEST(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeForAFixedSeed) {
     EXPECT_TRUE(wallet.value("theFirstCollectionOfTheItem", false));
 }
 
+TEST(AutopilotGame, TheHumanLikePlayerPlaysTheRealGameFromAFirstRun) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    const GameTrace run = TraceOf(
+        RunGame("--headless --autopilot-player human --seed 1 --data-dir " + data + " --frames 6000 --trace"));
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    int wins = 0;
+    for (const Json& e : run.events) wins += e.value("ev", "") == "status" && e.value("value", "") == "win";
+    EXPECT_GE(wins, 1) << "it got through the menus and the first level's hints and won";
+    EXPECT_TRUE(SaveFile(data, "Progress.json")["statusLevelComply"][0].get<bool>());
+}
+
 }  // namespace
 }  // namespace mr

@@ -2,3 +2,4 @@
 #include "../../tools/levelreport/LevelStats.cpp"
 #include "../../tools/levelreport/TrialResult.cpp"
 #include "../../tools/levelreport/WorkerPool.cpp"
+#include "../../tools/levelreport/CarAffordability.cpp"

@@ -14,6 +14,7 @@ public:
     bool verbose = false;                       // print what the autopilot does now and then
     int verboseEvery = 60;                      // frames between two such lines
     float horizon = 1.5f;                       // seconds the autopilot looks ahead of the enemy cars
+    bool humanLike = false;                     // the human-like player instead of the expert
 
     // One try of level index `level` with the game seeded `seed`, the levels before it complete.
     TrialResult Level(int level, unsigned long long seed) const;

@@ -1,0 +1,19 @@
+#pragma once
+// The results of one kind of player over the report: its level trials as
+// statistics, and its whole playthroughs.
+#include <string>
+#include <vector>
+
+#include "LevelStats.h"
+#include "TrialResult.h"
+
+namespace mr {
+
+struct PlayerReport {
+    std::string name;                       // "expert" or "human-like"
+    std::string model;                      // one paragraph: how this player is modelled
+    std::vector<LevelStats> levels;         // one entry per level of the report
+    std::vector<TrialResult> playthroughs;  // whole games from a first run
+};
+
+}  // namespace mr
