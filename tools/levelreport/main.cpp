@@ -61,7 +61,7 @@ int Usage() {
                  "usage: levelreport [--seeds N] [--first-seed S] [--levels A-B] [--jobs J] [--playthroughs N]\n"
                  "                   [--horizon S] [--players expert,human] [--out DIR]\n"
                  "       levelreport trace LEVEL SEED [human]   one try of a level (1-based), printing what the autopilot does\n"
-                 "       levelreport playthrough SEED      the whole game from a first run, printing as it goes\n");
+                 "       levelreport playthrough SEED [human]   the whole game from a first run, printing as it goes\n");
     return 2;
 }
 
@@ -221,8 +221,9 @@ int main(int argc, char** argv) {
         PrintRuns(runner.Level(std::atoi(argv[2]) - 1, std::strtoull(argv[3], nullptr, 10)));
         return 0;
     }
-    if (command == "playthrough" && argc == 3) {
+    if (command == "playthrough" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "human"))) {
         runner.verbose = true;
+        runner.humanLike = argc == 4;
         PrintRuns(runner.Playthrough(std::strtoull(argv[2], nullptr, 10)));
         return 0;
     }
