@@ -145,6 +145,10 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
             recorded = false;
             runFrames = 0;
             fuelAtStart = level.fuelCount;
+            // A person who crashed has watched the enemies' rounds and drives the retry knowing them.
+            const bool retryAfterCrash = !journal.runs.empty() && journal.runs.back().level == level.currentLevel &&
+                                         journal.runs.back().result == StatusCurrentLevel::collsionEmemy;
+            driver.sight.LearnRounds(retryAfterCrash);
             driver.Reset();
         }
         ++runFrames;

@@ -97,7 +97,13 @@ LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     if (then) {
         for (size_t i = 0; i < then->enemies.size() && i < truth.forecast.enemies.size(); ++i) {
             if (!then->onScreen[i]) continue;
-            EnemyTrack track;
+            EnemyTrack track = truth.forecast.enemies[i];
+            if (knowsRounds) {
+                // A round watched before: where the enemy goes next is no longer a guess.
+                known.forecast.enemies.push_back(track);
+                continue;
+            }
+            track = {};
             track.position = then->enemies[i];
             track.straight = true;
             if (before && before != then && i < before->enemies.size() && then->at > before->at)

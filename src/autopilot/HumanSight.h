@@ -20,6 +20,9 @@ public:
 
     // A new run of a level: nothing seen yet; `seed` makes the jitter repeatable.
     void Reset(unsigned long long seed);
+    // After a crash, the next runs of the same level know the rounds of the enemy cars on screen
+    // (the person has watched them); a new level forgets them again.
+    void LearnRounds(bool learned) { knowsRounds = learned; }
     // One frame of watching: the true state of the run, the camera's centre, the seconds this frame took.
     void Watch(const LevelSnapshot& truth, Vec2 cameraCentre, float dt);
     // The run as this person knows it (call after Watch).
@@ -44,6 +47,7 @@ private:
     float now = 0;                   // seconds into the run
     std::deque<Glimpse> memory;      // the last second of glimpses, oldest first
     std::mt19937_64 jitter;          // the reaction's spread
+    bool knowsRounds = false;        // enemies on screen are expected to drive their rounds
 };
 
 }  // namespace mr

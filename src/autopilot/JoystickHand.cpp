@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/PointerRouter.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
@@ -46,6 +47,11 @@ void JoystickHand::Steer(Scene& scene, const RectTransform& stick, GridCell dire
         target = target + direction.Point() * float(wiggle);
     }
     if (!down) {
+        // A thumb presses only a stick it can reach: nothing may lie over it (an advertisement, a panel).
+        bool reachable = false;
+        for (const GameObject* o = PointerRouter::HitTest(scene, centre); o && !reachable; o = o->parent)
+            reachable = o == stick.gameObject;
+        if (!reachable) return;
         scene.pointers().Press(kPointer, centre);
         down = true;
     }

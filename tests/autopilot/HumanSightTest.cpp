@@ -87,6 +87,13 @@ TEST(HumanSight, AnEnemyIsSeenLateGuessedStraightOnAndForgottenOffScreen) {
     EXPECT_NEAR(guess.At(0).x, 8, 0.05f);
     EXPECT_NEAR(guess.At(1).x, 10, 0.1f);
 
+    // Having crashed once, the person drives the retry knowing the round: back from x 9.
+    sight.LearnRounds(true);
+    const EnemyTrack known1 = sight.Know(truth).forecast.enemies.at(0);
+    EXPECT_FALSE(known1.straight);
+    EXPECT_NEAR(known1.At(1).x, 8, 0.1f) << "to 9 in half a second, then back";
+    sight.LearnRounds(false);
+
     // An enemy that leaves the screen is gone from what the person reckons with, once the
     // reaction has caught up.
     for (int frame = 0; frame < 30; ++frame) {
