@@ -22,10 +22,8 @@ bool ParseFloat(const char* s, float& out) {
 std::string CommandLine::Usage() {
     return "usage: mazerally [--headless] [--dt S] [--frames N] [--seed N] [--trace] [--script FILE]\n"
            "                 [--screenshot FILE] [--size WxH] [--data-dir DIR] [--art-sheet FILE]\n"
-           "                 [--scene NAME] [--autopilot] [--autopilot-player expert|human]
-"
-           "                 [--ads play|finish|skip|fail]
-";
+           "                 [--scene NAME] [--autopilot] [--autopilot-player expert|human]\n"
+           "                 [--ads play|finish|skip|fail]\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine& o) {
