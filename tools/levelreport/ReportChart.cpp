@@ -46,7 +46,7 @@ void ChapterBands(Canvas& c, const ChartText& text, const Plot& p, const std::ve
         c.RoundRect({x0 + 1, p.box.y0, x1 - 1, p.box.y1}, 0, kBands[std::min(chapter, 2)]);
         if (named) {
             const std::string name = "Chapter " + std::to_string(chapter + 1);
-            text.Draw(c, name, {(x0 + x1) / 2 - text.Measure(name, 22) / 2, p.box.y0 + 6}, 22, kText);
+            text.Draw(c, name, {(x0 + x1) / 2 - text.Measure(name, 22) / 2, p.box.y0 - 32}, 22, kText);
         }
         i = end;
     }
@@ -84,8 +84,8 @@ bool ReportChart::Write(const std::string& path, const std::vector<PlayerReport>
     const size_t n = std::max<size_t>(levels.size(), 1);
     const float plotWidth = float(width) - kLeft - kRight;
     const float slot = plotWidth / float(n);
-    const Plot rates{{kLeft, 110, kLeft + plotWidth, float(height) * 0.58f}, 100};
-    const Plot left{{kLeft, float(height) * 0.58f + 110, kLeft + plotWidth, float(height) - 70}, 150};
+    const Plot rates{{kLeft, 150, kLeft + plotWidth, float(height) * 0.6f}, 100};
+    const Plot left{{kLeft, float(height) * 0.6f + 100, kLeft + plotWidth, float(height) - 70}, 150};
 
     text.Draw(c, "Maze Rally levels: first-try win rate and time left, by player", {kLeft, 18}, 34, kText);
     // The legend, at the top right: a short line in each player's colour and its name.
@@ -97,12 +97,12 @@ bool ReportChart::Write(const std::string& path, const std::vector<PlayerReport>
         text.Draw(c, players[k].name, {legendX + 50, 22}, 24, kText);
     }
 
-    text.Draw(c, "Win rate at the first try (%)", {kLeft, rates.box.y0 - 40}, 24, kText);
+    text.Draw(c, "Win rate at the first try (%)", {kLeft, rates.box.y0 - 72}, 24, kText);
     ChapterBands(c, text, rates, levels, slot, true);
     Grid(c, rates, {0, 25, 50, 75, 100}, "%");
     LevelTicks(c, rates, levels, slot);
 
-    text.Draw(c, "Median time left at a win (seconds)", {kLeft, left.box.y0 - 40}, 24, kText);
+    text.Draw(c, "Median time left at a win (seconds)", {kLeft, left.box.y0 - 44}, 24, kText);
     ChapterBands(c, text, left, levels, slot, false);
     Grid(c, left, {0, 30, 60, 90, 120, 150}, "");
     LevelTicks(c, left, levels, slot);
