@@ -1,8 +1,11 @@
 #include "save/SaveFile.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/DebugLog.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
 
@@ -57,9 +60,16 @@ Json SaveFile::Bools(const std::vector<bool>& values) {
 
 bool SaveFile::Write(const std::string& name, const Json& j) {
     const std::string path = Path(name);
-    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, ToJsonLine(j));
+    if (heldPaths.count(path)) return Failed(name, "held back: an unusable file of that name could not be set aside");
+    if (!Storage::WriteAtomic(path, ToJsonLine(j))) return Failed(name, std::strerror(errno));
     Trace::Emit("save", Json{{"file", name}});
-    return ok;
+    return true;
+}
+
+bool SaveFile::Failed(const std::string& name, const std::string& reason) {
+    Trace::Emit("save_failed", Json{{"file", name}, {"reason", reason}});
+    DebugLog::Log("save_failed " + name + ": " + reason);
+    return false;
 }
 
 std::string SaveFile::KeepAside(const std::string& name) {

@@ -27,9 +27,11 @@ public:
     static bool ReadBools(const Json& obj, const char* key, std::vector<bool>& out);
     // The true/false entries as a JSON array.
     static Json Bools(const std::vector<bool>& values);
-    // Replaces the file atomically with `j` as one compact line and traces the save; false on failure
-    // or while an unusable file of that name could not be set aside.
+    // Replaces the file atomically with `j` as one compact line and traces `save`; on a failed write, or
+    // while an unusable file of that name could not be set aside, traces and logs `save_failed` and returns false.
     static bool Write(const std::string& name, const Json& j);
+    // Traces and logs `save_failed` for `name` with `reason`; returns false.
+    static bool Failed(const std::string& name, const std::string& reason);
     // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one;
     // returns the new path, empty when it could not be moved (the file is then never written over).
     static std::string KeepAside(const std::string& name);
