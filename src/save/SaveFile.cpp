@@ -90,12 +90,21 @@ void SaveFile::RemoveLeftovers(const std::string& name) {
         if (IsLeftover(it->path().filename().string(), name)) fs::remove(it->path(), ec);
 }
 
-bool SaveFile::Open(const std::string& name, const std::function<bool()>& load) {
+bool SaveFile::Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                    const std::function<void()>& rewrite) {
     RemoveLeftovers(name);
     if (!Exists(name)) return false;
-    if (load()) return true;
-    KeepAside(name);
-    return false;
+    SaveRepair repair(name);
+    if (!load(repair)) {
+        KeepAside(name);
+        return false;
+    }
+    if (repair.Changed()) {
+        for (const std::string& line : repair.Changes()) DebugLog::Log(line);
+        KeepAside(name);
+        if (rewrite) rewrite();
+    }
+    return true;
 }
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -38,8 +39,10 @@ public:
     // Removes temporary files "<name>.tmp<digits>" that an interrupted save left behind.
     static void RemoveLeftovers(const std::string& name);
     // A keeper's start: removes leftovers and, when the file exists, runs `load`, keeping the file aside
-    // when that fails; true when the file was loaded.
-    static bool Open(const std::string& name, const std::function<bool()>& load);
+    // when that fails; true when the file was loaded. When `load` brought values into range, each change
+    // is logged, the original file is kept aside and `rewrite` saves the repaired values.
+    static bool Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                     const std::function<void()>& rewrite);
 
 private:
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
