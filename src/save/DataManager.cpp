@@ -146,7 +146,9 @@ void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
 void DataManager::DressPlates() {
     CustomizationManager* custom = CustomizationManager::instance;
     if (!custom) return;
-    if (InRange(currentLicensePlate, custom->licensePlate.size())) Show(custom->licensePlate[currentLicensePlate], true);
+    // Only the saved plate is shown (the garage builds plate 0 shown).
+    if (InRange(currentLicensePlate, custom->licensePlate.size()))
+        for (size_t p = 0; p < custom->licensePlate.size(); ++p) Show(custom->licensePlate[p], int(p) == currentLicensePlate);
     custom->currentIndexLicensePlate = currentLicensePlate;
     custom->currentIndexHorn = currentHorn;
 }

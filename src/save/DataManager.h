@@ -85,7 +85,7 @@ private:
     void CopyLoaded(const LoadData& data, const Json& file);
     // Number of licence plate objects of the garage (the own list's length without a garage).
     size_t PlateCount() const;
-    // Shows the saved plate and hands the plate and horn to the customization.
+    // Shows the saved plate alone and hands the plate and horn to the customization.
     void DressPlates();
     // Shows each garage car's saved colour, spoiler and windows.
     void DressCars();

@@ -29,12 +29,12 @@ protected:
         return records;
     }
 
-    // A customization with three hidden plates and the given garage car objects.
+    // A customization with three plates, the first shown as the garage builds them, and the given car objects.
     CustomizationManager& AddGarage(Scene& where, int carObjects) {
         CustomizationManager& custom = where.CreateObject("Customization").AddComponent<CustomizationManager>();
         for (int p = 0; p < 3; ++p) {
             GameObject& plate = where.CreateObject("Plate" + std::to_string(p));
-            plate.SetActive(false);
+            plate.SetActive(p == 0);
             custom.licensePlate.push_back(&plate);
         }
         for (int i = 0; i < carObjects; ++i) custom.cars[i] = &MakeCar(where, "Car" + std::to_string(i), 3);
@@ -125,8 +125,10 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
             EXPECT_EQ(variant->GetChild(0)->GetChild(1)->activeSelf(), fitted);     // darkened windows
         }
     }
+    // Exactly the saved plate is shown.
     EXPECT_FALSE(custom.licensePlate[0]->activeSelf());
     EXPECT_TRUE(custom.licensePlate[1]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
     EXPECT_EQ(custom.currentIndexLicensePlate, 1);
     EXPECT_EQ(custom.currentIndexHorn, 4);
 }
