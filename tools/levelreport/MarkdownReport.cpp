@@ -52,14 +52,28 @@ void MarkdownReport::Write(std::ostream& out, const std::vector<LevelStats>& lev
     out << "# Level report\n\n";
     if (!setup.empty()) out << setup << "\n\n";
     WriteLevels(out, levels);
+    if (!firstRuns.empty()) WriteFirstRuns(out, firstRuns);
     if (!playthroughs.empty()) WriteEconomy(out, playthroughs);
+}
+
+void MarkdownReport::WriteTableHead(std::ostream& out) {
+    out << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+void MarkdownReport::WriteFirstRuns(std::ostream& out, const std::vector<LevelStats>& firstRuns) {
+    out << "## Level 1 from a first run\n\n"
+        << "No save files: the first level's hints open as the items come (also before play, for an item on the "
+           "start cell) and the autopilot taps them away; the seeds are those of the level trials.\n\n";
+    WriteTableHead(out);
+    for (const LevelStats& s : firstRuns) Row(out, std::to_string(s.level + 1) + " (first run)", s);
+    out << "\n";
 }
 
 void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats>& levels) {
     out << "## Levels\n\n"
-        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n"
-        << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|\n";
+        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n";
+    WriteTableHead(out);
     size_t chapterStart = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int level = levels[i].level;

@@ -116,6 +116,12 @@ int Report(const Options& o) {
         const unsigned long long seed = o.firstSeed + (unsigned long long)p * kSeedSpacing;
         jobs.push_back([runner, seed] { return runner.Playthrough(seed); });
     }
+    // Level 1 from a first run, hints on, for each seed (when level 1 is reported).
+    const int firstRuns = o.firstLevel == 1 ? o.seeds : 0;
+    for (int s = 0; s < firstRuns; ++s) {
+        const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
+        jobs.push_back([runner, seed] { return runner.FirstRunLevelOne(seed); });
+    }
     for (int level = o.firstLevel - 1; level < o.lastLevel; ++level)
         for (int s = 0; s < o.seeds; ++s) {
             const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
@@ -128,12 +134,15 @@ int Report(const Options& o) {
     std::vector<mr::TrialResult> results = pool.Run(jobs);
 
     std::vector<mr::TrialResult> playthroughs(results.begin(), results.begin() + o.playthroughs);
-    std::vector<mr::TrialResult> trials(results.begin() + o.playthroughs, results.end());
+    std::vector<mr::TrialResult> fromFirstRun(results.begin() + o.playthroughs,
+                                              results.begin() + o.playthroughs + firstRuns);
+    std::vector<mr::TrialResult> trials(results.begin() + o.playthroughs + firstRuns, results.end());
     for (mr::TrialResult& p : playthroughs) p.level = -1;
     std::vector<mr::LevelStats> levels = mr::LevelStats::FromTrials(trials, o.lastLevel);
     levels.erase(levels.begin(), levels.begin() + (o.firstLevel - 1));
 
     mr::MarkdownReport report;
+    if (firstRuns > 0) report.firstRuns = mr::LevelStats::FromTrials(fromFirstRun, 1);
     std::ostringstream setup;
     setup << "The autopilot, headless at 60 frames a second, " << o.seeds << " seeds for every level (game seeds "
           << o.firstSeed << " + k x " << kSeedSpacing << "): each trial starts the level from the level selection "
