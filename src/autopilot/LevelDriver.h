@@ -37,6 +37,8 @@ public:
 
     const RoutePlan& plan() const { return lastPlan; }        // the plan in force
     const Errand& errand() const { return lastErrand; }       // what the car goes for
+    // The thumb is down on the stick and pushes toward a cell (not resting on the centre).
+    bool pushing() const { return hand.holding() && !(sentStep == GridCell{}); }
 
 private:
     JoystickHand hand;          // the thumb on the stick

@@ -59,6 +59,7 @@ void MarkdownReport::Write(std::ostream& out, const std::vector<PlayerReport>& p
     for (const PlayerReport& p : players) {
         out << "## " << p.name << "\n\n";
         WriteLevels(out, p.levels);
+        if (!p.firstRuns.empty()) WriteFirstRuns(out, p.firstRuns);
         if (!p.playthroughs.empty()) {
             WriteEconomy(out, p.playthroughs);
             WriteCars(out, p.playthroughs);
@@ -113,11 +114,24 @@ void MarkdownReport::WriteCars(std::ostream& out, const std::vector<TrialResult>
     out << "\n";
 }
 
+void MarkdownReport::WriteTableHead(std::ostream& out) {
+    out << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+void MarkdownReport::WriteFirstRuns(std::ostream& out, const std::vector<LevelStats>& firstRuns) {
+    out << "### Level 1 from a first run\n\n"
+        << "No save files: the first level's hints open as the items come (also before play, for an item on the "
+           "start cell) and the autopilot taps them away; the seeds are those of the level trials.\n\n";
+    WriteTableHead(out);
+    for (const LevelStats& s : firstRuns) Row(out, std::to_string(s.level + 1) + " (first run)", s);
+    out << "\n";
+}
+
 void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats>& levels) {
     out << "### Levels\n\n"
-        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n"
-        << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|\n";
+        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n";
+    WriteTableHead(out);
     size_t chapterStart = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int level = levels[i].level;

@@ -1,7 +1,7 @@
 #pragma once
 // The level report as Markdown: a table of every level (win rate, median time
-// and fuel left, losses by kind), a line per chapter, and the economy of
-// whole playthroughs from a first run.
+// and fuel left, losses by kind), a line per chapter, level 1 from a first run
+// with its hints, and the economy of whole playthroughs from a first run.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +24,10 @@ public:
     static void WriteChapters(std::ostream& out, const std::vector<PlayerReport>& players);
 
 private:
+    // The head of a table of levels.
+    static void WriteTableHead(std::ostream& out);
+    // Level 1 from a first run, hints on.
+    static void WriteFirstRuns(std::ostream& out, const std::vector<LevelStats>& firstRuns);
     // The table of levels, with a total line after each chapter.
     static void WriteLevels(std::ostream& out, const std::vector<LevelStats>& levels);
     // The table of playthroughs and where the fuel money went.

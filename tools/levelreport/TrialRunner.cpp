@@ -35,6 +35,13 @@ TrialResult TrialRunner::Playthrough(unsigned long long seed) const {
     return Play(dir, seed, -1, 60L * 60 * 150);
 }
 
+TrialResult TrialRunner::FirstRunLevelOne(unsigned long long seed) const {
+    const std::string dir = FreshDir(workDir + "/firstrun-seed" + std::to_string(seed) + (humanLike ? "-human" : ""));
+    TrialResult r = Play(dir, seed, 0, 60L * 240);
+    r.level = 0;
+    return r;
+}
+
 TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long seed, int onlyLevel, long maxFrames) const {
     AutopilotSession::Options options;
     options.dataDir = dataDir;

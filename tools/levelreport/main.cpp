@@ -122,11 +122,19 @@ void PrintRuns(const mr::TrialResult& r) {
                 r.dryLevel + 1);
 }
 
-// The jobs of one player: its playthroughs first (long, they run beside the short trials), then its trials.
+// Level 1 from a first run, hints on, for each seed (when level 1 is reported).
+int FirstRunTrials(const Options& o) { return o.firstLevel == 1 ? o.seeds : 0; }
+
+// The jobs of one player: its playthroughs first (long, they run beside the short trials), then level 1
+// from a first run, then its trials.
 void AddJobs(const Options& o, const mr::TrialRunner& runner, std::vector<std::function<mr::TrialResult()>>& jobs) {
     for (int p = 0; p < o.playthroughs; ++p) {
         const unsigned long long seed = o.firstSeed + (unsigned long long)p * kSeedSpacing;
         jobs.push_back([runner, seed] { return runner.Playthrough(seed); });
+    }
+    for (int s = 0; s < FirstRunTrials(o); ++s) {
+        const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
+        jobs.push_back([runner, seed] { return runner.FirstRunLevelOne(seed); });
     }
     for (int level = o.firstLevel - 1; level < o.lastLevel; ++level)
         for (int s = 0; s < o.seeds; ++s) {
@@ -135,13 +143,19 @@ void AddJobs(const Options& o, const mr::TrialRunner& runner, std::vector<std::f
         }
 }
 
-// One player's share of the results, from `at` on (its playthroughs, then its trials).
+// One player's share of the results, from `at` on (in the order of AddJobs).
 mr::PlayerReport TakeResults(const Options& o, const std::vector<mr::TrialResult>& results, size_t& at) {
     mr::PlayerReport report;
     const size_t trials = size_t(o.lastLevel - o.firstLevel + 1) * size_t(o.seeds);
     report.playthroughs.assign(results.begin() + long(at), results.begin() + long(at) + o.playthroughs);
     for (mr::TrialResult& p : report.playthroughs) p.level = -1;
     at += size_t(o.playthroughs);
+    const size_t firstRuns = size_t(FirstRunTrials(o));
+    if (firstRuns > 0) {
+        std::vector<mr::TrialResult> fromFirstRun(results.begin() + long(at), results.begin() + long(at + firstRuns));
+        report.firstRuns = mr::LevelStats::FromTrials(fromFirstRun, 1);
+    }
+    at += firstRuns;
     std::vector<mr::TrialResult> own(results.begin() + long(at), results.begin() + long(at + trials));
     at += trials;
     report.levels = mr::LevelStats::FromTrials(own, o.lastLevel);
