@@ -28,7 +28,7 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"device", {"engine"}},
     {"app", {"engine", "device", "scenes", "autopilot", "art"}},
     {"tools/levelgen", {"engine", "levelmap", "art"}},
-    {"tools/levelreport", {"engine", "game", "art", "autopilot"}},
+    {"tools/levelreport", {"engine", "game", "art", "scenes", "autopilot"}},
     {"bench", {"all"}},
     {"tests/arch", {}},
     {"tests/support", {"engine", "game", "scenes"}},
