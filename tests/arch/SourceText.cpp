@@ -4,7 +4,6 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace mr::arch {
@@ -89,15 +88,34 @@ std::string CodeOnly(const std::string& text) {
     return t;
 }
 
+namespace {
+
+// Skips blanks from `i` on; returns the first index that is no blank.
+size_t SkipBlanks(const std::string& line, size_t i) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    return i;
+}
+
+// The target of a line `#include "target"` (blanks allowed around `#`), or "".
+std::string QuotedTarget(const std::string& line) {
+    size_t i = SkipBlanks(line, 0);
+    if (i >= line.size() || line[i] != '#') return "";
+    i = SkipBlanks(line, i + 1);
+    if (line.compare(i, 7, "include") != 0) return "";
+    i = SkipBlanks(line, i + 7);
+    if (i >= line.size() || line[i] != '"') return "";
+    const size_t end = line.find('"', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, int>> QuotedIncludes(const std::string& text) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::pair<std::string, int>> found;
     std::istringstream lines(text);
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        std::smatch m;
-        if (std::regex_search(line, m, include)) found.emplace_back(m[1].str(), number);
-    }
+    for (int number = 1; std::getline(lines, line); ++number)
+        if (const std::string target = QuotedTarget(line); !target.empty()) found.emplace_back(target, number);
     return found;
 }
 
