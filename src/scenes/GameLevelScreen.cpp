@@ -1,6 +1,7 @@
 #include "scenes/GameLevelScreen.h"
 
 #include "level/LevelManager.h"
+#include "menus/HandedLayout.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "engine/RectTransform.h"
@@ -14,6 +15,7 @@ constexpr float kCounterFont = 60;
 constexpr float kIcon = 76;
 constexpr float kJoystick = 330;
 constexpr float kHandle = 140;
+constexpr float kLeftHandRoom = 160;   // the counters' move right for the pause button top left
 
 // An icon and its counter text, anchored at the top-left (x >= 0) or top-right (x < 0) corner.
 UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, const std::string& icon, float x,
@@ -29,8 +31,16 @@ void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
     BuildCounters(parts, ui, screen);
     BuildJoystick(ui, screen);
     GameManager* game = parts.gameManager;
-    ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120, UiFactory::kBack,
-                  [game] { game->PauseGame(); });
+    GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
+                                      UiFactory::kBack, [game] { game->PauseGame(); });
+    // For the left hand the joystick goes bottom right, the pause button top left and the counters
+    // there make room for it.
+    auto& hand = screen.AddComponent<HandedLayout>();
+    hand.Mirror(*screen.Find("Joystick")->GetComponent<RectTransform>());
+    hand.Mirror(*pause.GetComponent<RectTransform>());
+    GameObject& bar = *screen.Find("Counters");
+    for (const char* name : {"LivesTextIcon", "LivesText", "TimeTextIcon", "TimeText", "FuelIcon", "FuelBar"})
+        hand.Shift(*bar.Find(name)->GetComponent<RectTransform>(), {kLeftHandRoom, 0});
 }
 
 void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {

@@ -1,7 +1,8 @@
 #pragma once
 // Screen 4, "GameLevel": the counters along the top (lives, time, fuel percent
 // and bar, flags, points), the pause button top-right and the joystick
-// bottom-left. The panels over it are built by GamePanels.
+// bottom-left (mirrored for the left hand). The panels over it are built by
+// GamePanels.
 #include "scenes/MainSceneParts.h"
 
 namespace mr {

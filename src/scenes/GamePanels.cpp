@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/SettingsMenu.h"
 #include "play/GameManager.h"
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
@@ -129,6 +130,9 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
                   pause->SetTrigger("Close");
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
+    SettingsMenu* settings = parts.settingsMenu;
+    ui.IconButton(window, "PauseSettingsButton", "ui_gear", {1, 1}, {-80, -80}, 110, UiFactory::kBack,
+                  [settings] { settings->OpenOverLevel(); });
     game->pauseMenu = pause;
 }
 

@@ -87,6 +87,8 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
 
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;
+    selection.lockedImage = kLockedImage;
+    selection.lockedNumber = kLockedNumber;
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
     parts.selectedLevelManager = &selection;

@@ -3,6 +3,7 @@
 #include "menus/ScreenManager.h"
 #include "engine/Animator.h"
 #include "scenes/PanelAnimations.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
@@ -35,6 +36,8 @@ void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObjec
               [screens] { screens->ActiveNewScreen(kGarageScreen); });
     ui.Button(screen, "HowToPlayButton", "How to play", {1, 1}, {-250, -100}, {400, 130}, UiFactory::kBack,
               [screens] { screens->ActiveNewScreen(kHowToPlayScreen); });
+    ui.IconButton(screen, "SettingsButton", "ui_gear", {0, 1}, {110, -100}, 130, UiFactory::kBack,
+                  [screens] { screens->ActiveNewScreen(SettingsScreen::kNumber); });
 }
 
 }  // namespace mr

@@ -10,6 +10,7 @@
 
 #include "device/gl/Screenshot.h"
 #include "engine/Application.h"
+#include "engine/DeviceHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 
@@ -19,6 +20,8 @@ WindowDriver::WindowDriver(const RunOptions& o)
     : options(o), input(o.script), clock(o.fixedDt ? o.dt : 0) {}
 
 WindowDriver::~WindowDriver() {
+    DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();
 }
@@ -28,7 +31,16 @@ bool WindowDriver::Start() {
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
     if (options.sound) sound.Open();
+    OfferDeviceHooks();
     return true;
+}
+
+void WindowDriver::OfferDeviceHooks() {
+    DeviceHooks::setFullScreen = [this](bool on) { window.SetFullScreen(on); };
+#ifdef __EMSCRIPTEN__
+    if (EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; }))
+        DeviceHooks::vibrate = [](int ms) { EM_ASM({ navigator.vibrate($0); }, ms); };
+#endif
 }
 
 void WindowDriver::Paint() {
@@ -77,6 +89,8 @@ bool WindowDriver::Frame() {
 }
 
 int WindowDriver::Finish() {
+    DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();
     window.Close();

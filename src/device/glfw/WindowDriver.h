@@ -39,6 +39,8 @@ public:
 private:
     // Paints the active scene into the framebuffer.
     void Paint();
+    // Lets the game reach full screen and, where the platform has it, vibration.
+    void OfferDeviceHooks();
 
     RunOptions options;
     Window window;
