@@ -4,6 +4,7 @@
 #include "menus/HandedLayout.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
+#include "play/Radar.h"
 #include "engine/RectTransform.h"
 #include "scenes/UiFactory.h"
 
@@ -15,6 +16,7 @@ constexpr float kCounterFont = 60;
 constexpr float kIcon = 76;
 constexpr float kJoystick = 330;
 constexpr float kHandle = 140;
+constexpr Vec2 kRadar{380, 280};       // the radar's frame; the map fits inside keeping its shape
 constexpr float kLeftHandRoom = 160;   // the counters' move right for the pause button top left
 
 // An icon and its counter text, anchored at the top-left (x >= 0) or top-right (x < 0) corner.
@@ -30,6 +32,7 @@ UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, c
 void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     BuildCounters(parts, ui, screen);
     BuildJoystick(ui, screen);
+    BuildRadar(ui, screen);
     GameManager* game = parts.gameManager;
     GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
                                       UiFactory::kBack, [game] { game->PauseGame(); });
@@ -38,6 +41,7 @@ void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
     auto& hand = screen.AddComponent<HandedLayout>();
     hand.Mirror(*screen.Find("Joystick")->GetComponent<RectTransform>());
     hand.Mirror(*pause.GetComponent<RectTransform>());
+    hand.Mirror(*screen.Find("Radar")->GetComponent<RectTransform>());
     GameObject& bar = *screen.Find("Counters");
     for (const char* name : {"LivesTextIcon", "LivesText", "TimeTextIcon", "TimeText", "FuelIcon", "FuelBar"})
         hand.Shift(*bar.Find(name)->GetComponent<RectTransform>(), {kLeftHandRoom, 0});
@@ -77,6 +81,15 @@ void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     auto& helper = joystick.AddComponent<JoystickHelper>();
     helper.joystickBG = &background;
     helper.joystick = &handleImage;
+}
+
+void GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
+    GameObject& radar = UiFactory::Rect(screen, "Radar", {1, 0}, {-40 - kRadar.x / 2, 40 + kRadar.y / 2}, kRadar);
+    GameObject& map = UiFactory::Stretched(radar, "Map");
+    UIImage& image = ui.Image(map, "");
+    image.preserveAspect = true;
+    map.SetActive(false);
+    radar.AddComponent<Radar>().map = &image;
 }
 
 }  // namespace mr
