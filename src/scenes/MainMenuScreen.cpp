@@ -32,6 +32,7 @@ void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObjec
     GameObject& play = ui.Button(screen, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -90}, {560, 170},
                                  UiFactory::kGo, [screens] { screens->ActiveNewScreen(kLevelSelectScreen); });
     play.AddComponent<Animator>().controller = PanelAnimations::Pulse();
+    UiFactory::MarkRole(play, ButtonRole::Role::Main);
     ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -290}, {480, 140}, Color::Hex(0x3b6ea5),
               [screens] { screens->ActiveNewScreen(kGarageScreen); });
     ui.Button(screen, "HowToPlayButton", "How to play", {1, 1}, {-250, -100}, {400, 130}, UiFactory::kBack,

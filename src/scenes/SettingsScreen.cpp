@@ -54,8 +54,10 @@ SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, 
         if (kSwitches[i].choice == &PlayerSettings::Choices::vibration) menu.vibrationRow = &button;
     }
 
-    ui.Button(screen, "SettingsBackButton", "Back", {0, 0}, {230, 110}, {340, 130}, UiFactory::kBack,
-              [self] { self->Back(); });
+    GameObject& back = ui.Button(screen, "SettingsBackButton", "Back", {0, 0}, {230, 110}, {340, 130},
+                                 UiFactory::kBack, [self] { self->Back(); });
+    UiFactory::MarkRole(back, ButtonRole::Role::Main);
+    UiFactory::MarkRole(back, ButtonRole::Role::Back);
     ui.Button(screen, "ResetProgressButton", "Reset progress", {1, 0}, {-300, 110}, {460, 130}, kReset,
               [self] { self->AskReset(); });
     BuildResetPanel(parts, ui, screen, menu);
@@ -102,8 +104,11 @@ void SettingsScreen::BuildResetPanel(MainSceneParts& parts, const UiFactory& ui,
     SettingsMenu* self = &menu;
     ui.Button(window, "ResetConfirmButton", "Reset", {0.5f, 0}, {-240, 110}, {400, 130}, kReset,
               [self] { self->ResetProgress(); });
-    ui.Button(window, "ResetKeepButton", "Keep", {0.5f, 0}, {240, 110}, {400, 130}, UiFactory::kGo,
-              [self] { self->KeepProgress(); });
+    // Enter and the pad keep the progress: the reset itself takes a press on its own button.
+    GameObject& keep = ui.Button(window, "ResetKeepButton", "Keep", {0.5f, 0}, {240, 110}, {400, 130},
+                                 UiFactory::kGo, [self] { self->KeepProgress(); });
+    UiFactory::MarkRole(keep, ButtonRole::Role::Main);
+    UiFactory::MarkRole(keep, ButtonRole::Role::Back);
     menu.confirmReset = &PanelFactory::AnimatorOf(panel);
 }
 
