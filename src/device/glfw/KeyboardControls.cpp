@@ -20,11 +20,12 @@ void KeyboardControls::SetKey(Key key, bool down) {
 void KeyboardControls::ReleaseAll() {
     for (bool& h : held) h = false;
     pauseWanted = mainWanted = backWanted = false;
+    padDirection = {};
 }
 
 Vec2 KeyboardControls::Direction() const {
     Vec2 d{float(held[1]) - float(held[0]), float(held[2]) - float(held[3])};
-    return d.Normalized();
+    return d == Vec2{} ? padDirection.Normalized() : d.Normalized();
 }
 
 void KeyboardControls::Release(Scene& scene) {

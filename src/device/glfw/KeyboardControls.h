@@ -16,11 +16,13 @@ public:
 
     // A key went down or up.
     void SetKey(Key key, bool down);
+    // The way a gamepad points now (zero: it does not steer); held keys go first.
+    void SetPadDirection(Vec2 direction) { padDirection = direction; }
     // Lets go of every key (the window lost the focus).
     void ReleaseAll();
     // Before a frame: turns the held keys into pointer input for the scene.
     void Step(Scene& scene);
-    // The direction the held keys point (unit length, or zero).
+    // The direction the held keys point, else the pad's (unit length, or zero).
     Vec2 Direction() const;
     // Whether the joystick is held by the keys now.
     bool steering() const { return pressed; }
@@ -38,6 +40,7 @@ private:
     bool pressed = false;
     Scene* pressedIn = nullptr;   // the scene the press went to
     Vec2 lastPosition;            // where the pointer is now
+    Vec2 padDirection;            // where a gamepad points
 };
 
 }  // namespace mr

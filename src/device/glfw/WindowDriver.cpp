@@ -51,6 +51,7 @@ void WindowDriver::Paint() {
 
 bool WindowDriver::Frame() {
     window.PollEvents();
+    gamepads.Poll(input.keys);
     int w = 0, h = 0;
     window.FramebufferSize(w, h);
     if (w > 0 && h > 0) {

@@ -9,6 +9,7 @@
 #include "device/al/SoundOutput.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/FrameClock.h"
+#include "device/glfw/GamepadInput.h"
 #include "device/glfw/Window.h"
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
@@ -47,6 +48,7 @@ private:
     GlPainter glPainter;
     SoundOutput sound;
     FrameInput input;
+    GamepadInput gamepads;
     std::unique_ptr<WindowInput> windowInput;
     FrameClock clock;
     long frameCount = 0;
