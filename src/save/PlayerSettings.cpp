@@ -1,19 +1,11 @@
 #include "save/PlayerSettings.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/AudioMixer.h"
 #include "engine/DeviceHooks.h"
 #include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {
-
-namespace {
-// A volume within 0..1 (a value that is no number gives `fallback`).
-float Volume(float v, float fallback) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : fallback; }
-}  // namespace
 
 Json PlayerSettings::Choices::ToJson() const {
     Json j = Json::object();
@@ -28,13 +20,14 @@ Json PlayerSettings::Choices::ToJson() const {
 
 bool PlayerSettings::Choices::FromJson(const Json& j) {
     if (!j.is_object()) return false;
-    float music = musicVolume, sound = soundVolume;
-    bool ok = ReadField(j, "musicVolume", music) && ReadField(j, "soundVolume", sound) &&
-              ReadField(j, "leftHanded", leftHanded) && ReadField(j, "vibration", vibration) &&
-              ReadField(j, "fullScreen", fullScreen) && ReadField(j, "radar", radar);
-    musicVolume = Volume(music, musicVolume);
-    soundVolume = Volume(sound, soundVolume);
-    return ok;
+    return ReadField(j, "musicVolume", musicVolume) && ReadField(j, "soundVolume", soundVolume) &&
+           ReadField(j, "leftHanded", leftHanded) && ReadField(j, "vibration", vibration) &&
+           ReadField(j, "fullScreen", fullScreen) && ReadField(j, "radar", radar);
+}
+
+void PlayerSettings::Choices::BringIntoRange(SaveRepair& repair) {
+    repair.Clamp("musicVolume", musicVolume, 0, 1);
+    repair.Clamp("soundVolume", soundVolume, 0, 1);
 }
 
 void PlayerSettings::Apply() const {
@@ -59,15 +52,16 @@ void PlayerSettings::Vibrate(int milliseconds) {
 void PlayerSettings::Awake() {
     RegisterInstance(instance, this);
     if (instance != this) return;
-    SaveFile::Open(fileName, [this] { return Load(); });
+    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
     Apply();
 }
 
-bool PlayerSettings::Load() {
+bool PlayerSettings::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     Choices read;
     if (!SaveFile::Read(fileName, text) || !SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
+    read.BringIntoRange(repair);
     choices = read;
     return true;
 }

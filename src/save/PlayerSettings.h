@@ -3,6 +3,7 @@
 // vibration, full screen and the radar, kept in Settings.json.
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -22,9 +23,10 @@ public:
 
         // The choices as the file holds them.
         Json ToJson() const;
-        // Reads the keys present in `j` (volumes kept within 0..1); false when `j` is not an object or a
-        // value has the wrong type.
+        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
         bool FromJson(const Json& j);
+        // Brings the volumes into 0..1, noting each change.
+        void BringIntoRange(SaveRepair& repair);
     };
 
     Choices choices;   // in use now
@@ -48,8 +50,8 @@ protected:
     void Awake() override;
 
 private:
-    // Reads the file into a copy and takes it over; false when it is unusable.
-    bool Load();
+    // Reads the file into a copy, brings it into range and takes it over; false when it is unusable.
+    bool Load(SaveRepair& repair);
 };
 
 }  // namespace mr

@@ -170,7 +170,7 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
 struct FileCase {
     const char* name;
     std::string text;     // the file's content
-    bool keptAside;       // set aside as unreadable
+    bool keptAside;       // set aside (unreadable, or repaired)
     float music;          // the music volume then in use
     bool leftHanded;      // the hand then in use
 };
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SettingsFileTest,
     ::testing::Values(
         FileCase{"Saved", R"({"musicVolume":0.4,"soundVolume":0.7,"leftHanded":true,"radar":false})", false, 0.4f, true},
-        FileCase{"VolumeOutOfRangeKeptWithin", R"({"musicVolume":-3,"leftHanded":true})", false, 0, true},
+        FileCase{"VolumeOutOfRangeRepaired", R"({"musicVolume":-3,"leftHanded":true})", true, 0, true},
         FileCase{"NotJson", "{\"musicVolume\":0.4,", true, 1, false},
         FileCase{"WrongType", R"({"musicVolume":"loud","leftHanded":true})", true, 1, false},
         FileCase{"NoObject", "[1,2]", true, 1, false}),
