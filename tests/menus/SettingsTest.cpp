@@ -9,6 +9,10 @@
 #include "core/EventManager.h"
 #include "engine/Animator.h"
 #include "engine/AudioMixer.h"
+#include "engine/Collider2D.h"
+#include "engine/DeviceHooks.h"
+#include "level/ItemCollect.h"
+#include "play/Player.h"
 #include "engine/Screen.h"
 #include "engine/UIImage.h"
 #include "menus/SelectedLevelManager.h"
@@ -164,6 +168,41 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     EXPECT_EQ(selection.currentNumberTextLevels[2]->GetComponent<UIImage>()->color, selection.lockedImage)
         << "level 3 locked again";
     EXPECT_TRUE(scene.Find("ResetConfirmPanel")->GetComponent<Animator>()->IsInState("Closed"));
+}
+
+// A device that can vibrate: its buzzes are counted.
+class VibrationTest : public SettingsTest {
+protected:
+    std::vector<int> buzzes;   // milliseconds of each buzz asked for
+    void BeforeBuild() override { DeviceHooks::vibrate = [this](int ms) { buzzes.push_back(ms); }; }
+    void TearDown() override {
+        DeviceHooks::vibrate = nullptr;
+        SettingsTest::TearDown();
+    }
+    // The car takes the first flag still on the road.
+    void TakeAFlag() {
+        for (ItemCollect* item : LevelManager::instance->itemInScene)
+            if (item->gameObject->tag == "Flag" && !item->collisionPlayerCar) {
+                static_cast<Behaviour&>(*LevelManager::instance->player->GetComponentInChildren<Player>())
+                    .OnTriggerEnter2D(*item->gameObject->GetComponent<Collider2D>());
+                return;
+            }
+        ADD_FAILURE() << "no flag left";
+    }
+};
+
+TEST_F(VibrationTest, APickupBuzzesUnlessSwitchedOff) {
+    OpenSettings();
+    EXPECT_TRUE(scene.Find("Screens/Settings/Window/VibrationSwitch")->activeSelf()) << "offered where it can";
+    ASSERT_TRUE(Tap("SettingsBackButton"));
+    Seconds(1.5f);
+    StartLevelOne();
+    buzzes.clear();   // the start cell may hold a pickup
+    TakeAFlag();
+    EXPECT_EQ(buzzes, std::vector<int>{35});
+    choices().vibration = false;
+    TakeAFlag();
+    EXPECT_EQ(buzzes.size(), 1u) << "switched off";
 }
 
 // How a settings file that is there when the game starts is taken.
