@@ -14,9 +14,10 @@
 namespace mr {
 namespace {
 
-// GLFW's gamepad layout.
-enum Button { A = 0, B = 1, Start = 7, Up = 11, Right = 12, Down = 13, Left = 14 };
-enum Axis { StickX = 0, StickY = 1 };
+constexpr auto A = GamepadInput::A, B = GamepadInput::B, Start = GamepadInput::Start;
+constexpr auto Up = GamepadInput::DpadUp, Right = GamepadInput::DpadRight, Down = GamepadInput::DpadDown,
+               Left = GamepadInput::DpadLeft;
+constexpr auto StickX = GamepadInput::LeftX, StickY = GamepadInput::LeftY;
 
 class GamepadTest : public test::MainSceneWorld {
 protected:

@@ -13,13 +13,13 @@ using Key = KeyboardControls::Key;
 
 // The game's keys for the pad buttons that press something.
 struct ButtonKey {
-    int button;
+    GamepadInput::Button button;
     Key key;
 };
 constexpr ButtonKey kButtonKeys[] = {
-    {GLFW_GAMEPAD_BUTTON_A, Key::Enter},
-    {GLFW_GAMEPAD_BUTTON_START, Key::Escape},
-    {GLFW_GAMEPAD_BUTTON_B, Key::Back},
+    {GamepadInput::A, Key::Enter},
+    {GamepadInput::Start, Key::Escape},
+    {GamepadInput::B, Key::Back},
 };
 
 // The browser's standard mapping: which of its buttons is each GLFW gamepad button.
@@ -44,11 +44,11 @@ constexpr int kStandardButton[GamepadInput::kButtons] = {
 
 Vec2 GamepadInput::Direction(const Pad& pad) {
     auto held = [&](int b) { return pad.buttons[b] ? 1.f : 0.f; };
-    Vec2 dpad{held(GLFW_GAMEPAD_BUTTON_DPAD_RIGHT) - held(GLFW_GAMEPAD_BUTTON_DPAD_LEFT),
-              held(GLFW_GAMEPAD_BUTTON_DPAD_UP) - held(GLFW_GAMEPAD_BUTTON_DPAD_DOWN)};
+    Vec2 dpad{held(DpadRight) - held(DpadLeft),
+              held(DpadUp) - held(DpadDown)};
     if (!(dpad == Vec2{})) return dpad.Normalized();
     // The stick's y grows downward.
-    Vec2 stick{pad.axes[GLFW_GAMEPAD_AXIS_LEFT_X], -pad.axes[GLFW_GAMEPAD_AXIS_LEFT_Y]};
+    Vec2 stick{pad.axes[LeftX], -pad.axes[LeftY]};
     if (!std::isfinite(stick.x) || !std::isfinite(stick.y) || stick.Magnitude() < kStickDeadZone) return {};
     return stick.Normalized();
 }
@@ -81,7 +81,6 @@ GamepadInput::Pad GamepadInput::FromStandardMapping(const unsigned char* buttons
 }
 
 void GamepadInput::Poll(KeyboardControls& keys) {
-    static_assert(kButtons == GLFW_GAMEPAD_BUTTON_LAST + 1 && kAxes == GLFW_GAMEPAD_AXIS_LAST + 1);
     std::vector<Pad> pads;
     for (int id = GLFW_JOYSTICK_1; id <= GLFW_JOYSTICK_LAST; ++id) {
         if (!glfwJoystickPresent(id)) continue;
@@ -91,6 +90,8 @@ void GamepadInput::Poll(KeyboardControls& keys) {
         const float* axes = glfwGetJoystickAxes(id, &axisCount);
         if (buttons && axes) pads.push_back(FromStandardMapping(buttons, buttonCount, axes, axisCount));
 #else
+        static_assert(kButtons == GLFW_GAMEPAD_BUTTON_LAST + 1 && DpadLeft == GLFW_GAMEPAD_BUTTON_DPAD_LEFT &&
+                      Start == GLFW_GAMEPAD_BUTTON_START && kAxes == GLFW_GAMEPAD_AXIS_LAST + 1);
         GLFWgamepadstate state;
         if (!glfwGetGamepadState(id, &state)) continue;
         Pad pad;

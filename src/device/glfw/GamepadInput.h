@@ -11,8 +11,10 @@ namespace mr {
 class GamepadInput {
 public:
     static constexpr float kStickDeadZone = 0.5f;   // stick deflection that steers
-    // Buttons and axes in GLFW's gamepad layout (GLFW_GAMEPAD_BUTTON_*, GLFW_GAMEPAD_AXIS_*).
-    static constexpr int kButtons = 15, kAxes = 6;
+    // Buttons and axes in GLFW's gamepad layout (the browser's GLFW has no gamepad names of its own).
+    enum Button { A, B, X, Y, LeftBumper, RightBumper, BackButton, Start, Guide, LeftThumb, RightThumb,
+                  DpadUp, DpadRight, DpadDown, DpadLeft, kButtons };
+    enum Axis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, kAxes };
     // One pad's state: buttons held and axes (-1..1; the sticks' y grows downward).
     struct Pad {
         bool buttons[kButtons] = {};
