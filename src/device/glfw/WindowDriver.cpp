@@ -13,6 +13,7 @@
 #include "engine/DeviceHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/Trace.h"
 
 namespace mr {
 
@@ -76,6 +77,7 @@ bool WindowDriver::Frame() {
     }
     bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
                 window.ShouldClose();
+    if (last) Trace::Emit("painted", {{"drawCalls", glPainter.drawCalls}});
     if (last && !options.screenshot.empty()) {
         int fw = 0, fh = 0;
         window.FramebufferSize(fw, fh);
