@@ -11,6 +11,7 @@
 
 #include "device/gl/GlPainter.h"
 #include "device/glfw/Window.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -21,6 +22,7 @@ namespace {
 // One window, painter and visual test scene for every benchmark of this file.
 struct PaintBench {
     mr::Window window;
+    mr::DrawListBuilder drawing;
     mr::GlPainter painter;
     mr::Scene scene{mr::VisualTestScene::kName};
     int width = 0, height = 0;
@@ -46,7 +48,7 @@ struct PaintBench {
     }
     // A frame of the visual test scene.
     void DrawnFrame() {
-        painter.Paint(&scene, width, height);
+        painter.Paint(drawing.Build(scene, width, height));
         window.SwapBuffers();
         glFinish();
     }

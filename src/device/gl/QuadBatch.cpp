@@ -23,6 +23,12 @@ void QuadBatch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
+void QuadBatch::AddQuad(const DrawCommand& q, Color c) {
+    auto corner = [&](Vec2 p, float u, float v) { return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a}; };
+    AddQuad(corner(q.corners[0], q.u0, q.v1), corner(q.corners[1], q.u1, q.v1), corner(q.corners[2], q.u1, q.v0),
+            corner(q.corners[3], q.u0, q.v0));
+}
+
 void QuadBatch::BindLayout() {
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(ShaderProgram::kPosition);

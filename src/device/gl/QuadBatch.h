@@ -5,6 +5,7 @@
 
 #include "device/gl/ShaderProgram.h"
 #include "device/gl/Vertex.h"
+#include "engine/DrawCommand.h"
 
 namespace mr {
 
@@ -28,6 +29,8 @@ public:
     void SetState(const State& state);
     // Adds a quad, corners counter-clockwise from the bottom-left.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // Adds a command's quad (its corners and texture corners) in a premultiplied colour.
+    void AddQuad(const DrawCommand& command, Color premultiplied);
     // Draws what is collected.
     void Flush();
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/GameObject.h"
 
 namespace mr {
 
@@ -38,19 +37,20 @@ void TilemapMesh::Rebuild(const Tilemap& map) {
     built = true;
 }
 
-void TilemapMesh::Draw(const Tilemap& map, PaintContext& context, const float view[4]) {
+void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const float view[4]) {
+    const Tilemap& map = *command.tilemap;
     seen = true;
     context.batch.Flush();
     if (!built || builtVersion != map.version()) Rebuild(map);
     if (runs.empty()) return;
-    Vec3 origin = map.gameObject ? map.gameObject->transform.position() : Vec3{};
+    Vec2 origin = command.origin;
     QuadBatch::State state;
     state.program = &context.sprite;
     state.view[0] = view[0];
     state.view[1] = view[1];
     state.view[2] = view[2] + origin.x * view[0];
     state.view[3] = view[3] + origin.y * view[1];
-    Color t = Vertex::Premultiplied(map.color);
+    Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
     for (const Run& run : runs) {
         state.texture = context.textures.Get(run.image, true);
