@@ -31,6 +31,7 @@ bool GlPainter::Start() {
 
 void GlPainter::Paint(const DrawList& list) {
     batch.drawCalls = 0;
+    batch.SetState({});
     glViewport(0, 0, list.width, list.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -40,6 +41,8 @@ void GlPainter::Paint(const DrawList& list) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.width > 0 && list.height > 0) {
         PaintContext context{batch, textures, sprite, dissolve, regular, bold, list.width, list.height};
+        context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
+        context.reference = referencePath;
         float view[4] = {1, 1, 0, 0};
         if (list.hasCamera) WorldPainter::ViewOf(list.view, view);
         world.BeginFrame();

@@ -24,7 +24,8 @@ public:
     // The font files: MAZERALLY_FONT_DIR when set, else the ones found by the build.
     static std::string FontPath(bool bold);
 
-    int drawCalls = 0;   // draw calls of the last painted frame
+    int drawCalls = 0;            // draw calls of the last painted frame
+    bool referencePath = false;   // paint the plain way (every world picture mipmapped and blended), to compare against
 
 private:
     ShaderProgram sprite;

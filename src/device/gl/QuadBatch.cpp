@@ -5,7 +5,7 @@
 namespace mr {
 
 bool QuadBatch::State::operator==(const State& o) const {
-    return program == o.program && texture == o.texture && dissolveAmount == o.dissolveAmount &&
+    return program == o.program && texture == o.texture && dissolveAmount == o.dissolveAmount && blend == o.blend &&
            view[0] == o.view[0] && view[1] == o.view[1] && view[2] == o.view[2] && view[3] == o.view[3];
 }
 
@@ -49,6 +49,8 @@ void QuadBatch::ApplyState(const State& state, const float tint[4]) {
     glUniform1i(state.program->Uniform("uTexture"), 0);
     GLint dissolve = state.program->Uniform("uDissolveAmount");
     if (dissolve >= 0) glUniform1f(dissolve, state.dissolveAmount);
+    if (state.blend) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
 }

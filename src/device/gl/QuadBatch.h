@@ -17,6 +17,7 @@ public:
         GLuint texture = 0;
         float dissolveAmount = 0;               // only the dissolve program reads it
         float view[4] = {1, 1, 0, 0};           // scale xy, offset zw into clip space
+        bool blend = true;                      // false for opaque quads: they overwrite what is below
         bool operator==(const State& o) const;
     };
 

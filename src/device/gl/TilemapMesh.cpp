@@ -11,6 +11,7 @@ TilemapMesh::~TilemapMesh() {
 
 void TilemapMesh::Rebuild(const Tilemap& map) {
     std::map<const Image*, std::pair<ImagePtr, std::vector<Vertex>>> byImage;
+    std::map<const Image*, bool> opaqueColours;
     for (const auto& [cell, tile] : map.Cells()) {
         if (!tile || !tile->sprite || tile->sprite->pixelsPerUnit <= 0) continue;
         const Image& img = *tile->sprite;
@@ -22,12 +23,14 @@ void TilemapMesh::Rebuild(const Tilemap& map) {
         Vertex d = corner(cx - hx, cy + hy, 0, 0), e = corner(cx + hx, cy + hy, 1, 0);
         auto& slot = byImage[tile->sprite.get()];
         slot.first = tile->sprite;
+        auto [entry, fresh] = opaqueColours.try_emplace(tile->sprite.get(), true);
+        entry->second = entry->second && tile->color.a >= 1;
         slot.second.insert(slot.second.end(), {a, b, e, a, e, d});
     }
     std::vector<Vertex> all;
     runs.clear();
     for (auto& [key, slot] : byImage) {
-        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size())});
+        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size()), opaqueColours[key]});
         all.insert(all.end(), slot.second.begin(), slot.second.end());
     }
     if (!buffer) glGenBuffers(1, &buffer);
@@ -53,7 +56,10 @@ void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const 
     Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
     for (const Run& run : runs) {
-        state.texture = context.textures.Get(run.image, true);
+        // Mipmaps only where tiles are drawn smaller than their pixels; blending only where they have alpha.
+        bool shrunk = context.reference || context.pixelsPerUnit < run.image->pixelsPerUnit;
+        state.texture = context.textures.Get(run.image, shrunk);
+        state.blend = context.reference || !run.opaqueColours || t.a < 1 || !context.textures.Opaque(run.image, shrunk);
         QuadBatch::ApplyState(state, tint);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         QuadBatch::BindLayout();

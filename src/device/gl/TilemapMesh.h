@@ -27,6 +27,7 @@ private:
         ImagePtr image;
         GLint first = 0;
         GLsizei count = 0;
+        bool opaqueColours = true;   // every cell's colour has full alpha
     };
     // Makes the vertex buffer from the map's cells, grouped by picture.
     void Rebuild(const Tilemap& map);

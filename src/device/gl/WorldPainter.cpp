@@ -24,7 +24,12 @@ void WorldPainter::DrawSprite(const DrawCommand& s, PaintContext& context, const
     bool dissolving = s.dissolveAmount > 0;
     state.program = dissolving ? &context.dissolve : &context.sprite;
     state.dissolveAmount = s.dissolveAmount;
-    state.texture = context.textures.Get(s.image, true);
+    // Mipmaps only where the picture is drawn smaller than its pixels; blending only where it has alpha.
+    float wide = (s.corners[1] - s.corners[0]).Magnitude() * context.pixelsPerUnit;
+    float high = (s.corners[3] - s.corners[0]).Magnitude() * context.pixelsPerUnit;
+    bool shrunk = context.reference || wide < float(s.image->width) || high < float(s.image->height);
+    state.texture = context.textures.Get(s.image, shrunk);
+    state.blend = context.reference || dissolving || s.color.a < 1 || !context.textures.Opaque(s.image, shrunk);
     std::copy(view, view + 4, state.view);
     context.batch.SetState(state);
     context.batch.AddQuad(s, Vertex::Premultiplied(s.color));
