@@ -14,6 +14,7 @@
 
 #include "PlayedLevel.h"
 #include "device/gl/GlPainter.h"
+#include "device/headless/NullPainter.h"
 #include "device/glfw/Window.h"
 #include "engine/DrawListBuilder.h"
 #include "engine/Scene.h"
@@ -25,13 +26,18 @@ namespace {
 constexpr int kLevel = 41;                 // the level drawn
 constexpr double kLevelFrameGoal = 1.5;    // a level frame's cost at most this many bare frames
 
+// Level 41 in play, built once for every benchmark of this file.
+mr::bench::PlayedLevel& Level() {
+    static mr::bench::PlayedLevel level(kLevel);
+    return level;
+}
+
 // One window and painter, the visual test scene and the played level for every benchmark of this file.
 struct PaintBench {
     mr::Window window;
     mr::DrawListBuilder drawing;
     mr::GlPainter painter;
     mr::Scene visual{mr::VisualTestScene::kName};
-    std::unique_ptr<mr::bench::PlayedLevel> level;
     int width = 0, height = 0;
     bool ready = false;
 
@@ -43,8 +49,7 @@ struct PaintBench {
         mr::Screen::height = height;
         mr::VisualTestScene::Build(visual);
         visual.Begin();
-        level = std::make_unique<mr::bench::PlayedLevel>(kLevel);
-        ready = level->playing;
+        ready = Level().playing;
     }
     // A frame that only clears and swaps.
     void BareFrame() {
@@ -132,10 +137,23 @@ BENCHMARK(BM_VisualTestFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 // Level 41 in play against bare frames (goal: at most 1.5 bare frames).
 void BM_LevelFrameToBare(benchmark::State& state) {
     if (!Ready(state)) return;
-    double ratio = MeasureAgainstBare(state, PaintBench::Get().level->scene);
+    double ratio = MeasureAgainstBare(state, Level().scene);
     std::string verdict = ratio > kLevelFrameGoal ? "OVER the goal of 1.5" : "within the goal of 1.5";
     state.SetLabel(state.range(0) ? "reference path" : verdict);
 }
 BENCHMARK(BM_LevelFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+
+namespace {
+
+// The engine's part of a level frame: level 41's drawing list built and recorded by the null painter.
+void BM_LevelDrawList(benchmark::State& state) {
+    mr::DrawListBuilder drawing;
+    mr::NullPainter painter;
+    for (auto _ : state) painter.Paint(drawing.Build(Level().scene, 2160, 1080));
+    state.counters["commands"] = double(painter.lastFrame().commands.size());
+}
+BENCHMARK(BM_LevelDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/CanvasStack.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
@@ -8,9 +9,17 @@
 namespace mr {
 
 namespace {
+// The object's canvas, or nullptr. Canvas has no subclasses: its type_info's address tells it apart (the
+// program is one statically linked executable), cheaper than a cast on every object of the scene.
+const Canvas* CanvasOf(const GameObject& o) {
+    for (auto& c : o.Components())
+        if (!c->IsDestroyed() && &typeid(*c) == &typeid(Canvas)) return static_cast<const Canvas*>(c.get());
+    return nullptr;
+}
+
 void Collect(GameObject& o, std::vector<CanvasStack::Layer>& out) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
-    if (auto* c = o.GetComponent<Canvas>(); c && c->enabled) {
+    if (const Canvas* c = CanvasOf(o); c && c->enabled) {
         out.push_back({c, &o});
         return;
     }

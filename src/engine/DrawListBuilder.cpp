@@ -1,6 +1,8 @@
 #include "engine/DrawListBuilder.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -72,25 +74,50 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, int width, int height
     return list;
 }
 
+DrawListBuilder::Parts DrawListBuilder::PartsOf(const GameObject& o) {
+    Parts parts;
+    // Exact types compared by their type_info's address: none of these has subclasses, the program is one
+    // statically linked executable, and a failed type_info comparison by name costs a string compare.
+    auto take = [](auto*& slot, const Component* c) {
+        using T = std::remove_const_t<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>;
+        if (!slot && &typeid(*c) == &typeid(T)) slot = static_cast<const T*>(c);
+    };
+    for (auto& c : o.Components()) {
+        if (c->IsDestroyed()) continue;
+        take(parts.rect, c.get());
+        take(parts.canvas, c.get());
+        take(parts.group, c.get());
+        take(parts.button, c.get());
+        take(parts.image, c.get());
+        take(parts.text, c.get());
+    }
+    return parts;
+}
+
 void DrawListBuilder::CollectWorld(const GameObject& o) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
     for (auto& c : o.Components()) {
         if (c->IsDestroyed() || !c->enabled) continue;
-        if (auto* map = dynamic_cast<const Tilemap*>(c.get())) {
-            DrawCommand command;
-            command.kind = DrawCommand::Kind::Tilemap;
-            command.source = &o;
-            command.tilemap = map;
-            command.color = map->color;
-            command.origin = o.transform.position().xy();
-            world.push_back({int(map->sortingLayer), 0, int(world.size()), std::move(command)});
-        } else if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->sprite) {
-            DrawCommand command;
-            if (SpriteCommand(*s, command))
-                world.push_back({int(s->sortingLayer), s->sortingOrder, int(world.size()), std::move(command)});
-        }
+        if (&typeid(*c) == &typeid(Tilemap)) AddTilemap(o, static_cast<const Tilemap&>(*c));
+        if (&typeid(*c) == &typeid(SpriteRenderer)) AddSprite(static_cast<const SpriteRenderer&>(*c));
     }
     for (auto& ch : o.Children()) CollectWorld(*ch);
+}
+
+void DrawListBuilder::AddTilemap(const GameObject& o, const Tilemap& map) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Tilemap;
+    command.source = &o;
+    command.tilemap = &map;
+    command.color = map.color;
+    command.origin = o.transform.position().xy();
+    world.push_back({int(map.sortingLayer), 0, int(world.size()), std::move(command)});
+}
+
+void DrawListBuilder::AddSprite(const SpriteRenderer& s) {
+    DrawCommand command;
+    if (s.sprite && SpriteCommand(s, command))
+        world.push_back({int(s.sortingLayer), s.sortingOrder, int(world.size()), std::move(command)});
 }
 
 bool DrawListBuilder::SpriteCommand(const SpriteRenderer& r, DrawCommand& out) const {
@@ -114,18 +141,19 @@ bool DrawListBuilder::SpriteCommand(const SpriteRenderer& r, DrawCommand& out) c
 
 void DrawListBuilder::AddNode(const GameObject& o, float alpha, Placement place, float f) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled) alpha *= g->alpha;
+    Parts parts = PartsOf(o);
+    if (parts.group && parts.group->enabled) alpha *= parts.group->alpha;
     if (alpha <= 0) return;
-    if (auto* rt = o.GetComponent<RectTransform>(); rt && !o.GetComponent<Canvas>()) {
-        Rect c = rt->CanvasRect();
+    if (parts.rect && !parts.canvas) {
+        Rect c = parts.rect->CanvasRect();
         Rect r{c.x * f, c.y * f, c.width * f, c.height * f};
-        if (auto* button = o.GetComponent<UIButton>(); button && button->enabled && button->pressed()) {
+        if (auto* button = parts.button; button && button->enabled && button->pressed()) {
             Vec2 centre = place.Map(r.centre());
             place.scale *= kPressedScale;
             place.offset = place.offset * kPressedScale + centre * (1 - kPressedScale);
         }
-        if (auto* image = o.GetComponent<UIImage>(); image && image->enabled) AddImage(o, *image, r, alpha, place, f);
-        if (auto* text = o.GetComponent<UIText>(); text && text->enabled) AddText(o, *text, r, alpha, place, f);
+        if (parts.image && parts.image->enabled) AddImage(o, *parts.image, r, alpha, place, f);
+        if (parts.text && parts.text->enabled) AddText(o, *parts.text, r, alpha, place, f);
     }
     for (auto& ch : o.Children()) AddNode(*ch, alpha, place, f);
 }

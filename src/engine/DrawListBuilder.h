@@ -13,6 +13,7 @@ class Camera;
 class GameObject;
 class Scene;
 class SpriteRenderer;
+class Tilemap;
 class UIImage;
 class UIText;
 
@@ -42,6 +43,21 @@ private:
         DrawCommand command;
     };
 
+    // Adds a tilemap's command.
+    void AddTilemap(const GameObject& object, const Tilemap& map);
+    // Adds a sprite's command when it shows.
+    void AddSprite(const SpriteRenderer& renderer);
+    // The interface components of one object (the first of each kind that is not destroyed).
+    struct Parts {
+        const class RectTransform* rect = nullptr;
+        const class Canvas* canvas = nullptr;
+        const class CanvasGroup* group = nullptr;
+        const class UIButton* button = nullptr;
+        const UIImage* image = nullptr;
+        const UIText* text = nullptr;
+    };
+    // Sorts an object's components into its parts in one pass (this walk runs every frame).
+    static Parts PartsOf(const GameObject& object);
     // Gathers the tilemaps and visible sprites of an active subtree in scene order.
     void CollectWorld(const GameObject& object);
     // The command of one sprite, turned and scaled with its object; false when nothing shows.
