@@ -44,7 +44,29 @@ std::vector<unsigned char> Painted(GlPainter& painter, const DrawList& list) {
     return pixels;
 }
 
-class PaintedFrame : public ::testing::TestWithParam<FrameCase> {};
+// One window for the whole suite (a second window in one process is not always granted), painted at each
+// case's size in its lower-left corner; both painters share its context.
+class PaintedFrame : public ::testing::TestWithParam<FrameCase> {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        window = new Window;
+        if (!window->Open(2160, 1080, "Maze Rally paint test", false)) return;
+        fast = new GlPainter;
+        reference = new GlPainter;
+        ready = fast->Start() && reference->Start();
+        reference->referencePath = true;
+    }
+    static void TearDownTestSuite() {
+        delete fast;
+        delete reference;
+        delete window;
+    }
+    static inline Window* window = nullptr;
+    static inline GlPainter* fast = nullptr;
+    static inline GlPainter* reference = nullptr;
+    static inline bool ready = false;
+};
 
 TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
     const FrameCase& c = GetParam();
@@ -58,15 +80,13 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
         EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
         return;
     }
-    Window window;
-    ASSERT_TRUE(window.Open(c.width, c.height, "Maze Rally paint test", false));
-    GlPainter fast, reference;
-    ASSERT_TRUE(fast.Start());
-    ASSERT_TRUE(reference.Start());
-    reference.referencePath = true;
+    ASSERT_TRUE(ready) << "no window with OpenGL ES 2";
     int w = 0, h = 0;
-    window.FramebufferSize(w, h);
-    ASSERT_EQ(w, c.width);
+    window->FramebufferSize(w, h);
+    ASSERT_GE(w, c.width);
+    ASSERT_GE(h, c.height);
+    w = c.width;
+    h = c.height;
     Screen::width = w;
     Screen::height = h;
     std::unique_ptr<bench::PlayedLevel> level;
@@ -80,7 +100,7 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
     }
     DrawListBuilder builder;
     const DrawList& list = builder.Build(c.level ? level->scene : visual, w, h);
-    std::vector<unsigned char> expected = Painted(reference, list), actual = Painted(fast, list);
+    std::vector<unsigned char> expected = Painted(*reference, list), actual = Painted(*fast, list);
     int worst = 0;
     size_t differing = 0;
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -90,8 +110,8 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
         differing += d > kChannelTolerance;
     }
     EXPECT_LE(worst, kChannelTolerance) << differing << " channels differ by more";
-    std::cout << c.label << ": worst channel difference " << worst << "; draw calls " << reference.drawCalls
-              << " -> " << fast.drawCalls << "\n";
+    std::cout << c.label << ": worst channel difference " << worst << "; draw calls " << reference->drawCalls
+              << " -> " << fast->drawCalls << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PaintedFrame,
