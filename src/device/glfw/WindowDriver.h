@@ -9,6 +9,7 @@
 #include "device/al/SoundOutput.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/FrameClock.h"
+#include "device/glfw/GamepadInput.h"
 #include "device/glfw/Window.h"
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
@@ -40,6 +41,8 @@ public:
 private:
     // Builds the active scene's drawing list and paints it into the framebuffer.
     void Paint();
+    // Lets the game reach full screen and, where the platform has it, vibration.
+    void OfferDeviceHooks();
 
     RunOptions options;
     Window window;
@@ -47,6 +50,7 @@ private:
     GlPainter glPainter;
     SoundOutput sound;
     FrameInput input;
+    GamepadInput gamepads;
     std::unique_ptr<WindowInput> windowInput;
     FrameClock clock;
     long frameCount = 0;
