@@ -1,6 +1,8 @@
 #pragma once
 // What the running program tells the game about its window and what the game
 // may ask of it: focus changes and a request to quit.
+#include <functional>
+
 #include "engine/EventList.h"
 
 namespace mr {
@@ -13,6 +15,8 @@ public:
     static inline bool isFocused = true;
     // Set by the game to ask the driver to stop after the current frame.
     static inline bool quitRequested = false;
+    // Set by the game when a setting owns full screen: the full-screen key flips it (true when it did).
+    static inline std::function<bool()> fullScreenKey;
 
     // Asks the driver to stop after the current frame.
     static void Quit() { quitRequested = true; }

@@ -8,6 +8,7 @@ inline constexpr int kHowToPlayScreen = 1;     // the hints on how to play
 inline constexpr int kGarageScreen = 2;        // the garage
 inline constexpr int kLevelSelectScreen = 3;   // the level selection
 inline constexpr int kGameLevelScreen = 4;     // the level being played
-inline constexpr int kScreenCount = 5;         // how many screens the main scene has
+inline constexpr int kSettingsScreen = 5;      // the settings
+inline constexpr int kScreenCount = 6;         // how many screens the main scene has
 
 }  // namespace mr

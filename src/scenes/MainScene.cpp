@@ -24,12 +24,14 @@
 #include "scenes/MainSceneParts.h"
 #include "scenes/PanelAnimations.h"
 #include "menus/ShowOnScreens.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
 
 namespace {
-constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel"};
+constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel",
+                                                    "Settings"};
 constexpr int kScreenLoadOrder = 10;
 constexpr int kWalletOrder = 5;
 
@@ -95,6 +97,7 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
     UiFactory ui(*parts.art);
     MainMenuScreen::Build(parts, ui, *parts.screens[kMainMenuScreen]);
     HowToPlayScreen::Build(parts, ui, *parts.screens[kHowToPlayScreen]);
+    parts.settingsMenu = &SettingsScreen::Build(parts, ui, *parts.screens[SettingsScreen::kNumber]);
 }
 
 void MainScene::BuildGarage(MainSceneParts& parts) {

@@ -29,6 +29,7 @@ inline bool ResetRuntime(const std::string& dataDir) {
     Application::FocusChanged = {};
     Application::isFocused = true;
     Application::quitRequested = false;
+    Application::fullScreenKey = nullptr;
     AdService::SetCurrent(nullptr);
     Trace::Enable(nullptr);
     return Storage::SetDataDirectory(dataDir);

@@ -69,9 +69,20 @@ void WindowInput::OnKey(int key, int action) {
         case GLFW_KEY_UP: case GLFW_KEY_W: keys.SetKey(KeyboardControls::Key::Up, down); break;
         case GLFW_KEY_DOWN: case GLFW_KEY_S: keys.SetKey(KeyboardControls::Key::Down, down); break;
         case GLFW_KEY_ESCAPE: keys.SetKey(KeyboardControls::Key::Escape, down); break;
-        case GLFW_KEY_F11: if (down) window.ToggleFullScreen(); break;
+        case GLFW_KEY_ENTER: case GLFW_KEY_KP_ENTER: keys.SetKey(KeyboardControls::Key::Enter, down); break;
+        case GLFW_KEY_BACKSPACE: keys.SetKey(KeyboardControls::Key::Back, down); break;
+        case GLFW_KEY_F11: if (down) ToggleFullScreen(); break;
         default: break;
     }
+}
+
+void WindowInput::ToggleFullScreen() {
+#ifndef __EMSCRIPTEN__
+    // The player's setting follows the key, so the settings screen shows what the window does (the
+    // browser keeps its own full-screen key).
+    if (Application::fullScreenKey && Application::fullScreenKey()) return;
+#endif
+    window.ToggleFullScreen();
 }
 
 void WindowInput::OnFocus(bool focused) {
