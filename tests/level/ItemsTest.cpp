@@ -165,6 +165,7 @@ TEST_F(Dissolve, ALevelStartDuringTheFadeEndsItAfterOneMoreStep) {
     EXPECT_TRUE(item->gameObject->activeSelf());
     EXPECT_FALSE(item->collisionPlayerCar);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0);
+    EXPECT_FLOAT_EQ(Shown(), 0) << "the material drawn fresh too";
     world.Step(0.1f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.1f);   // the one step left over
     EXPECT_EQ(world.scene.RunningRoutines(world.helper), 0);

@@ -67,7 +67,8 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
 
 TEST_F(Outcome, TheCountUpReadsThePointsOneSecondAfterTheWin) {
     Win(40);
-    world.bus->NewPointsLevel(5);   // still arriving after the win
+    world.Step(50, 0.01f);
+    world.bus->NewPointsLevel(5);   // still arriving half a second after the win
     std::string first;
     ASSERT_TRUE(world.StepUntil([&] {
         if (first.empty()) first = world.pointsText->text;
