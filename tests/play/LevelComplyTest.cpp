@@ -3,6 +3,7 @@
 
 #include "PlayWorld.h"
 #include "menus/ScreenManager.h"
+#include "engine/Json.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 
@@ -25,6 +26,13 @@ struct Outcome : ::testing::Test {
         world.bus->StatusLevel(StatusCurrentLevel::win);
     }
     std::string ProgressFile() const { return Storage::persistentDataPath() + "Progress.json"; }
+    // The first car's fuel as Data.json holds it.
+    float FuelOnDisk() const {
+        std::string text;
+        Json file;
+        if (!Storage::ReadAll(Storage::persistentDataPath() + "Data.json", text) || !ParseJson(text, file)) return -1;
+        return file["cars"][0]["fuelCount"].get<float>();
+    }
     PlayWorld world{maze};
 };
 
@@ -104,6 +112,7 @@ TEST_F(Outcome, AWinMarksTheLevelCompleteOnceAndSavesTheFuel) {
     EXPECT_TRUE(Storage::Exists(ProgressFile()));
     EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount);
     EXPECT_LT(world.records->cars[0].fuelCount, 30);
+    EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << "written to the file";
     std::remove(ProgressFile().c_str());
     world.camera->SetEnabled(false);
     world.StartRun();
@@ -148,6 +157,7 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
             EXPECT_EQ((world.game->*g)->activeSelf(), g == c.group) << c.name << " " << (world.game->*g)->name;
         EXPECT_TRUE(world.gameOverPanel->IsInState("Open")) << c.name;
         EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount) << c.name << ": fuel saved";
+        EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << c.name << ": written to the file";
         EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), handlers - 1) << c.name << ": the run's handlers are detached";
     }
 }
