@@ -62,6 +62,28 @@ TEST_F(GarageTest, OnlyTheGaragesCarsCountAtTheCentre) {
     EXPECT_EQ(custom->countCustomizeColor, variants);
 }
 
+TEST_F(GarageTest, TheCentreReadsTheColourTheCarShows) {
+    cars[2]->GetChild(0)->SetActive(false);
+    cars[2]->GetChild(2)->SetActive(true);
+    CentreCar(2);
+    EXPECT_EQ(custom->currentIndexColor, 2);
+    CentreCar(0);
+    EXPECT_EQ(custom->currentIndexColor, 0);
+}
+
+TEST_F(GarageTest, TheFuelGaugeFollowsTheCarouselAndTheOpening) {
+    Car(1).fuelCount = 50;
+    garage->RightScroll();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "50%") << "a step right";
+    Step(40);
+    garage->LeftScroll();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "100%") << "a step left";
+    Step(40);
+    Car(0).fuelCount = 25;
+    garage->OpenGarage();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "25%") << "opening";
+}
+
 TEST_F(GarageTest, TheCarouselTravelsAtItsSpeedAndRestsOneFrameAfterArriving) {
     garage->RightScroll();
     Step(1);
@@ -159,7 +181,10 @@ TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {
         wallet->tokensCount = c.tokens;
         wallet->Saved();
         records->Saved();
+        told = {-1, -1};
         garage->BuyMoreFuelForCurrentCar();
+        const bool bought = c.tokensAfter != c.tokens;
+        EXPECT_EQ(told, bought ? std::make_pair(c.tokensAfter, 0) : std::make_pair(-1, -1)) << "the balance redrawn";
         EXPECT_FLOAT_EQ(Car(0).fuelCount, c.fuelAfter);
         EXPECT_EQ(wallet->tokensCount, c.tokensAfter);
         EXPECT_FLOAT_EQ(Saved("Data.json")["cars"][0]["fuelCount"].get<float>(), c.fuelAfter);
@@ -213,6 +238,7 @@ TEST_F(GarageTest, APriceWithASpaceCostsItsWholeNumber) {
     garage->buyPanelBuyButton->Click();
     Step(1);
     EXPECT_EQ(wallet->tokensCount, 0);
+    EXPECT_EQ(told, std::make_pair(0, 0)) << "the balance redrawn";
     EXPECT_TRUE(Car(1).statusCar);
     EXPECT_EQ(garage->statusBuyButton, StatusBuyButton::none);
     EXPECT_FALSE(garage->buyPanel->IsInState("Open"));
