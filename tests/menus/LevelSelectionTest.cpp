@@ -137,11 +137,11 @@ TEST_F(LevelSelectionTest, ButtonsShowTheCompletedLevelsAndTheNextOne) {
     EXPECT_EQ(Looks(first), "WW WG LL LL LL LL ") << "level 1 complete, drawn from 0";
     Complete(2);
     EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ") << "levels 1 to 3 complete";
-    // Opening the selection again recolours from the highest complete level; nothing turns back.
-    selection->CheckLastFinishLevel();
-    selection->StatusButtons(selection->lastFinishLevel);
-    EXPECT_EQ(selection->lastFinishLevel, 2);
-    EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ");
+    // Opening the selection after a win recolours from the highest complete level; nothing turns back.
+    progress->statusLevelComply[3] = true;
+    screens->ActiveNewScreen(3);
+    EXPECT_EQ(selection->lastFinishLevel, 3);
+    EXPECT_EQ(Looks(first), "WW WW WW WW WG LL ");
 }
 
 TEST_F(LevelSelectionTest, LastFinishLevelKeepsItsValueWhileNoLevelIsComplete) {
