@@ -104,6 +104,7 @@ TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
         {"warning at exactly 8", 8.5f, 30, 40, 0.5f, false, "8", "74%", S::process, true, false},
         {"one second left plays on", 1.5f, 30, 40, 0.5f, true, "1", "74%", S::process, true, false},
         {"time out at exactly 0", 0.5f, 30, 40, 0.5f, false, "0", "74%", S::nullTime, false, true},
+        {"one unit of fuel left plays on", 30, 1.5f, 40, 0.5f, false, "30", "2%", S::process, false, false},
         {"fuel out at exactly 0", 30, 0.5f, 40, 0.5f, false, "30", "0%", S::nullFuel, false, true},
         {"time out, shown as 0", 0.2f, 30, 40, 0.3f, false, "0", "74%", S::nullTime, false, true},
         {"time not held at 0", 0.4f, 30, 40, 1.1f, false, "-1", "72%", S::nullTime, false, true},

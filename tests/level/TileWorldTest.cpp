@@ -87,7 +87,7 @@ TEST(TileWorld, CameraBoundsFromRoadNarrowedByRoadBlocks) {
         "#....................X#",
         "#....................XB",
         "#....................##",
-        "#....................##",
+        "##...................##",   // the first road cell is not the leftmost
         "#######################",
     };
     const Case cases[] = {
