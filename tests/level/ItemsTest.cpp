@@ -94,6 +94,14 @@ TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
     }
 }
 
+TEST(Items, APoolSmallerThanTheCountPlacesWhatItHas) {
+    LevelWorld::Options options;
+    options.countItems = 5;   // fewer than any count drawn
+    LevelWorld world(options);
+    world.level->StartLevel();
+    EXPECT_EQ(world.level->itemInScene.size(), 6u * 5);
+}
+
 TEST(Items, ClearingHidesItemsAndPropsAndDropsTheirFlags) {
     LevelWorld world;
     world.level->StartLevel();
