@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "PlayWorld.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {
@@ -139,6 +140,17 @@ TEST_F(Drive, ReleasingKeepsDrivingToTheNextWallWithTheCarSoundUp) {
     ASSERT_TRUE(world->StepUntil([&] { return !world->joystick->movementStatus; }));
     EXPECT_EQ(world->CarAt(), (Vec2{8, 1}));
     world->Step();
+    EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f);
+}
+
+TEST_F(Drive, WithTimeHeldStillTheCarSoundsStanding) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    world->Step(5);
+    ASSERT_FLOAT_EQ(world->sound->clips[0]->volume, 0.5f);
+    Time::timeScale = 0;
+    world->Step();
+    Time::timeScale = 1;
     EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f);
 }
 
