@@ -191,6 +191,15 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
     }
 }
 
+TEST_F(Outcome, ACrashWithALifeLeftRestartsBehindTheLoadTransition) {
+    Animator& load = AddScreens();
+    world.wallet->livesCount = 2;
+    world.AddTouchable("Enemy", "Enemy", world.CarAt());
+    world.Step(2);
+    EXPECT_EQ(world.wallet->livesCount, 1);
+    EXPECT_TRUE(load.IsInState("Loading"));
+}
+
 TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     Animator& load = AddScreens();
     ScreenManager& screens = *ScreenManager::instance;
