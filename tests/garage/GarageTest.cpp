@@ -202,6 +202,9 @@ TEST_F(GarageTest, TheStartButtonWaitsForFuelInTheTank) {
     wallet->tokensCount = 250;
     garage->BuyMoreFuelForCurrentCar();
     EXPECT_TRUE(garage->startLevelButton->interactable);
+    Car(0).fuelCount = 0.5f;   // a little fuel is enough
+    garage->CheckCurrectCarFuelCount();
+    EXPECT_TRUE(garage->startLevelButton->interactable);
 }
 
 TEST_F(GarageTest, StartingRecordsTheCarAfterASecondAndClosingLeavesItAlone) {
