@@ -182,9 +182,11 @@ TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {
         wallet->Saved();
         records->Saved();
         told = {-1, -1};
+        garage->fuelCountCurrentCar->text = "";
         garage->BuyMoreFuelForCurrentCar();
         const bool bought = c.tokensAfter != c.tokens;
         EXPECT_EQ(told, bought ? std::make_pair(c.tokensAfter, 0) : std::make_pair(-1, -1)) << "the balance redrawn";
+        EXPECT_EQ(garage->fuelCountCurrentCar->text, bought ? std::to_string(int(c.fuelAfter)) + "%" : "") << "the gauge too";
         EXPECT_FLOAT_EQ(Car(0).fuelCount, c.fuelAfter);
         EXPECT_EQ(wallet->tokensCount, c.tokensAfter);
         EXPECT_FLOAT_EQ(Saved("Data.json")["cars"][0]["fuelCount"].get<float>(), c.fuelAfter);
@@ -225,12 +227,15 @@ TEST_F(GarageTest, StartingRecordsTheCarAfterASecondAndClosingLeavesItAlone) {
 }
 
 TEST_F(GarageTest, APriceWithASpaceCostsItsWholeNumber) {
-    CentreCar(1);
+    CentreCar(3);
+    CentreCar(1);   // reached stepping left
     EXPECT_EQ(garage->carPriceText->text, "1 500");
     EXPECT_TRUE(custom->buyCar->IsInState("Open"));
+    custom->LeftAndRightButtons->Play("Open");
     wallet->tokensCount = 1500;
     garage->BuyCar();
     Step(1);
+    EXPECT_FALSE(custom->buyCar->IsInState("Open")) << "the buy button makes way for the panel";
     EXPECT_EQ(garage->carPrice[1]->text, "1500");
     EXPECT_EQ(garage->countPriceCar, 1500);
     EXPECT_TRUE(garage->buyPanel->IsInState("Open"));
