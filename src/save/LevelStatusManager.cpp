@@ -23,7 +23,7 @@ void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
-    SaveFile::Open(fileName, [this] { return Load(); });
+    SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); });
 }
 
 bool LevelStatusManager::Load() {
