@@ -5,11 +5,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
+#include "device/headless/FrameInput.h"
 #include "level/LevelManager.h"
 
 namespace {
@@ -19,6 +21,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFpsGoal = 20000;
 constexpr double kGrowthGoal = 1.10;
 constexpr long kMeasuredFrames = 1200;   // 20 seconds of driving on the first level
+constexpr long kMaxFrames = 60L * 60 * 150;   // 150 minutes of game time at most
 
 // Resident memory of this process now, in MB.
 double ResidentMb() {
@@ -43,6 +46,19 @@ std::string FreshDir(const std::string& name) {
     return dir.string();
 }
 
+// One frame as the game's driver runs it: the input side (script, held keys), then the frame.
+void GameFrame(mr::AutopilotSession& session) {
+    static mr::FrameInput input(nullptr);
+    std::string error;
+    input.BeforeFrame(error);
+    session.Step();
+}
+
+// Frames as the game's driver runs them until `stop` holds or the autopilot has finished.
+void PlayUntil(mr::AutopilotSession& session, const std::function<bool()>& stop) {
+    while (session.frames() < kMaxFrames && !session.pilot().finished() && !(stop && stop())) GameFrame(session);
+}
+
 // The autopilot is driving the first level.
 bool DrivingFirstLevel(mr::AutopilotSession& session) {
     const mr::LevelManager* level = mr::LevelManager::instance;
@@ -52,11 +68,11 @@ bool DrivingFirstLevel(mr::AutopilotSession& session) {
 // Steps until the autopilot drives the first level, then times up to `frames` frames of that
 // driving; frames per second (0 when it never drove there).
 double FirstLevelFps(mr::AutopilotSession& session, long frames) {
-    session.Run([&] { return DrivingFirstLevel(session); });
+    PlayUntil(session, [&] { return DrivingFirstLevel(session); });
     long stepped = 0;
     auto started = Clock::now();
     while (stepped < frames && DrivingFirstLevel(session)) {
-        session.Step();
+        GameFrame(session);
         ++stepped;
     }
     double seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -67,7 +83,7 @@ mr::AutopilotSession::Options SessionOptions(const std::string& dir) {
     mr::AutopilotSession::Options options;
     options.dataDir = FreshDir(dir);
     options.seed = 7;
-    options.maxFrames = 60L * 60 * 150;
+    options.maxFrames = kMaxFrames;
     return options;
 }
 
@@ -95,7 +111,7 @@ void BM_PlaythroughGrowth(benchmark::State& state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-playthrough"));
         fpsBefore = FirstLevelFps(session, kMeasuredFrames);
         mbBefore = ResidentMb();
-        session.Run();
+        PlayUntil(session, nullptr);
         finished = session.pilot().finished();
         frames = session.frames();
         mr::AutopilotBehaviour::Shared() = mr::AutopilotPlayer{};

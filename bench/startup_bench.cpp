@@ -21,9 +21,10 @@ constexpr const char* kPlayFrames = "9000";   // 2.5 minutes of game time: menus
 constexpr const char* kWindowFrames = "900";  // 15 seconds: the loading scene, the menus, a level begun
 constexpr int kWindowRuns = 3;                // drawn frames are slow on Mesa's software renderer
 
-// A scratch data directory, so no player's progress is touched.
+// A fresh scratch data directory, so every run starts as a first run and no player's progress is touched.
 std::string DataDir() {
     auto dir = std::filesystem::temp_directory_path() / "mazerally-bench-startup";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();
 }
@@ -31,10 +32,11 @@ std::string DataDir() {
 // The median of `kRuns` runs of the game with `args`; false when a run failed.
 bool Median(const std::vector<std::string>& args, bench::ChildRun& median, int count = kRuns) {
     std::vector<bench::ChildRun> runs(size_t(count), bench::ChildRun{});
-    std::vector<std::string> all = {"--data-dir", DataDir()};
-    all.insert(all.end(), args.begin(), args.end());
-    for (auto& r : runs)
+    for (auto& r : runs) {
+        std::vector<std::string> all = {"--data-dir", DataDir()};
+        all.insert(all.end(), args.begin(), args.end());
         if (!r.Run(MAZERALLY_BINARY, all)) return false;
+    }
     std::sort(runs.begin(), runs.end(), [](auto& a, auto& b) { return a.seconds < b.seconds; });
     median = runs[runs.size() / 2];
     std::sort(runs.begin(), runs.end(), [](auto& a, auto& b) { return a.peakRssMb < b.peakRssMb; });
