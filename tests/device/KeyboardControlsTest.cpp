@@ -146,5 +146,41 @@ TEST_F(KeyboardControlsTest, ReleaseAllForgetsAPendingPause) {
     EXPECT_EQ(pauses, 0);
 }
 
+// A scene with a canvas and, when asked, a joystick on it; the joystick's recorder.
+StickRecorder* AddStick(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& stick = canvas.AddChild("Joystick");
+    stick.AddComponent<RectTransform>().Set({0, 0}, {300, 300}, {240, 240});
+    stick.AddComponent<UIImage>();
+    return &stick.AddComponent<StickRecorder>();
+}
+
+TEST_F(KeyboardControlsTest, AJoystickMadeWhileTheKeysAreHeldIsPressedWithinTheRetryTime) {
+    Scene later{"Later"};
+    later.Begin();
+    keys.SetKey(K::Up, true);
+    keys.Step(later);
+    EXPECT_FALSE(keys.steering());
+    StickRecorder* stick = AddStick(later);
+    for (int i = 0; i < KeyboardControls::kRetryFrames && !keys.steering(); ++i) keys.Step(later);
+    EXPECT_TRUE(keys.steering());
+    later.Frame();
+    EXPECT_EQ(stick->downs, 1);
+}
+
+TEST_F(KeyboardControlsTest, AnotherSceneIsSearchedAfresh) {
+    keys.SetKey(K::Left, true);
+    Frame();
+    ASSERT_EQ(recorder->downs, 1);
+    Scene next{"Next"};
+    StickRecorder* stick = AddStick(next);
+    next.Begin();
+    keys.Step(next);
+    next.Frame();
+    EXPECT_EQ(stick->downs, 1) << "the new scene's joystick, not the old one's";
+}
+
 }  // namespace
 }  // namespace mr

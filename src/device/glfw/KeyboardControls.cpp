@@ -31,6 +31,19 @@ void KeyboardControls::Release(Scene& scene) {
     pressedIn = nullptr;
 }
 
+GameObject* KeyboardControls::Joystick(Scene& scene) {
+    if (searchedIn != scene.serial()) {
+        searchedIn = scene.serial();
+        joysticks.clear();
+        framesToSearch = 0;
+    }
+    if (joysticks.empty() && --framesToSearch <= 0) {
+        joysticks = scene.FindAll("Joystick");
+        framesToSearch = kRetryFrames;
+    }
+    return ObjectLocator::Topmost(joysticks);
+}
+
 void KeyboardControls::Step(Scene& scene) {
     if (pauseWanted) {
         pauseWanted = false;
@@ -45,9 +58,9 @@ void KeyboardControls::Step(Scene& scene) {
         pressedIn = nullptr;
     }
     Vec2 direction = Direction();
-    GameObject* joystick = ObjectLocator::Find(scene, "Joystick");
+    GameObject* joystick = direction == Vec2{} ? nullptr : Joystick(scene);
     Rect r;
-    if (direction == Vec2{} || !joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
+    if (!joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
         Release(scene);
         return;
     }

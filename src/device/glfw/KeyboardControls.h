@@ -1,7 +1,10 @@
 #pragma once
 // Keys as the game's own controls: arrows and WASD steer by pressing the
 // on-screen joystick and dragging it the keys' way (pointer 100), Esc taps the
-// pause button (pointer 101). Nothing here knows the window.
+// pause button (pointer 101). Nothing here knows the window. The joystick is
+// looked up once per scene, not searched for every frame.
+#include <vector>
+
 #include "engine/Math.h"
 #include "engine/Scene.h"
 
@@ -12,6 +15,7 @@ public:
     enum class Key { Left, Right, Up, Down, Escape };
     static constexpr int kJoystickPointer = 100;   // the pointer id of key steering
     static constexpr int kPausePointer = 101;      // the pointer id of the pause tap
+    static constexpr int kRetryFrames = 30;        // frames between two searches while the scene has no joystick
 
     // A key went down or up.
     void SetKey(Key key, bool down);
@@ -27,12 +31,17 @@ public:
 private:
     // Lets go of the joystick, when the keys hold it.
     void Release(Scene& scene);
+    // The scene's shown joystick, from the objects of that name found once (nullptr when none is shown).
+    GameObject* Joystick(Scene& scene);
 
     bool held[4] = {false, false, false, false};   // left, right, up, down
     bool pauseWanted = false;
     bool pressed = false;
     Scene* pressedIn = nullptr;   // the scene the press went to
     Vec2 lastPosition;            // where the pointer is now
+    long searchedIn = 0;          // serial of the scene the joysticks were looked up in
+    std::vector<GameObject*> joysticks;   // its objects named "Joystick"
+    int framesToSearch = 0;       // frames until the next search while none was found
 };
 
 }  // namespace mr

@@ -19,10 +19,14 @@ GameObject* ObjectLocator::Find(const Scene& scene, const std::string& nameOrPat
         GameObject* o = scene.Find(nameOrPath);
         return o && !o->IsDestroyed() && o->activeInHierarchy() ? o : nullptr;
     }
+    return Topmost(scene.FindAll(nameOrPath));
+}
+
+GameObject* ObjectLocator::Topmost(const std::vector<GameObject*>& objects) {
     // Drawn later is on top: a higher canvas order, then later in depth-first order.
     GameObject* best = nullptr;
     int bestOrder = INT_MIN;
-    for (GameObject* o : scene.FindAll(nameOrPath)) {
+    for (GameObject* o : objects) {
         if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
         int order = CanvasOrder(*o);
         if (!best || order >= bestOrder) {
