@@ -1,5 +1,7 @@
 #include "art/SpriteLibrary.h"
 
+#include <future>
+
 #include "art/CarCatalog.h"
 #include "art/CarPainter.h"
 #include "art/Chapter.h"
@@ -101,8 +103,27 @@ void SpriteLibrary::AddLoadingScreen() {
     Put("ui_panel", UiPainter::Panel());
     Put("ui_white", UiPainter::White());
     Put("ui_bar", UiPainter::Bar());
-    Put("ui_logo", LogoPainter::Paint());
-    for (int n = 0; n < HintPainter::kCount; ++n) Put("hint_" + std::to_string(n), HintPainter::Paint(n));
+    // The title and the hint pictures are the slow ones: drawn side by side where there are threads.
+    std::vector<std::string> names = {"ui_logo"};
+    std::vector<std::function<ImagePtr()>> painters = {LogoPainter::Paint};
+    for (int n = 0; n < HintPainter::kCount; ++n) {
+        names.push_back("hint_" + std::to_string(n));
+        painters.push_back([n] { return HintPainter::Paint(n); });
+    }
+    std::vector<ImagePtr> images = DrawSideBySide(painters);
+    for (size_t i = 0; i < names.size(); ++i) Put(names[i], images[i]);
+}
+
+std::vector<ImagePtr> SpriteLibrary::DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters) {
+    std::vector<ImagePtr> images;
+#ifdef __EMSCRIPTEN__
+    for (const auto& paint : painters) images.push_back(paint());
+#else
+    std::vector<std::future<ImagePtr>> drawing;
+    for (const auto& paint : painters) drawing.push_back(std::async(std::launch::async, paint));
+    for (auto& d : drawing) images.push_back(d.get());
+#endif
+    return images;
 }
 
 void SpriteLibrary::AddUi() {

@@ -35,6 +35,8 @@ private:
     static const std::vector<Part>& Parts();
     // Adds the interface pieces, the hint pictures and the title: what the loading scene shows.
     void AddLoadingScreen();
+    // The pictures of `painters`, in their order, drawn at the same time on the desktop.
+    static std::vector<ImagePtr> DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters);
     // Adds the five layers of one car model.
     void AddCar(int model);
     // Adds the enemy cars and the items.
