@@ -1,6 +1,7 @@
 #include "ChildRun.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,8 +57,9 @@ bool ChildRun::Run(const std::string& program, const std::vector<std::string>& a
     close(startedPipe[0]);
     int status = 0;
     double peakKb = 0;
+    rusage usage{};
     for (;;) {
-        pid_t done = waitpid(pid, &status, WNOHANG);
+        pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid) break;
         if (done < 0) return false;
         peakKb = std::max(peakKb, PeakKb(pid));
@@ -65,6 +67,8 @@ bool ChildRun::Run(const std::string& program, const std::vector<std::string>& a
     }
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     peakRssMb = peakKb / 1024;
+    cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

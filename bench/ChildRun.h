@@ -12,6 +12,7 @@ public:
     bool Run(const std::string& program, const std::vector<std::string>& args);
     double seconds = 0;      // wall time from the start to the exit
     double peakRssMb = 0;    // the child's peak resident memory
+    double cpuSeconds = 0;   // processor time the child used (all its threads)
 };
 
 }  // namespace bench

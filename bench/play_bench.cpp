@@ -1,9 +1,10 @@
 // The game played headless by the autopilot in this process: how many frames per second the
 // whole game steps while a level is driven (goal: at least 20,000), and whether a frame costs
 // more after all 60 levels have been played (goal: within 10 % of the first level's, memory too).
+// Frame rates count processor time, so that other work on the machine does not show in them.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -16,7 +17,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this process: the shared machine's load moves wall time far more than this.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 constexpr double kFpsGoal = 20000;
 constexpr double kGrowthGoal = 1.10;
@@ -70,12 +76,12 @@ bool DrivingFirstLevel(mr::AutopilotSession& session) {
 double FirstLevelFps(mr::AutopilotSession& session, long frames) {
     PlayUntil(session, [&] { return DrivingFirstLevel(session); });
     long stepped = 0;
-    auto started = Clock::now();
+    const double started = CpuSeconds();
     while (stepped < frames && DrivingFirstLevel(session)) {
         GameFrame(session);
         ++stepped;
     }
-    double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    double seconds = CpuSeconds() - started;
     return stepped > 0 && seconds > 0 ? double(stepped) / seconds : 0;
 }
 

@@ -50,8 +50,9 @@ bool HasDisplay(benchmark::State& state) {
     return false;
 }
 
-// Process start to the end of the first frame, with `mode` ("--headless" or "" for a window);
-// `vs_bare_start` is that time over a start that only prints the usage (drift-free).
+// Process start to the end of the first frame, headless or in a window;
+// `cpu_ms` is the processor time it took (all threads), `vs_bare_start` the time over a start
+// that only prints the usage, measured alongside.
 void FirstFrame(benchmark::State& state, bool headless) {
     std::vector<std::string> args = {"--frames", "1"};
     if (headless) args.push_back("--headless");
@@ -60,6 +61,7 @@ void FirstFrame(benchmark::State& state, bool headless) {
         if (!Median(args, first) || !Median({"--help"}, bare)) state.SkipWithError("the game did not run");
     state.counters["ms"] = first.seconds * 1000;
     state.counters["goal_ms"] = kFirstFrameGoalMs;
+    state.counters["cpu_ms"] = first.cpuSeconds * 1000;
     state.counters["vs_bare_start"] = bare.seconds > 0 ? first.seconds / bare.seconds : 0;
 }
 
