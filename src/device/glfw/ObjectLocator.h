@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/RectTransform.h"
+#include "menus/ButtonRole.h"
 #include "engine/Scene.h"
 
 namespace mr {
@@ -13,8 +14,10 @@ class ObjectLocator {
 public:
     // A path ("Screens/Garage/Buy") from the root, or the topmost active object of that name; nullptr when none.
     static GameObject* Find(const Scene& scene, const std::string& nameOrPath);
-    // The topmost of `objects` that is active (drawn last); nullptr when none is.
-    static GameObject* Topmost(const std::vector<GameObject*>& objects);
+    // The topmost of `objects` (of `scene`) that is active (drawn last); nullptr when none is.
+    static GameObject* Topmost(const Scene& scene, const std::vector<GameObject*>& objects);
+    // The topmost shown button of that role (see ButtonRole), or nullptr.
+    static GameObject* TopmostButton(const Scene& scene, ButtonRole::Role role);
     // Screen pixels per canvas unit for an object under a canvas (1 when none).
     static float CanvasScale(const GameObject& object);
     // The object's rectangle in screen pixels; false when it has no rectangle.
