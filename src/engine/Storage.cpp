@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace mr {
 
@@ -41,15 +40,19 @@ bool Storage::Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-bool Storage::ReadAll(const std::string& path, std::string& out) {
+bool Storage::ReadAll(const std::string& path, std::string& out, size_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, size_t(in.gcount()));
+        if (text.size() > maxBytes) return false;   // checked while reading: the file may still be growing
+    }
     if (in.bad()) return false;
-    out = ss.str();
+    out = std::move(text);
     return true;
 }
 

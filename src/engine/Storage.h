@@ -15,8 +15,10 @@ public:
     static const std::string& persistentDataPath();
 
     static bool Exists(const std::string& path);
-    // Whole file into `out`; false when it cannot be read.
-    static bool ReadAll(const std::string& path, std::string& out);
+    // Largest file ReadAll takes unless told otherwise (the game's own files are far smaller).
+    static constexpr size_t kMaxReadBytes = size_t(16) << 20;
+    // Whole regular file into `out`; false when it cannot be read or holds more than `maxBytes`.
+    static bool ReadAll(const std::string& path, std::string& out, size_t maxBytes = kMaxReadBytes);
     // Replaces the file's content atomically; false (the old file intact) on any failure.
     static bool WriteAtomic(const std::string& path, const std::string& content);
     // Renames a file; false on failure.
