@@ -1,6 +1,8 @@
 #include "save/SaveFile.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 #include "engine/Storage.h"
@@ -55,10 +57,19 @@ Json SaveFile::Bools(const std::vector<bool>& values) {
     return a;
 }
 
+std::string SaveFile::TextHash(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;   // FNV-1a, 64 bits
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    return hex;
+}
+
 bool SaveFile::Write(const std::string& name, const Json& j) {
     const std::string path = Path(name);
-    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, ToJsonLine(j));
-    Trace::Emit("save", Json{{"file", name}});
+    const std::string text = ToJsonLine(j);
+    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, text);
+    Trace::Emit("save", Json{{"file", name}, {"hash", TextHash(text)}});
     return ok;
 }
 

@@ -27,6 +27,8 @@ public:
     static bool ReadBools(const Json& obj, const char* key, std::vector<bool>& out);
     // The true/false entries as a JSON array.
     static Json Bools(const std::vector<bool>& values);
+    // A short fingerprint of a file's text (the trace names each save's content by it).
+    static std::string TextHash(const std::string& text);
     // Replaces the file atomically with `j` as one compact line and traces the save; false on failure
     // or while an unusable file of that name could not be set aside.
     static bool Write(const std::string& name, const Json& j);
