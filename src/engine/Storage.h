@@ -1,6 +1,6 @@
 #pragma once
 // The persistent data directory and whole-file access to it. Writes are
-// atomic: a temporary file in the same directory, flushed, then renamed.
+// atomic: a temporary file in the same directory, flushed, renamed, then the directory flushed.
 #include <string>
 
 namespace mr {
@@ -25,6 +25,9 @@ public:
     static bool Rename(const std::string& from, const std::string& to);
 
 private:
+    // Flushes the folder holding `path`, so that a rename in it survives a power loss.
+    static void SyncFolderOf(const std::string& path);
+
     static inline std::string dataPath;
 };
 
