@@ -69,6 +69,7 @@ bool SaveFile::Write(const std::string& name, const Json& j) {
     const std::string path = Path(name);
     const std::string text = ToJsonLine(j);
     bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, text);
+    failedWrites += !ok;
     Trace::Emit("save", Json{{"file", name}, {"hash", TextHash(text)}});
     return ok;
 }

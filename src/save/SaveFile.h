@@ -32,6 +32,8 @@ public:
     // Replaces the file atomically with `j` as one compact line and traces the save; false on failure
     // or while an unusable file of that name could not be set aside.
     static bool Write(const std::string& name, const Json& j);
+    // Saves that could not be written in this session.
+    static int FailedWrites() { return failedWrites; }
     // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one;
     // returns the new path, empty when it could not be moved (the file is then never written over).
     static std::string KeepAside(const std::string& name);
@@ -43,6 +45,7 @@ public:
 
 private:
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
+    static inline int failedWrites = 0;              // saves not written in this session
 };
 
 }  // namespace mr

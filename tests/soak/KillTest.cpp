@@ -119,9 +119,9 @@ TEST(KillTest, AThousandKillsOfAPlayingGameLeaveEverySaveWholeAtTheStateBeforeOr
     const fs::path dir = fs::temp_directory_path() / ("mazerally-kill-" + std::to_string(random()));
     fs::create_directories(dir);
     Traced traced;
-    int insideWrite = 0, afterRename = 0, broken = 0, notCleared = 0, setAside = 0, endedAlone = 0;
+    int insideWrite = 0, afterRename = 0, broken = 0, notCleared = 0, setAside = 0, playthroughs = 0;
     std::set<std::string> leftBehind;
-    for (int run = 0; run < kills; ++run) {
+    for (int run = 0, killed = 0; killed < kills; ++run) {
         traced.savedThisRun.clear();
         Game game(dir.string() + "/", run);
         ASSERT_GT(game.pid, 0);
@@ -133,7 +133,18 @@ TEST(KillTest, AThousandKillsOfAPlayingGameLeaveEverySaveWholeAtTheStateBeforeOr
         ::waitpid(game.pid, &status, 0);
         while (game.Read(traced, 1000)) {}
         ::close(game.out);
-        if (!WIFSIGNALED(status)) ++endedAlone;
+        if (!WIFSIGNALED(status)) {
+            // The autopilot won every level and the game ended: the next run starts a new game.
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "run " << run << " ended with " << status;
+            ++playthroughs;
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            traced.last.clear();
+            traced.earlier.clear();
+            leftBehind.clear();
+            continue;
+        }
+        ++killed;
 
         // A temporary file of an earlier kill is gone once this run's keeper of that file has started.
         for (const std::string& name : leftBehind)
@@ -168,8 +179,8 @@ TEST(KillTest, AThousandKillsOfAPlayingGameLeaveEverySaveWholeAtTheStateBeforeOr
     std::cout << "[ figures  ] " << kills << " kills; inside a write: " << insideWrite + afterRename << " ("
               << insideWrite << " with the temporary file written, " << afterRename
               << " renamed but not yet traced); broken files: " << broken << "; files set aside: " << setAside
-              << "; temporary files not removed by the next start: " << notCleared << "; runs that ended alone: "
-              << endedAlone << "; levels won: " << traced.wins << "; purchases: " << traced.purchases << "\n";
+              << "; temporary files not removed by the next start: " << notCleared << "; whole playthroughs: "
+              << playthroughs << "; levels won: " << traced.wins << "; purchases: " << traced.purchases << "\n";
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(setAside, 0);
     EXPECT_EQ(notCleared, 0);
