@@ -94,7 +94,8 @@ bool DataManager::Load() {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
+        return false;
     CopyLoaded(data, j);
     DressPlates();
     DressCars();

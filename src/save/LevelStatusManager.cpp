@@ -28,7 +28,8 @@ bool LevelStatusManager::Load() {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) || !data.FromJson(j))
+        return false;
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
         if (statusLevelComply[i]) StatusButtons(int(i));

@@ -7,12 +7,14 @@
 
 namespace mr {
 
+void SaveFailureNotice::Awake() { failuresBefore = SaveFile::FailedWrites(); }
+
 void SaveFailureNotice::Start() {
     if (banner) banner->SetActive(false);
 }
 
 void SaveFailureNotice::Update() {
-    if (!shown && SaveFile::FailedWrites() > 0) {
+    if (!shown && SaveFile::FailedWrites() > failuresBefore) {
         shown = true;
         hideAt = Time::realtimeSinceStartup + kSeconds;
         if (banner) banner->SetActive(true);

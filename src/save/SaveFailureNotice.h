@@ -15,12 +15,15 @@ public:
     GameObject* banner = nullptr;   // the message, hidden until a save fails
 
 protected:
+    // Notes the failures before this scene, which are not its to tell.
+    void Awake() override;
     // Hides the banner.
     void Start() override;
     // Shows the banner once a save has failed, and hides it again after kSeconds.
     void Update() override;
 
 private:
+    int failuresBefore = 0; // saves that had failed when the scene was built
     bool shown = false;     // the banner has been shown this session
     double hideAt = 0;      // real time at which the banner goes
 };

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/DebugLog.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
+#include "save/SaveBackup.h"
 
 namespace mr {
 
@@ -34,6 +36,13 @@ bool SaveFile::Parse(const std::string& text, Json& out) {
     Json j;
     if (!ParseJson(text, j, maxDepth) || !j.is_object()) return false;
     out = std::move(j);
+    return true;
+}
+
+bool SaveFile::HasKeys(const Json& obj, std::initializer_list<const char*> keys) {
+    if (!obj.is_object()) return false;
+    for (const char* key : keys)
+        if (!obj.contains(key)) return false;
     return true;
 }
 
@@ -74,12 +83,16 @@ bool SaveFile::Write(const std::string& name, const Json& j) {
     return ok;
 }
 
-std::string SaveFile::KeepAside(const std::string& name) {
+std::string SaveFile::KeepAside(const std::string& name, const std::string& why) {
     const std::string path = Path(name);
     const std::string base = path + ".unreadable";
     std::string target = base;
     for (int n = 1; Storage::Exists(target); ++n) target = base + "." + std::to_string(n);
-    if (Storage::Rename(path, target)) return target;
+    if (Storage::Rename(path, target)) {
+        DebugLog::Log("save file " + name + " kept aside as " + target + ": " + why);
+        return target;
+    }
+    DebugLog::Log("save file " + name + " " + why + ", and could not be set aside; it is not written over");
     heldPaths.insert(path);
     return std::string();
 }
@@ -92,11 +105,38 @@ void SaveFile::RemoveLeftovers(const std::string& name) {
         if (IsLeftover(it->path().filename().string(), name)) fs::remove(it->path(), ec);
 }
 
+std::string SaveFile::Fault(const std::string& name) {
+    std::string text;
+    Json j;
+    if (!Read(name, text)) return "cannot be read";
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) return "begins with a byte-order mark";
+    if (!ParseJson(text, j, maxDepth)) return "is not JSON (" + JsonFault(text, maxDepth) + ")";
+    if (!j.is_object()) return "is not a JSON object";
+    return "lacks a key the game always writes, or holds a value of the wrong type";
+}
+
 bool SaveFile::Open(const std::string& name, const std::function<bool()>& load) {
     RemoveLeftovers(name);
-    if (!Exists(name)) return false;
-    if (load()) return true;
-    KeepAside(name);
+    RemoveLeftovers(SaveBackup::NameOf(name));
+    if (Exists(name)) {
+        if (load()) {
+            SaveBackup::Keep(name);
+            return true;
+        }
+        KeepAside(name, Fault(name));
+    }
+    return OpenBackup(name, load);
+}
+
+bool SaveFile::OpenBackup(const std::string& name, const std::function<bool()>& load) {
+    if (!SaveBackup::Exists(name) || heldPaths.count(Path(name))) return false;
+    const std::string copy = SaveBackup::NameOf(name);
+    if (SaveBackup::Restore(name) && load()) {
+        DebugLog::Log("save file " + name + ": loaded its last good copy " + copy);
+        return true;
+    }
+    if (Exists(name)) KeepAside(name, "(restored from " + copy + ") " + Fault(name));
+    DebugLog::Log("save file " + name + ": its last good copy " + copy + " cannot be used either; first-run values");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file access to one save file in the persistent data directory.
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     // Parses a save file's text: one JSON object, without a byte-order mark, nested at most maxDepth deep;
     // false otherwise.
     static bool Parse(const std::string& text, Json& out);
+    // Whether the object `obj` holds every one of `keys` (the values the game cannot do without).
+    static bool HasKeys(const Json& obj, std::initializer_list<const char*> keys);
     // Reads `key` of `obj` as an array of true/false into `out` when present; false on a wrong type.
     static bool ReadBools(const Json& obj, const char* key, std::vector<bool>& out);
     // The true/false entries as a JSON array.
@@ -34,16 +37,24 @@ public:
     static bool Write(const std::string& name, const Json& j);
     // Saves that could not be written in this session.
     static int FailedWrites() { return failedWrites; }
-    // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one;
-    // returns the new path, empty when it could not be moved (the file is then never written over).
-    static std::string KeepAside(const std::string& name);
+    // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one, and logs
+    // which file, `why` and where it went; returns the new path, empty when it could not be moved (the file is
+    // then never written over).
+    static std::string KeepAside(const std::string& name, const std::string& why = "cannot be used");
     // Removes temporary files "<name>.tmp<digits>" that an interrupted save left behind.
     static void RemoveLeftovers(const std::string& name);
-    // A keeper's start: removes leftovers and, when the file exists, runs `load`, keeping the file aside
-    // when that fails; true when the file was loaded.
+    // Why the file `name` cannot be used, briefly.
+    static std::string Fault(const std::string& name);
+    // A keeper's start: removes leftovers and, when the file exists, runs `load`; after a load that succeeded
+    // the file's last good copy is kept, and when it fails the file is kept aside and the copy is loaded in its
+    // place. True when the file or its copy was loaded; false leaves the first-run values.
     static bool Open(const std::string& name, const std::function<bool()>& load);
 
 private:
+    // Puts the last good copy in place of the file `name` and loads it; false when there is none, or it cannot
+    // be used either (it is then kept aside in its turn).
+    static bool OpenBackup(const std::string& name, const std::function<bool()>& load);
+
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
     static inline int failedWrites = 0;              // saves not written in this session
 };

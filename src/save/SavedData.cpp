@@ -59,7 +59,8 @@ bool SavedData::Load() {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "maxLivesCount", "tokensCount"}) || !data.FromJson(j))
+        return false;
     theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
     theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
     crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;

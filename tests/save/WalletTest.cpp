@@ -50,8 +50,9 @@ TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
     EXPECT_EQ(ReadFile("DataTokens.json"), saved);   // rewritten by the lives refresh
 }
 
-TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfigured) {
-    WriteFile("DataTokens.json", "{\"theFirstCollectionOfTheFlag\":true,\"livesCount\":4,\"tokensCount\":9}");
+TEST_F(WalletTest, MissingFlagsLoadAsFalseNotAsConfigured) {
+    WriteFile("DataTokens.json",
+              "{\"theFirstCollectionOfTheFlag\":true,\"livesCount\":4,\"maxLivesCount\":5,\"tokensCount\":9}");
     SavedData& wallet = AddWallet(3, 5, 100);
     wallet.theFirstCollectionOfTheClock = true;
     wallet.theFirstCollectionOfTheFuel = true;
@@ -60,7 +61,7 @@ TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfigured) {
     EXPECT_FALSE(wallet.theFirstCollectionOfTheClock);
     EXPECT_FALSE(wallet.theFirstCollectionOfTheFuel);
     EXPECT_EQ(wallet.livesCount, 4);
-    EXPECT_EQ(wallet.maxLivesCount, 0);
+    EXPECT_EQ(wallet.maxLivesCount, 5);
     EXPECT_EQ(wallet.tokensCount, 9);
 }
 

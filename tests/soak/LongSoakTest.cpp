@@ -8,12 +8,19 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 
 #include "autopilot/AutopilotSession.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MAZERALLY_SOAK_ASAN 1
+// The sanitizer runtime's count of heap bytes in use (its header does not come with g++).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace mr {
 namespace {
@@ -26,6 +33,24 @@ double ResidentMiB() {
     return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The memory the check follows: resident memory; under AddressSanitizer, whose quarantine and shadow
+// make resident memory swing by hundreds of MiB, the heap bytes in use instead.
+double TrackedMiB() {
+#ifdef MAZERALLY_SOAK_ASAN
+    return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0);
+#else
+    return ResidentMiB();
+#endif
+}
+
+// What TrackedMiB follows, for the figures.
+const char* const kTracked =
+#ifdef MAZERALLY_SOAK_ASAN
+    "heap in use (AddressSanitizer build)";
+#else
+    "resident memory";
+#endif
+
 constexpr int kPasses = 3;              // times every level is played
 constexpr int kChapterLevels = 20;      // levels of the first chapter
 constexpr double kSampleSeconds = 60;   // game time between two samples
@@ -34,7 +59,8 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
     std::random_device random;
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("mazerally-longsoak-" + std::to_string(random()));
-    std::vector<double> samples;   // every sample, in order
+    std::vector<double> samples;   // every sample of TrackedMiB, in order
+    std::vector<double> resident;  // resident memory at the same moments
     int afterChapter = -1;         // index of the first sample after the first chapter
     int baseline = -1;             // index of the last sample of the first playthrough
     double gameSeconds = 0;
@@ -54,7 +80,8 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
         session.Run([&] {
             const double now = gameSeconds + double(session.frames()) * options.dt;
             if (now >= nextSample) {
-                samples.push_back(ResidentMiB());
+                samples.push_back(TrackedMiB());
+                resident.push_back(ResidentMiB());
                 nextSample += kSampleSeconds;
             }
             return false;
@@ -62,7 +89,8 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
         gameSeconds += double(session.frames()) * options.dt;
         if (pass == 0) baseline = int(samples.size()) - 1;
         std::cout << "[ figures  ] pass " << pass + 1 << ": " << session.frames() << " frames, " << samples.size()
-                  << " samples so far, resident " << ResidentMiB() << " MiB\n";
+                  << " samples so far; " << kTracked << " " << TrackedMiB() << " MiB, resident " << ResidentMiB()
+                  << " MiB\n";
         EXPECT_TRUE(session.pilot().finished()) << "pass " << pass << " stopped doing " << session.pilot().phase();
         EXPECT_EQ(wins, 60) << "pass " << pass;
     }
@@ -74,11 +102,13 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
     const double base = samples[size_t(baseline)];
     const double peak = *std::max_element(samples.begin() + baseline, samples.end());
     std::cout << "[ figures  ] " << gameSeconds / 3600 << " h of game time, " << samples.size()
-              << " samples; resident memory: first sample " << samples.front() << " MiB, after the first chapter "
+              << " samples; " << kTracked << ": first sample " << samples.front() << " MiB, after the first chapter "
               << samples[size_t(afterChapter)] << " MiB, after the first playthrough " << base << " MiB, highest since "
-              << peak << " MiB, last " << samples.back() << " MiB\n";
+              << peak << " MiB, last " << samples.back() << " MiB; resident memory first " << resident.front()
+              << " MiB, after the first playthrough " << resident[size_t(baseline)] << " MiB, last " << resident.back()
+              << " MiB\n";
     EXPECT_GE(gameSeconds, 3 * 3600.0 * 0.95) << "fewer hours of play than the soak is meant to cover";
-    EXPECT_LE(peak, base * 1.10) << "resident memory grew by more than 10 % after the first playthrough";
+    EXPECT_LE(peak, base * 1.10) << kTracked << " grew by more than 10 % after the first playthrough";
 }
 
 }  // namespace
