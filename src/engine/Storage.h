@@ -19,7 +19,7 @@ public:
     static constexpr size_t kMaxReadBytes = size_t(16) << 20;
     // Whole regular file into `out`; false when it cannot be read or holds more than `maxBytes`.
     static bool ReadAll(const std::string& path, std::string& out, size_t maxBytes = kMaxReadBytes);
-    // Replaces the file's content atomically; false (the old file intact) on any failure.
+    // Replaces the file's content atomically; false (the old file intact, errno naming the fault) on any failure.
     static bool WriteAtomic(const std::string& path, const std::string& content);
     // Renames a file; false on failure.
     static bool Rename(const std::string& from, const std::string& to);

@@ -21,15 +21,17 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    if (!SaveFile::Open(fileName, [this] { return Load(); })) StatusButtons(0);
+    if (!SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) StatusButtons(0);
 }
 
-bool LevelStatusManager::Load() {
+bool LevelStatusManager::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) || !data.FromJson(j))
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
+        !data.FromJson(j))
         return false;
+    repair.Cut("statusLevelComply", data.statusLevelComply, statusLevelComply.size());
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
         if (statusLevelComply[i]) StatusButtons(int(i));

@@ -1,8 +1,10 @@
 #include "save/SaveFile.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/DebugLog.h"
@@ -77,10 +79,17 @@ std::string SaveFile::TextHash(const std::string& text) {
 bool SaveFile::Write(const std::string& name, const Json& j) {
     const std::string path = Path(name);
     const std::string text = ToJsonLine(j);
-    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, text);
-    failedWrites += !ok;
+    if (heldPaths.count(path)) return Failed(name, "held back: an unusable file of that name could not be set aside");
+    if (!Storage::WriteAtomic(path, text)) return Failed(name, std::strerror(errno));
     Trace::Emit("save", Json{{"file", name}, {"hash", TextHash(text)}});
-    return ok;
+    return true;
+}
+
+bool SaveFile::Failed(const std::string& name, const std::string& reason) {
+    ++failedWrites;
+    Trace::Emit("save_failed", Json{{"file", name}, {"reason", reason}});
+    DebugLog::Log("save_failed " + name + ": " + reason);
+    return false;
 }
 
 std::string SaveFile::KeepAside(const std::string& name, const std::string& why) {
@@ -115,23 +124,37 @@ std::string SaveFile::Fault(const std::string& name) {
     return "lacks a key the game always writes, or holds a value of the wrong type";
 }
 
-bool SaveFile::Open(const std::string& name, const std::function<bool()>& load) {
+bool SaveFile::Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                    const std::function<void()>& rewrite) {
     RemoveLeftovers(name);
     RemoveLeftovers(SaveBackup::NameOf(name));
     if (Exists(name)) {
-        if (load()) {
+        if (LoadRepaired(name, load, rewrite)) {
             SaveBackup::Keep(name);
             return true;
         }
         KeepAside(name, Fault(name));
     }
-    return OpenBackup(name, load);
+    return OpenBackup(name, load, rewrite);
 }
 
-bool SaveFile::OpenBackup(const std::string& name, const std::function<bool()>& load) {
+bool SaveFile::LoadRepaired(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                            const std::function<void()>& rewrite) {
+    SaveRepair repair(name);
+    if (!load(repair)) return false;
+    if (repair.Changed()) {
+        for (const std::string& line : repair.Changes()) DebugLog::Log(line);
+        KeepAside(name, "values brought into range on load");
+        if (rewrite) rewrite();
+    }
+    return true;
+}
+
+bool SaveFile::OpenBackup(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                          const std::function<void()>& rewrite) {
     if (!SaveBackup::Exists(name) || heldPaths.count(Path(name))) return false;
     const std::string copy = SaveBackup::NameOf(name);
-    if (SaveBackup::Restore(name) && load()) {
+    if (SaveBackup::Restore(name) && LoadRepaired(name, load, rewrite)) {
         DebugLog::Log("save file " + name + ": loaded its last good copy " + copy);
         return true;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -32,9 +33,11 @@ public:
     static Json Bools(const std::vector<bool>& values);
     // A short fingerprint of a file's text (the trace names each save's content by it).
     static std::string TextHash(const std::string& text);
-    // Replaces the file atomically with `j` as one compact line and traces the save; false on failure
-    // or while an unusable file of that name could not be set aside.
+    // Replaces the file atomically with `j` as one compact line and traces `save`; on a failed write, or
+    // while an unusable file of that name could not be set aside, traces and logs `save_failed` and returns false.
     static bool Write(const std::string& name, const Json& j);
+    // Traces and logs `save_failed` for `name` with `reason` and counts it; returns false.
+    static bool Failed(const std::string& name, const std::string& reason);
     // Saves that could not be written in this session.
     static int FailedWrites() { return failedWrites; }
     // Renames an unusable file to "<name>.unreadable" (then ".1", ".2" ...), never over an earlier one, and logs
@@ -45,15 +48,21 @@ public:
     static void RemoveLeftovers(const std::string& name);
     // Why the file `name` cannot be used, briefly.
     static std::string Fault(const std::string& name);
-    // A keeper's start: removes leftovers and, when the file exists, runs `load`; after a load that succeeded
-    // the file's last good copy is kept, and when it fails the file is kept aside and the copy is loaded in its
-    // place. True when the file or its copy was loaded; false leaves the first-run values.
-    static bool Open(const std::string& name, const std::function<bool()>& load);
+    // A keeper's start: removes leftovers and, when the file exists, runs `load`. When `load` brought values into
+    // range, each change is logged, the original file is kept aside and `rewrite` saves the repaired values. After
+    // a load that succeeded the file's last good copy is kept; when it fails the file is kept aside and the copy is
+    // loaded in its place. True when the file or its copy was loaded; false leaves the first-run values.
+    static bool Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                     const std::function<void()>& rewrite);
 
 private:
+    // Runs `load` with a repair record, logging, keeping aside and rewriting as Open says; false when it fails.
+    static bool LoadRepaired(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                             const std::function<void()>& rewrite);
     // Puts the last good copy in place of the file `name` and loads it; false when there is none, or it cannot
     // be used either (it is then kept aside in its turn).
-    static bool OpenBackup(const std::string& name, const std::function<bool()>& load);
+    static bool OpenBackup(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                           const std::function<void()>& rewrite);
 
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
     static inline int failedWrites = 0;              // saves not written in this session

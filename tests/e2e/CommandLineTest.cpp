@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--size 4294968576x640", 2, "--size"},
                       FlagCase{"--size 1280x-4294966656", 2, "--size"},
                       FlagCase{"--ads maybe", 2, "maybe"},
+                      FlagCase{"--autopilot-player superhuman", 2, "superhuman"},
                       FlagCase{"--headless --frames 1 --scene nowhere", 2, "nowhere"},
                       FlagCase{"--headless --frames 1 --script /no/such/script.jsonl", 2, "/no/such/script.jsonl"},
                       FlagCase{"--help", 0, "usage"},
