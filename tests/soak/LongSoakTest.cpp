@@ -1,9 +1,9 @@
-// Hours of play in one process (label "soak"): the autopilot plays every level in order three
-// times, each from a first run, and the resident memory sampled every 60 s of game time stays
-// within 10 % of what it was once the first playthrough was done. (The main scene keeps every level
-// it has built, about 0.4 MiB each, so memory climbs through the first playthrough by design; what
-// must not happen is growth after that.) Run under the sanitizers by `scripts/test --soak`, where a
-// bad access also ends the run with a report.
+// Hours of play in one process (label "soak"): the autopilot plays every level in order, three
+// times or more for three hours of game time at least, each from a first run, and the memory
+// sampled every 60 s of game time stays within 10 % of what it was once the first playthrough was
+// done. (The main scene keeps every level it has built, about 0.4 MiB each, so memory climbs
+// through the first playthrough by design; what must not happen is growth after that.) Run under
+// the sanitizers by `scripts/test --soak`, where a bad access also ends the run with a report.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -51,11 +51,12 @@ const char* const kTracked =
     "resident memory";
 #endif
 
-constexpr int kPasses = 3;              // times every level is played
+constexpr int kPasses = 3;              // times every level is played at least
+constexpr double kHours = 3;            // hours of game time played at least (more playthroughs if needed)
 constexpr int kChapterLevels = 20;      // levels of the first chapter
 constexpr double kSampleSeconds = 60;   // game time between two samples
 
-TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfterTheFirst) {
+TEST(LongSoak, ThreeHoursOfPlaythroughsKeepMemoryWithinTenPercentOfItsSizeAfterTheFirst) {
     std::random_device random;
     const std::filesystem::path root =
         std::filesystem::temp_directory_path() / ("mazerally-longsoak-" + std::to_string(random()));
@@ -64,7 +65,8 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
     int afterChapter = -1;         // index of the first sample after the first chapter
     int baseline = -1;             // index of the last sample of the first playthrough
     double gameSeconds = 0;
-    for (int pass = 0; pass < kPasses; ++pass) {
+    int pass = 0;
+    for (; pass < kPasses || gameSeconds < kHours * 3600; ++pass) {
         AutopilotSession::Options options;
         options.dataDir = (root / ("pass" + std::to_string(pass))).string() + "/";
         options.seed = 31 + unsigned(pass);
@@ -101,13 +103,12 @@ TEST(LongSoak, ThreePlaythroughsKeepResidentMemoryWithinTenPercentOfItsSizeAfter
     ASSERT_GE(baseline, afterChapter);
     const double base = samples[size_t(baseline)];
     const double peak = *std::max_element(samples.begin() + baseline, samples.end());
-    std::cout << "[ figures  ] " << gameSeconds / 3600 << " h of game time, " << samples.size()
+    std::cout << "[ figures  ] " << pass << " playthroughs, " << gameSeconds / 3600 << " h of game time, " << samples.size()
               << " samples; " << kTracked << ": first sample " << samples.front() << " MiB, after the first chapter "
               << samples[size_t(afterChapter)] << " MiB, after the first playthrough " << base << " MiB, highest since "
               << peak << " MiB, last " << samples.back() << " MiB; resident memory first " << resident.front()
               << " MiB, after the first playthrough " << resident[size_t(baseline)] << " MiB, last " << resident.back()
               << " MiB\n";
-    EXPECT_GE(gameSeconds, 3 * 3600.0 * 0.95) << "fewer hours of play than the soak is meant to cover";
     EXPECT_LE(peak, base * 1.10) << kTracked << " grew by more than 10 % after the first playthrough";
 }
 
