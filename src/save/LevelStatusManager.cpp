@@ -21,7 +21,15 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    if (!SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) StatusButtons(0);
+    if (!SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); }))
+        StatusButtons(0);
+}
+
+void LevelStatusManager::WriteFirstRun() {
+    statusLevelComply.assign(statusLevelComply.size(), false);
+    Saved();
+    GameManager* game = GameManager::instance;
+    if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
 }
 
 bool LevelStatusManager::Load(SaveRepair& repair) {

@@ -1,35 +1,50 @@
 #include "device/glfw/ObjectLocator.h"
 
 #include <climits>
+#include <functional>
+#include <utility>
 
 #include "engine/Canvas.h"
+#include "engine/CanvasStack.h"
+#include "engine/UIButton.h"
 
 namespace mr {
-
-namespace {
-// The sorting order of the canvas an object belongs to (INT_MIN outside every canvas).
-int CanvasOrder(const GameObject& o) {
-    if (auto* c = o.GetComponentInParent<Canvas>()) return c->sortingOrder;
-    return INT_MIN;
-}
-}  // namespace
 
 GameObject* ObjectLocator::Find(const Scene& scene, const std::string& nameOrPath) {
     if (nameOrPath.find('/') != std::string::npos) {
         GameObject* o = scene.Find(nameOrPath);
         return o && !o->IsDestroyed() && o->activeInHierarchy() ? o : nullptr;
     }
-    // Drawn later is on top: a higher canvas order, then later in depth-first order.
+    // Drawn later is on top: a higher canvas of the stack, then later in depth-first order.
+    std::vector<CanvasStack::Layer> stack = CanvasStack::Of(scene);
     GameObject* best = nullptr;
-    int bestOrder = INT_MIN;
+    int bestOrder = -1;
     for (GameObject* o : scene.FindAll(nameOrPath)) {
         if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        int order = CanvasOrder(*o);
+        int order = CanvasStack::RankOf(stack, *o);
         if (!best || order >= bestOrder) {
             best = o;
             bestOrder = order;
         }
     }
+    return best;
+}
+
+GameObject* ObjectLocator::TopmostButton(const Scene& scene, ButtonRole::Role role) {
+    std::vector<CanvasStack::Layer> stack = CanvasStack::Of(scene);
+    GameObject* best = nullptr;
+    std::pair<int, int> bestKey{INT_MIN, INT_MIN};
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+        auto* mark = o.GetComponent<ButtonRole>();
+        auto* button = o.GetComponent<UIButton>();
+        if (mark && mark->Has(role) && button && button->interactable) {
+            std::pair<int, int> key{CanvasStack::RankOf(stack, o), mark->rank};
+            if (key >= bestKey) best = &o, bestKey = key;   // later in depth-first order draws on top
+        }
+        for (int i = 0; i < o.childCount(); ++i) visit(*o.GetChild(i));
+    };
+    for (const auto& root : scene.Roots()) visit(*root);
     return best;
 }
 

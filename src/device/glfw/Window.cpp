@@ -4,6 +4,9 @@
 
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace mr {
 
@@ -69,6 +72,17 @@ void Window::ToggleFullScreen() {
     glfwGetWindowPos(window, &savedX, &savedY);
     glfwGetWindowSize(window, &savedWidth, &savedHeight);
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+void Window::SetFullScreen(bool on) {
+    if (!window) return;
+#ifdef __EMSCRIPTEN__
+    // The browser grants full screen during the player's next press when asked outside one.
+    if (on) emscripten_request_fullscreen("#canvas", EM_TRUE);
+    else emscripten_exit_fullscreen();
+#else
+    if ((glfwGetWindowMonitor(window) != nullptr) != on) ToggleFullScreen();
+#endif
 }
 
 }  // namespace mr

@@ -9,10 +9,12 @@
 #include "device/al/SoundOutput.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/FrameClock.h"
+#include "device/glfw/GamepadInput.h"
 #include "device/glfw/Window.h"
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
+#include "engine/DrawListBuilder.h"
 
 namespace mr {
 
@@ -37,14 +39,18 @@ public:
     const GlPainter& painter() const { return glPainter; }
 
 private:
-    // Paints the active scene into the framebuffer.
+    // Builds the active scene's drawing list and paints it into the framebuffer.
     void Paint();
+    // Lets the game reach full screen and, where the platform has it, vibration.
+    void OfferDeviceHooks();
 
     RunOptions options;
     Window window;
+    DrawListBuilder drawing;
     GlPainter glPainter;
     SoundOutput sound;
     FrameInput input;
+    GamepadInput gamepads;
     std::unique_ptr<WindowInput> windowInput;
     FrameClock clock;
     long frameCount = 0;
