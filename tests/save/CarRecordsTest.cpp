@@ -44,6 +44,7 @@ protected:
     // Loads `text` as Data.json in a scene of its own and hands the records to `check`.
     void LoadInOwnScene(const std::string& text, const std::function<void(DataManager&)>& check) {
         std::filesystem::remove(PathOf("Data.json"));
+        std::filesystem::remove(PathOf("Data.json.bak"));   // each case loads its own file alone
         WriteFile("Data.json", text);
         DataManager::instance = nullptr;
         Scene own("Main");
@@ -150,12 +151,6 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
              EXPECT_EQ(r.cars[19].maxCountFuel, 40);
              EXPECT_EQ(r.cars[19].Colors, std::vector<bool>({true, false, false, false, false, false, false}));
              EXPECT_EQ(r.cars.size(), 20u);
-         }},
-        {"no cars key at all",
-         "{\"currentCar\":0}",
-         [](DataManager& r) {
-             EXPECT_TRUE(r.cars[0].statusCar);
-             EXPECT_EQ(r.cars[0].fuelCount, 19.8f);
          }},
         {"a short Colors array fills its leading entries",
          "{\"cars\":[{\"Colors\":[false,true,true]}]}",

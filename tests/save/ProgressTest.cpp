@@ -45,6 +45,7 @@ TEST_F(ProgressTest, ArraysOfOtherLengthsLoadTheirLeadingEntriesAndSaveOnePerLev
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        std::filesystem::remove(PathOf("Progress.json.bak"));   // each case loads its own file alone
         WriteFile("Progress.json", c.file);
         LevelStatusManager::instance = nullptr;
         Scene own("Main");
