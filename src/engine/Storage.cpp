@@ -73,11 +73,17 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& content) {
         ::unlink(tmp.c_str());
         return false;
     }
+    if (changed) changed(path);
     return true;
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    if (changed) {
+        changed(from);
+        changed(to);
+    }
+    return true;
 }
 
 }  // namespace mr

@@ -28,6 +28,9 @@ bool WindowDriver::Start() {
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
     if (options.sound) sound.Open();
+#ifdef __EMSCRIPTEN__
+    page = std::make_unique<BrowserPage>(window);
+#endif
     return true;
 }
 
@@ -38,6 +41,9 @@ void WindowDriver::Paint() {
 }
 
 bool WindowDriver::Frame() {
+#ifdef __EMSCRIPTEN__
+    page->BeforeFrame();
+#endif
     window.PollEvents();
     int w = 0, h = 0;
     window.FramebufferSize(w, h);
@@ -58,7 +64,7 @@ bool WindowDriver::Frame() {
     if (!firstFrameReported) {
         firstFrameReported = true;
 #ifdef __EMSCRIPTEN__
-        EM_ASM(window.mazerallyFirstFrame = true; console.log("mazerally: first frame drawn"););
+        page->FirstFrameDrawn();
 #endif
     }
     bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
@@ -77,6 +83,9 @@ bool WindowDriver::Frame() {
 }
 
 int WindowDriver::Finish() {
+#ifdef __EMSCRIPTEN__
+    page.reset();
+#endif
     windowInput.reset();
     sound.Close();
     window.Close();

@@ -13,6 +13,9 @@
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
+#ifdef __EMSCRIPTEN__
+#include "device/web/BrowserPage.h"
+#endif
 
 namespace mr {
 
@@ -46,6 +49,9 @@ private:
     SoundOutput sound;
     FrameInput input;
     std::unique_ptr<WindowInput> windowInput;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<BrowserPage> page;   // touch, page state and saves in the browser
+#endif
     FrameClock clock;
     long frameCount = 0;
     int exitCode = 0;
