@@ -15,9 +15,10 @@ const types = {
 
 export const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
-// A static server for the build on a free loopback port; `close()` stops it (and its open connections).
+// A static server for the build on a free loopback port; `root(dir)` serves another build from then on;
+// `close()` stops it (and its open connections).
 export function serve(buildDir) {
-  const root = path.resolve(buildDir);
+  let root = path.resolve(buildDir);
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
@@ -32,7 +33,12 @@ export function serve(buildDir) {
   server.on('connection', (s) => { sockets.add(s); s.on('close', () => sockets.delete(s)); });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/mazerally.html`,
-    close: () => new Promise((done) => { for (const s of sockets) s.destroy(); server.close(done); }),
+    root: (dir) => { root = path.resolve(dir); },
+    close: () => new Promise((done) => {
+      for (const s of sockets) s.destroy();
+      if (server.listening) server.close(() => done());
+      else done();
+    }),
   })));
 }
 
