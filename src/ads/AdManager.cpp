@@ -31,6 +31,7 @@ void AdManager::RegisterOperations() {
     Register("ShowAdMoreLives", &AdManager::ShowAdMoreLives);
     Register("ShowAdRestartLevel", &AdManager::ShowAdRestartLevel);
     Register("ShowAdMoreTime", &AdManager::ShowAdMoreTime);
+    Register("ShowAdMoreFuelForDrivenCar", &AdManager::ShowAdMoreFuelForDrivenCar);
     Register("BuyContinueGame", &AdManager::BuyContinueGame);
 }
 
@@ -74,6 +75,14 @@ void AdManager::ShowAdMoreTime() {
     Service()->Show(rewardedVideoAdAndroid);
 }
 
+void AdManager::ShowAdMoreFuelForDrivenCar() {
+    auto* level = LevelManager::instance;
+    if (!Service() || !level || level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
+    if (!Service()->IsReady(rewardedVideoAdAndroid)) return;
+    typeRewardAds = TypeRewardAds::moreFuelForDrivenCar;
+    Service()->Show(rewardedVideoAdAndroid);
+}
+
 int AdManager::NextContinuePrice() const {
     if (countAd > 2 || countAd < 0 || size_t(countAd) >= buyContinueGame.size()) return -1;
     return buyContinueGame[size_t(countAd)];
@@ -92,9 +101,29 @@ void AdManager::BuyContinueGame() {
 
 // The timed-out run goes on: time set, play resumed without a status event.
 void AdManager::ContinueWithTime(float seconds) {
+    if (auto* level = LevelManager::instance) level->timeCount = seconds;
+    ResumeRun();
+}
+
+// The run that ran dry goes on where it stopped, with a third of the driven car's tank.
+void AdManager::ContinueWithFuel() {
+    auto* level = LevelManager::instance;
+    auto* records = DataManager::instance;
+    if (!level || !records || level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
+    if (records->currentCar < 0 || records->currentCar >= int(records->cars.size())) return;
+    auto& car = records->cars[size_t(records->currentCar)];
+    level->fuelCount = std::min(std::max(level->fuelCount, 0.f) + car.maxCountFuel / 100.f * 33.f, car.maxCountFuel);
+    car.fuelCount = level->fuelCount;
+    SaveAndRedrawGarage();
+    countAd += 1;
+    ResumeRun();
+}
+
+// Play resumes without a status event, its counters drawn again; the game-over panel closes.
+void AdManager::ResumeRun() {
     if (auto* level = LevelManager::instance) {
-        level->timeCount = seconds;
         level->statusCurrentLevel = StatusCurrentLevel::process;
+        level->ResumeCounters();
     }
     CloseGameOverPanel();
     if (GameManager::instance) GameManager::instance->ContinueGame();
@@ -122,6 +151,30 @@ void AdManager::OnAdFinish(const std::string& placementId, ShowResult showResult
     if (Service()) Service()->Load(rewardedVideoAdAndroid);
 }
 
+// A third of the tank for the car shown in the garage.
+void AdManager::RefuelGarageCar() {
+    auto* records = DataManager::instance;
+    auto* custom = CustomizationManager::instance;
+    if (!records || !custom) return;
+    int index = custom->currentCarIndex;
+    if (index < 0 || index >= int(records->cars.size())) return;
+    auto& car = records->cars[size_t(index)];
+    car.fuelCount += car.maxCountFuel / 100.f * 33.f;
+    if (car.fuelCount > car.maxCountFuel) car.fuelCount = car.maxCountFuel;
+    SaveAndRedrawGarage();
+}
+
+// After a fuel reward: the garage's gauge and start button, the wallet and the car records.
+void AdManager::SaveAndRedrawGarage() {
+    if (garageManager) {
+        garageManager->AllStatusForCurrentCar();
+        if (garageManager->startLevelButton) garageManager->startLevelButton->interactable = true;
+    }
+    if (SavedData::instance) SavedData::instance->Saved();
+    if (DataManager::instance) DataManager::instance->Saved();
+    if (garageManager) garageManager->CheckCurrectCarFuelCount();
+}
+
 void AdManager::GrantReward() {
     auto* wallet = SavedData::instance;
     auto* events = EventManager::instance;
@@ -130,24 +183,12 @@ void AdManager::GrantReward() {
             countAd += 1;
             ContinueWithTime(13);
             break;
-        case TypeRewardAds::moreFuelForCurrentCar: {
-            auto* cars = DataManager::instance;
-            auto* custom = CustomizationManager::instance;
-            if (!cars || !custom) break;
-            int index = custom->currentCarIndex;
-            if (index < 0 || index >= int(cars->cars.size())) break;
-            auto& car = cars->cars[size_t(index)];
-            car.fuelCount += car.maxCountFuel / 100.f * 33.f;
-            if (car.fuelCount > car.maxCountFuel) car.fuelCount = car.maxCountFuel;
-            if (garageManager) {
-                garageManager->AllStatusForCurrentCar();
-                if (garageManager->startLevelButton) garageManager->startLevelButton->interactable = true;
-            }
-            if (wallet) wallet->Saved();
-            cars->Saved();
-            if (garageManager) garageManager->CheckCurrectCarFuelCount();
+        case TypeRewardAds::moreFuelForCurrentCar:
+            RefuelGarageCar();
             break;
-        }
+        case TypeRewardAds::moreFuelForDrivenCar:
+            ContinueWithFuel();
+            break;
         case TypeRewardAds::moreLives:
             if (events) events->CheckCountLives('+', 1);
             if (wallet) wallet->Saved();

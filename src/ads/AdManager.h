@@ -1,8 +1,9 @@
 #pragma once
 // Shows advertisements through the advertising service and grants the
 // rewards of rewarded videos watched to the end; sells the continue of a
-// timed-out level for tokens. At most three continues of either kind follow
-// one opening of the level selection.
+// timed-out level for tokens. At most three continues for tokens or restarts
+// follow one opening of the level selection. A run that ran dry can go on
+// where it stopped for a video that refuels the car being driven.
 #include <string>
 #include <vector>
 
@@ -17,7 +18,13 @@ class GarageManager;
 class AdManager : public Cloneable<AdManager, Behaviour>, public AdListener {
 public:
     // The reward of the rewarded video last asked for.
-    enum class TypeRewardAds { moreTimeCount = 0, moreFuelForCurrentCar = 1, moreLives = 2, restartLevelAndPlusLive = 3 };
+    enum class TypeRewardAds {
+        moreTimeCount = 0,
+        moreFuelForCurrentCar = 1,
+        moreLives = 2,
+        restartLevelAndPlusLive = 3,
+        moreFuelForDrivenCar = 4,   // the empty-tank run goes on with a third of the tank
+    };
 
     static inline AdManager* instance = nullptr;               // the registered instance
     GarageManager* garageManager = nullptr;                    // redrawn after a fuel reward
@@ -41,6 +48,8 @@ public:
     void ShowAdRestartLevel();
     // Rewarded video for more time on a timed-out level.
     void ShowAdMoreTime();
+    // Rewarded video for a third of the driven car's tank, to go on with a run that ran dry.
+    void ShowAdMoreFuelForDrivenCar();
     // Continue of a timed-out level for tokens.
     void BuyContinueGame();
 
@@ -59,10 +68,14 @@ protected:
     void RegisterOperations() override;
 
 private:
-    static AdService* Service() { return AdService::current(); }
-    void CloseGameOverPanel();
-    void ContinueWithTime(float seconds);
-    void GrantReward();
+    static AdService* Service() { return AdService::current(); }   // the service in use, if any
+    void CloseGameOverPanel();            // "Close" on the game-over panel
+    void ContinueWithTime(float seconds); // a timed-out run goes on with this many seconds
+    void ContinueWithFuel();              // a run that ran dry goes on with fuel for the driven car
+    void ResumeRun();                     // back to play where the run stopped
+    void GrantReward();                   // the reward of the video watched to the end
+    void RefuelGarageCar();               // fuel for the car shown in the garage
+    void SaveAndRedrawGarage();           // saves after a fuel reward and redraws the garage
 };
 
 }  // namespace mr

@@ -4,11 +4,24 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 
 namespace mr {
+
+namespace {
+// How a result is named in the trace.
+const char* ResultName(ShowResult result) {
+    switch (result) {
+        case ShowResult::Finished: return "finished";
+        case ShowResult::Skipped: return "skipped";
+        case ShowResult::Failed: return "failed";
+    }
+    return "failed";
+}
+}  // namespace
 
 AdScreen::~AdScreen() {
     if (AdService::current() == this) AdService::SetCurrent(nullptr);
@@ -16,7 +29,7 @@ AdScreen::~AdScreen() {
 
 void AdScreen::Awake() {
     if (overlay) overlay->SetActive(false);
-    if (skipButton) skipButton->AddSceneAction([this] { SkipPressed(); });
+    if (closeButton) closeButton->AddSceneAction([this] { ClosePressed(); });
     if (!AdService::current()) AdService::SetCurrent(this);
 }
 
@@ -50,40 +63,49 @@ bool AdScreen::IsReady(const std::string& placementId) const {
 void AdScreen::Show(const std::string& placementId) {
     if (!shown.empty()) return;
     if (!IsReady(placementId)) {
-        pendingFinish.push_back({placementId, ShowResult::Failed});
+        pendingFinish.push_back({placementId, ShowResult::Failed, Time::frameCount});
         Tell([](AdListener& l) { l.OnAdError("advertisement not ready"); });
         return;
     }
-    readyAt.erase(placementId);   // a shown placement must be loaded again
+    readyAt.erase(placementId);   // used up until it is loaded again
+    Trace::Emit("ad_show", Json{{"placement", placementId}});
     Tell([&](AdListener& l) { l.OnAdStart(placementId); });
     if (forcedResult) {
-        pendingFinish.push_back({placementId, *forcedResult});
+        EndShow(placementId, *forcedResult);
         return;
     }
     shown = placementId;
     shownAt = Time::realtimeSinceStartup;
     timeScaleBefore = Time::timeScale;
     Time::timeScale = 0;   // the game holds still under the advertisement
-    if (titleText) titleText->text = testMode ? "Advertisement - Test" : "Advertisement";
-    if (bodyText) bodyText->text = Rewarded() ? "Watch to the end for your reward" : "A word from our sponsors";
-    if (skipLabel) skipLabel->text = Rewarded() ? "Skip (no reward)" : "Skip";
+    DressOverlay();
     if (overlay) overlay->SetActive(true);
-    Redraw(Rewarded() ? rewardedSeconds : interstitialSeconds, Rewarded() ? rewardedSeconds : interstitialSeconds);
+    Redraw(0, Length());
 }
 
-void AdScreen::SkipPressed() {
-    if (shown.empty()) return;
-    double elapsed = Time::realtimeSinceStartup - shownAt;
-    if (!Rewarded() && elapsed < skipAfterSeconds) return;
-    Finish(ShowResult::Skipped);
+void AdScreen::DressOverlay() {
+    const std::string test = testMode ? " - Test" : "";
+    if (titleText) titleText->text = (Rewarded() ? "Rewarded video" : "Advertisement") + test;
+    if (placementText) placementText->text = "Placement " + shown;
+    if (bodyText) bodyText->text = Rewarded() ? "Watch to the end for your reward" : "A word from our sponsors";
+    if (closeLabel) closeLabel->text = Rewarded() ? "Close (no reward)" : "Close";
 }
 
-void AdScreen::Finish(ShowResult result) {
+void AdScreen::ClosePressed() {
+    if (shown.empty() || Time::realtimeSinceStartup - shownAt < skipAfterSeconds) return;
     std::string placement = shown;
-    shown.clear();
-    if (overlay) overlay->SetActive(false);
-    Time::timeScale = timeScaleBefore;
-    Tell([&](AdListener& l) { l.OnAdFinish(placement, result); });
+    EndShow(placement, ShowResult::Skipped);
+}
+
+// The show is over: the overlay goes, the placement loads again, the result waits a frame.
+void AdScreen::EndShow(const std::string& placement, ShowResult result) {
+    if (!shown.empty()) {
+        shown.clear();
+        if (overlay) overlay->SetActive(false);
+        Time::timeScale = timeScaleBefore;
+    }
+    Load(placement);
+    pendingFinish.push_back({placement, result, Time::frameCount});
 }
 
 void AdScreen::Tell(const std::function<void(AdListener&)>& call) {
@@ -91,32 +113,47 @@ void AdScreen::Tell(const std::function<void(AdListener&)>& call) {
     for (AdListener* l : snapshot) call(*l);
 }
 
-void AdScreen::Redraw(double left, double length) {
-    if (countdownText) countdownText->text = std::to_string(int(std::ceil(std::max(0.0, left))));
-    if (progressBar) progressBar->fillAmount = length > 0 ? float(std::clamp(1 - left / length, 0.0, 1.0)) : 1;
-    if (skipButton && !Rewarded()) skipButton->interactable = length - left >= skipAfterSeconds;
+void AdScreen::Redraw(double elapsed, double length) {
+    double left = std::max(0.0, length - elapsed);
+    if (countdownText) countdownText->text = std::to_string(int(std::ceil(left))) + " s left";
+    if (progressBar) progressBar->fillAmount = length > 0 ? float(std::clamp(elapsed / length, 0.0, 1.0)) : 1;
+    bool closable = elapsed >= skipAfterSeconds;
+    if (closeButton && closeButton->gameObject->activeSelf() != closable) closeButton->gameObject->SetActive(closable);
 }
 
-void AdScreen::Update() {
-    auto finished = std::move(pendingFinish);
-    pendingFinish.clear();
-    for (auto& [placement, result] : finished) {
-        std::string p = placement;
-        ShowResult r = result;
-        Tell([&](AdListener& l) { l.OnAdFinish(p, r); });
+// Results of shows that ended in an earlier frame.
+void AdScreen::TellFinished() {
+    std::vector<PendingFinish> due;
+    auto later = std::stable_partition(pendingFinish.begin(), pendingFinish.end(),
+                                       [](const PendingFinish& p) { return p.frame < Time::frameCount; });
+    due.assign(pendingFinish.begin(), later);
+    pendingFinish.erase(pendingFinish.begin(), later);
+    for (const PendingFinish& p : due) {
+        Trace::Emit("ad_finish", Json{{"placement", p.placement}, {"result", ResultName(p.result)}});
+        Tell([&](AdListener& l) { l.OnAdFinish(p.placement, p.result); });
     }
+}
+
+void AdScreen::TellReady() {
     std::vector<std::string> nowReady;
     for (auto& [placement, at] : readyAt)
         if (!announced[placement] && Time::realtimeSinceStartup >= at) {
             announced[placement] = true;
             nowReady.push_back(placement);
         }
-    for (const std::string& p : nowReady) Tell([&](AdListener& l) { l.OnAdReady(p); });
+    for (const std::string& p : nowReady) {
+        Trace::Emit("ad_ready", Json{{"placement", p}});
+        Tell([&](AdListener& l) { l.OnAdReady(p); });
+    }
+}
+
+void AdScreen::Update() {
+    TellFinished();
+    TellReady();
     if (shown.empty()) return;
-    double length = Rewarded() ? rewardedSeconds : interstitialSeconds;
-    double left = length - (Time::realtimeSinceStartup - shownAt);
-    Redraw(left, length);
-    if (left <= 0) Finish(ShowResult::Finished);
+    double elapsed = Time::realtimeSinceStartup - shownAt;
+    Redraw(elapsed, Length());
+    if (elapsed >= Length()) EndShow(std::string(shown), ShowResult::Finished);
 }
 
 }  // namespace mr

@@ -1,9 +1,12 @@
 #pragma once
 // The built-in advertising service: a full-screen advertisement inside the
-// game, clearly marked, with a countdown. A placement becomes ready a moment
-// after it is loaded; an interstitial can be skipped early, a rewarded video
-// only by giving up its reward. A forced result (for tests) ends every shown
-// placement at once with that result.
+// game, clearly marked with its placement and the seconds left. A placement
+// becomes ready a moment after it is loaded, and is loaded again after every
+// show whatever its result, as ad networks do. A "close" appears once the
+// skip time has passed; closing a rewarded video early gives up its reward.
+// How a show ended is told to the listeners in the following frame. A forced
+// result (for tests) ends every shown placement at once with that result.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,16 +24,17 @@ class UIImage;
 class AdScreen : public Cloneable<AdScreen, Behaviour>, public AdService {
 public:
     GameObject* overlay = nullptr;        // the full-screen advertisement, hidden when none plays
-    UIText* titleText = nullptr;          // "Advertisement", with "Test" in test mode
+    UIText* titleText = nullptr;          // the kind of advertisement, marked "Test" in test mode
+    UIText* placementText = nullptr;      // the placement the advertisement stands for
     UIText* bodyText = nullptr;           // what the advertisement shows
     UIText* countdownText = nullptr;      // seconds left
-    UIButton* skipButton = nullptr;       // ends the advertisement early
-    UIText* skipLabel = nullptr;          // "Skip" or "Skip (no reward)"
+    UIButton* closeButton = nullptr;      // ends the advertisement early; shown after the skip time
+    UIText* closeLabel = nullptr;         // "Close", or "Close (no reward)" on a rewarded video
     UIImage* progressBar = nullptr;       // fills while the advertisement runs
     float readyDelay = 0.5f;              // real seconds from a load to ready
     float interstitialSeconds = 4;        // real seconds an interstitial runs
     float rewardedSeconds = 6;            // real seconds a rewarded video runs
-    float skipAfterSeconds = 1;           // an interstitial can be skipped after this
+    float skipAfterSeconds = 2;           // real seconds before the close appears
     std::optional<ShowResult> forcedResult;   // every placement ends at once with this
 
     ~AdScreen() override;
@@ -44,7 +48,9 @@ public:
     void Show(const std::string& placementId) override;
 
     bool initialized() const { return isInitialized; }
+    bool inTestMode() const { return testMode; }
     bool showing() const { return !shown.empty(); }
+    const std::string& showingPlacement() const { return shown; }   // "" when none plays
     const std::string& gameId() const { return identifier; }
 
     // Placements the game knows; both are loaded when the service starts.
@@ -56,22 +62,33 @@ protected:
     void Update() override;
 
 private:
-    void SkipPressed();
-    void Finish(ShowResult result);
-    void Tell(const std::function<void(AdListener&)>& call);
-    void Redraw(double left, double length);
-    bool Rewarded() const { return shown == kRewarded; }
+    // A show's result waiting for the next frame.
+    struct PendingFinish {
+        std::string placement;
+        ShowResult result;
+        long frame;   // the frame it ended in
+    };
 
-    bool isInitialized = false;
-    bool testMode = false;
-    std::string identifier;
-    std::vector<AdListener*> listeners;
+    void ClosePressed();                                              // the close button; ignored before the skip time
+    void EndShow(const std::string& placement, ShowResult result);    // overlay off, load again, result queued
+    void TellFinished();                                              // results of shows ended in an earlier frame
+    void TellReady();                                                 // placements whose load time has passed
+    void Tell(const std::function<void(AdListener&)>& call);          // every listener, over a copy of the list
+    void DressOverlay();                                              // the texts of the placement on screen
+    void Redraw(double elapsed, double length);                       // countdown, progress and the close button
+    bool Rewarded() const { return shown == kRewarded; }              // a rewarded video is on screen
+    double Length() const { return Rewarded() ? rewardedSeconds : interstitialSeconds; }   // seconds it runs
+
+    bool isInitialized = false;                // Initialize has been called
+    bool testMode = false;                     // test advertisements, marked on the overlay
+    std::string identifier;                    // the game identifier it was started with
+    std::vector<AdListener*> listeners;        // told about every placement
     std::map<std::string, double> readyAt;     // placement → real time it is ready
     std::map<std::string, bool> announced;     // ready already told to the listeners
     std::string shown;                         // the placement on screen ("" none)
-    double shownAt = 0;
-    float timeScaleBefore = 1;
-    std::vector<std::pair<std::string, ShowResult>> pendingFinish;   // told at the next frame
+    double shownAt = 0;                        // real time it went on screen
+    float timeScaleBefore = 1;                 // the time scale given back when it ends
+    std::vector<PendingFinish> pendingFinish;  // results told at the next frame
 };
 
 }  // namespace mr

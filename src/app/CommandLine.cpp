@@ -22,7 +22,7 @@ bool ParseFloat(const char* s, float& out) {
 std::string CommandLine::Usage() {
     return "usage: mazerally [--headless] [--dt S] [--frames N] [--seed N] [--trace] [--script FILE]\n"
            "                 [--screenshot FILE] [--size WxH] [--data-dir DIR] [--art-sheet FILE]\n"
-           "                 [--scene NAME] [--autopilot] [--ads finish|skip|fail]\n";
+           "                 [--scene NAME] [--autopilot] [--ads play|finish|skip|fail]\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine& o) {
@@ -66,10 +66,10 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
             if (!value(v) || !*v) return "--scene needs a scene name";
             o.scene = v;
         } else if (flag == "--ads") {
-            if (!value(v)) return "--ads needs finish, skip or fail";
+            if (!value(v)) return "--ads needs play, finish, skip or fail";
             o.adResult = v;
-            if (o.adResult != "finish" && o.adResult != "skip" && o.adResult != "fail")
-                return "--ads needs finish, skip or fail, not '" + o.adResult + "'";
+            if (o.adResult != "play" && o.adResult != "finish" && o.adResult != "skip" && o.adResult != "fail")
+                return "--ads needs play, finish, skip or fail, not '" + o.adResult + "'";
         } else if (flag == "--size") {
             int w = 0, h = 0;
             char x = 0, extra = 0;

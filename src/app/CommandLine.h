@@ -21,7 +21,7 @@ struct CommandLine {
     std::string artSheet;           // write every sprite into one PNG and stop
     std::string scene;              // start in a named scene ("visual-test", ...) instead of the game
     bool autopilot = false;         // the game plays itself
-    std::string adResult;           // advertisements: "finish", "skip" or "fail" every placement
+    std::string adResult;           // advertisements: "play" in the overlay, or "finish", "skip", "fail" at once
     bool help = false;              // print the usage and stop
 
     // Parses argv; on failure returns an error message naming the flag or value.

@@ -52,9 +52,7 @@ void LevelManager::StartLevel() {
     timeLess10Seconds = false;
     if (bus) {
         bus->StatusLevel(StatusCurrentLevel::start);
-        bus->PointsCurrentLevelEvent.Subscribe(this, &LevelManager::CurrentPointsLevel);
-        bus->CollectFlagsEvent.Subscribe(this, &LevelManager::CollectFrags);
-        bus->CheckCountLivesEvent.Subscribe(this, &LevelManager::CheckCountLives);
+        AttachCounters();
     }
     if (levelHelper)
         for (EnemyMotion* enemy : levelHelper->enemyMotions) {
@@ -101,6 +99,22 @@ void LevelManager::StartLevel() {
                                     {"rudders", countRudderInScene},
                                     {"mirrors", countRearViewMirror},
                                     {"carburetors", countCarburetorInScene}});
+}
+
+void LevelManager::AttachCounters() {
+    EventManager& bus = *EventManager::instance;
+    bus.PointsCurrentLevelEvent.Subscribe(this, &LevelManager::CurrentPointsLevel);
+    bus.CollectFlagsEvent.Subscribe(this, &LevelManager::CollectFrags);
+    bus.CheckCountLivesEvent.Subscribe(this, &LevelManager::CheckCountLives);
+}
+
+void LevelManager::ResumeCounters() {
+    if (!EventManager::instance) return;
+    EndLevel();
+    AttachCounters();
+    CurrentPointsLevel(0);
+    CollectFrags(0);
+    CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
 }
 
 void LevelManager::EndLevel() {

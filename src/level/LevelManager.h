@@ -71,6 +71,8 @@ public:
     void StartLevel();
     // Detaches the three counter handlers from the bus.
     void EndLevel();
+    // A run that goes on after its end (a continue): the counter handlers attached once and redrawn.
+    void ResumeCounters();
     // Empties the wall list and the road list; touches no tilemap.
     void ClearWallPropsInScene();
     // Hides the last run's items and road props.
@@ -101,6 +103,8 @@ private:
     void ChangeWallTileMap(Tilemap* tilemap);
     // Sprinkles the chapter's decoration tiles over the walls.
     void GenerateWallProps();
+    // Subscribes the three counter handlers to the bus.
+    void AttachCounters();
     // Redraws the lives counter.
     void CheckCountLives(char _char, int _newCount);
     // Redraws the points counter from the run's total.

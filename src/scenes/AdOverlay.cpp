@@ -36,10 +36,12 @@ AdScreen& AdOverlay::Build(Scene& scene) {
 
     GameObject& title = UiFactory::Rect(overlay, "AdTitle", {0.5f, 1}, {0, -90}, {1400, 110});
     service.titleText = &UiFactory::Text(title, "Advertisement", 76, true, UIText::Align::Center, UiFactory::kAccent);
+    GameObject& placement = UiFactory::Rect(overlay, "AdPlacement", {0.5f, 1}, {0, -190}, {1400, 70});
+    service.placementText = &UiFactory::Text(placement, "", 40, false);
     GameObject& body = UiFactory::Rect(overlay, "AdBody", {0.5f, 0.5f}, {0, 90}, {1400, 200});
     service.bodyText = &UiFactory::Text(body, "", 52, false);
-    GameObject& count = UiFactory::Rect(overlay, "AdCountdown", {0.5f, 0.5f}, {0, -90}, {400, 160});
-    service.countdownText = &UiFactory::Text(count, "", 120, true);
+    GameObject& count = UiFactory::Rect(overlay, "AdCountdown", {0.5f, 0.5f}, {0, -90}, {800, 160});
+    service.countdownText = &UiFactory::Text(count, "", 96, true);
 
     GameObject& barBack = UiFactory::Rect(overlay, "AdBarBack", {0.5f, 0.5f}, {0, -230}, {1000, 30});
     ui.Image(barBack, "ui_bar", Color::Hex(0x2c3d47));
@@ -49,11 +51,11 @@ AdScreen& AdOverlay::Build(Scene& scene) {
     fill.fillAmount = 0;
     service.progressBar = &fill;
 
-    GameObject& skip = ui.Button(overlay, "AdSkipButton", "Skip", {1, 0}, {-60, 60}, {520, 130}, UiFactory::kBack,
-                                 nullptr);
-    skip.GetComponent<RectTransform>()->pivot = {1, 0};
-    service.skipButton = skip.GetComponent<UIButton>();
-    service.skipLabel = skip.GetComponentInChildren<UIText>(true);
+    GameObject& close = ui.Button(overlay, "AdCloseButton", "Close", {1, 0}, {-60, 60}, {560, 130},
+                                  UiFactory::kBack, nullptr);
+    close.GetComponent<RectTransform>()->pivot = {1, 0};
+    service.closeButton = close.GetComponent<UIButton>();
+    service.closeLabel = close.GetComponentInChildren<UIText>(true);
     return service;
 }
 

@@ -103,7 +103,7 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
 
     GameObject& noFuel = group("ButtonsNullFuelCount", "Out of fuel");
     ui.Button(noFuel, "FuelAdButton", "+33% fuel video", {0.5f, 0.5f}, {0, 40}, {680, 140}, UiFactory::kGo,
-              [ads] { ads->ShowAddMoreFuelForCurrentCar(); });
+              [ads] { ads->ShowAdMoreFuelForDrivenCar(); });
 
     GameManager& game = *parts.gameManager;
     game.gameOverPanel = gameOver;

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/UIText.h"
 #include "play/GameManager.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
@@ -159,31 +160,51 @@ TEST_F(AdManagerTest, FourthContinueIsRefusedUntilTheCounterIsReset) {
     EXPECT_EQ(ads->NextContinuePrice(), 100);
 }
 
-TEST_F(AdManagerTest, SkippedVideoGrantsNothingAndDoesNotReload) {
+TEST_F(AdManagerTest, SkippedVideoGrantsNothingAndTheNextAskIsAnswered) {
     service->forcedResult = ShowResult::Skipped;
     wallet->livesCount = 1;
-    Step(2);
-    ASSERT_TRUE(service->IsReady(AdScreen::kRewarded));
     ads->ShowAdMoreLives();
     Step(2);
     EXPECT_EQ(wallet->livesCount, 1);
-    EXPECT_FALSE(service->IsReady(AdScreen::kRewarded)) << "a skipped video must not reload the placement";
+    EXPECT_EQ(ads->typeRewardAds, AdManager::TypeRewardAds::moreLives);
+    EXPECT_TRUE(service->IsReady(AdScreen::kRewarded)) << "the service loads a placement again after any show";
+    service->forcedResult = ShowResult::Finished;
+    ads->ShowAdMoreLives();
+    Step(2);
+    EXPECT_EQ(wallet->livesCount, 2);
 }
 
-TEST_F(AdManagerTest, FinishedInterstitialReloadsTheRewardedPlacementAndGrantsNothing) {
-    Step(2);
+TEST_F(AdManagerTest, FinishedInterstitialGrantsNothingAndBothPlacementsAreReadyAgain) {
     ads->typeRewardAds = AdManager::TypeRewardAds::moreLives;
     wallet->livesCount = 1;
-    service->forcedResult = ShowResult::Skipped;
-    service->Show(AdScreen::kRewarded);   // used up, and a skip does not reload it
-    Step(2);
-    ASSERT_FALSE(service->IsReady(AdScreen::kRewarded));
-    service->forcedResult = ShowResult::Finished;
-    ASSERT_TRUE(service->IsReady(AdScreen::kInterstitial));
-    ads->ShowInterAd();
-    Step(2);
+    for (int show = 0; show < 2; ++show) {
+        ASSERT_TRUE(service->IsReady(AdScreen::kInterstitial)) << "show " << show;
+        ads->ShowInterAd();
+        Step(2);
+    }
     EXPECT_EQ(wallet->livesCount, 1);
+    EXPECT_TRUE(service->IsReady(AdScreen::kInterstitial));
     EXPECT_TRUE(service->IsReady(AdScreen::kRewarded));
+}
+
+TEST_F(AdManagerTest, RestartOfferIsTakenUpToItsCountLimit) {
+    struct Case { int countAd; bool taken; };
+    service->forcedResult.reset();   // the overlay plays, so the offer's own effects can be seen
+    for (Case c : {Case{2, true}, Case{3, false}}) {
+        level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
+        game->gameOverPanel->SetTrigger("Open");
+        Step();
+        ASSERT_TRUE(service->IsReady(AdScreen::kRewarded));
+        ads->countAd = c.countAd;
+        ads->ShowAdRestartLevel();
+        Step();
+        EXPECT_EQ(ads->countAd, c.taken ? c.countAd + 1 : c.countAd) << "countAd " << c.countAd;
+        EXPECT_EQ(service->showingPlacement(), c.taken ? AdScreen::kRewarded : "") << "countAd " << c.countAd;
+        EXPECT_EQ(game->gameOverPanel->IsInState("Open"), !c.taken) << "countAd " << c.countAd;
+        EXPECT_EQ(ads->typeRewardAds == AdManager::TypeRewardAds::restartLevelAndPlusLive, c.taken);
+        ads->typeRewardAds = AdManager::TypeRewardAds::moreTimeCount;
+        Step(int(service->rewardedSeconds * 60) + 60);   // the video ends and the placement loads again
+    }
 }
 
 TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
@@ -207,6 +228,39 @@ TEST_F(AdManagerTest, MoreTimeVideoContinuesWithThirteenSeconds) {
     EXPECT_NEAR(level->timeCount, 13, 0.05);
     EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
     EXPECT_EQ(ads->countAd, 1);
+}
+
+// The service is started with the identifier of the build and the test flag of the scene.
+TEST(AdManagerStartUp, InitialisesTheServiceWithTheBuildsIdentifierAndTestMode) {
+    struct Case { bool playStore, testMode; const char* gameId; const char* title; };
+    AdManager::playStoreId = "play-id";
+    AdManager::appleStoreId = "apple-id";
+    for (Case c : {Case{true, true, "play-id", "Advertisement - Test"}, Case{false, false, "apple-id", "Advertisement"},
+                   Case{true, false, "play-id", "Advertisement"}}) {
+        Time::Reset();
+        AdService::SetCurrent(nullptr);
+        Scene scene{"startup"};
+        GameObject& o = scene.CreateObject("Ads");
+        auto& service = o.AddComponent<AdScreen>();
+        UIText& title = scene.CreateObject("AdTitle").AddComponent<UIText>();
+        service.titleText = &title;
+        auto& ads = o.AddComponent<AdManager>();
+        ads.playStore = c.playStore;
+        ads.testMode = c.testMode;
+        scene.Begin();
+        for (int frame = 0; frame < 2; ++frame) {   // started, then loaded
+            Time::Advance(1.f);
+            scene.Frame();
+        }
+        EXPECT_TRUE(service.initialized());
+        EXPECT_EQ(service.gameId(), c.gameId) << "playStore " << c.playStore;
+        EXPECT_EQ(service.inTestMode(), c.testMode);
+        ASSERT_TRUE(service.IsReady(AdScreen::kInterstitial));
+        ads.ShowInterAd();
+        EXPECT_EQ(title.text, c.title) << "the overlay marks test advertisements";
+        AdService::SetCurrent(nullptr);
+    }
+    AdManager::playStoreId = AdManager::appleStoreId = "";
 }
 
 }  // namespace

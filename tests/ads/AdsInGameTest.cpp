@@ -1,15 +1,24 @@
-// The continue offers in the real main scene: a time-out continued for tokens
-// plays on with 7 seconds; a crash with no lives left, restarted for a video
-// watched to the end, plays on with one life.
+// Advertisements in the real main scene, through the real overlay: offers
+// answered again after a skipped video, an interstitial after every crash
+// that leaves lives, the continues for tokens, for a restart and for fuel.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "../menus/MainSceneWorld.h"
+#include "ads/AdManager.h"
 #include "ads/AdScreen.h"
-#include "level/LevelHelper.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
+#include "engine/UIButton.h"
+#include "engine/UIText.h"
+#include "garage/GarageManager.h"
+#include "level/ItemCollect.h"
+#include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
+#include "save/DataManager.h"
 #include "save/SavedData.h"
 
 namespace mr {
@@ -40,7 +49,122 @@ protected:
         return o && o->activeInHierarchy();
     }
     AdScreen& Service() { return *dynamic_cast<AdScreen*>(AdService::current()); }
+    // The text of a text object, or "(none)".
+    std::string TextOf(const std::string& name) {
+        GameObject* o = scene.Find(name);
+        UIText* t = o ? o->GetComponentInChildren<UIText>(true) : nullptr;
+        return t ? t->text : "(none)";
+    }
+    // The first enemy car drives into the player's car.
+    void Crash() {
+        LevelHelper& level = *LevelManager::instance->levelHelper;
+        ASSERT_FALSE(level.enemyMotions.empty());
+        level.enemyMotions[0]->gameObject->transform.SetPosition(level.carPlayer->transform.position());
+        Frames(2);
+    }
+    // A flag of the run is put under the player's car, and the counters have time to count it in.
+    void PickUpAFlag() {
+        LevelManager& level = *LevelManager::instance;
+        for (ItemCollect* item : level.itemInScene)
+            if (item && item->gameObject->tag == "Flag" && item->gameObject->activeInHierarchy()) {
+                item->gameObject->transform.SetPosition(level.levelHelper->carPlayer->transform.position());
+                break;
+            }
+        Seconds(2);
+    }
+    // What the flag and points counters of the level screen show, and what they should show.
+    std::pair<std::string, std::string> Counters() const {
+        const LevelManager& level = *LevelManager::instance;
+        return {level.FlagsCountText->text + " flags, " + level.PointsCountText->text + " points",
+                std::to_string(level.countCollectFlags) + "/" + std::to_string(level.maxCountFlagInLevel) + " flags, " +
+                    std::to_string(level.countPoints) + " points"};
+    }
+    // The trace events of one kind written so far.
+    std::vector<Json> Events(const std::string& ev) const {
+        std::vector<Json> found;
+        std::istringstream lines(trace.str());
+        for (std::string line; std::getline(lines, line);) {
+            Json j;
+            if (ParseJson(line, j) && j.is_object() && j.value("ev", "") == ev) found.push_back(j);
+        }
+        return found;
+    }
+    // How often a placement was put on screen.
+    int Shows(const std::string& placement) const {
+        int n = 0;
+        for (const Json& e : Events("ad_show")) n += e.value("placement", "") == placement;
+        return n;
+    }
+    // A saved car's fuel as the file on disk has it.
+    float SavedFuel(int car) {
+        std::string text;
+        Json j;
+        if (!Storage::ReadAll((dir / "Data.json").string(), text) || !ParseJson(text, j)) return -1;
+        return j["cars"][size_t(car)].value("fuelCount", -1.f);
+    }
 };
+
+TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyIsOfferedAgainAndTheNextOneWatchedPays) {
+    Wallet(2, 0);
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Tap("LifeAdButton")) << round;
+        ASSERT_EQ(Service().showingPlacement(), AdScreen::kRewarded) << "round " << round;
+        Seconds(2.2f);
+        ASSERT_TRUE(Tap("AdCloseButton")) << round;
+        Frames(1);
+        EXPECT_EQ(SavedData::instance->livesCount, 2 + round) << "a video closed early pays nothing";
+        Seconds(0.6f);
+        ASSERT_TRUE(Tap("LifeAdButton")) << round;
+        ASSERT_EQ(Service().showingPlacement(), AdScreen::kRewarded) << "asked again after a skip, round " << round;
+        Seconds(6.2f);
+        EXPECT_EQ(SavedData::instance->livesCount, 3 + round) << "round " << round;
+        Seconds(0.6f);
+    }
+    EXPECT_EQ(Shows(AdScreen::kRewarded), 6);
+}
+
+TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAfterTheSkipTime) {
+    Wallet(4, 0);
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("LifeAdButton"));
+    ASSERT_TRUE(Shown("Advertisement"));
+    EXPECT_EQ(TextOf("AdTitle"), "Rewarded video - Test");
+    EXPECT_EQ(TextOf("AdPlacement"), "Placement Rewarded_Android");
+    EXPECT_EQ(TextOf("AdCountdown"), "6 s left");
+    EXPECT_FALSE(Shown("AdCloseButton"));
+    Seconds(1.5f);
+    EXPECT_EQ(TextOf("AdCountdown"), "5 s left");
+    EXPECT_FALSE(Shown("AdCloseButton")) << "no close before the skip time";
+    Seconds(0.6f);
+    ASSERT_TRUE(Shown("AdCloseButton"));
+    EXPECT_EQ(TextOf("AdCloseButton"), "Close (no reward)");
+    int frames = 0;
+    while (Shown("Advertisement") && frames++ < 600) Frames(1);
+    EXPECT_NEAR(frames / 60.f, 6 - 2.1f, 0.1f) << "the video runs its six seconds";
+    EXPECT_EQ(SavedData::instance->livesCount, 4) << "the result is told in the next frame";
+    Frames(1);
+    EXPECT_EQ(SavedData::instance->livesCount, 5);
+}
+
+TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
+    Wallet(5, 0);
+    IntoLevelOne();
+    for (int crash = 1; crash <= 2; ++crash) {
+        Crash();
+        EXPECT_EQ(SavedData::instance->livesCount, 5 - crash);
+        ASSERT_EQ(Service().showingPlacement(), AdScreen::kInterstitial) << "crash " << crash;
+        EXPECT_EQ(TextOf("AdTitle"), "Advertisement - Test");
+        EXPECT_EQ(TextOf("AdPlacement"), "Placement Interstitial_Android");
+        Seconds(4.2f);
+        EXPECT_FALSE(Service().showing());
+        Seconds(3);
+        ASSERT_EQ(Status(), StatusCurrentLevel::process) << "crash " << crash;
+    }
+    EXPECT_EQ(Shows(AdScreen::kInterstitial), 2);
+}
 
 TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     Wallet(5, 1000);
@@ -53,7 +177,10 @@ TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     EXPECT_EQ(SavedData::instance->tokensCount, 700);
     EXPECT_EQ(Status(), StatusCurrentLevel::process);
     EXPECT_NEAR(LevelManager::instance->timeCount, 7, 0.05);
-    Seconds(6.5f);
+    PickUpAFlag();
+    EXPECT_EQ(LevelManager::instance->countCollectFlags, 1);
+    EXPECT_EQ(Counters().first, Counters().second) << "the counters count on";
+    Seconds(4);
     EXPECT_EQ(Status(), StatusCurrentLevel::process) << "the run goes on for its 7 seconds";
     Seconds(1);
     EXPECT_EQ(Status(), StatusCurrentLevel::nullTime);
@@ -66,20 +193,88 @@ TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLi
     Service().forcedResult = ShowResult::Finished;
     Wallet(1, 0);
     IntoLevelOne();
-    LevelHelper& level = *LevelManager::instance->levelHelper;
-    ASSERT_FALSE(level.enemyMotions.empty());
-    level.enemyMotions[0]->gameObject->transform.SetPosition(level.carPlayer->transform.position());
-    Frames(2);
+    Crash();
     ASSERT_EQ(Status(), StatusCurrentLevel::collsionEmemy);
     EXPECT_EQ(SavedData::instance->livesCount, 0);
     Seconds(1);
     ASSERT_TRUE(Shown("RestartAdButton"));
+    size_t startsBefore = Events("level_start").size();
     ASSERT_TRUE(Tap("RestartAdButton"));
+    Frames(1);
+    auto finished = Events("ad_finish");
+    ASSERT_FALSE(finished.empty());
+    auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), startsBefore + 1) << "the reward starts the level run at once";
+    EXPECT_EQ(starts.back().value("frame", -1), finished.back().value("frame", -2));
+    EXPECT_EQ(Status(), StatusCurrentLevel::start);
     Seconds(4);
+    EXPECT_EQ(Events("level_start").size(), startsBefore + 2) << "and the loading transition starts it again";
     EXPECT_EQ(SavedData::instance->livesCount, 1);
     EXPECT_EQ(Status(), StatusCurrentLevel::process);
     EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
     EXPECT_NEAR(LevelManager::instance->timeCount, 66, 4) << "a fresh run";
+}
+
+TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesOn) {
+    Service().forcedResult = ShowResult::Finished;
+    Wallet(5, 0);
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("GarageRight"));   // the garage now centres a car that is not driven
+    Seconds(1);
+    ASSERT_TRUE(Tap("GarageBackButton"));
+    Seconds(1.5f);
+    auto& cars = DataManager::instance->cars;
+    ASSERT_EQ(DataManager::instance->currentCar, 0);
+    const float tank = cars[0].maxCountFuel;
+    const float otherFuel = cars[1].fuelCount;
+    IntoLevelOne();
+    LevelManager::instance->fuelCount = 0.5f;   // nearly empty
+    Seconds(1);
+    ASSERT_EQ(Status(), StatusCurrentLevel::nullFuel);
+    ASSERT_TRUE(Shown("FuelAdButton"));
+    LevelManager& level = *LevelManager::instance;
+    const float timeLeft = level.timeCount;
+    ASSERT_TRUE(Tap("FuelAdButton"));
+    Frames(1);
+    EXPECT_EQ(Status(), StatusCurrentLevel::process);
+    EXPECT_NEAR(level.fuelCount, tank / 100 * 33, 0.02f);
+    EXPECT_FLOAT_EQ(cars[0].fuelCount, level.fuelCount) << "the driven car gets the fuel";
+    EXPECT_NEAR(SavedFuel(0), tank / 100 * 33, 0.02f) << "and its record is saved";
+    EXPECT_FLOAT_EQ(cars[1].fuelCount, otherFuel) << "the centred car of the garage gets nothing";
+    EXPECT_EQ(AdManager::instance->countAd, 1) << "counted as a continue, like the more-time video";
+    Seconds(1);
+    EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
+    EXPECT_NEAR(level.timeCount, timeLeft - 1, 0.05f) << "the clock counts on";
+    EXPECT_NEAR(level.fuelCount, tank / 100 * 33 - 1, 0.05f) << "and so does the tank";
+    PickUpAFlag();
+    EXPECT_EQ(level.countCollectFlags, 1);
+    EXPECT_EQ(Counters().first, Counters().second) << "the counters count on";
+}
+
+TEST_F(AdsInGameTest, AGarageFuelVideoSavesBothFilesAndRedrawsTheGarage) {
+    Service().forcedResult = ShowResult::Finished;
+    Wallet(5, 0);
+    auto& car = DataManager::instance->cars[0];
+    car.fuelCount = 0;
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("PlayCarButton"));
+    Seconds(1);
+    GarageManager& garage = *AdManager::instance->garageManager;
+    ASSERT_FALSE(garage.startLevelButton->interactable);
+    ASSERT_EQ(garage.fuelCountCurrentCar->text, "0%");
+    size_t savesBefore = Events("save").size();
+    ASSERT_TRUE(Tap("GarageFuelAdButton"));
+    Frames(1);
+    EXPECT_FLOAT_EQ(car.fuelCount, car.maxCountFuel / 100.f * 33.f);
+    EXPECT_EQ(garage.fuelCountCurrentCar->text, "33%");
+    EXPECT_TRUE(garage.startLevelButton->interactable);
+    auto saves = Events("save");
+    std::vector<std::string> files;
+    for (size_t i = savesBefore; i < saves.size(); ++i) files.push_back(saves[i].value("file", ""));
+    EXPECT_EQ(files, (std::vector<std::string>{"DataTokens.json", "Data.json"}));
+    EXPECT_FLOAT_EQ(SavedFuel(0), car.maxCountFuel / 100.f * 33.f);
 }
 
 TEST_F(AdsInGameTest, TheLifeOfferShowsWhileLivesAreShortAndAWatchedVideoAddsOne) {
