@@ -126,6 +126,20 @@ try {
       check(await game.until(async () => Math.abs((await game.position('Carousel')).x - home.x) < 0.01, 5000),
         'a swipe back did not return the carousel to the first car');
     }],
+    ['the canvas shows every landscape from 4:3 to 21:9 whole and unstretched, at twice the page pixels', async () => {
+      for (const [width, height, aspect] of [[800, 600, 4 / 3], [1050, 450, 21 / 9], [1200, 400, 21 / 9], [844, 390, 844 / 390]]) {
+        await game.page.setViewportSize({ width, height });
+        const fits = await game.until(async () => {
+          const [left, top, w, h, pw, ph] = await game.page.evaluate(() => {
+            const r = Module.canvas.getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height, Module.canvas.width, Module.canvas.height];
+          });
+          return left >= 0 && top >= 0 && left + w <= width + 0.5 && top + h <= height + 0.5 &&
+            Math.abs(w / h - aspect) < 0.01 && Math.abs(pw / w - 2) < 0.01 && Math.abs(ph / h - 2) < 0.01;
+        }, 5000);
+        check(fits, `a ${width} x ${height} page does not show the canvas whole at the ${aspect.toFixed(2)} aspect, twice its pixels`);
+      }
+    }],
   ]);
   const fatal = game ? game.fatalErrors() : [];
   if (fatal.length) {

@@ -2,9 +2,8 @@
 
 #include <AL/al.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
-#define GLFW_INCLUDE_ES2
-#include <GLFW/glfw3.h>
 
 #include "device/web/SaveMirror.h"
 #include "engine/Application.h"
@@ -25,9 +24,10 @@ void BrowserPage::BeforeFrame() {
     int width = EM_ASM_INT({ return Module.mazerallyPage.drawingSize()[0]; });
     int height = EM_ASM_INT({ return Module.mazerallyPage.drawingSize()[1]; });
     if (width <= 0 || height <= 0) return;
-    int now = 0, nowHeight = 0;
-    window.WindowSize(now, nowHeight);
-    if (width != now || height != nowHeight) glfwSetWindowSize(window.handle(), width, height);
+    // Set on the canvas itself: the window library's resize would also leave full screen.
+    int canvasWidth = 0, canvasHeight = 0;
+    emscripten_get_canvas_element_size("#canvas", &canvasWidth, &canvasHeight);
+    if (width != canvasWidth || height != canvasHeight) emscripten_set_canvas_element_size("#canvas", width, height);
 }
 
 void BrowserPage::FirstFrameDrawn() { EM_ASM({ Module.mazerallyPage.firstFrame(); }); }
