@@ -1,6 +1,7 @@
 // Loads the web build in headless Chromium and waits for the game to report
 // its first drawn frame, then checks that the visual test scene is drawn (not
-// one flat colour), that the loading indicator is gone, and that the build
+// one flat colour), that the loading indicator fills while the build arrives
+// and is gone with the first frame, and that the build
 // ships each file it needs once and nothing else. Prints the first-frame time
 // of five loads and the download sizes.
 // Usage: node first-frame.mjs BUILD_DIR [SCREENSHOT.png]
@@ -34,6 +35,29 @@ async function colourCount(page, png) {
 
 try {
   await run([
+    ['on a slow network the loading bar shows from the start and fills until the first frame', async () => {
+      const page = await browser.context.newPage();
+      // Every width the bar takes, recorded by the page itself (its script may hold the page busy).
+      await page.addInitScript(() => {
+        window.barWidths = [];
+        new MutationObserver(() => {
+          const fill = document.getElementById('loading-fill');
+          if (fill && fill.style.width !== window.barWidths[window.barWidths.length - 1]) window.barWidths.push(fill.style.width);
+        }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['style'] });
+      });
+      const cdp = await browser.context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 200000, uploadThroughput: 100000 });
+      await page.goto(`${server.url}?args=${encodeURIComponent('--scene visual-test')}`, { waitUntil: 'commit' });
+      await page.waitForSelector('#loading', { state: 'visible', timeout: 10000 });
+      await page.waitForFunction(() => window.mazerallyFirstFrame === true, null, { timeout: 120000 });
+      const widths = (await page.evaluate(() => window.barWidths)).filter(Boolean).map(parseFloat);
+      check(widths.length >= 3 && widths.every((w, i) => i === 0 || w >= widths[i - 1]),
+        `the bar did not fill step by step: ${widths}`);
+      await page.waitForTimeout(200);
+      check(!(await page.isVisible('#loading')), 'the loading bar stayed after the first frame');
+      await page.close();
+    }],
     ['the first frame is drawn, the loading indicator goes', async () => {
       const game = await GamePage.open(browser.context, server.url, '--scene visual-test');
       const size = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);

@@ -16,6 +16,11 @@ async function shot(name) {
   if (shots) await game.page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
+// The game's master volume in the browser's audio graph (null without sound).
+async function volume() {
+  return game.page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.gain.gain.value : null));
+}
+
 // Whether a named object is on the screen now.
 async function shown(name) { return (await game.rect(name)) !== null; }
 
@@ -62,7 +67,7 @@ try {
       check(await game.until(async () => !(await shown('TutorialContinueButton')), 5000), 'the hint stayed open');
       check(await game.until(() => game.of('points').some((e) => e.value >= 45), 5000), 'the item brought no points');
     }],
-    ['portrait shows the turn prompt and pauses; landscape brings the game back', async () => {
+    ['portrait shows the turn prompt, pauses and silences; landscape brings the game back', async () => {
       if (await game.until(() => shown('TutorialContinueButton'), 500)) {
         await game.until(async () => { await game.tap('TutorialContinueButton'); return !(await shown('TutorialContinueButton')); }, 15000);
       }
@@ -71,9 +76,11 @@ try {
       await game.page.setViewportSize({ width: 390, height: 844 });
       check(await game.waitEvent('status', 'pause', from, 5000), 'turning upright did not pause the run');
       check(await game.page.isVisible('#turn'), 'no turn prompt in portrait');
+      check(await volume() === 0, 'the game is not silent in portrait');
       await shot('phone-portrait');
       await game.page.setViewportSize({ width: 844, height: 390 });
       check(!(await game.page.isVisible('#turn')), 'the turn prompt stayed in landscape');
+      check(await volume() === 1, 'the sound did not come back in landscape');
       check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu after turning back');
       const back = game.events.length;
       await game.tap('ContinueButton');
