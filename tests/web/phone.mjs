@@ -102,6 +102,35 @@ try {
       const pressed = game.events.slice(after).filter((e) => e.ev === 'status' || e.ev === 'screen');
       check(pressed.length === 0, `the empty tap pressed something: ${JSON.stringify(pressed)}`);
     }],
+    ['one thumb holds the joystick while another finger taps pause', async () => {
+      const joystick = await game.rect('Joystick');
+      const pause = await game.rect('PauseButton');
+      const cx = joystick.x + joystick.w / 2, cy = joystick.y + joystick.h / 2;
+      // A first-time hint (the car may reach a new kind of item) covers the screen: continue it and try again.
+      let paused = false;
+      for (let tries = 0; tries < 4 && !paused; ++tries) {
+        if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
+        const from = game.events.length;
+        const thumb = { x: cx, y: cy, id: 41 + 2 * tries };
+        await game.touch('touchStart', [thumb]);
+        const held = { ...thumb, x: cx + joystick.w * 0.4 };
+        await game.touch('touchMove', [{ ...thumb, x: cx + joystick.w * 0.2 }]);
+        await game.touch('touchMove', [held]);
+        const finger = { x: pause.x + pause.w / 2, y: pause.y + pause.h / 2, id: 42 + 2 * tries };
+        await game.touch('touchStart', [held, finger]);
+        await game.page.waitForTimeout(60);
+        await game.touch('touchEnd', [finger]);   // the lifted finger (the thumb stays down)
+        paused = await game.waitEvent('status', 'pause', from, 3000);
+        await game.touch('touchEnd', [held]);
+        if (!paused) await game.until(() => shown('TutorialContinueButton'), 8000);
+      }
+      check(paused, 'the second finger did not press pause');
+      const from = game.events.length;
+      check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu');
+      await game.page.waitForTimeout(600);
+      await game.tap('ContinueButton');
+      check(await game.waitEvent('status', 'process', from, 5000), 'continue did not resume');
+    }],
     ['a swipe turns the level list and the garage carousel', async () => {
       await game.tap('PauseButton');
       check(await game.until(() => shown('PauseMenuButton'), 5000), 'no pause menu');
