@@ -22,7 +22,8 @@ bool ParseFloat(const char* s, float& out) {
 std::string CommandLine::Usage() {
     return "usage: mazerally [--headless] [--dt S] [--frames N] [--seed N] [--trace] [--script FILE]\n"
            "                 [--screenshot FILE] [--size WxH] [--data-dir DIR] [--art-sheet FILE]\n"
-           "                 [--scene NAME] [--autopilot] [--ads play|finish|skip|fail]\n";
+           "                 [--scene NAME] [--autopilot] [--autopilot-player expert|human]\n"
+           "                 [--ads play|finish|skip|fail]\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine& o) {
@@ -65,6 +66,12 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
         } else if (flag == "--scene") {
             if (!value(v) || !*v) return "--scene needs a scene name";
             o.scene = v;
+        } else if (flag == "--autopilot-player") {
+            if (!value(v)) return "--autopilot-player needs expert or human";
+            o.autopilotPlayer = v;
+            if (o.autopilotPlayer != "expert" && o.autopilotPlayer != "human")
+                return "--autopilot-player needs expert or human, not '" + o.autopilotPlayer + "'";
+            o.autopilot = true;
         } else if (flag == "--ads") {
             if (!value(v)) return "--ads needs play, finish, skip or fail";
             o.adResult = v;

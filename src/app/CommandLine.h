@@ -21,6 +21,7 @@ struct CommandLine {
     std::string artSheet;           // write every sprite into one PNG and stop
     std::string scene;              // start in a named scene ("visual-test", ...) instead of the game
     bool autopilot = false;         // the game plays itself
+    std::string autopilotPlayer = "expert";   // as whom: "expert" sees the whole maze, "human" only the screen
     std::string adResult;           // advertisements: "play" in the overlay, or "finish", "skip", "fail" at once
     bool help = false;              // print the usage and stop
 

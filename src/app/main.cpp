@@ -59,6 +59,8 @@ bool OpenFirstScene(const mr::CommandLine& cli) {
     mr::VisualTestScene::Register();
     // The game plays itself in every scene; beside a script it only drives, the script has the menus.
     if (cli.autopilot) mr::AutopilotBehaviour::InstallInEveryScene(!cli.script.empty());
+    if (cli.autopilot && cli.autopilotPlayer == "human")
+        mr::AutopilotBehaviour::Shared().driver.BeHumanLike(cli.seed.value_or(1));
     std::string name = cli.scene.empty() ? mr::FirstSceneName() : cli.scene;
     try {
         mr::SceneManager::LoadScene(name);

@@ -81,10 +81,13 @@ void AutopilotPlayer::Step(Scene& scene) {
         return;
     }
     // A tap that led nowhere (missed, or refused by the game) may be tried again after a while.
-    if (answered && ++answeredFrames > 600) answered = false;
+    if (answered && ++answeredFrames > 600) {
+        answered = false;
+        fruitless = true;
+    }
     LevelManager* level = LevelManager::instance;
     const bool onLevel = level && level->gameObject && level->gameObject->scene() == &scene && LevelScreenShown();
-    if (onLevel != wasOnLevel) answered = false;
+    if (onLevel != wasOnLevel) answered = fruitless = false;
     wasOnLevel = onLevel;
     if (onLevel) {
         garageTokens = -1;
@@ -142,6 +145,10 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
             recorded = false;
             runFrames = 0;
             fuelAtStart = level.fuelCount;
+            // A person who crashed has watched the enemies' rounds and drives the retry knowing them.
+            const bool retryAfterCrash = !journal.runs.empty() && journal.runs.back().level == level.currentLevel &&
+                                         journal.runs.back().result == StatusCurrentLevel::collsionEmemy;
+            driver.sight.LearnRounds(retryAfterCrash);
             driver.Reset();
         }
         ++runFrames;
@@ -177,7 +184,8 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     }
     doing = "lost";
     // No lives after a crash: the video that restarts with a life, as a player would.
-    if (status == StatusCurrentLevel::collsionEmemy && index.Shown("RestartAdButton")) {
+    // (A video that did not come, or that the game no longer offers, leaves the menu button.)
+    if (status == StatusCurrentLevel::collsionEmemy && index.Shown("RestartAdButton") && !fruitless) {
         AnswerOnce(scene, "RestartAdButton");
         return;
     }
@@ -224,6 +232,11 @@ void AutopilotPlayer::StepMenus(Scene& scene) {
         doing = "levels";
         if (wantGarage) {
             TapWhenReady(scene, "LevelSelectBackButton");
+            return;
+        }
+        // Out of lives: the video that gives one, as the level selection offers.
+        if (SavedData::instance && SavedData::instance->livesCount <= 0 && index.Shown("LifeAdButton")) {
+            AnswerOnce(scene, "LifeAdButton");
             return;
         }
         const std::string name = "Level" + std::to_string(next + 1);

@@ -61,6 +61,7 @@ private:
     float fuelAtStart = 0;       // the tank when the run began
     bool answered = false;       // a tap that leads on has been given and the screen has not moved yet
     int answeredFrames = 0;      // frames since it was given
+    bool fruitless = false;      // such a tap led nowhere on this screen (an offer that did not come)
     bool wasOnLevel = false;     // the level screen was up at the last step
     int tokensSeen = 0;          // the wallet during the run, before any win paid
     int garageTokens = -1;       // the wallet at the last garage frame (-1: not there)

@@ -1,5 +1,7 @@
 #include "autopilot/EnemyTrack.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "play/EnemyMotion.h"
 
@@ -16,6 +18,7 @@ EnemyTrack EnemyTrack::Of(const EnemyMotion& enemy) {
 }
 
 Vec2 EnemyTrack::At(float seconds) const {
+    if (straight) return position + velocity * std::max(seconds, 0.f);
     const int n = int(loop.size());
     if (n == 0 || speed <= 0 || seconds <= 0) return position;
     Vec2 p = position;

@@ -15,6 +15,8 @@ struct EnemyTrack {
     int indexTarget = 0;        // the waypoint it drives to
     float speed = 2;            // world units per second
     float turnPause = 1.f / 60; // seconds it stands on a waypoint while it turns (one frame)
+    bool straight = false;      // guessed by eye: it goes straight on at `velocity`, the loop unknown
+    Vec2 velocity;              // world units per second, for a straight guess
 
     // The track of a live enemy car (its current position and waypoint).
     static EnemyTrack Of(const EnemyMotion& enemy);

@@ -60,15 +60,26 @@ float ErrandPicker::TourSeconds(const LevelSnapshot& level) const {
 Errand ErrandPicker::Pick(const LevelSnapshot& level) const {
     Errand errand;
     const float speed = std::max(level.carSpeed, 0.1f);
-    if (level.parkingOpen || level.flags.empty()) {
+    // Nothing known to go for (flags or the parking not yet seen): on into the unseen road.
+    auto explore = [&] {
+        if (!level.frontier.empty()) {
+            errand.kind = Errand::Kind::Explore;
+            errand.goals = level.frontier;
+        }
+        return errand;
+    };
+    const bool flagsLeft = !level.flags.empty() || (!level.parkingOpen && !level.frontier.empty());
+    if (level.parkingOpen || !flagsLeft) {
+        if (!level.goalKnown) return explore();
         errand.kind = Errand::Kind::Parking;
         errand.goals = {level.goal};
         return errand;
     }
+    if (level.flags.empty()) return explore();
     const MazeGrid open = level.OpenGrid();
     const DistanceField fromCar(open, {level.carTarget});
     const auto [flag, toFlag] = Nearest(fromCar, level.flags);
-    if (toFlag == kFar) return errand;
+    if (toFlag == kFar) return explore();
     errand.kind = Errand::Kind::Flag;
     errand.goals = {flag};
 

@@ -1,10 +1,15 @@
 #include "autopilot/LevelDriver.h"
 
+#include <algorithm>
+
 #include "autopilot/LevelSnapshot.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "play/CameraController.h"
 #include "play/MazeMover.h"
 
 namespace mr {
@@ -19,7 +24,18 @@ int ItemsLeft(const LevelManager& level) {
 }
 }  // namespace
 
+void LevelDriver::BeHumanLike(unsigned long long personSeed) {
+    humanLike = true;
+    seed = personSeed;
+    // Straight-line guesses go wrong quickly: a person looks about a second ahead.
+    horizon = 1.0f;
+    // The aim spreads about 12 degrees; the thumb rests between a fifth and two fifths out.
+    hand.Imprecise(0.21f, 0.1f, seed * 2 + 1);
+}
+
 void LevelDriver::Reset() {
+    ++seed;
+    if (humanLike) sight.Reset(seed);
     lastPlan = {};
     lastErrand = {};
     plannedAt = {};
@@ -37,8 +53,16 @@ void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransf
     const GridCell target = GridCell::Nearest(level.levelHelper->mazeMover->targetPos);
     const int items = ItemsLeft(level);
     const bool stale = !(target == plannedAt) || items != itemsPlannedWith || framesSincePlan >= replanFrames;
+    LevelSnapshot truth;
+    if (humanLike) {
+        // A person watches every frame, whether or not they decide anything.
+        truth = LevelSnapshot::Read(level);
+        const GameObject* camera = CameraController::instance ? CameraController::instance->gameObject : nullptr;
+        sight.unitsHigh = sight.unitsAcross * float(Screen::height) / float(std::max(Screen::width, 1));
+        sight.Watch(truth, camera ? camera->transform.position().xy() : truth.carPosition, Time::deltaTime);
+    }
     if (stale) {
-        LevelSnapshot snapshot = LevelSnapshot::Read(level);
+        LevelSnapshot snapshot = humanLike ? sight.Know(truth) : LevelSnapshot::Read(level);
         snapshot.forecast.horizon = horizon;
         snapshot.forecast.Prepare();
         lastErrand = picker.Pick(snapshot);

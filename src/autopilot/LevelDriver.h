@@ -3,6 +3,7 @@
 // level, picks the errand, plans the way around the enemy cars and holds the
 // joystick toward the next cell (or on its centre to wait).
 #include "autopilot/Errand.h"
+#include "autopilot/HumanSight.h"
 #include "autopilot/ErrandPicker.h"
 #include "autopilot/JoystickHand.h"
 #include "autopilot/RoutePlan.h"
@@ -20,6 +21,12 @@ public:
     RoutePlanner planner;       // how to get there
     float horizon = 1.5f;       // seconds the enemy forecast looks ahead
     int replanFrames = 6;       // frames between plans while the car stands or nothing changed
+    bool humanLike = false;     // plays as a person would: sees only the screen, reacts late, aims loosely
+    HumanSight sight;           // what such a person has seen (used when humanLike)
+    unsigned long long seed = 1;   // the person's own randomness (reaction, thumb), one per run
+
+    // Plays as a person would (see HumanSight), with the look ahead and thumb of one.
+    void BeHumanLike(unsigned long long personSeed);
 
     // One frame of driving while the level is in play (`stick` is the joystick's rectangle).
     void Step(Scene& scene, const LevelManager& level, const RectTransform& stick);
@@ -30,6 +37,8 @@ public:
 
     const RoutePlan& plan() const { return lastPlan; }        // the plan in force
     const Errand& errand() const { return lastErrand; }       // what the car goes for
+    // The thumb is down on the stick and pushes toward a cell (not resting on the centre).
+    bool pushing() const { return hand.holding() && !(sentStep == GridCell{}); }
 
 private:
     JoystickHand hand;          // the thumb on the stick

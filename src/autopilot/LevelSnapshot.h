@@ -24,6 +24,8 @@ struct LevelSnapshot {
     std::vector<GridCell> parts;      // car parts not yet collected
     bool parkingOpen = false;         // every flag is in and the block cell is free
     GridCell goal;                    // the object "EndLevel"
+    bool goalKnown = true;            // the parking's place is known (a person must have seen it)
+    std::vector<GridCell> frontier;   // known road at the edge of the unknown (empty: nothing unknown)
     GridCell blockCell;               // the cell that closes the parking
     float timeLeft = 0;               // seconds on the clock
     float fuelLeft = 0;               // seconds in the tank

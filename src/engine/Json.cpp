@@ -58,7 +58,9 @@ bool ReadField(const Json& obj, const char* key, float& field) {
     if (!obj.is_object() || !obj.contains(key)) return true;
     const Json& v = obj[key];
     if (!v.is_number()) return false;
-    float f = v.is_number_float() ? v.get<float>() : float(v.get<std::int64_t>());
+    float f = v.is_number_float()      ? v.get<float>()
+              : v.is_number_unsigned() ? float(v.get<std::uint64_t>())
+                                       : float(v.get<std::int64_t>());
     if (!std::isfinite(f)) return false;
     field = f;
     return true;

@@ -21,5 +21,11 @@ struct IPointerClickHandler { virtual void OnPointerClick(PointerEventData& e) =
 struct IBeginDragHandler { virtual void OnBeginDrag(PointerEventData& e) = 0; virtual ~IBeginDragHandler() = default; };
 struct IDragHandler { virtual void OnDrag(PointerEventData& e) = 0; virtual ~IDragHandler() = default; };
 struct IEndDragHandler { virtual void OnEndDrag(PointerEventData& e) = 0; virtual ~IEndDragHandler() = default; };
+// Lets an image that takes input refuse some points, so the press goes to what lies below.
+struct IRaycastFilter {
+    // Whether the image takes a press at `canvasPoint` (canvas units).
+    virtual bool IsRaycastLocationValid(Vec2 canvasPoint) const = 0;
+    virtual ~IRaycastFilter() = default;
+};
 
 }  // namespace mr

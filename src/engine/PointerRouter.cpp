@@ -22,12 +22,23 @@ bool TakesInput(const GameObject& o) {
     return false;
 }
 
+// Whether every enabled filter of `o` lets it take a press at `canvasPoint`.
+bool FiltersTake(const GameObject& o, Vec2 canvasPoint) {
+    for (auto& c : o.Components())
+        if (auto* filter = dynamic_cast<const IRaycastFilter*>(c.get());
+            filter && c->enabled && !filter->IsRaycastLocationValid(canvasPoint))
+            return false;
+    return true;
+}
+
 // Depth-first in drawing order; the last hit drawn is the topmost.
 void Collect(GameObject& o, Vec2 canvasPoint, GameObject*& hit) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
     if (auto* g = o.GetComponent<CanvasGroup>(); g && !g->blocksRaycasts) return;
     if (TakesInput(o))
-        if (auto* rt = o.GetComponent<RectTransform>(); rt && rt->CanvasRect().Contains(canvasPoint)) hit = &o;
+        if (auto* rt = o.GetComponent<RectTransform>();
+            rt && rt->CanvasRect().Contains(canvasPoint) && FiltersTake(o, canvasPoint))
+            hit = &o;
     for (auto& ch : o.Children()) Collect(*ch, canvasPoint, hit);
 }
 

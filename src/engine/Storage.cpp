@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,8 +62,10 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& content) {
     while (done < content.size()) {
         ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n <= 0) {
+            const int fault = n < 0 ? errno : ENOSPC;
             ::close(fd);
             ::unlink(tmp.c_str());
+            errno = fault;
             return false;
         }
         done += size_t(n);
@@ -70,7 +73,9 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& content) {
     bool ok = ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int fault = errno;   // what went wrong, kept past the clean-up
         ::unlink(tmp.c_str());
+        errno = fault;
         return false;
     }
     if (changed) changed(path);

@@ -17,7 +17,7 @@ public:
     static bool Exists(const std::string& path);
     // Whole file into `out`; false when it cannot be read.
     static bool ReadAll(const std::string& path, std::string& out);
-    // Replaces the file's content atomically; false (the old file intact) on any failure.
+    // Replaces the file's content atomically; false (the old file intact, errno naming the fault) on any failure.
     static bool WriteAtomic(const std::string& path, const std::string& content);
     // Renames a file; false on failure.
     static bool Rename(const std::string& from, const std::string& to);

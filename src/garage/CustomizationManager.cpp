@@ -294,7 +294,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     Trigger(backToMenu, "Open");
     if (garageManager) Trigger(garageManager->playThisCar, "Open");
     Trigger(LeftAndRightButtons, "Open");
-    wallet->tokensCount -= countBuyItems;
+    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - countBuyItems);
     car->currentColor = currentIndexColor;
     car->Spoiler = spoilerSelected;
     car->darkenedWindow = darkenedWindowSelected;

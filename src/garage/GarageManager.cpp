@@ -191,15 +191,16 @@ void GarageManager::BuyCarShure() {
     std::string text;
     int price = 0;
     SavedData* wallet = SavedData::instance;
+    DataManager::Cars* owned = Record(CurrentCarIndex());
     if (!wallet || !StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
-        wallet->tokensCount < price)
+        wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
-    wallet->tokensCount -= price;
+    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
     if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, CountBuyItems());
     wallet->Saved();
-    if (DataManager::Cars* car = Record(CurrentCarIndex())) {
+    if (DataManager::Cars* car = owned) {
         car->statusCar = true;
         DataManager::instance->Saved();
     }
@@ -219,8 +220,11 @@ void GarageManager::BuyMoreFuelForCurrentCar() {
     DataManager::Cars* car = Record(CurrentCarIndex());
     SavedData* wallet = SavedData::instance;
     if (!car || !wallet || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
-    wallet->tokensCount -= fuelPrice;
-    car->fuelCount = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
+    // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
+    const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
+    if (!(filled > car->fuelCount)) return;
+    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
+    car->fuelCount = filled;
     AllStatusForCurrentCar();
     if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, 0);
     wallet->Saved();

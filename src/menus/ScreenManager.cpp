@@ -6,6 +6,7 @@
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
+#include "menus/NoticeText.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
@@ -85,10 +86,19 @@ void ScreenManager::ActiveNewScreen(int _screenNumber) {
     if (screenLoad) screenLoad->SetTrigger("Load");
 }
 
+void ScreenManager::RefuseLevel(int _numberLevel) {
+    ActiveNewScreen(kLevelSelectScreen);
+    if (levelNotice) levelNotice->Show("Level " + std::to_string(_numberLevel + 1) + " could not be loaded");
+}
+
 void ScreenManager::ActiveGameLevel(int _numberLevel) {
     LevelManager* levels = LevelManager::instance;
     if (!levels) return;
-    if (prepareLevel && _numberLevel >= 0 && _numberLevel < int(levels->levelsObj.size())) prepareLevel(_numberLevel);
+    if (prepareLevel && _numberLevel >= 0 && _numberLevel < int(levels->levelsObj.size()) &&
+        !prepareLevel(_numberLevel)) {
+        RefuseLevel(_numberLevel);
+        return;
+    }
     for (int i = 0; i < int(levels->levelsObj.size()); ++i) {
         GameObject* level = levels->levelsObj[size_t(i)];
         if (!level) continue;

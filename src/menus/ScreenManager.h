@@ -12,6 +12,7 @@ namespace mr {
 class Animator;
 class AudioSource;
 class GarageManager;
+class NoticeText;
 
 // The one screen navigator of the main scene, reached through `instance`.
 class ScreenManager : public Cloneable<ScreenManager, Behaviour> {
@@ -22,11 +23,14 @@ public:
     std::vector<GameObject*> screens;          // the screens; the index is the screen number
     int nextScreen = 0;                        // number of the screen last requested
     GarageManager* garageManager = nullptr;    // the garage, for opening it and its smooth move
-    std::function<void(int)> prepareLevel;     // builds level object k before its first use (set by the scene)
+    std::function<bool(int)> prepareLevel;     // builds level object k before its first use; false when it cannot
+                                               // be built (set by the scene)
+    NoticeText* levelNotice = nullptr;         // the level selection's message line
 
     // Requests screen `_screenNumber`, prepares it and starts the loading transition.
     void ActiveNewScreen(int _screenNumber);
-    // Makes the level object with index `_numberLevel` the active level.
+    // Makes the level object with index `_numberLevel` the active level; a level that cannot be built is
+    // refused: the level selection is requested instead and says so.
     void ActiveGameLevel(int _numberLevel);
 
 protected:
@@ -40,6 +44,8 @@ private:
     void TimeStartLevel();
     // At the end of the transition: raises the level status.
     void EndStartLevel();
+    // Goes back to the level selection with a message that level `_numberLevel` could not be loaded.
+    void RefuseLevel(int _numberLevel);
     // The car choice and look from the saved car record.
     void DressPlayerCar(GameObject* carPlayer);
     // Shows the screen's sounds: car sound on the level screen, menu music elsewhere.

@@ -72,7 +72,7 @@ void LevelComply::LevelStatus(StatusCurrentLevel status) {
 void LevelComply::Win() {
     LevelManager& level = *LevelManager::instance;
     rewardTokens = float(level.countPoints) / 2.2f;
-    SavedData::instance->tokensCount += int(rewardTokens);
+    SavedData::instance->tokensCount = SavedData::Saturated((long long)SavedData::instance->tokensCount + int(rewardTokens));
     SavedData::instance->Saved();
     if (CameraController::instance) CameraController::instance->SetEnabled(false);
     SaveCarFuel();

@@ -78,7 +78,7 @@ void DataManager::Start() {
     RegisterInstance(instance, this);
     for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
     for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
-    if (SaveFile::Open(fileName, [this] { return Load(); })) return;
+    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) return;
     LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
     LicensePlate[0] = true;
     for (Cars& car : cars) car.Colors[0] = true;
@@ -90,11 +90,12 @@ size_t DataManager::PlateCount() const {
     return LicensePlate.size();
 }
 
-bool DataManager::Load() {
+bool DataManager::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
     if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    BringIntoRange(data, j, repair);
     CopyLoaded(data, j);
     DressPlates();
     DressCars();
@@ -102,6 +103,21 @@ bool DataManager::Load() {
 }
 
 bool DataManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
+
+void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
+    for (size_t i = 0; i < cars.size() && i < data.cars.size(); ++i) {
+        Cars& saved = data.cars[i];
+        const std::string key = "cars[" + std::to_string(i) + "].";
+        if (cars[i].maxCountFuel > 0) repair.PositiveOr(key + "maxCountFuel", saved.maxCountFuel, cars[i].maxCountFuel);
+        if (saved.maxCountFuel > 0) repair.Clamp(key + "fuelCount", saved.fuelCount, 0, saved.maxCountFuel);
+        repair.IndexOr(key + "currentColor", saved.currentColor, cars[i].Colors.size(), cars[i].currentColor);
+    }
+    const size_t plates = std::max(PlateCount(), file.contains("LicensePlate") ? data.LicensePlate.size()
+                                                                                 : LicensePlate.size());
+    repair.IndexOr("currentLicensePlate", data.currentLicensePlate, plates, currentLicensePlate);
+    repair.IndexOr("currentCar", data.currentCar, cars.size(), currentCar);
+    repair.IndexOr("currentHorn", data.currentHorn, hornCount, currentHorn);
+}
 
 void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
     for (size_t i = 0; i < cars.size(); ++i) {
@@ -117,21 +133,22 @@ void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
         if (file["cars"][i].contains("horns")) car.horns = saved.horns;
         car.currentHorn = saved.currentHorn;
         car.darkenedWindow = saved.darkenedWindow;
-        if (InRange(saved.currentColor, car.Colors.size())) car.currentColor = saved.currentColor;
+        car.currentColor = saved.currentColor;
         car.fuelCount = saved.fuelCount;
         car.maxCountFuel = saved.maxCountFuel;
     }
     if (file.contains("LicensePlate")) LicensePlate = data.LicensePlate;
-    if (InRange(data.currentLicensePlate, std::max(PlateCount(), LicensePlate.size())))
-        currentLicensePlate = data.currentLicensePlate;
-    if (InRange(data.currentCar, cars.size())) currentCar = data.currentCar;
-    if (InRange(data.currentHorn, hornCount)) currentHorn = data.currentHorn;
+    currentLicensePlate = data.currentLicensePlate;
+    currentCar = data.currentCar;
+    currentHorn = data.currentHorn;
 }
 
 void DataManager::DressPlates() {
     CustomizationManager* custom = CustomizationManager::instance;
     if (!custom) return;
-    if (InRange(currentLicensePlate, custom->licensePlate.size())) Show(custom->licensePlate[currentLicensePlate], true);
+    // Only the saved plate is shown (the garage builds plate 0 shown).
+    if (InRange(currentLicensePlate, custom->licensePlate.size()))
+        for (size_t p = 0; p < custom->licensePlate.size(); ++p) Show(custom->licensePlate[p], int(p) == currentLicensePlate);
     custom->currentIndexLicensePlate = currentLicensePlate;
     custom->currentIndexHorn = currentHorn;
 }

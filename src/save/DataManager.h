@@ -6,6 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -73,15 +74,18 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file and copies it into the records, then dresses the garage; false when it is unusable.
-    bool Load();
+    // Reads the file, brings it into range and copies it into the records, then dresses the garage; false
+    // when it is unusable.
+    bool Load(SaveRepair& repair);
+    // Brings each loaded tank, fuel and index into range; the own (configured) values stand in for bad ones.
+    void BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const;
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
     // Copies loaded records into the own ones, within the bounds of both; lists only where `file` holds them.
     void CopyLoaded(const LoadData& data, const Json& file);
     // Number of licence plate objects of the garage (the own list's length without a garage).
     size_t PlateCount() const;
-    // Shows the saved plate and hands the plate and horn to the customization.
+    // Shows the saved plate alone and hands the plate and horn to the customization.
     void DressPlates();
     // Shows each garage car's saved colour, spoiler and windows.
     void DressCars();

@@ -21,7 +21,7 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    if (!SaveFile::Open(fileName, [this] { return Load(); })) StatusButtons(0);
+    if (!SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); })) StatusButtons(0);
 }
 
 bool LevelStatusManager::Load() {

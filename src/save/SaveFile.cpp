@@ -1,8 +1,11 @@
 #include "save/SaveFile.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/DebugLog.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
 
@@ -57,9 +60,16 @@ Json SaveFile::Bools(const std::vector<bool>& values) {
 
 bool SaveFile::Write(const std::string& name, const Json& j) {
     const std::string path = Path(name);
-    bool ok = !heldPaths.count(path) && Storage::WriteAtomic(path, ToJsonLine(j));
+    if (heldPaths.count(path)) return Failed(name, "held back: an unusable file of that name could not be set aside");
+    if (!Storage::WriteAtomic(path, ToJsonLine(j))) return Failed(name, std::strerror(errno));
     Trace::Emit("save", Json{{"file", name}});
-    return ok;
+    return true;
+}
+
+bool SaveFile::Failed(const std::string& name, const std::string& reason) {
+    Trace::Emit("save_failed", Json{{"file", name}, {"reason", reason}});
+    DebugLog::Log("save_failed " + name + ": " + reason);
+    return false;
 }
 
 std::string SaveFile::KeepAside(const std::string& name) {
@@ -80,12 +90,21 @@ void SaveFile::RemoveLeftovers(const std::string& name) {
         if (IsLeftover(it->path().filename().string(), name)) fs::remove(it->path(), ec);
 }
 
-bool SaveFile::Open(const std::string& name, const std::function<bool()>& load) {
+bool SaveFile::Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+                    const std::function<void()>& rewrite) {
     RemoveLeftovers(name);
     if (!Exists(name)) return false;
-    if (load()) return true;
-    KeepAside(name);
-    return false;
+    SaveRepair repair(name);
+    if (!load(repair)) {
+        KeepAside(name);
+        return false;
+    }
+    if (repair.Changed()) {
+        for (const std::string& line : repair.Changes()) DebugLog::Log(line);
+        KeepAside(name);
+        if (rewrite) rewrite();
+    }
+    return true;
 }
 
 }  // namespace mr

@@ -1,5 +1,7 @@
 #include "save/SavedData.h"
 
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
 #include "menus/SelectedLevelManager.h"
@@ -22,6 +24,14 @@ bool SavedData::LoadData::FromJson(const Json& j) {
            ReadField(j, "tokensCount", tokensCount);
 }
 
+void SavedData::LoadData::BringIntoRange(SaveRepair& repair, int configuredMaxLives) {
+    repair.Clamp("tokensCount", tokensCount, 0, maxTokens);
+    repair.WithinOr("maxLivesCount", maxLivesCount, 1, maxLivesLimit, std::clamp(configuredMaxLives, 1, maxLivesLimit));
+    repair.Clamp("livesCount", livesCount, 0, maxLivesCount);
+}
+
+int SavedData::Saturated(long long tokens) { return int(std::clamp<long long>(tokens, 0, maxTokens)); }
+
 Json SavedData::ToJson() const {
     Json j = Json::object();
     j["theFirstCollectionOfTheFlag"] = theFirstCollectionOfTheFlag;
@@ -41,7 +51,7 @@ void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void SavedData::Start() {
     RegisterInstance(instance, this);
-    if (SaveFile::Open(fileName, [this] { return Load(); })) {
+    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) {
         int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
         if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
     } else {
@@ -55,11 +65,12 @@ void SavedData::Start() {
     else Saved();
 }
 
-bool SavedData::Load() {
+bool SavedData::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
     if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    data.BringIntoRange(repair, maxLivesCount);
     theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
     theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
     crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;

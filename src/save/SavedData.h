@@ -4,6 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -25,7 +26,16 @@ public:
 
         // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
         bool FromJson(const Json& j);
+        // Brings tokens, lives and their capacity into range; `configuredMaxLives` stands in for a bad capacity.
+        void BringIntoRange(SaveRepair& repair, int configuredMaxLives);
     };
+
+    // The most tokens a balance holds: rewards and prices saturate here instead of wrapping.
+    static constexpr int maxTokens = 999999999;
+    // The most lives the wallet can hold (heart slots).
+    static constexpr int maxLivesLimit = 6;
+    // A balance brought into [0, maxTokens].
+    static int Saturated(long long tokens);
 
     static inline SavedData* instance = nullptr;   // the registered wallet
 
@@ -53,8 +63,9 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file into a fresh LoadData and copies it into the wallet; false when it is unusable.
-    bool Load();
+    // Reads the file into a fresh LoadData, brings it into range and copies it into the wallet; false when
+    // it is unusable.
+    bool Load(SaveRepair& repair);
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
 };

@@ -7,6 +7,7 @@
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
 #include "engine/Animator.h"
+#include "engine/RaycastOpening.h"
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
 #include "scenes/ContinuePriceLabel.h"
@@ -135,8 +136,12 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
 void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                     GameObject& screen) {
     float opened = parts.content->panelSeconds;
-    GameObject& panel = panels.Panel(screen, "TutorialPanel", {1200, 560}, {{opened, "StartTime", {}}});
+    // Narrow enough to leave the joystick in the bottom-left corner uncovered.
+    GameObject& panel = panels.Panel(screen, "TutorialPanel", {1100, 560}, {{opened, "StartTime", {}}});
     GameObject& window = PanelFactory::Window(panel);
+    // The joystick takes presses and drags through the backdrop during a hint; other controls stay covered.
+    if (GameObject* stick = screen.Find("Joystick"))
+        panel.FindPath("Body/Backdrop")->AddComponent<RaycastOpening>().opening = stick->GetComponent<RectTransform>();
     auto& tutorial = panel.AddComponent<Tutorial>();
     tutorial.animator = &PanelFactory::AnimatorOf(panel);
     Title(window, "Tip");

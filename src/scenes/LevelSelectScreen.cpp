@@ -7,6 +7,7 @@
 #include "art/SpriteLibrary.h"
 #include "level/LevelManager.h"
 #include "menus/ClickUIHelper.h"
+#include "menus/NoticeText.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScrollManager.h"
 #include "menus/SelectedLevelManager.h"
@@ -84,6 +85,15 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
                                        110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
     header.AddComponent<LifeOffer>().offer = &lifeAd;
+
+    // The message line for a level that cannot be opened, over the foot of the list.
+    GameObject& notice = UiFactory::Rect(screen, "LevelNotice", {0.5f, 0}, {0, 110}, {1300, 110});
+    ui.PanelImage(notice, Color::Hex(0x1a252c)).raycastTarget = false;
+    auto& message = notice.AddComponent<NoticeText>();
+    message.text = &UiFactory::Text(UiFactory::Stretched(notice, "Text"), "", 52, true, UIText::Align::Center,
+                                    Color::Hex(0xff8a65));
+    notice.SetActive(false);
+    screens->levelNotice = &message;
 
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;

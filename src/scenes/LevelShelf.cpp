@@ -30,12 +30,13 @@ std::vector<GameObject*> LevelShelf::CreatePlaceholders(GameObject& parent, std:
         objects.push_back(&level);
     }
     built.assign(objects.size(), false);
+    usable.assign(objects.size(), false);
     blockTiles.assign(objects.size(), "");
     return objects;
 }
 
-void LevelShelf::Prepare(int index) {
-    if (index < 0 || size_t(index) >= objects.size()) return;
+bool LevelShelf::Prepare(int index) {
+    if (index < 0 || size_t(index) >= objects.size()) return false;
     size_t i = size_t(index);
     if (!built[i]) {
         built[i] = true;
@@ -43,12 +44,17 @@ void LevelShelf::Prepare(int index) {
             LevelMap map = LevelMap::Load(mapFiles[i]);
             loader.Build(map, *objects[i]);
             blockTiles[i] = map.blockTileName;
+            usable[i] = true;
         } catch (const std::exception& e) {
-            DebugLog::Log(std::string("level not built: ") + e.what());
+            // The map reader's faults begin with the file's path already.
+            std::string reason = e.what();
+            if (reason.rfind(mapFiles[i] + ": ", 0) == 0) reason.erase(0, mapFiles[i].size() + 2);
+            DebugLog::Log("level not built: " + mapFiles[i] + ": " + reason);
         }
     }
-    if (LevelManager::instance && !blockTiles[i].empty())
+    if (usable[i] && LevelManager::instance && !blockTiles[i].empty())
         LevelManager::instance->wallBlockTile = loader.TileNamed(blockTiles[i]);
+    return usable[i];
 }
 
 }  // namespace mr

@@ -18,9 +18,9 @@ public:
     static std::vector<std::string> MapFiles(const std::string& directory);
     // Makes one empty, inactive level object per map file under `parent`.
     std::vector<GameObject*> CreatePlaceholders(GameObject& parent, std::vector<std::string> files);
-    // Builds level object `index` from its map unless already built, and makes its closing tile
-    // the one the level run puts into the parking.
-    void Prepare(int index);
+    // Builds level object `index` from its map unless already tried, and makes its closing tile the one the
+    // level run puts into the parking; false when the map cannot be built (the log names the file and why).
+    bool Prepare(int index);
     // Whether level object `index` has been built.
     bool Built(int index) const { return index >= 0 && size_t(index) < built.size() && built[size_t(index)]; }
     // The shared tile assets.
@@ -30,7 +30,8 @@ private:
     LevelLoader loader;                      // builds the objects and keeps the tile assets
     std::vector<std::string> mapFiles;       // by level index
     std::vector<GameObject*> objects;        // by level index
-    std::vector<bool> built;                 // by level index
+    std::vector<bool> built;                 // by level index: the build was tried
+    std::vector<bool> usable;                // by level index: the build succeeded
     std::vector<std::string> blockTiles;     // each built level's closing tile
 };
 

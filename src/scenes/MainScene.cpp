@@ -132,7 +132,7 @@ void MainScene::Finish(MainSceneParts& parts) {
     navigation.nextScreen = 0;
     navigation.garageManager = parts.garageManager;
     std::shared_ptr<LevelShelf> shelf = parts.levelShelf;
-    navigation.prepareLevel = [shelf](int index) { shelf->Prepare(index); };
+    navigation.prepareLevel = [shelf](int index) { return shelf->Prepare(index); };
 
     GameManager& game = *parts.gameManager;
     game.selectedLevelManager = parts.selectedLevelManager;

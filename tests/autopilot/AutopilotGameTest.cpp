@@ -13,14 +13,24 @@ using testing::SaveFile;
 using testing::TempDir;
 using testing::TraceOf;
 
-TEST(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeForAFixedSeed) {
+// A first run's seed, and whether its level 1 places an item on the car's start cell (its hint
+// opens before play begins).
+struct FirstRunSeed {
+    unsigned seed;
+    bool itemOnStart;
+};
+
+class AutopilotGame : public ::testing::TestWithParam<FirstRunSeed> {};
+
+TEST_P(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeInOrder) {
     TempDir dir;
     const std::string data = dir.File("data");
-    // With seed 7 the third win comes at about frame 8000 and the fourth level cannot be won
-    // before about frame 9000 (its panel, the transition and a drive): 8700 frames stop between.
-    const GameTrace run =
-        TraceOf(RunGame("--headless --autopilot --seed 7 --data-dir " + data + " --frames 8700 --trace"));
+    const FirstRunSeed c = GetParam();
+    // Three levels take about 7000 to 8000 frames; 9000 leave room and stop before a fourth level ends.
+    const GameTrace run = TraceOf(RunGame("--headless --autopilot --seed " + std::to_string(c.seed) + " --data-dir " +
+                                          data + " --frames 9000 --trace"));
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    EXPECT_EQ(run.PickedUpBeforePlay(), c.itemOnStart) << "the table's seed no longer shows its case";
 
     std::vector<int> levelsWon;
     int level = 0;
@@ -28,19 +38,38 @@ TEST(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeForAFixedSeed) {
         if (e.value("ev", "") == "level_start") level = e.value("level", 0);
         if (e.value("ev", "") == "status" && e.value("value", "") == "win") levelsWon.push_back(level);
     }
-    EXPECT_EQ(levelsWon, (std::vector<int>{1, 2, 3})) << "wins by level number, in order";
+    ASSERT_GE(levelsWon.size(), 3u) << "wins by level number: " << ::testing::PrintToString(levelsWon);
+    EXPECT_EQ(std::vector<int>(levelsWon.begin(), levelsWon.begin() + 3), (std::vector<int>{1, 2, 3}))
+        << "wins by level number, in order";
 
     const Json progress = SaveFile(data, "Progress.json")["statusLevelComply"];
     ASSERT_TRUE(progress.is_array()) << "no progress file";
     int complete = 0;
     for (const Json& done : progress) complete += done.get<bool>();
-    EXPECT_EQ(complete, 3);
+    EXPECT_EQ(complete, int(levelsWon.size()));
     EXPECT_TRUE(progress[0].get<bool>() && progress[1].get<bool>() && progress[2].get<bool>());
 
     // The first level's hints came up and were tapped away (the game ran on to win it).
     const Json wallet = SaveFile(data, "DataTokens.json");
     EXPECT_TRUE(wallet.value("theFirstCollectionOfTheFlag", false));
     EXPECT_TRUE(wallet.value("theFirstCollectionOfTheItem", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutopilotGame,
+                         ::testing::Values(FirstRunSeed{7, false}, FirstRunSeed{1, false}, FirstRunSeed{3, true},
+                                           FirstRunSeed{4, true}, FirstRunSeed{9, true}, FirstRunSeed{10, true}),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
+
+TEST(AutopilotGame, TheHumanLikePlayerPlaysTheRealGameFromAFirstRun) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    const GameTrace run = TraceOf(
+        RunGame("--headless --autopilot-player human --seed 1 --data-dir " + data + " --frames 6000 --trace"));
+    ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    int wins = 0;
+    for (const Json& e : run.events) wins += e.value("ev", "") == "status" && e.value("value", "") == "win";
+    EXPECT_GE(wins, 1) << "it got through the menus and the first level's hints and won";
+    EXPECT_TRUE(SaveFile(data, "Progress.json")["statusLevelComply"][0].get<bool>());
 }
 
 }  // namespace

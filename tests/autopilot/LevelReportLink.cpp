@@ -2,3 +2,6 @@
 #include "../../tools/levelreport/LevelStats.cpp"
 #include "../../tools/levelreport/TrialResult.cpp"
 #include "../../tools/levelreport/WorkerPool.cpp"
+#include "../../tools/levelreport/SavePreparer.cpp"
+#include "../../tools/levelreport/TrialRunner.cpp"
+#include "../../tools/levelreport/CarAffordability.cpp"

@@ -4,8 +4,13 @@
 
 #include <csignal>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "../../tools/levelreport/LevelStats.h"
+#include "../../tools/levelreport/TrialRunner.h"
 #include "../../tools/levelreport/WorkerPool.h"
+#include "engine/Storage.h"
 
 namespace mr {
 namespace {
@@ -55,6 +60,21 @@ TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     EXPECT_EQ(stats[1].crashes, 1);
     EXPECT_FLOAT_EQ(LevelStats::Median({3, 1, 2}), 2);
     EXPECT_FLOAT_EQ(LevelStats::Median({}), 0);
+}
+
+TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemOnTheStartCell) {
+    TrialRunner runner;
+    runner.workDir = (std::filesystem::temp_directory_path() / ("levelreport-test-" + std::to_string(getpid()))).string();
+    const TrialResult r = runner.FirstRunLevelOne(4);   // seed 4 places an item on the car's start cell
+    ASSERT_FALSE(r.runs.empty());
+    EXPECT_EQ(r.level, 0);
+    EXPECT_EQ(r.runs[0].level, 0);
+    EXPECT_EQ(r.runs[0].result, StatusCurrentLevel::win);
+    std::string wallet;
+    ASSERT_TRUE(Storage::ReadAll(runner.workDir + "/firstrun-seed4/DataTokens.json", wallet));
+    EXPECT_NE(wallet.find("\"theFirstCollectionOfTheItem\":true"), std::string::npos) << "no hint was shown: " << wallet;
+    std::error_code ignored;
+    std::filesystem::remove_all(runner.workDir, ignored);
 }
 
 TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--frames -3", 2, "--frames"},
                       FlagCase{"--seed x", 2, "--seed"},
                       FlagCase{"--ads maybe", 2, "maybe"},
+                      FlagCase{"--autopilot-player superhuman", 2, "superhuman"},
                       FlagCase{"--headless --frames 1 --scene nowhere", 2, "nowhere"},
                       FlagCase{"--headless --frames 1 --script /no/such/script.jsonl", 2, "/no/such/script.jsonl"},
                       FlagCase{"--help", 0, "usage"},

@@ -37,6 +37,13 @@ struct GameTrace {
                 return int(i);
         return -1;
     }
+    // Whether points were counted before the first `process`: an item lay on the car's start cell.
+    bool PickedUpBeforePlay() const {
+        const int play = Find("status", "process");
+        for (int i = 0; i < play; ++i)
+            if (events[size_t(i)].value("ev", "") == "points" && events[size_t(i)].value("value", 0) > 0) return true;
+        return false;
+    }
     // The seconds at event `index`.
     float At(int index) const { return index < 0 ? -1 : events[size_t(index)].value("t", -1.f); }
 };

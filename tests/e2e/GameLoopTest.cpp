@@ -33,10 +33,20 @@ void WriteHintsShownWallet(const std::string& dataDir, int lives) {
     ASSERT_TRUE(Storage::WriteAtomic(dataDir + "/DataTokens.json", ToJsonLine(wallet)));
 }
 
-TEST(GameLoop, FirstRunOpensTheLevelSelectionAndStartsLevelOne) {
+// A first run's seed, and whether its level 1 places an item on the car's start cell.
+struct FirstRunSeed {
+    unsigned seed;
+    bool itemOnStart;
+};
+
+class FirstRun : public ::testing::TestWithParam<FirstRunSeed> {};
+
+TEST_P(FirstRun, OpensTheLevelSelectionAndStartsLevelOne) {
     TempDir dir;
-    GameTrace run = PlayScript(dir, dir.File("data"), IntoLevelOne(), 12);
+    const FirstRunSeed c = GetParam();
+    GameTrace run = PlayScript(dir, dir.File("data"), IntoLevelOne(), 12, c.seed);
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.PickedUpBeforePlay(), c.itemOnStart) << "the table's seed no longer shows its case";
 
     int selection = run.Find("screen", 3);
     int menu = run.Find("status", "menu", selection);
@@ -64,6 +74,10 @@ TEST(GameLoop, FirstRunOpensTheLevelSelectionAndStartsLevelOne) {
     EXPECT_EQ(SaveFile(dir.File("data"), "Data.json")["cars"].size(), 20u);
     EXPECT_FALSE(Storage::Exists(dir.File("data") + "/Progress.json"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstRun,
+                         ::testing::Values(FirstRunSeed{1, false}, FirstRunSeed{4, true}, FirstRunSeed{9, true}),
+                         [](const auto& info) { return "seed" + std::to_string(info.param.seed); });
 
 TEST(GameLoop, TimeRunsOutWithoutInputAndTheGameOverPanelLeadsBackToTheSelection) {
     TempDir dir;

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/PointerRouter.h"
+#include "engine/RaycastOpening.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -217,6 +218,32 @@ TEST_F(PointerRouterTest, EachPointerIdKeepsItsOwnTargetAndDrag) {
     EXPECT_EQ(journal, (Journal{"joystick:down 0", "pause:down 1", "joystick:begin 0", "joystick:drag 0",
                                 "pause:up 1", "pause:click 1", "joystick:drag 0", "joystick:up 0",
                                 "joystick:end 0"}));
+}
+
+TEST_F(PointerRouterTest, ABackdropWithAnOpeningPassesPressesAndDragsThereAndCoversTheRest) {
+    GameObject& stick = Image("stick", {300, 300});
+    Image("button", {800, 300});
+    GameObject& backdrop = Image("backdrop", {0, 0}, nullptr, false);
+    backdrop.GetComponent<RectTransform>()->Set({0, 0}, {960, 540}, {1920, 1080});
+    auto& hole = backdrop.AddComponent<RaycastOpening>();
+    hole.opening = stick.GetComponent<RectTransform>();
+    struct Case {
+        const char* what;
+        bool holeOn;
+        Vec2 press;
+        Journal expected;
+    };
+    for (const Case& c : {Case{"in the opening", true, {300, 300}, {"stick:down 0", "stick:begin 0", "stick:drag 0", "stick:up 0", "stick:end 0"}},
+                          Case{"outside it", true, {800, 300}, {}},
+                          Case{"opening switched off", false, {300, 300}, {}}}) {
+        journal.clear();
+        hole.enabled = c.holeOn;
+        pointers().Press(0, c.press);
+        pointers().Move(0, c.press + Vec2{40, 0});
+        pointers().Release(0, c.press + Vec2{40, 0});
+        Step();
+        EXPECT_EQ(journal, c.expected) << c.what;
+    }
 }
 
 TEST_F(PointerRouterTest, TextsLetPressesThroughUnlessAskedToTakeThem) {

@@ -146,16 +146,20 @@ TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {
         int tokens;
         float fuelAfter;
         int tokensAfter;
+        float tank = 100;
     };
     const Case cases[] = {
         {"exactly 250 tokens at 80 %", 80, 250, 100, 0},
         {"a quarter from empty", 0, 600, 25, 350},
         {"249 tokens", 80, 249, 80, 249},
         {"a full tank", 100, 1000, 100, 1000},
+        {"no tank and fuel below zero: nothing to buy", -10, 1000, -10, 1000, 0},
+        {"fuel above the tank: buying would lower it", 120, 1000, 120, 1000, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Car(0).fuelCount = c.fuel;
+        Car(0).maxCountFuel = c.tank;
         wallet->tokensCount = c.tokens;
         wallet->Saved();
         records->Saved();

@@ -1,6 +1,8 @@
 // The level's outcome: the win's count-up and buttons, the game-over groups, the way to the menu.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "PlayWorld.h"
 #include "menus/ScreenManager.h"
 #include "engine/Storage.h"
@@ -59,6 +61,19 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
         world.Step(210, 0.005f);
         EXPECT_FALSE(world.pointsDisplay->activeSelf()) << "hidden 1.5 s after the final step";
         EXPECT_FALSE(world.tokensDisplay->activeSelf());
+        world.nextButton->Play("Closed");
+        world.menuButton->Play("Closed");
+        world.camera->SetEnabled(false);
+    }
+}
+
+TEST_F(Outcome, AWinNeverWrapsTheBalanceItStopsAtTheMaximum) {
+    for (int before : {SavedData::maxTokens - 5, SavedData::maxTokens, std::numeric_limits<int>::max()}) {
+        world.StartRun();
+        world.wallet->tokensCount = before;
+        Win(1800);   // pays 818
+        EXPECT_EQ(world.wallet->tokensCount, SavedData::maxTokens) << before;
+        world.Step();
         world.nextButton->Play("Closed");
         world.menuButton->Play("Closed");
         world.camera->SetEnabled(false);

@@ -29,12 +29,12 @@ protected:
         return records;
     }
 
-    // A customization with three hidden plates and the given garage car objects.
+    // A customization with three plates, the first shown as the garage builds them, and the given car objects.
     CustomizationManager& AddGarage(Scene& where, int carObjects) {
         CustomizationManager& custom = where.CreateObject("Customization").AddComponent<CustomizationManager>();
         for (int p = 0; p < 3; ++p) {
             GameObject& plate = where.CreateObject("Plate" + std::to_string(p));
-            plate.SetActive(false);
+            plate.SetActive(p == 0);
             custom.licensePlate.push_back(&plate);
         }
         for (int i = 0; i < carObjects; ++i) custom.cars[i] = &MakeCar(where, "Car" + std::to_string(i), 3);
@@ -125,8 +125,10 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
             EXPECT_EQ(variant->GetChild(0)->GetChild(1)->activeSelf(), fitted);     // darkened windows
         }
     }
+    // Exactly the saved plate is shown.
     EXPECT_FALSE(custom.licensePlate[0]->activeSelf());
     EXPECT_TRUE(custom.licensePlate[1]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
     EXPECT_EQ(custom.currentIndexLicensePlate, 1);
     EXPECT_EQ(custom.currentIndexHorn, 4);
 }
@@ -136,6 +138,7 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
         const char* what;
         std::string file;
         std::function<void(DataManager&)> check;
+        bool keptAside = false;   // a value was brought into range: the original file is kept aside
     };
     const std::vector<Case> cases = {
         {"two cars: the others keep their configured records, colour 0 owned",
@@ -158,16 +161,16 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
          "{\"cars\":[{\"Colors\":[false,true,true]}]}",
          [](DataManager& r) {
              EXPECT_EQ(r.cars[0].Colors, std::vector<bool>({false, true, true, false, false, false, false}));
-         }},
+         }, true},
         {"a horns array of another length replaces the car's unchanged",
          "{\"cars\":[{\"horns\":[true,false,true,true]}]}",
-         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }},
+         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }, true},
         {"an empty horns array is taken as it stands",
          "{\"cars\":[{\"horns\":[]}]}",
-         [](DataManager& r) { EXPECT_TRUE(r.cars[0].horns.empty()); }},
+         [](DataManager& r) { EXPECT_TRUE(r.cars[0].horns.empty()); }, true},
         {"a car without a horns key keeps six horns not bought",
          "{\"cars\":[{\"statusCar\":true}]}",
-         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>(6, false)); }},
+         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>(6, false)); }, true},
         {"indexes past the end fall back to the configured values",
          "{\"cars\":[{\"currentColor\":7}],\"LicensePlate\":[true],\"currentLicensePlate\":1,"
          "\"currentCar\":20,\"currentHorn\":6}",
@@ -176,7 +179,7 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
              EXPECT_EQ(r.currentHorn, 0);
-         }},
+         }, true},
         {"negative indexes fall back to the configured values",
          "{\"cars\":[{\"currentColor\":-1}],\"currentLicensePlate\":-1,\"currentCar\":-3,\"currentHorn\":-1}",
          [](DataManager& r) {
@@ -184,9 +187,9 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
              EXPECT_EQ(r.currentHorn, 0);
-         }},
+         }, true},
         {"indexes inside the lists are taken",
-         "{\"cars\":[{\"currentColor\":6}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"
+         "{\"cars\":[{\"currentColor\":6,\"maxCountFuel\":60}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"
          "\"currentCar\":19,\"currentHorn\":5}",
          [](DataManager& r) {
              EXPECT_EQ(r.cars[0].currentColor, 6);
@@ -197,8 +200,9 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(PathOf("Data.json.unreadable"));
         LoadInOwnScene(c.file, c.check);
-        EXPECT_FALSE(std::filesystem::exists(PathOf("Data.json.unreadable")));
+        EXPECT_EQ(std::filesystem::exists(PathOf("Data.json.unreadable")), c.keptAside);
     }
 }
 

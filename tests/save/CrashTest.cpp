@@ -17,15 +17,16 @@ constexpr int levels = 20;   // progress entries; state k is written as the bits
 // Puts state `k` into the three keepers; every field that a state sets depends on k alone.
 void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager& progress) {
     wallet.tokensCount = k;
+    wallet.maxLivesCount = 6;
     wallet.livesCount = k % 7;
     wallet.theFirstCollectionOfTheFlag = k % 2;
     for (int i = 0; i < DataManager::carCount; ++i) {
-        records.cars[i].fuelCount = float(k + i) * 0.1f;
+        records.cars[i].fuelCount = float((k + i) % 600) * 0.1f;
         records.cars[i].maxCountFuel = 60;
         records.cars[i].Colors = std::vector<bool>(7, (k + i) % 3 == 0);
         records.cars[i].horns = std::vector<bool>(6, false);
     }
-    records.currentHorn = k;
+    records.currentHorn = k % DataManager::hornCount;
     records.LicensePlate = {true, k % 2 == 1};
     progress.statusLevelComply.resize(levels);
     for (int l = 0; l < levels; ++l) progress.statusLevelComply[l] = (k >> l) & 1;

@@ -50,7 +50,7 @@ TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
     EXPECT_EQ(ReadFile("DataTokens.json"), saved);   // rewritten by the lives refresh
 }
 
-TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfigured) {
+TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfiguredButACapacityOfNoLivesAsConfigured) {
     WriteFile("DataTokens.json", "{\"theFirstCollectionOfTheFlag\":true,\"livesCount\":4,\"tokensCount\":9}");
     SavedData& wallet = AddWallet(3, 5, 100);
     wallet.theFirstCollectionOfTheClock = true;
@@ -60,7 +60,7 @@ TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfigured) {
     EXPECT_FALSE(wallet.theFirstCollectionOfTheClock);
     EXPECT_FALSE(wallet.theFirstCollectionOfTheFuel);
     EXPECT_EQ(wallet.livesCount, 4);
-    EXPECT_EQ(wallet.maxLivesCount, 0);
+    EXPECT_EQ(wallet.maxLivesCount, 5) << "a capacity of 0 lives would lock the player out";
     EXPECT_EQ(wallet.tokensCount, 9);
 }
 

@@ -19,10 +19,28 @@ struct ChapterRange {
 };
 
 const ChapterRange kChapters[3] = {
-    {9, 11, 5, 6, 1, 3, 1.6f, 2.1f, 0.9f, 0.7f, 0.25f, 0.8f, 6, 4},
-    {10, 13, 6, 7, 2, 4, 2.0f, 2.4f, 0.8f, 0.6f, 0.5f, 0.9f, 5, 4},
-    {12, 14, 7, 8, 3, 5, 2.2f, 2.7f, 0.7f, 0.5f, 0.6f, 1.0f, 4, 3},
+    {9, 11, 5, 6, 1, 3, 1.6f, 1.9f, 0.9f, 0.7f, 0.25f, 0.8f, 6, 5},
+    {10, 12, 6, 7, 2, 3, 1.7f, 2.1f, 0.85f, 0.7f, 0.4f, 0.9f, 6, 5},
+    {11, 13, 7, 8, 2, 4, 1.9f, 2.3f, 0.75f, 0.55f, 0.6f, 1.0f, 5, 4},
 };
+
+// Levels whose first seeds made mazes far harder for a person than their neighbours (measured
+// with levelreport's human-like player): their seed sequence starts further on.
+struct Reseed {
+    int level;        // level number
+    int skip;         // seeds of its sequence passed over
+};
+constexpr Reseed kReseeded[] = {{10, 1}, {16, 2}, {27, 1}, {30, 1}, {31, 1}, {33, 2}, {34, 2}, {38, 1}, {47, 1}, {50, 2}, {56, 1}, {58, 2}};
+
+// Seeds passed over for a level.
+int SeedsSkipped(int number) {
+    for (const Reseed& r : kReseeded)
+        if (r.level == number) return r.skip;
+    return 0;
+}
+
+// Extra enemy speed on the last level of a chapter, cells per second.
+constexpr float kFinaleSpeedUp = 0.2f;
 
 // Linear blend from a to b at t in [0, 1].
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -37,7 +55,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     const ChapterRange& r = kChapters[index / kPerChapter];
     float t = float(index % kPerChapter) / float(kPerChapter - 1);
     LevelPlan p;
-    p.seed = 7919ull * uint64_t(number) + 104729ull * uint64_t(attempt) + 12345;
+    p.seed = 7919ull * uint64_t(number) + 104729ull * uint64_t(attempt + SeedsSkipped(number)) + 12345;
     p.chapter = index / kPerChapter;
     p.cellsX = LerpInt(r.cellsX0, r.cellsX1, t);
     p.cellsY = LerpInt(r.cellsY0, r.cellsY1, t);
@@ -47,6 +65,8 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     p.extraLoops = 2;
     p.parkingFar = Lerp(r.far0, r.far1, t);
     p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
+    // A chapter ends on a harder level: its enemies drive a little faster.
+    if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
     return p;
 }
 

@@ -1,7 +1,10 @@
 #include "MarkdownReport.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+
+#include "CarAffordability.h"
 
 namespace mr {
 
@@ -47,19 +50,88 @@ void Row(std::ostream& out, const std::string& name, const LevelStats& s) {
 
 }  // namespace
 
-void MarkdownReport::Write(std::ostream& out, const std::vector<LevelStats>& levels,
-                           const std::vector<TrialResult>& playthroughs) const {
+void MarkdownReport::Write(std::ostream& out, const std::vector<PlayerReport>& players) const {
     out << "# Level report\n\n";
     if (!setup.empty()) out << setup << "\n\n";
-    WriteLevels(out, levels);
-    if (!playthroughs.empty()) WriteEconomy(out, playthroughs);
+    out << "## Players\n\n";
+    for (const PlayerReport& p : players) out << "**" << p.name << ".** " << p.model << "\n\n";
+    WriteChapters(out, players);
+    for (const PlayerReport& p : players) {
+        out << "## " << p.name << "\n\n";
+        WriteLevels(out, p.levels);
+        if (!p.firstRuns.empty()) WriteFirstRuns(out, p.firstRuns);
+        if (!p.playthroughs.empty()) {
+            WriteEconomy(out, p.playthroughs);
+            WriteCars(out, p.playthroughs);
+        }
+    }
+}
+
+void MarkdownReport::WriteChapters(std::ostream& out, const std::vector<PlayerReport>& players) {
+    out << "## Chapters\n\nWin rate at the first try, wins of trials.\n\n| Chapter |";
+    for (const PlayerReport& p : players) out << " " << p.name << " |";
+    out << "\n|---|";
+    for (size_t i = 0; i < players.size(); ++i) out << "---|";
+    out << "\n";
+    const size_t levels = players.empty() ? 0 : players.front().levels.size();
+    auto row = [&](const std::string& name, size_t from, size_t to) {
+        out << "| " << name << " |";
+        for (const PlayerReport& p : players) {
+            const LevelStats s = Sum(p.levels, from, to);
+            out << " " << Percent(s.WinRate()) << " (" << s.wins << "/" << s.trials << ") |";
+        }
+        out << "\n";
+    };
+    size_t chapterStart = 0;
+    for (size_t i = 0; i < levels; ++i) {
+        const int level = players.front().levels[i].level;
+        if (i == 0 && level < 5) row("Levels 1-5", 0, size_t(std::min(5 - level, int(levels))));
+        if ((level + 1) % kChapterLevels == 0 || i + 1 == levels) {
+            row("Chapter " + std::to_string(level / kChapterLevels + 1), chapterStart, i + 1);
+            chapterStart = i + 1;
+        }
+    }
+    row("All", 0, levels);
+    out << "\n";
+}
+
+void MarkdownReport::WriteCars(std::ostream& out, const std::vector<TrialResult>& playthroughs) const {
+    if (carPrices.empty()) return;
+    out << "Cars within reach: the level after which the wallet first held the car's price (0: at the first "
+           "run; the autopilot buys only fuel, so this is what saving up would afford).\n\n| Car | Price |";
+    for (const TrialResult& p : playthroughs) out << " Seed " << p.seed << " |";
+    out << "\n|---|---|";
+    for (size_t i = 0; i < playthroughs.size(); ++i) out << "---|";
+    out << "\n";
+    std::vector<std::vector<int>> first;
+    for (const TrialResult& p : playthroughs)
+        first.push_back(CarAffordability::FirstAffordable(p, carPrices, firstRunTokens));
+    for (size_t car = 0; car < carPrices.size(); ++car) {
+        out << "| " << car + 1 << " | " << carPrices[car] << " |";
+        for (const std::vector<int>& f : first) out << " " << (f[car] < 0 ? "never" : std::to_string(f[car])) << " |";
+        out << "\n";
+    }
+    out << "\n";
+}
+
+void MarkdownReport::WriteTableHead(std::ostream& out) {
+    out << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|\n";
+}
+
+void MarkdownReport::WriteFirstRuns(std::ostream& out, const std::vector<LevelStats>& firstRuns) {
+    out << "### Level 1 from a first run\n\n"
+        << "No save files: the first level's hints open as the items come (also before play, for an item on the "
+           "start cell) and the autopilot taps them away; the seeds are those of the level trials.\n\n";
+    WriteTableHead(out);
+    for (const LevelStats& s : firstRuns) Row(out, std::to_string(s.level + 1) + " (first run)", s);
+    out << "\n";
 }
 
 void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats>& levels) {
-    out << "## Levels\n\n"
-        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n"
-        << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "### Levels\n\n"
+        << "Each trial is one try of the level; time and fuel are the medians over its wins (seconds).\n\n";
+    WriteTableHead(out);
     size_t chapterStart = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const int level = levels[i].level;
@@ -74,7 +146,7 @@ void MarkdownReport::WriteLevels(std::ostream& out, const std::vector<LevelStats
 }
 
 void MarkdownReport::WriteEconomy(std::ostream& out, const std::vector<TrialResult>& playthroughs) {
-    out << "## Economy of a playthrough\n\n"
+    out << "### Economy of a playthrough\n\n"
         << "Every level in order from a first run (250 tokens, a 150 s tank); fuel is bought in the garage "
            "(250 tokens for a quarter of the tank) when the tank is below 45 % between levels.\n\n"
         << "| Seed | Levels won | Runs | Crashes | Time-outs | Fuel-outs | Tokens paid by wins | Fuel bought | "

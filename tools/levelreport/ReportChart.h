@@ -1,21 +1,22 @@
 #pragma once
-// The level report as a picture: the win rate of every level as bars in its
-// chapter's colour over a 90 % line, and beneath them the median time and
-// fuel left at the wins.
+// The level report as a picture: the first-try win rate of every level, one
+// line per player, over bands for the chapters, and beneath it the median time
+// left at the wins; with a title, labelled axes and a legend.
 #include <string>
 #include <vector>
 
-#include "LevelStats.h"
+#include "PlayerReport.h"
 
 namespace mr {
 
 class ReportChart {
 public:
-    int width = 1800;    // pixels
-    int height = 900;    // pixels
+    int width = 1800;     // pixels
+    int height = 1000;    // pixels
+    std::string font;     // the font file for the words (none: numbers only)
 
     // Draws the chart and writes it as PNG; false when the file cannot be written.
-    bool Write(const std::string& path, const std::vector<LevelStats>& levels) const;
+    bool Write(const std::string& path, const std::vector<PlayerReport>& players) const;
 };
 
 }  // namespace mr

@@ -22,7 +22,8 @@ std::string FreshDir(const std::string& path) {
 }  // namespace
 
 TrialResult TrialRunner::Level(int level, unsigned long long seed) const {
-    const std::string dir = FreshDir(workDir + "/level" + std::to_string(level + 1) + "-seed" + std::to_string(seed));
+    const std::string dir = FreshDir(workDir + "/level" + std::to_string(level + 1) + "-seed" + std::to_string(seed) +
+                                     (humanLike ? "-human" : ""));
     SavePreparer().Prepare(dir, level);
     TrialResult r = Play(dir, seed, level, 60L * 240);
     r.level = level;
@@ -30,8 +31,15 @@ TrialResult TrialRunner::Level(int level, unsigned long long seed) const {
 }
 
 TrialResult TrialRunner::Playthrough(unsigned long long seed) const {
-    const std::string dir = FreshDir(workDir + "/playthrough-seed" + std::to_string(seed));
+    const std::string dir = FreshDir(workDir + "/playthrough-seed" + std::to_string(seed) + (humanLike ? "-human" : ""));
     return Play(dir, seed, -1, 60L * 60 * 150);
+}
+
+TrialResult TrialRunner::FirstRunLevelOne(unsigned long long seed) const {
+    const std::string dir = FreshDir(workDir + "/firstrun-seed" + std::to_string(seed) + (humanLike ? "-human" : ""));
+    TrialResult r = Play(dir, seed, 0, 60L * 240);
+    r.level = 0;
+    return r;
 }
 
 TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long seed, int onlyLevel, long maxFrames) const {
@@ -43,6 +51,7 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     AutopilotSession session(options);
     session.pilot().onlyLevel = onlyLevel;
     session.pilot().driver.horizon = horizon;
+    if (humanLike) session.pilot().driver.BeHumanLike(seed);
     long nextReport = 0;
     session.Run([&] {
         if (verbose && session.frames() >= nextReport) {

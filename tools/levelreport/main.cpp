@@ -13,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "CarAffordability.h"
 #include "LevelStats.h"
 #include "MarkdownReport.h"
 #include "ReportChart.h"
 #include "TrialRunner.h"
 #include "WorkerPool.h"
+#include "scenes/GameContent.h"
 
 namespace {
 
@@ -36,14 +38,30 @@ struct Options {
     std::string out = ".";           // where levelreport.md and levelreport.png go
     std::string work;                // scratch data directories
     float horizon = 1.5f;            // the autopilot's look ahead of the enemy cars, seconds
+    bool expert = true;              // play the expert autopilot
+    bool human = true;               // and the human-like player
 };
+
+// How each player is modelled, for the report.
+constexpr const char* kExpertModel =
+    "Sees the whole maze and every item from the first frame, knows each enemy car's waypoint loop and "
+    "forecasts it exactly 1.5 s ahead, plans every grid step in space and time around the enemies, and "
+    "holds the joystick exactly along the wanted axis. It measures what the levels allow, not what a "
+    "person manages.";
+constexpr const char* kHumanModel =
+    "Sees only what the camera shows (15 units across) and remembers the road and the items once they have "
+    "been on screen; explores the unseen road when no flag or parking it knows of is left. It takes in an "
+    "enemy car 0.25 s late (a seeded spread of plus or minus 0.08 s at every look), forgets it once it leaves "
+    "the screen, and expects it to go straight on at the speed it was last seen moving, trusting that guess "
+    "for 1 s. Its thumb lands near the wanted way on the joystick (about 12 degrees of spread, a fifth to "
+    "two fifths of the stick's width out), through the same pointer events as a finger.";
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: levelreport [--seeds N] [--first-seed S] [--levels A-B] [--jobs J] [--playthroughs N]\n"
-                 "                   [--horizon S] [--out DIR]\n"
-                 "       levelreport trace LEVEL SEED      one try of a level (1-based), printing what the autopilot does\n"
-                 "       levelreport playthrough SEED      the whole game from a first run, printing as it goes\n");
+                 "                   [--horizon S] [--players expert,human] [--out DIR]\n"
+                 "       levelreport trace LEVEL SEED [human]   one try of a level (1-based), printing what the autopilot does\n"
+                 "       levelreport playthrough SEED [human]   the whole game from a first run, printing as it goes\n");
     return 2;
 }
 
@@ -66,6 +84,12 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (flag == "--playthroughs" && Number(value, n) && n >= 0) o.playthroughs = int(n);
         else if (flag == "--out") o.out = value;
         else if (flag == "--work") o.work = value;
+        else if (flag == "--players") {
+            const std::string list = std::string(",") + value + ",";
+            o.expert = list.find(",expert,") != std::string::npos;
+            o.human = list.find(",human,") != std::string::npos;
+            if (!o.expert && !o.human) return false;
+        }
         else if (flag == "--horizon") {
             char* end = nullptr;
             o.horizon = std::strtof(value, &end);
@@ -98,6 +122,47 @@ void PrintRuns(const mr::TrialResult& r) {
                 r.dryLevel + 1);
 }
 
+// Level 1 from a first run, hints on, for each seed (when level 1 is reported).
+int FirstRunTrials(const Options& o) { return o.firstLevel == 1 ? o.seeds : 0; }
+
+// The jobs of one player: its playthroughs first (long, they run beside the short trials), then level 1
+// from a first run, then its trials.
+void AddJobs(const Options& o, const mr::TrialRunner& runner, std::vector<std::function<mr::TrialResult()>>& jobs) {
+    for (int p = 0; p < o.playthroughs; ++p) {
+        const unsigned long long seed = o.firstSeed + (unsigned long long)p * kSeedSpacing;
+        jobs.push_back([runner, seed] { return runner.Playthrough(seed); });
+    }
+    for (int s = 0; s < FirstRunTrials(o); ++s) {
+        const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
+        jobs.push_back([runner, seed] { return runner.FirstRunLevelOne(seed); });
+    }
+    for (int level = o.firstLevel - 1; level < o.lastLevel; ++level)
+        for (int s = 0; s < o.seeds; ++s) {
+            const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
+            jobs.push_back([runner, level, seed] { return runner.Level(level, seed); });
+        }
+}
+
+// One player's share of the results, from `at` on (in the order of AddJobs).
+mr::PlayerReport TakeResults(const Options& o, const std::vector<mr::TrialResult>& results, size_t& at) {
+    mr::PlayerReport report;
+    const size_t trials = size_t(o.lastLevel - o.firstLevel + 1) * size_t(o.seeds);
+    report.playthroughs.assign(results.begin() + long(at), results.begin() + long(at) + o.playthroughs);
+    for (mr::TrialResult& p : report.playthroughs) p.level = -1;
+    at += size_t(o.playthroughs);
+    const size_t firstRuns = size_t(FirstRunTrials(o));
+    if (firstRuns > 0) {
+        std::vector<mr::TrialResult> fromFirstRun(results.begin() + long(at), results.begin() + long(at + firstRuns));
+        report.firstRuns = mr::LevelStats::FromTrials(fromFirstRun, 1);
+    }
+    at += firstRuns;
+    std::vector<mr::TrialResult> own(results.begin() + long(at), results.begin() + long(at + trials));
+    at += trials;
+    report.levels = mr::LevelStats::FromTrials(own, o.lastLevel);
+    report.levels.erase(report.levels.begin(), report.levels.begin() + (o.firstLevel - 1));
+    return report;
+}
+
 int Report(const Options& o) {
     mr::TrialRunner runner;
     runner.horizon = o.horizon;
@@ -111,40 +176,48 @@ int Report(const Options& o) {
     }
     std::filesystem::create_directories(runner.workDir, made);
     std::vector<std::function<mr::TrialResult()>> jobs;
-    // The long playthroughs first, so they run beside the short trials.
-    for (int p = 0; p < o.playthroughs; ++p) {
-        const unsigned long long seed = o.firstSeed + (unsigned long long)p * kSeedSpacing;
-        jobs.push_back([runner, seed] { return runner.Playthrough(seed); });
-    }
-    for (int level = o.firstLevel - 1; level < o.lastLevel; ++level)
-        for (int s = 0; s < o.seeds; ++s) {
-            const unsigned long long seed = o.firstSeed + (unsigned long long)s * kSeedSpacing;
-            jobs.push_back([runner, level, seed] { return runner.Level(level, seed); });
-        }
+    mr::TrialRunner human = runner;
+    human.humanLike = true;
+    if (o.expert) AddJobs(o, runner, jobs);
+    if (o.human) AddJobs(o, human, jobs);
     mr::WorkerPool pool;
     pool.workers = o.jobs;
     pool.workDir = runner.workDir;
     std::fprintf(stderr, "levelreport: %zu runs on %d workers\n", jobs.size(), o.jobs);
-    std::vector<mr::TrialResult> results = pool.Run(jobs);
+    const std::vector<mr::TrialResult> results = pool.Run(jobs);
 
-    std::vector<mr::TrialResult> playthroughs(results.begin(), results.begin() + o.playthroughs);
-    std::vector<mr::TrialResult> trials(results.begin() + o.playthroughs, results.end());
-    for (mr::TrialResult& p : playthroughs) p.level = -1;
-    std::vector<mr::LevelStats> levels = mr::LevelStats::FromTrials(trials, o.lastLevel);
-    levels.erase(levels.begin(), levels.begin() + (o.firstLevel - 1));
+    std::vector<mr::PlayerReport> players;
+    size_t at = 0;
+    if (o.expert) {
+        players.push_back(TakeResults(o, results, at));
+        players.back().name = "expert";
+        players.back().model = kExpertModel;
+    }
+    if (o.human) {
+        players.push_back(TakeResults(o, results, at));
+        players.back().name = "human-like";
+        players.back().model = kHumanModel;
+    }
 
     mr::MarkdownReport report;
+    std::vector<std::string> faults;
+    const mr::GameContent content = mr::GameContent::Load(std::string(MAZERALLY_ASSETS) + "/game.json", faults);
+    report.carPrices = mr::CarAffordability::PricesFromTexts(content.carPrices);
+    report.firstRunTokens = content.wallet.tokensCount;
     std::ostringstream setup;
-    setup << "The autopilot, headless at 60 frames a second, " << o.seeds << " seeds for every level (game seeds "
+    setup << "Each player, headless at 60 frames a second, " << o.seeds << " seeds for every level (game seeds "
           << o.firstSeed << " + k x " << kSeedSpacing << "): each trial starts the level from the level selection "
-          << "with the levels before it complete, five lives and a full tank (150 s); the autopilot looks " << o.horizon << " s ahead of the enemy cars.";
+          << "with the levels before it complete, five lives and a full tank (150 s); " << o.playthroughs
+          << " playthroughs per player play the whole game from a first run.";
     report.setup = setup.str();
     std::ostringstream text;
-    report.Write(text, levels, playthroughs);
+    report.Write(text, players);
     std::cout << text.str();
     const std::string markdown = o.out + "/levelreport.md", chart = o.out + "/levelreport.png";
     std::ofstream(markdown) << text.str();
-    const bool drawn = mr::ReportChart().Write(chart, levels);
+    mr::ReportChart drawing;
+    drawing.font = MAZERALLY_FONT;
+    const bool drawn = drawing.Write(chart, players);
     std::fprintf(stderr, "levelreport: wrote %s%s\n", markdown.c_str(), drawn ? (" and " + chart).c_str() : "");
     std::error_code ignored;
     if (o.work.empty()) std::filesystem::remove_all(runner.workDir, ignored);
@@ -156,13 +229,15 @@ int Report(const Options& o) {
 int main(int argc, char** argv) {
     mr::TrialRunner runner;
     const std::string command = argc > 1 ? argv[1] : "";
-    if (command == "trace" && argc == 4) {
+    if (command == "trace" && (argc == 4 || (argc == 5 && std::string(argv[4]) == "human"))) {
         runner.verbose = true;
+        runner.humanLike = argc == 5;
         PrintRuns(runner.Level(std::atoi(argv[2]) - 1, std::strtoull(argv[3], nullptr, 10)));
         return 0;
     }
-    if (command == "playthrough" && argc == 3) {
+    if (command == "playthrough" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "human"))) {
         runner.verbose = true;
+        runner.humanLike = argc == 4;
         PrintRuns(runner.Playthrough(std::strtoull(argv[2], nullptr, 10)));
         return 0;
     }

@@ -1,0 +1,72 @@
+// A level whose map cannot be built never starts: the player stays on the
+// level selection with a message, and the log names the file and the reason.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "MainSceneWorld.h"
+#include "engine/Json.h"
+#include "engine/UIText.h"
+#include "level/LevelManager.h"
+#include "menus/ScreenManager.h"
+#include "scenes/GameAssets.h"
+#include "scenes/LevelShelf.h"
+
+namespace mr {
+namespace {
+
+class UnbuildableLevel : public test::MainSceneWorld {
+protected:
+    // Level 1's map without its parking goal, written into the test's directory beside the tilesets it names.
+    std::string MapWithoutGoal() {
+        const std::filesystem::path levels = std::filesystem::path(MAZERALLY_SOURCE_DIR) / "assets" / "levels";
+        for (const auto& entry : std::filesystem::directory_iterator(levels))
+            if (entry.path().filename().string().rfind("tiles_", 0) == 0)
+                std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+        std::string text;
+        EXPECT_TRUE(Storage::ReadAll((levels / "level01.json").string(), text));
+        Json map = Json::parse(text);
+        for (Json& layer : map["layers"])
+            if (layer.contains("objects")) {
+                Json kept = Json::array();
+                for (const Json& o : layer["objects"])
+                    if (o.value("name", "") != "EndLevel") kept.push_back(o);
+                layer["objects"] = kept;
+            }
+        const std::string path = (dir / "level01.json").string();
+        std::ofstream(path) << map.dump();
+        return path;
+    }
+};
+
+TEST_F(UnbuildableLevel, ItsButtonLeavesThePlayerOnTheSelectionWithAMessageAndTheLogSaysWhy) {
+    LevelShelf shelf(GameAssets::Sprites(), 3);
+    GameObject& holder = scene.CreateObject("BrokenLevels");
+    const std::string broken = MapWithoutGoal();
+    shelf.CreatePlaceholders(holder, {broken});
+    ScreenManager::instance->prepareLevel = [&shelf](int index) { return shelf.Prepare(index); };
+
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    const size_t mark = trace.str().size();
+    ASSERT_TRUE(Tap("Level1"));
+    Seconds(2.5f);
+    EXPECT_EQ(Traced("\"value\":\"start\"", mark), std::string::npos) << "the level run began";
+    EXPECT_EQ(Traced("\"value\":\"process\"", mark), std::string::npos);
+    EXPECT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::menu);
+    EXPECT_TRUE(ScreenManager::instance->screens[3]->activeSelf()) << "not on the level selection";
+    EXPECT_FALSE(ScreenManager::instance->screens[4]->activeSelf());
+
+    GameObject* notice = scene.Find("LevelNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->Find("Text")->GetComponent<UIText>()->text, "Level 1 could not be loaded");
+    const size_t logged = Traced("level not built: " + broken + ": ", mark);
+    ASSERT_NE(logged, std::string::npos) << trace.str().substr(mark, 2000);
+    EXPECT_NE(trace.str().find("'EndLevel' is missing", logged), std::string::npos) << trace.str().substr(logged, 300);
+    Seconds(5);
+    EXPECT_FALSE(notice->activeInHierarchy()) << "the message stays for good";
+}
+
+}  // namespace
+}  // namespace mr
