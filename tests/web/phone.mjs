@@ -21,6 +21,16 @@ async function volume() {
   return game.page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.gain.gain.value : null));
 }
 
+// Continues every first-time hint that opens within a moment (its button shows after a countdown).
+async function continueHints() {
+  while (await game.until(() => shown('TutorialContinueButton'), 6000)) {
+    await shot('phone-hint');
+    await game.tap('TutorialContinueButton');
+    check(await game.until(async () => !(await shown('TutorialContinueButton')), 5000), 'a hint stayed open');
+    await game.page.waitForTimeout(300);
+  }
+}
+
 // Whether a named object is on the screen now.
 async function shown(name) { return (await game.rect(name)) !== null; }
 
@@ -49,23 +59,24 @@ try {
       check(await game.waitEvent('status', 'process', from, 30000), 'level 1 did not start');
     }],
     ['a touch drag on the joystick drives the car onto an item, and a tap continues its hint', async () => {
+      await continueHints();   // an item on the start cell opens its hint before the drive
       const joystick = await game.rect('Joystick');
       check(joystick, 'no joystick');
       const start = await game.position('PlayerCar');
+      const pointsBefore = Math.max(0, ...game.of('points').map((e) => e.value));
+      const picked = () => game.of('points').some((e) => e.value >= pointsBefore + 45);
       const cx = joystick.x + joystick.w / 2, cy = joystick.y + joystick.h / 2;
-      // Up, right, down, each held while the car drives, until the first item's hint opens.
+      // Up, right, down, each held while the car drives, until an item is collected.
       for (const [dx, dy] of [[0, -1], [1, 0], [0, 1], [1, 0], [0, -1], [-1, 0]]) {
-        if (await shown('TutorialContinueButton')) break;
+        if (picked() || await shown('TutorialContinueButton')) break;
         await game.drag(cx, cy, dx * joystick.w * 0.4, dy * joystick.h * 0.4, 1800);
       }
       const now = await game.position('PlayerCar');
       check(now && (now.x !== start.x || now.y !== start.y), `the car did not move: ${JSON.stringify(start)} -> ${JSON.stringify(now)}`);
-      // The first item collected on a first run opens its hint, and its points count in.
-      check(await game.until(() => shown('TutorialContinueButton'), 15000), 'driving picked up no item (no hint)');
-      await shot('phone-hint');
-      await game.tap('TutorialContinueButton');
-      check(await game.until(async () => !(await shown('TutorialContinueButton')), 5000), 'the hint stayed open');
-      check(await game.until(() => game.of('points').some((e) => e.value >= 45), 5000), 'the item brought no points');
+      await shot('phone-drive');
+      // A new kind of item opens its hint (held while it shows); its points count in once continued.
+      await continueHints();
+      check(await game.until(picked, 8000), 'driving picked up no item (no points)');
     }],
     ['portrait shows the turn prompt, pauses and silences; landscape brings the game back', async () => {
       if (await game.until(() => shown('TutorialContinueButton'), 500)) {
