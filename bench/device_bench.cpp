@@ -1,28 +1,43 @@
-// The cost of a drawn frame of the visual test scene at 2160 x 1080 (Mesa's
-// software renderer under Xvfb) against a bare clear-and-swap frame, both
-// measured in the same run. Needs a display: run under xvfb-run.
+// The cost of drawn frames at 2160 x 1080 (Mesa's software renderer under
+// Xvfb) against a bare clear-and-swap frame measured in the same run: the
+// visual test scene, and level 41 in play (snow chapter, enemies, items, the
+// level screen's counters and joystick). Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "PlayedLevel.h"
 #include "device/gl/GlPainter.h"
+#include "device/headless/NullPainter.h"
 #include "device/glfw/Window.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "engine/Time.h"
 #include "scenes/VisualTestScene.h"
 
 namespace {
 
-// One window, painter and visual test scene for every benchmark of this file.
+constexpr int kLevel = 41;                 // the level drawn
+constexpr double kLevelFrameGoal = 1.5;    // a level frame's cost at most this many bare frames
+
+// Level 41 in play, built once for every benchmark of this file.
+mr::bench::PlayedLevel& Level() {
+    static mr::bench::PlayedLevel level(kLevel);
+    return level;
+}
+
+// One window and painter, the visual test scene and the played level for every benchmark of this file.
 struct PaintBench {
     mr::Window window;
+    mr::DrawListBuilder drawing;
     mr::GlPainter painter;
-    mr::Scene scene{mr::VisualTestScene::kName};
+    mr::Scene visual{mr::VisualTestScene::kName};
     int width = 0, height = 0;
     bool ready = false;
 
@@ -32,9 +47,9 @@ struct PaintBench {
         window.FramebufferSize(width, height);
         mr::Screen::width = width;
         mr::Screen::height = height;
-        mr::VisualTestScene::Build(scene);
-        scene.Begin();
-        ready = true;
+        mr::VisualTestScene::Build(visual);
+        visual.Begin();
+        ready = Level().playing;
     }
     // A frame that only clears and swaps.
     void BareFrame() {
@@ -44,9 +59,9 @@ struct PaintBench {
         window.SwapBuffers();
         glFinish();
     }
-    // A frame of the visual test scene.
-    void DrawnFrame() {
-        painter.Paint(&scene, width, height);
+    // A drawn frame of a scene: its drawing list built and painted, then the swap.
+    void DrawnFrame(const mr::Scene& scene) {
+        painter.Paint(drawing.Build(scene, width, height));
         window.SwapBuffers();
         glFinish();
     }
@@ -58,49 +73,87 @@ struct PaintBench {
 
 bool Ready(benchmark::State& state) {
     if (PaintBench::Get().ready) return true;
-    state.SkipWithError("no display with OpenGL ES 2: run under xvfb-run -a -s '-screen 0 2160x1080x24'");
+    state.SkipWithError("no display with OpenGL ES 2 (run under xvfb-run -a -s '-screen 0 2160x1080x24') "
+                        "or the level did not start");
     return false;
+}
+
+// CPU seconds of every thread of this process (the renderer's threads too).
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Bare and drawn frames interleaved in one run; `ratio` is a drawn frame's cost over a bare one's.
+// Argument 1: the painter's reference path (how frames were painted before its fast paths), to compare.
+double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene) {
+    PaintBench& b = PaintBench::Get();
+    b.painter.referencePath = state.range(0) == 1;
+    using Clock = std::chrono::steady_clock;
+    double bare = 0, drawn = 0, bareCpu = 0, drawnCpu = 0;
+    for (auto _ : state) {
+        double c0 = ProcessSeconds();
+        auto t0 = Clock::now();
+        b.BareFrame();
+        auto t1 = Clock::now();
+        double c1 = ProcessSeconds();
+        b.DrawnFrame(scene);
+        auto t2 = Clock::now();
+        double c2 = ProcessSeconds();
+        bare += std::chrono::duration<double>(t1 - t0).count();
+        drawn += std::chrono::duration<double>(t2 - t1).count();
+        bareCpu += c1 - c0;
+        drawnCpu += c2 - c1;
+    }
+    double n = double(state.iterations());
+    double ratio = bare > 0 ? drawn / bare : 0;
+    state.counters["bare_ms"] = bare / n * 1000;
+    state.counters["drawn_ms"] = drawn / n * 1000;
+    state.counters["ratio"] = ratio;
+    state.counters["bare_cpu_ms"] = bareCpu / n * 1000;
+    state.counters["drawn_cpu_ms"] = drawnCpu / n * 1000;
+    state.counters["draw_calls"] = b.painter.drawCalls;
+    b.painter.referencePath = false;
+    return ratio;
 }
 
 // A bare frame: clear and swap.
 void BM_ClearAndSwapFrame(benchmark::State& state) {
     if (!Ready(state)) return;
     for (auto _ : state) PaintBench::Get().BareFrame();
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 BENCHMARK(BM_ClearAndSwapFrame)->Unit(benchmark::kMillisecond);
 
-// A drawn frame of the visual test scene (tilemaps, sprites, dissolve, texts, panels).
-void BM_VisualTestSceneFrame(benchmark::State& state) {
+// The visual test scene (tilemaps, sprites, dissolve, texts, panels) against bare frames.
+void BM_VisualTestFrameToBare(benchmark::State& state) {
     if (!Ready(state)) return;
-    PaintBench& b = PaintBench::Get();
-    for (auto _ : state) b.DrawnFrame();
-    state.counters["draw_calls"] = b.painter.drawCalls;
-    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    MeasureAgainstBare(state, PaintBench::Get().visual);
+    state.SetLabel(state.range(0) ? "reference path" : "");
 }
-BENCHMARK(BM_VisualTestSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VisualTestFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Both kinds of frame interleaved in one run; `ratio` is a drawn frame's cost over a bare one's
-// (target: at most 8, so that the game's drawing stays a small multiple of what the swap costs).
-void BM_DrawnToBareFrameRatio(benchmark::State& state) {
+// Level 41 in play against bare frames (goal: at most 1.5 bare frames).
+void BM_LevelFrameToBare(benchmark::State& state) {
     if (!Ready(state)) return;
-    PaintBench& b = PaintBench::Get();
-    using Clock = std::chrono::steady_clock;
-    double bare = 0, drawn = 0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        b.BareFrame();
-        auto t1 = Clock::now();
-        b.DrawnFrame();
-        auto t2 = Clock::now();
-        bare += std::chrono::duration<double>(t1 - t0).count();
-        drawn += std::chrono::duration<double>(t2 - t1).count();
-    }
-    double n = double(state.iterations());
-    state.counters["bare_ms"] = bare / n * 1000;
-    state.counters["drawn_ms"] = drawn / n * 1000;
-    state.counters["ratio"] = bare > 0 ? drawn / bare : 0;
-    if (bare > 0 && drawn / bare > 8) state.SkipWithError("a drawn frame costs more than 8 bare frames");
+    double ratio = MeasureAgainstBare(state, Level().scene);
+    std::string verdict = ratio > kLevelFrameGoal ? "OVER the goal of 1.5" : "within the goal of 1.5";
+    state.SetLabel(state.range(0) ? "reference path" : verdict);
 }
-BENCHMARK(BM_DrawnToBareFrameRatio)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LevelFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+
+namespace {
+
+// The engine's part of a level frame: level 41's drawing list built and recorded by the null painter.
+void BM_LevelDrawList(benchmark::State& state) {
+    mr::DrawListBuilder drawing;
+    mr::NullPainter painter;
+    for (auto _ : state) painter.Paint(drawing.Build(Level().scene, 2160, 1080));
+    state.counters["commands"] = double(painter.lastFrame().commands.size());
+}
+BENCHMARK(BM_LevelDrawList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

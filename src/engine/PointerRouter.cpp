@@ -1,9 +1,8 @@
 #include "engine/PointerRouter.h"
 
-#include <algorithm>
-
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasStack.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/UIImage.h"
@@ -42,26 +41,14 @@ void Collect(GameObject& o, Vec2 canvasPoint, GameObject*& hit) {
     for (auto& ch : o.Children()) Collect(*ch, canvasPoint, hit);
 }
 
-void CanvasesOf(GameObject& o, std::vector<std::pair<Canvas*, GameObject*>>& out) {
-    if (!o.activeSelf() || o.IsDestroyed()) return;
-    if (auto* c = o.GetComponent<Canvas>(); c && c->enabled) {
-        out.push_back({c, &o});
-        return;
-    }
-    for (auto& ch : o.Children()) CanvasesOf(*ch, out);
-}
 }  // namespace
 
 GameObject* PointerRouter::HitTest(Scene& scene, Vec2 screen) {
-    std::vector<std::pair<Canvas*, GameObject*>> canvases;
-    for (auto& r : scene.Roots()) CanvasesOf(*r, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](auto& a, auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
     GameObject* top = nullptr;
-    for (auto& [canvas, root] : canvases) {
-        float f = canvas->ScaleFactor();
+    for (const CanvasStack::Layer& layer : CanvasStack::Of(scene)) {
+        float f = layer.canvas->ScaleFactor();
         GameObject* hit = nullptr;
-        Collect(*root, {screen.x / f, screen.y / f}, hit);
+        Collect(*layer.root, {screen.x / f, screen.y / f}, hit);
         if (hit) top = hit;
     }
     return top;

@@ -20,7 +20,8 @@ TilePtr Tilemap::GetTile(Vec3Int cell) const {
 }
 
 void Tilemap::SetTile(Vec3Int cell, TilePtr tile) {
-    ++changeCount;
+    static unsigned long changes = 0;   // across every map, so no two maps' contents share a version
+    changeCount = ++changes;
     if (!tile) {
         cells.erase(cell);
         flags.erase(cell);

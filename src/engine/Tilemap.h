@@ -42,7 +42,7 @@ public:
     size_t TileCount() const { return cells.size(); }
     // Every occupied cell (ordered z, y, x).
     const std::map<Vec3Int, TilePtr>& Cells() const { return cells; }
-    // Bumped on every change, so the painter can rebuild its batch.
+    // A stamp taken anew on every change, unique across maps, so the painter can rebuild its mesh.
     unsigned long version() const { return changeCount; }
 
 private:

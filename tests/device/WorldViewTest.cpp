@@ -5,6 +5,9 @@
 #include <ostream>
 
 #include "device/gl/WorldPainter.h"
+#include "engine/Camera.h"
+#include "engine/DrawListBuilder.h"
+#include "engine/Scene.h"
 
 namespace mr {
 namespace {
@@ -27,7 +30,7 @@ TEST_P(WorldView, ShowsFifteenUnitsAcrossAroundTheCamera) {
     o.transform.localPosition = c.camera;
     const Camera& camera = o.AddComponent<Camera>();
     float view[4];
-    WorldPainter::ViewOf(camera, c.width, c.height, view);
+    WorldPainter::ViewOf(DrawListBuilder::ViewOf(camera, c.width, c.height), view);
     EXPECT_NEAR(c.world.x * view[0] + view[2], c.clip.x, 1e-5f);
     EXPECT_NEAR(c.world.y * view[1] + view[3], c.clip.y, 1e-5f);
 }
@@ -51,9 +54,9 @@ TEST(WorldViewCamera, IsTheFirstActiveEnabledOne) {
     GameObject& parent = scene.CreateObject("Rig");
     const Camera& wanted = parent.AddChild("Main Camera").AddComponent<Camera>();
     scene.CreateObject("Later").AddComponent<Camera>();
-    EXPECT_EQ(WorldPainter::FindCamera(scene), &wanted);
+    EXPECT_EQ(DrawListBuilder::FindCamera(scene), &wanted);
     Scene empty("Empty");
-    EXPECT_EQ(WorldPainter::FindCamera(empty), nullptr);
+    EXPECT_EQ(DrawListBuilder::FindCamera(empty), nullptr);
 }
 
 }  // namespace

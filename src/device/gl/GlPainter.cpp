@@ -29,25 +29,31 @@ bool GlPainter::Start() {
     return true;
 }
 
-void GlPainter::Paint(const Scene* scene, int width, int height) {
+void GlPainter::Paint(const DrawList& list) {
     batch.drawCalls = 0;
-    glViewport(0, 0, width, height);
+    batch.SetState({});
+    glViewport(0, 0, list.width, list.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Camera* camera = scene ? WorldPainter::FindCamera(*scene) : nullptr;
-    Color bg = camera ? camera->background : Color::Black();
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (scene != lastScene) {
-        world.Forget();
-        lastScene = scene;
-    }
-    if (scene && width > 0 && height > 0) {
-        PaintContext context{batch, textures, sprite, dissolve, regular, bold, width, height};
-        if (camera) world.Paint(*scene, *camera, context);
-        ui.Paint(*scene, context);
+    if (list.width > 0 && list.height > 0) {
+        PaintContext context{batch, textures, sprite, dissolve, regular, bold, list.width, list.height};
+        context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
+        context.reference = referencePath;
+        float view[4] = {1, 1, 0, 0};
+        if (list.hasCamera) WorldPainter::ViewOf(list.view, view);
+        world.BeginFrame();
+        ui.BeginFrame();
+        for (const DrawCommand& command : list.commands) {
+            if (command.InWorld()) world.Draw(command, context, view);
+            else ui.Draw(command, context);
+        }
+        batch.Flush();
+        world.EndFrame();
+        ui.EndFrame();
     }
     if (++framesPainted % 120 == 0) textures.Sweep();
     drawCalls = batch.drawCalls;

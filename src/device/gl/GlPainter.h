@@ -1,6 +1,7 @@
 #pragma once
-// The OpenGL ES 2 painter: clears to the camera's background, paints the
-// world, then the user interface, with premultiplied-alpha blending.
+// The OpenGL ES 2 painter: clears to the list's background, paints its world
+// commands through the camera's view, then its interface commands in pixels,
+// with premultiplied-alpha blending.
 #include <string>
 
 #include "device/gl/GlyphAtlas.h"
@@ -9,21 +10,22 @@
 #include "device/gl/TextureCache.h"
 #include "device/gl/UiPainter.h"
 #include "device/gl/WorldPainter.h"
-#include "engine/Scene.h"
+#include "engine/Painter.h"
 
 namespace mr {
 
-class GlPainter {
+class GlPainter : public Painter {
 public:
     // Builds the programs and loads the fonts; needs a current GL context. False when GL refuses.
     bool Start();
-    // Paints one frame of the scene (nullptr: just the clear) into a framebuffer of this size.
-    void Paint(const Scene* scene, int width, int height);
+    // Paints one frame's list into the framebuffer of the list's size.
+    void Paint(const DrawList& list) override;
 
     // The font files: MAZERALLY_FONT_DIR when set, else the ones found by the build.
     static std::string FontPath(bool bold);
 
-    int drawCalls = 0;   // draw calls of the last painted frame
+    int drawCalls = 0;            // draw calls of the last painted frame
+    bool referencePath = false;   // paint the plain way (every world picture mipmapped and blended), to compare against
 
 private:
     ShaderProgram sprite;
@@ -34,7 +36,6 @@ private:
     GlyphAtlas bold;
     WorldPainter world;
     UiPainter ui;
-    const Scene* lastScene = nullptr;
     long framesPainted = 0;
 };
 

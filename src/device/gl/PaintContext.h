@@ -16,6 +16,8 @@ struct PaintContext {
     GlyphAtlas& regular;               // text
     GlyphAtlas& bold;                  // bold text
     int width = 0, height = 0;         // framebuffer pixels
+    float pixelsPerUnit = 0;           // framebuffer pixels per world unit
+    bool reference = false;            // the reference path: every world picture mipmapped and blended
 };
 
 }  // namespace mr

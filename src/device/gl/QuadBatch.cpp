@@ -5,7 +5,7 @@
 namespace mr {
 
 bool QuadBatch::State::operator==(const State& o) const {
-    return program == o.program && texture == o.texture && dissolveAmount == o.dissolveAmount &&
+    return program == o.program && texture == o.texture && dissolveAmount == o.dissolveAmount && blend == o.blend &&
            view[0] == o.view[0] && view[1] == o.view[1] && view[2] == o.view[2] && view[3] == o.view[3];
 }
 
@@ -21,6 +21,12 @@ void QuadBatch::SetState(const State& state) {
 
 void QuadBatch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
+}
+
+void QuadBatch::AddQuad(const DrawCommand& q, Color c) {
+    auto corner = [&](Vec2 p, float u, float v) { return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a}; };
+    AddQuad(corner(q.corners[0], q.u0, q.v1), corner(q.corners[1], q.u1, q.v1), corner(q.corners[2], q.u1, q.v0),
+            corner(q.corners[3], q.u0, q.v0));
 }
 
 void QuadBatch::BindLayout() {
@@ -43,6 +49,8 @@ void QuadBatch::ApplyState(const State& state, const float tint[4]) {
     glUniform1i(state.program->Uniform("uTexture"), 0);
     GLint dissolve = state.program->Uniform("uDissolveAmount");
     if (dissolve >= 0) glUniform1f(dissolve, state.dissolveAmount);
+    if (state.blend) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, state.texture);
 }

@@ -5,6 +5,7 @@
 
 #include "device/gl/ShaderProgram.h"
 #include "device/gl/Vertex.h"
+#include "engine/DrawCommand.h"
 
 namespace mr {
 
@@ -16,6 +17,7 @@ public:
         GLuint texture = 0;
         float dissolveAmount = 0;               // only the dissolve program reads it
         float view[4] = {1, 1, 0, 0};           // scale xy, offset zw into clip space
+        bool blend = true;                      // false for opaque quads: they overwrite what is below
         bool operator==(const State& o) const;
     };
 
@@ -28,6 +30,8 @@ public:
     void SetState(const State& state);
     // Adds a quad, corners counter-clockwise from the bottom-left.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // Adds a command's quad (its corners and texture corners) in a premultiplied colour.
+    void AddQuad(const DrawCommand& command, Color premultiplied);
     // Draws what is collected.
     void Flush();
 

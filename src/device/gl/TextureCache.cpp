@@ -84,9 +84,16 @@ GLuint TextureCache::Get(const ImagePtr& image, bool mipmapped) {
     if (!e.texture) glGenTextures(1, &e.texture);
     e.image = image;
     e.version = image->version;
+    e.opaque = true;
+    for (size_t i = 3; i < image->rgba.size() && e.opaque; i += 4) e.opaque = image->rgba[i] == 255;
     Upload(*image, e.texture, mipmapped);
     ++uploads;
     return e.texture;
+}
+
+bool TextureCache::Opaque(const ImagePtr& image, bool mipmapped) const {
+    auto it = entries.find({image.get(), mipmapped});
+    return it != entries.end() && it->second.opaque;
 }
 
 GLuint TextureCache::White() {

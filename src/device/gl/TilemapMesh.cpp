@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "engine/GameObject.h"
 
 namespace mr {
 
@@ -12,6 +11,7 @@ TilemapMesh::~TilemapMesh() {
 
 void TilemapMesh::Rebuild(const Tilemap& map) {
     std::map<const Image*, std::pair<ImagePtr, std::vector<Vertex>>> byImage;
+    std::map<const Image*, bool> opaqueColours;
     for (const auto& [cell, tile] : map.Cells()) {
         if (!tile || !tile->sprite || tile->sprite->pixelsPerUnit <= 0) continue;
         const Image& img = *tile->sprite;
@@ -23,12 +23,14 @@ void TilemapMesh::Rebuild(const Tilemap& map) {
         Vertex d = corner(cx - hx, cy + hy, 0, 0), e = corner(cx + hx, cy + hy, 1, 0);
         auto& slot = byImage[tile->sprite.get()];
         slot.first = tile->sprite;
+        auto [entry, fresh] = opaqueColours.try_emplace(tile->sprite.get(), true);
+        entry->second = entry->second && tile->color.a >= 1;
         slot.second.insert(slot.second.end(), {a, b, e, a, e, d});
     }
     std::vector<Vertex> all;
     runs.clear();
     for (auto& [key, slot] : byImage) {
-        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size())});
+        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size()), opaqueColours[key]});
         all.insert(all.end(), slot.second.begin(), slot.second.end());
     }
     if (!buffer) glGenBuffers(1, &buffer);
@@ -38,22 +40,26 @@ void TilemapMesh::Rebuild(const Tilemap& map) {
     built = true;
 }
 
-void TilemapMesh::Draw(const Tilemap& map, PaintContext& context, const float view[4]) {
+void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const float view[4]) {
+    const Tilemap& map = *command.tilemap;
     seen = true;
     context.batch.Flush();
     if (!built || builtVersion != map.version()) Rebuild(map);
     if (runs.empty()) return;
-    Vec3 origin = map.gameObject ? map.gameObject->transform.position() : Vec3{};
+    Vec2 origin = command.origin;
     QuadBatch::State state;
     state.program = &context.sprite;
     state.view[0] = view[0];
     state.view[1] = view[1];
     state.view[2] = view[2] + origin.x * view[0];
     state.view[3] = view[3] + origin.y * view[1];
-    Color t = Vertex::Premultiplied(map.color);
+    Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
     for (const Run& run : runs) {
-        state.texture = context.textures.Get(run.image, true);
+        // Mipmaps only where tiles are drawn smaller than their pixels; blending only where they have alpha.
+        bool shrunk = context.reference || context.pixelsPerUnit < run.image->pixelsPerUnit;
+        state.texture = context.textures.Get(run.image, shrunk);
+        state.blend = context.reference || !run.opaqueColours || t.a < 1 || !context.textures.Opaque(run.image, shrunk);
         QuadBatch::ApplyState(state, tint);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         QuadBatch::BindLayout();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/gl/PaintContext.h"
+#include "engine/DrawCommand.h"
 #include "engine/Tilemap.h"
 
 namespace mr {
@@ -15,8 +16,8 @@ public:
     TilemapMesh(const TilemapMesh&) = delete;
     TilemapMesh& operator=(const TilemapMesh&) = delete;
 
-    // Draws the map with the world view (scale xy, offset zw), rebuilding first when it changed.
-    void Draw(const Tilemap& map, PaintContext& context, const float view[4]);
+    // Draws a tilemap command with the world view (scale xy, offset zw), rebuilding first when the map changed.
+    void Draw(const DrawCommand& command, PaintContext& context, const float view[4]);
 
     bool seen = false;   // drawn in the current frame (meshes not seen are dropped)
 
@@ -26,6 +27,7 @@ private:
         ImagePtr image;
         GLint first = 0;
         GLsizei count = 0;
+        bool opaqueColours = true;   // every cell's colour has full alpha
     };
     // Makes the vertex buffer from the map's cells, grouped by picture.
     void Rebuild(const Tilemap& map);

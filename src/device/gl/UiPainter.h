@@ -1,46 +1,30 @@
 #pragma once
-// Paints every user-interface canvas on top of the world: canvases by sorting
-// order, elements depth-first, group alphas multiplied down, pressed buttons
-// drawn slightly smaller.
+// Paints the interface commands of a drawing list in screen pixels: quads as
+// batched textured rectangles, texts laid out with the font atlases.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TextLayout.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/DrawCommand.h"
 
 namespace mr {
 
-class UIImage;
 class UIText;
 
 class UiPainter {
 public:
-    // Paints the canvases of the scene.
-    void Paint(const Scene& scene, PaintContext& context);
-
-    static constexpr float kPressedScale = 0.94f;   // a pressed button's size
+    // Paints one interface command (a quad or a text).
+    void Draw(const DrawCommand& command, PaintContext& context);
+    // Before a frame: no text seen yet.
+    void BeginFrame();
+    // After a frame: drops the layouts of texts that were not drawn.
+    void EndFrame();
 
 private:
-    // Pixel placement: p' = p * scale + offset (pressed buttons shrink their subtree).
-    struct Placement {
-        float scale = 1;
-        Vec2 offset;
-        Vec2 Map(Vec2 p) const { return p * scale + offset; }
-    };
-    // Paints an element and its children.
-    void DrawNode(const GameObject& object, float alpha, Placement place, float canvasScale, PaintContext& context);
-    // Paints an image: plain, sliced or filled.
-    void DrawImage(const UIImage& image, Rect r, float alpha, Placement place, float canvasScale,
-                   PaintContext& context);
-    // Paints a text, wrapped to its rectangle and aligned, centred vertically.
-    void DrawText(const UIText& text, Rect r, float alpha, Placement place, float canvasScale, PaintContext& context);
-    // One textured quad between pixel corners lo and hi, with texture corners (u0, v0) top-left to (u1, v1).
-    void Quad(Vec2 lo, Vec2 hi, float u0, float v0, float u1, float v1, Color c, Placement place,
-              PaintContext& context);
+    // Paints a text, wrapped to its box and aligned, centred vertically.
+    void DrawText(const DrawCommand& command, PaintContext& context);
     // The lines of a text, laid out again only when its text, size, width or weight changed.
     const std::vector<TextLayout::Line>& LinesOf(const UIText& text, const GlyphAtlas& atlas, float pixelSize,
                                                  float width);

@@ -1,43 +1,30 @@
 #pragma once
-// Paints the world seen by the first active camera: tilemaps and sprites in
-// sorting-layer order, then order within the layer, then hierarchy order.
+// Paints the world commands of a drawing list through the camera's view:
+// tilemap layers from meshes kept per map, sprites as batched quads.
 #include <map>
 #include <memory>
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TilemapMesh.h"
-#include "engine/Camera.h"
-#include "engine/Scene.h"
+#include "engine/DrawList.h"
 
 namespace mr {
 
-class SpriteRenderer;
-
 class WorldPainter {
 public:
-    // The first active, enabled camera of the scene (depth-first), or nullptr.
-    static const Camera* FindCamera(const Scene& scene);
-    // The world view of a camera for a framebuffer: scale xy, offset zw into clip space.
-    static void ViewOf(const Camera& camera, int width, int height, float view[4]);
+    // The view of the list's camera into clip space: scale xy, offset zw.
+    static void ViewOf(const DrawList::View& view, float out[4]);
 
-    // Paints the world of the scene with the camera's view.
-    void Paint(const Scene& scene, const Camera& camera, PaintContext& context);
-    // Drops every tilemap mesh (a new scene).
-    void Forget() { meshes.clear(); }
+    // Paints one world command (a tilemap or a sprite) with the world view.
+    void Draw(const DrawCommand& command, PaintContext& context, const float view[4]);
+    // Before a frame: no mesh seen yet.
+    void BeginFrame();
+    // After a frame: drops the meshes of maps that were not drawn.
+    void EndFrame();
 
 private:
-    // A tilemap or a sprite renderer in drawing order.
-    struct Item {
-        int layer = 0;
-        int order = 0;
-        int index = 0;                        // hierarchy order
-        const Tilemap* map = nullptr;
-        const SpriteRenderer* sprite = nullptr;
-    };
-    // Gathers the tilemaps and sprites of an active subtree in hierarchy order.
-    static void Collect(const GameObject& object, std::vector<Item>& out);
-    // Adds one sprite's quad, turned and scaled with its object.
-    void DrawSprite(const SpriteRenderer& renderer, PaintContext& context, const float view[4]);
+    // Adds one sprite's quad.
+    void DrawSprite(const DrawCommand& command, PaintContext& context, const float view[4]);
 
     std::map<const Tilemap*, std::unique_ptr<TilemapMesh>> meshes;
 };

@@ -1,30 +1,22 @@
 #include "device/glfw/ObjectLocator.h"
 
-#include <climits>
-
 #include "engine/Canvas.h"
+#include "engine/CanvasStack.h"
 
 namespace mr {
-
-namespace {
-// The sorting order of the canvas an object belongs to (INT_MIN outside every canvas).
-int CanvasOrder(const GameObject& o) {
-    if (auto* c = o.GetComponentInParent<Canvas>()) return c->sortingOrder;
-    return INT_MIN;
-}
-}  // namespace
 
 GameObject* ObjectLocator::Find(const Scene& scene, const std::string& nameOrPath) {
     if (nameOrPath.find('/') != std::string::npos) {
         GameObject* o = scene.Find(nameOrPath);
         return o && !o->IsDestroyed() && o->activeInHierarchy() ? o : nullptr;
     }
-    // Drawn later is on top: a higher canvas order, then later in depth-first order.
+    // Drawn later is on top: a higher canvas of the stack, then later in depth-first order.
+    std::vector<CanvasStack::Layer> stack = CanvasStack::Of(scene);
     GameObject* best = nullptr;
-    int bestOrder = INT_MIN;
+    int bestOrder = -1;
     for (GameObject* o : scene.FindAll(nameOrPath)) {
         if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
-        int order = CanvasOrder(*o);
+        int order = CanvasStack::RankOf(stack, *o);
         if (!best || order >= bestOrder) {
             best = o;
             bestOrder = order;

@@ -37,7 +37,11 @@ bool WindowDriver::Start() {
 void WindowDriver::Paint() {
     int w = 0, h = 0;
     window.FramebufferSize(w, h);
-    glPainter.Paint(SceneManager::active(), w, h);
+    DrawList empty;
+    empty.width = w;
+    empty.height = h;
+    Scene* scene = SceneManager::active();
+    glPainter.Paint(scene ? drawing.Build(*scene, w, h) : empty);
 }
 
 bool WindowDriver::Frame() {

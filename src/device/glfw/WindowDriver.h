@@ -13,6 +13,7 @@
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
+#include "engine/DrawListBuilder.h"
 #ifdef __EMSCRIPTEN__
 #include "device/web/BrowserPage.h"
 #endif
@@ -40,11 +41,12 @@ public:
     const GlPainter& painter() const { return glPainter; }
 
 private:
-    // Paints the active scene into the framebuffer.
+    // Builds the active scene's drawing list and paints it into the framebuffer.
     void Paint();
 
     RunOptions options;
     Window window;
+    DrawListBuilder drawing;
     GlPainter glPainter;
     SoundOutput sound;
     FrameInput input;

@@ -3,9 +3,12 @@
 #include <iostream>
 
 #include "device/headless/FrameInput.h"
+#include "device/headless/NullPainter.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
+#include "engine/DrawListBuilder.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 
 namespace mr {
 
@@ -13,6 +16,8 @@ int HeadlessDriver::Run(const RunOptions& options) {
     if (!options.screenshot.empty())
         std::cerr << "mazerally: --screenshot needs the window (drawing needs GL); none written headless\n";
     FrameInput input(options.script);
+    DrawListBuilder drawing;
+    NullPainter painter;
     long frames = options.frames < 0 ? kDefaultFrames : options.frames;
     for (long i = 0; i < frames && !Application::quitRequested; ++i) {
         std::string error;
@@ -21,6 +26,7 @@ int HeadlessDriver::Run(const RunOptions& options) {
             return 3;
         }
         SceneManager::Step(options.dt);
+        if (Scene* scene = SceneManager::active()) painter.Paint(drawing.Build(*scene, Screen::width, Screen::height));
         AudioSource::DrainOneShots();   // nothing hears them
     }
     return 0;

@@ -1,0 +1,67 @@
+#pragma once
+// The real main scene with a level in play, as a player reaches it: levels
+// before it complete in Progress.json, its level button pressed, and the
+// level screen's transition played out until the run is in progress. Shared
+// by the drawing benchmark and the drawing tests.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/PointerEvents.h"
+#include "engine/Scene.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+#include "level/LevelManager.h"
+#include "menus/ClickUIHelper.h"
+#include "scenes/MainScene.h"
+
+namespace mr::bench {
+
+class PlayedLevel {
+public:
+    Scene scene{MainScene::kName};   // the main scene
+    bool playing = false;            // the level's run is in progress
+    std::filesystem::path dir;       // its data directory, removed at the end
+
+    // Builds the main scene in a fresh data directory and starts level `number` (1-based).
+    explicit PlayedLevel(int number) {
+        dir = std::filesystem::temp_directory_path() /
+              ("mazerally-played-level-" + std::to_string(number) + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        if (!Storage::SetDataDirectory(dir.string())) return;
+        std::string progress = "{\"statusLevelComply\":[";
+        for (int i = 0; i < 60; ++i) progress += std::string(i ? "," : "") + (i < number - 1 ? "true" : "false");
+        std::ofstream(dir / "Progress.json") << progress << "]}\n";
+        Time::Reset();
+        for (auto& step : MainScene::Steps()) step(scene);
+        Frames(2);
+        GameObject* button = scene.Find("Level" + std::to_string(number));
+        auto* click = button ? button->GetComponent<ClickUIHelper>() : nullptr;
+        if (!click) return;
+        PointerEventData press;
+        click->OnPointerDown(press);
+        for (int i = 0; i < 600 && !playing; ++i) {
+            Frames(1);
+            playing = LevelManager::instance && LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process;
+        }
+        Frames(30);
+    }
+    ~PlayedLevel() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    PlayedLevel(const PlayedLevel&) = delete;
+    PlayedLevel& operator=(const PlayedLevel&) = delete;
+
+    // Steps frames of 1/60 s.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Time::Advance(1.f / 60);
+            scene.Frame();
+        }
+    }
+};
+
+}  // namespace mr::bench
