@@ -93,6 +93,22 @@ ImagePtr IconPainter::Play() {
     return Finish(c);
 }
 
+ImagePtr IconPainter::Gear() {
+    constexpr int kTeeth = 8;
+    constexpr float kStep = 6.2831853f / (2 * kTeeth);
+    std::vector<Vec2> outline;
+    // Each tooth: two corners out at the tip, two in at the root.
+    for (int i = 0; i < 2 * kTeeth; ++i) {
+        float radius = i % 2 == 0 ? 54.f : 41.f;
+        for (float a : {float(i) * kStep - kStep * 0.32f, float(i) * kStep + kStep * 0.32f})
+            outline.push_back({64 + radius * std::cos(a), 64 + radius * std::sin(a)});
+    }
+    Canvas c(kSize, kSize);
+    c.Polygon(outline, kGlyph, kGlyphEdge, 3);
+    c.Circle({64, 64}, 16, kGlyphEdge.color);
+    return Finish(c);
+}
+
 ImagePtr IconPainter::Arrow(int direction) {
     std::vector<Vec2> left{{18, 64}, {60, 22}, {60, 46}, {108, 46}, {108, 82}, {60, 82}, {60, 106}};
     Canvas c(kSize, kSize);

@@ -26,6 +26,8 @@ public:
     static ImagePtr Pause();
     // A right-pointing triangle.
     static ImagePtr Play();
+    // A cog wheel with eight teeth: the settings.
+    static ImagePtr Gear();
     // A thick arrow; direction 0 left, 1 right, 2 up, 3 down.
     static ImagePtr Arrow(int direction);
     // The alarm clock.

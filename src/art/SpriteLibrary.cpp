@@ -91,6 +91,7 @@ void SpriteLibrary::AddUi() {
     Put("ui_lock", IconPainter::Lock());
     Put("ui_pause", IconPainter::Pause());
     Put("ui_play", IconPainter::Play());
+    Put("ui_gear", IconPainter::Gear());
     Put("ui_arrow_left", IconPainter::Arrow(0));
     Put("ui_arrow_right", IconPainter::Arrow(1));
     Put("ui_arrow_up", IconPainter::Arrow(2));

@@ -21,7 +21,7 @@ std::vector<AudioSource::OneShot>& PendingShots() {
 
 AudioSource::AudioSource() { Sources().push_back(this); }
 AudioSource::AudioSource(const AudioSource& o)
-    : Cloneable<AudioSource>(o), clip(o.clip), volume(o.volume), loop(o.loop), playOnAwake(o.playOnAwake) {
+    : Cloneable<AudioSource>(o), clip(o.clip), volume(o.volume), loop(o.loop), playOnAwake(o.playOnAwake), music(o.music) {
     Sources().push_back(this);
 }
 AudioSource::~AudioSource() {

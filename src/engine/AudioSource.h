@@ -14,6 +14,7 @@ public:
     float volume = 1;           // 0..1
     bool loop = false;          // start again at the end
     bool playOnAwake = false;   // start when first switched on
+    bool music = false;         // on the music channel (else the sound channel)
 
     AudioSource();
     AudioSource(const AudioSource& o);

@@ -51,6 +51,16 @@ void SelectedLevelManager::StatusButtons(int _currentLevel) {
     }
 }
 
+void SelectedLevelManager::Relock() {
+    lastFinishLevel = 0;
+    for (GameObject* button : currentNumberTextLevels) {
+        if (!button) continue;
+        if (auto* image = button->GetComponent<UIImage>()) image->color = lockedImage;
+        if (UIText* number = NumberText(button)) number->color = lockedNumber;
+    }
+    StatusButtons(0);
+}
+
 void SelectedLevelManager::Paint(int index, bool imageWhite, bool numberWhite) {
     if (index < 0 || index >= int(currentNumberTextLevels.size())) return;
     GameObject* button = currentNumberTextLevels[size_t(index)];

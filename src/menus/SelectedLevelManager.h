@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 
 namespace mr {
 
@@ -13,6 +14,8 @@ public:
     std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order; child 0 is the number text
     GameObject* countLives = nullptr;                   // the hearts display
     int lastFinishLevel = 0;                            // highest complete level index found by CheckLastFinishLevel
+    Color lockedImage = Color::White();                 // a locked button's image colour (scene set-up)
+    Color lockedNumber = Color::White();                // a locked button's number colour (scene set-up)
 
     // Numbers the buttons and subscribes the hearts to the lives event (wallet start step).
     void StartGame();
@@ -20,6 +23,8 @@ public:
     void CheckLastFinishLevel();
     // Colours the buttons up to `_currentLevel` and the one after it.
     void StatusButtons(int _currentLevel);
+    // After the progress was reset: every button locked again but the first.
+    void Relock();
 
     // Scene set-up: the heart slots (at least six; child 0 of each is its empty mark).
     void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }

@@ -10,9 +10,15 @@
 #include "play/GameManager.h"
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
+#include "save/PlayerSettings.h"
 #include "save/SavedData.h"
 
 namespace mr {
+
+namespace {
+constexpr int kCrashBuzz = 200;   // milliseconds of vibration on a crash
+constexpr int kPickupBuzz = 35;   // milliseconds of vibration on a pickup
+}  // namespace
 
 void Player::OnTriggerEnter2D(Collider2D& other) {
     GameObject& o = *other.gameObject;
@@ -69,6 +75,7 @@ void Player::TouchEnemy(GameObject& other) {
     LevelManager& level = *LevelManager::instance;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
     LevelComply::SaveCarFuel();
+    PlayerSettings::Vibrate(kCrashBuzz);
     EventManager::instance->CheckCountLives('-', 1);
     if (SavedData::instance->livesCount >= 1 && AdManager::instance) AdManager::instance->ShowInterAd();
     EventManager::instance->StatusLevel(StatusCurrentLevel::collsionEmemy);
@@ -86,6 +93,7 @@ void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {
 
 void Player::CollectEffect(ItemCollect& item) {
     GameManager::newPoints += 45;
+    PlayerSettings::Vibrate(kPickupBuzz);
     StartCoroutine(NewPoints());
     StartCoroutine(item.DissolveSprite(true));
 }

@@ -76,13 +76,34 @@ void DataManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void DataManager::Start() {
     RegisterInstance(instance, this);
+    configured = {cars, currentLicensePlate, currentCar, currentHorn};
+    ClearBought();
+    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) return;
+    GiveFirstRunItems();
+    Saved();
+}
+
+void DataManager::ClearBought() {
     for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
     for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
-    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) return;
+}
+
+void DataManager::GiveFirstRunItems() {
     LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
     LicensePlate[0] = true;
     for (Cars& car : cars) car.Colors[0] = true;
+}
+
+void DataManager::WriteFirstRun() {
+    cars = configured.cars;
+    currentLicensePlate = configured.currentLicensePlate;
+    currentCar = configured.currentCar;
+    currentHorn = configured.currentHorn;
+    ClearBought();
+    GiveFirstRunItems();
     Saved();
+    DressPlates();
+    DressCars();
 }
 
 size_t DataManager::PlateCount() const {

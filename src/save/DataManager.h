@@ -63,6 +63,8 @@ public:
 
     // Writes the whole record set to Data.json.
     void Saved();
+    // Resets the records to the game's first-run state, writes them and dresses the garage.
+    void WriteFirstRun();
     // The record set as the file holds it, keys in declaration order.
     Json ToJson() const;
     // Shows colour variant `color` of car object `car` alone, and on every variant the spoiler exactly when
@@ -89,6 +91,16 @@ private:
     void DressPlates();
     // Shows each garage car's saved colour, spoiler and windows.
     void DressCars();
+    // Nothing bought: every colour and horn list cleared to its full length.
+    void ClearBought();
+    // The first-run purchases: the first plate and every car's first colour.
+    void GiveFirstRunItems();
+
+    // The records as set up with the scene, before any file was read.
+    struct Configured {
+        std::vector<Cars> cars;                                       // every car's record
+        int currentLicensePlate = 0, currentCar = 0, currentHorn = 0;   // the choices
+    } configured;   // kept at the start, for a reset of the progress
 };
 
 }  // namespace mr

@@ -24,6 +24,13 @@ void LevelStatusManager::Start() {
     if (!SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); })) StatusButtons(0);
 }
 
+void LevelStatusManager::WriteFirstRun() {
+    statusLevelComply.assign(statusLevelComply.size(), false);
+    Saved();
+    GameManager* game = GameManager::instance;
+    if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
+}
+
 bool LevelStatusManager::Load() {
     std::string text;
     Json j;

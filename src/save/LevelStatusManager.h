@@ -30,6 +30,8 @@ public:
     void Saved();
     // The array as the file holds it.
     Json ToJson() const;
+    // Marks every level not completed, writes the file and locks the level buttons again.
+    void WriteFirstRun();
 
 protected:
     // Registers, then loads the file and colours the level buttons.

@@ -51,6 +51,7 @@ void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void SavedData::Start() {
     RegisterInstance(instance, this);
+    firstRun = ToJson();
     if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) {
         int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
         if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
@@ -71,6 +72,11 @@ bool SavedData::Load(SaveRepair& repair) {
     LoadData data;
     if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
     data.BringIntoRange(repair, maxLivesCount);
+    Take(data);
+    return true;
+}
+
+void SavedData::Take(const LoadData& data) {
     theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
     theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
     crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;
@@ -81,7 +87,18 @@ bool SavedData::Load(SaveRepair& repair) {
     maxLivesCount = data.maxLivesCount;
     theFirstCollectionOfTheClock = data.theFirstCollectionOfTheClock;
     theFirstCollectionOfTheFuel = data.theFirstCollectionOfTheFuel;
-    return true;
+}
+
+void SavedData::WriteFirstRun() {
+    LoadData data;
+    data.FromJson(firstRun);
+    Take(data);
+    Saved();
+    int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
+    if (EventManager::instance) {
+        EventManager::instance->CheckCountTokens(tokensCount, price);
+        EventManager::instance->CheckCountLives(' ', livesCount);
+    }
 }
 
 bool SavedData::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }

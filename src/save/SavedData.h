@@ -57,6 +57,8 @@ public:
     void Saved();
     // The ten saved fields as the file holds them, keys in declaration order.
     Json ToJson() const;
+    // Resets the wallet to the game's first-run state, writes it and refreshes the displays.
+    void WriteFirstRun();
 
 protected:
     // Registers, loads or writes the first-run file, then starts the menus and refreshes the lives.
@@ -68,6 +70,10 @@ private:
     bool Load(SaveRepair& repair);
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
+    // Copies read or first-run content into the wallet.
+    void Take(const LoadData& data);
+
+    Json firstRun;   // the wallet as set up with the scene, before any file was read
 };
 
 }  // namespace mr

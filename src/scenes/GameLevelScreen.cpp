@@ -1,8 +1,10 @@
 #include "scenes/GameLevelScreen.h"
 
 #include "level/LevelManager.h"
+#include "menus/HandedLayout.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
+#include "play/Radar.h"
 #include "engine/RectTransform.h"
 #include "scenes/UiFactory.h"
 
@@ -14,6 +16,8 @@ constexpr float kCounterFont = 60;
 constexpr float kIcon = 76;
 constexpr float kJoystick = 330;
 constexpr float kHandle = 140;
+constexpr Vec2 kRadar{380, 280};       // the radar's frame; the map fits inside keeping its shape
+constexpr float kLeftHandRoom = 160;   // the counters' move right for the pause button top left
 
 // An icon and its counter text, anchored at the top-left (x >= 0) or top-right (x < 0) corner.
 UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, const std::string& icon, float x,
@@ -28,9 +32,19 @@ UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, c
 void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     BuildCounters(parts, ui, screen);
     BuildJoystick(ui, screen);
+    BuildRadar(ui, screen);
     GameManager* game = parts.gameManager;
-    ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120, UiFactory::kBack,
-                  [game] { game->PauseGame(); });
+    GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
+                                      UiFactory::kBack, [game] { game->PauseGame(); });
+    // For the left hand the joystick goes bottom right, the pause button top left and the counters
+    // there make room for it.
+    auto& hand = screen.AddComponent<HandedLayout>();
+    hand.Mirror(*screen.Find("Joystick")->GetComponent<RectTransform>());
+    hand.Mirror(*pause.GetComponent<RectTransform>());
+    hand.Mirror(*screen.Find("Radar")->GetComponent<RectTransform>());
+    GameObject& bar = *screen.Find("Counters");
+    for (const char* name : {"LivesTextIcon", "LivesText", "TimeTextIcon", "TimeText", "FuelIcon", "FuelBar"})
+        hand.Shift(*bar.Find(name)->GetComponent<RectTransform>(), {kLeftHandRoom, 0});
 }
 
 void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
@@ -67,6 +81,15 @@ void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     auto& helper = joystick.AddComponent<JoystickHelper>();
     helper.joystickBG = &background;
     helper.joystick = &handleImage;
+}
+
+void GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
+    GameObject& radar = UiFactory::Rect(screen, "Radar", {1, 0}, {-40 - kRadar.x / 2, 40 + kRadar.y / 2}, kRadar);
+    GameObject& map = UiFactory::Stretched(radar, "Map");
+    UIImage& image = ui.Image(map, "");
+    image.preserveAspect = true;
+    map.SetActive(false);
+    radar.AddComponent<Radar>().map = &image;
 }
 
 }  // namespace mr

@@ -1,7 +1,8 @@
 #pragma once
 // Screen 4, "GameLevel": the counters along the top (lives, time, fuel percent
 // and bar, flags, points), the pause button top-right and the joystick
-// bottom-left. The panels over it are built by GamePanels.
+// bottom-left, the radar bottom-right (mirrored for the left hand). The panels over it are built by
+// GamePanels.
 #include "scenes/MainSceneParts.h"
 
 namespace mr {
@@ -18,6 +19,8 @@ private:
     static void BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
     // "Joystick": the background image with JoystickHelper and the handle.
     static void BuildJoystick(const UiFactory& ui, GameObject& screen);
+    // "Radar": the small map bottom right (bottom left for the left hand).
+    static void BuildRadar(const UiFactory& ui, GameObject& screen);
 };
 
 }  // namespace mr

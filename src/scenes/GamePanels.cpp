@@ -3,6 +3,7 @@
 #include "ads/AdManager.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/SettingsMenu.h"
 #include "play/GameManager.h"
 #include "play/LevelComply.h"
 #include "play/Tutorial.h"
@@ -66,6 +67,9 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     GameObject& menu = panels.Button(window, "WinMenuButton", "Levels", {0.5f, 0}, {-260, 110}, {340, 140},
                                      0x5b7083, [comply] { comply->MainMenu(); });
     outcome.buttons = {&PanelFactory::AnimatorOf(next), &PanelFactory::AnimatorOf(menu)};
+    UiFactory::MarkRole(*next.FindPath("Body"), ButtonRole::Role::Main, 1);
+    UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Main);
+    UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Back);
     parts.levelManager->levelComply = &outcome;
 }
 
@@ -83,7 +87,10 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     auto group = [&](const std::string& name, const std::string& title) -> GameObject& {
         GameObject& g = UiFactory::Stretched(window, name);
         Title(g, title, Color::Hex(0xff8a65));
-        ui.Button(g, "GameOverMenuButton", "Levels", {0.5f, 0}, {0, 100}, kNarrow, UiFactory::kBack, toLevels);
+        GameObject& levels = ui.Button(g, "GameOverMenuButton", "Levels", {0.5f, 0}, {0, 100}, kNarrow,
+                                       UiFactory::kBack, toLevels);
+        UiFactory::MarkRole(levels, ButtonRole::Role::Main);
+        UiFactory::MarkRole(levels, ButtonRole::Role::Back);
         g.SetActive(false);
         return g;
     };
@@ -121,8 +128,10 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     GameManager* game = parts.gameManager;
     ScreenManager* screens = parts.screenManager;
     Animator* pause = &PanelFactory::AnimatorOf(panel);
-    ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide, UiFactory::kGo,
-              [game] { game->ContinueGame(); });
+    GameObject& resume = ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide,
+                                   UiFactory::kGo, [game] { game->ContinueGame(); });
+    UiFactory::MarkRole(resume, ButtonRole::Role::Main);
+    UiFactory::MarkRole(resume, ButtonRole::Role::Back);
     // Leaving a paused run keeps the fuel it has used, like every other end of a run.
     ui.Button(window, "PauseMenuButton", "Levels", {0.5f, 0.5f}, {0, -160}, kNarrow, UiFactory::kBack,
               [pause, screens] {
@@ -130,6 +139,9 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
                   pause->SetTrigger("Close");
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
+    SettingsMenu* settings = parts.settingsMenu;
+    ui.IconButton(window, "PauseSettingsButton", "ui_gear", {1, 1}, {-80, -80}, 110, UiFactory::kBack,
+                  [settings] { settings->OpenOverLevel(); });
     game->pauseMenu = pause;
 }
 
@@ -156,6 +168,7 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
     pulse.controller = PanelAnimations::Pulse();
     pulse.unscaledTime = true;
     tutorial.clickToContinue = &pulse;
+    UiFactory::MarkRole(tap, ButtonRole::Role::Main);
     tap.SetActive(false);
     parts.gameManager->tutorial = &tutorial;
 }

@@ -21,7 +21,7 @@ private:
     // "GameOverPanel" with the groups for a time-out, a crash without lives and an empty tank.
     static void BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                    GameObject& screen);
-    // "PauseMenu" with ContinueButton and PauseMenuButton.
+    // "PauseMenu" with ContinueButton, PauseMenuButton and PauseSettingsButton.
     static void BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                GameObject& screen);
     // "TutorialPanel" with Tutorial: the hint, the countdown and the tap to continue.

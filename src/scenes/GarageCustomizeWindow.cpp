@@ -83,8 +83,10 @@ CustomWindow& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, G
                   manager->CheckCountTokensBuy();
                   manager->ChangeBuyButtonItems();
               });
-    ui.Button(body, "CustomizeCloseButton", "Close", {0.5f, 0}, {150, 90}, {260, 120}, UiFactory::kBack,
-              [manager] { manager->PassiveCustoMizeManager(); });
+    GameObject& close = ui.Button(body, "CustomizeCloseButton", "Close", {0.5f, 0}, {150, 90}, {260, 120},
+                                  UiFactory::kBack, [manager] { manager->PassiveCustoMizeManager(); });
+    UiFactory::MarkRole(close, ButtonRole::Role::Main);
+    UiFactory::MarkRole(close, ButtonRole::Role::Back);
     body.SetActive(false);
     return window;
 }

@@ -160,6 +160,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     GameObject& buy = panels.Button(screen, "BuyCarButton", "", {0.5f, 0}, {0, 110}, {420, 140}, kOffer,
                                     [g] { g->BuyCar(); });
     GameObject& buyBody = *buy.FindPath("Body");
+    UiFactory::MarkRole(buyBody, ButtonRole::Role::Main);
     ui.Icon(buyBody, "Token", "ui_token", {0, 0.5f}, {70, 0}, 80);
     GameObject& price = UiFactory::Rect(buyBody, "Price", {0.5f, 0.5f}, {40, 0}, {300, 110});
     garage.carPriceText = &UiFactory::Text(price, "", 56, true);
@@ -168,6 +169,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     GameObject& play = panels.Button(screen, "PlayCarButton", "PLAY", {0.5f, 0}, {0, 110}, {420, 140}, kGo,
                                      [g] { g->CheckCarStatusAndLoadNextScreen(); });
     garage.playThisCar = &PanelFactory::AnimatorOf(play);
+    UiFactory::MarkRole(*play.FindPath("Body"), ButtonRole::Role::Main);
 
     GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {520, 110}, {420, 140},
                                           kBlue, [c] { c->ActiveCustoMizeManager(); });
@@ -178,6 +180,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
                                          g->ExitFromTheGarage();
                                          if (screens) screens->ActiveNewScreen(kMainMenuScreen);
                                      });
+    UiFactory::MarkRole(*back.FindPath("Body"), ButtonRole::Role::Back);
     custom.backToMenu = &PanelFactory::AnimatorOf(back);
     ShownFromStart(back);
 }
@@ -194,8 +197,10 @@ void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels
     GameObject& confirm = ui.Button(window, "BuyConfirmButton", "Yes", {0.5f, 0}, {-190, 100}, {320, 130},
                                     UiFactory::kGo, nullptr);
     garage.buyPanelBuyButton = confirm.GetComponent<UIButton>();
-    ui.Button(window, "BuyPanelCloseButton", "No", {0.5f, 0}, {190, 100}, {320, 130}, UiFactory::kBack,
+    UiFactory::MarkRole(confirm, ButtonRole::Role::Main);
+    GameObject& no = ui.Button(window, "BuyPanelCloseButton", "No", {0.5f, 0}, {190, 100}, {320, 130}, UiFactory::kBack,
               [c] { c->ChangeStatusBuyPanel("Close"); });
+    UiFactory::MarkRole(no, ButtonRole::Role::Back);
     garage.buyPanel = &PanelFactory::AnimatorOf(panel);
 }
 
@@ -222,9 +227,11 @@ void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, co
     GameObject& start = ui.Button(window, "StartLevelButton", "Start", {0.5f, 0}, {-230, 100}, {420, 130},
                                   UiFactory::kGo, [g] { g->StartGameLevel(); });
     start.AddComponent<ButtonLook>().usable = UiFactory::kGo;
+    UiFactory::MarkRole(start, ButtonRole::Role::Main);
     garage.startLevelButton = start.GetComponent<UIButton>();
-    ui.Button(window, "FuelPanelCloseButton", "Close", {0.5f, 0}, {230, 100}, {420, 130}, UiFactory::kBack,
+    GameObject& close = ui.Button(window, "FuelPanelCloseButton", "Close", {0.5f, 0}, {230, 100}, {420, 130}, UiFactory::kBack,
               [g] { g->ClosePanelStartGameLevel(); });
+    UiFactory::MarkRole(close, ButtonRole::Role::Back);
     garage.BuyMoreFuel = &PanelFactory::AnimatorOf(panel);
 }
 

@@ -14,6 +14,9 @@ namespace {
 constexpr int kMainMenuScreen = 0;
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
+constexpr const char* kControls =
+    "Keys: arrows or WASD steer, Esc pauses, Enter presses the main button, Backspace goes back\n"
+    "Gamepad: d-pad or left stick steers, A / Cross continues, Start pauses, B / Circle goes back";
 
 // The first `count` hints of assets/hints.json as (text, picture) pairs.
 std::vector<std::pair<std::string, std::string>> Hints(int count) {
@@ -46,8 +49,11 @@ void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
         UiFactory::Text(UiFactory::Rect(card, "Text", {0.5f, 0}, {0, 24}, {300, 280}, {0.5f, 0}), hints[i].first, 34,
                         false);
     }
-    ui.Button(screen, "HowToPlayBackButton", "Back", {0, 0}, {230, 110}, {340, 130}, UiFactory::kBack,
-              [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
+    UiFactory::Text(UiFactory::Rect(screen, "Controls", {0.5f, 0}, {160, 115}, {1400, 150}), kControls, 34, false);
+    GameObject& back = ui.Button(screen, "HowToPlayBackButton", "Back", {0, 0}, {230, 110}, {340, 130},
+                                 UiFactory::kBack, [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
+    UiFactory::MarkRole(back, ButtonRole::Role::Main);
+    UiFactory::MarkRole(back, ButtonRole::Role::Back);
 }
 
 }  // namespace mr

@@ -1,5 +1,6 @@
 #pragma once
-// Screen 1, a plain screen: the game's hints with their pictures and a way back.
+// Screen 1, a plain screen: the game's hints with their pictures, the keys and
+// gamepad buttons, and a way back.
 #include "scenes/MainSceneParts.h"
 
 namespace mr {

@@ -75,8 +75,9 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     header.GetComponent<RectTransform>()->anchorMin = {0, 1};
     header.GetComponent<RectTransform>()->anchorMax = {1, 1};
     ui.Image(header, "", Color::Hex(0x1a252c), true);
-    ui.IconButton(header, "LevelSelectBackButton", "ui_home", {0, 0.5f}, {110, 0}, 130, UiFactory::kBack,
-                  [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
+    UiFactory::MarkRole(ui.IconButton(header, "LevelSelectBackButton", "ui_home", {0, 0.5f}, {110, 0}, 130,
+                                      UiFactory::kBack, [screens] { screens->ActiveNewScreen(kMainMenuScreen); }),
+                        ButtonRole::Role::Back);
     UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {900, 110}), "Select a level", 72);
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
@@ -97,6 +98,8 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
 
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;
+    selection.lockedImage = kLockedImage;
+    selection.lockedNumber = kLockedNumber;
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
     parts.selectedLevelManager = &selection;

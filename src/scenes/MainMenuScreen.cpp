@@ -3,6 +3,7 @@
 #include "menus/ScreenManager.h"
 #include "engine/Animator.h"
 #include "scenes/PanelAnimations.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
@@ -31,10 +32,13 @@ void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObjec
     GameObject& play = ui.Button(screen, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -90}, {560, 170},
                                  UiFactory::kGo, [screens] { screens->ActiveNewScreen(kLevelSelectScreen); });
     play.AddComponent<Animator>().controller = PanelAnimations::Pulse();
+    UiFactory::MarkRole(play, ButtonRole::Role::Main);
     ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -290}, {480, 140}, Color::Hex(0x3b6ea5),
               [screens] { screens->ActiveNewScreen(kGarageScreen); });
     ui.Button(screen, "HowToPlayButton", "How to play", {1, 1}, {-250, -100}, {400, 130}, UiFactory::kBack,
               [screens] { screens->ActiveNewScreen(kHowToPlayScreen); });
+    ui.IconButton(screen, "SettingsButton", "ui_gear", {0, 1}, {110, -100}, 130, UiFactory::kBack,
+                  [screens] { screens->ActiveNewScreen(SettingsScreen::kNumber); });
 }
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #pragma once
 // Screen 0, the main menu: the title, PlayButton (to the level selection),
-// GarageButton (to the garage) and the way to the how-to-play screen.
+// GarageButton (to the garage), the way to the how-to-play screen and the
+// gear of the settings (SettingsButton).
 #include "scenes/MainSceneParts.h"
 
 namespace mr {

@@ -22,14 +22,16 @@
 #include "scenes/MainSceneManagers.h"
 #include "scenes/MainSceneParts.h"
 #include "scenes/PanelAnimations.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/ShowOnScreens.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
 
 namespace {
-constexpr int kScreenCount = 5;
-constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel"};
+constexpr int kScreenCount = 6;
+constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Garage", "LevelSelect", "GameLevel",
+                                                    "Settings"};
 constexpr int kScreenLoadOrder = 10;
 constexpr int kWalletOrder = 5;
 
@@ -95,6 +97,7 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
     UiFactory ui(*parts.art);
     MainMenuScreen::Build(parts, ui, *parts.screens[0]);
     HowToPlayScreen::Build(parts, ui, *parts.screens[1]);
+    parts.settingsMenu = &SettingsScreen::Build(parts, ui, *parts.screens[SettingsScreen::kNumber]);
 }
 
 void MainScene::BuildGarage(MainSceneParts& parts) {

@@ -17,6 +17,7 @@
 #include "engine/SpriteRenderer.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
+#include "save/PlayerSettings.h"
 #include "save/SavedData.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
@@ -69,6 +70,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     parts.managers = &managers;
     parts.eventManager = &managers.AddComponent<EventManager>();
     parts.soundManager = &managers.AddComponent<SoundManager>();
+    parts.playerSettings = &managers.AddComponent<PlayerSettings>();
     BuildSounds(parts);
 
     GameObject& world = scene.CreateObject("World");
@@ -101,6 +103,7 @@ void MainSceneManagers::BuildSounds(MainSceneParts& parts) {
     sounds.clips = {&Source(managers, "CarSound", "engine", true, 0.2f),
                     &Source(managers, "MenuMusic", "menu_music", true, 0.6f)};
     sounds.clips[1]->playOnAwake = true;   // the game opens on the main menu
+    sounds.clips[1]->music = true;
     sounds.audioSource = &Source(managers, "HornSource", "", false, 1);
     sounds.notEnoughTime = &Source(managers, "ClockWarning", "clock_warning", false, 1);
     for (int h = 0; h < 6; ++h) sounds.horns.push_back(GameAssets::Sounds().Get("horn_" + std::to_string(h)));

@@ -19,10 +19,12 @@ class GarageManager;
 class LevelManager;
 class LevelShelf;
 class LevelStatusManager;
+class PlayerSettings;
 class PoolManager;
 class SavedData;
 class ScreenManager;
 class SelectedLevelManager;
+class SettingsMenu;
 class SoundManager;
 class SpriteLibrary;
 class UIText;
@@ -40,6 +42,7 @@ struct MainSceneParts {
 
     EventManager* eventManager = nullptr;        // the bus
     SoundManager* soundManager = nullptr;        // the sound sources
+    PlayerSettings* playerSettings = nullptr;    // the player's settings
     SavedData* savedData = nullptr;              // the wallet
     DataManager* dataManager = nullptr;          // the car records
     LevelStatusManager* levelStatusManager = nullptr;   // the level progress
@@ -51,6 +54,7 @@ struct MainSceneParts {
     SelectedLevelManager* selectedLevelManager = nullptr;   // the level selection
     CameraController* cameraController = nullptr;   // the camera follower
     GarageManager* garageManager = nullptr;      // the garage, when built
+    SettingsMenu* settingsMenu = nullptr;        // the settings screen
 
     UIText* tokensText = nullptr;                // the token balance display
     UIText* priceText = nullptr;                 // the price beside the balance

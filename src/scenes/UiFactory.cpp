@@ -71,6 +71,13 @@ GameObject& UiFactory::IconButton(GameObject& parent, const std::string& name, c
     return o;
 }
 
+void UiFactory::MarkRole(GameObject& button, ButtonRole::Role role, int rank) {
+    auto* mark = button.GetComponent<ButtonRole>();
+    if (!mark) mark = &button.AddComponent<ButtonRole>();
+    (role == ButtonRole::Role::Main ? mark->main : mark->back) = true;
+    mark->rank = rank;
+}
+
 GameObject& UiFactory::Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                             Vec2 position, float size) const {
     GameObject& o = Rect(parent, name, anchor, position, {size, size});

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "menus/ButtonRole.h"
 
 namespace mr {
 
@@ -49,6 +50,8 @@ public:
     // A round button with an icon.
     GameObject& IconButton(GameObject& parent, const std::string& name, const std::string& icon, Vec2 anchor,
                            Vec2 position, float size, Color color, std::function<void()> action) const;
+    // Marks `button` (again) as the main button or the way back of its panel or screen, for the keys and the pad.
+    static void MarkRole(GameObject& button, ButtonRole::Role role, int rank = 0);
     // An icon that takes no input.
     GameObject& Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 anchor,
                      Vec2 position, float size) const;

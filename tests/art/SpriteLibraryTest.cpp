@@ -51,7 +51,7 @@ std::vector<std::string> WorldNames() {
 // Every interface sprite name (screen pixels, 1 pixel per unit).
 std::vector<std::string> UiNames() {
     std::vector<std::string> names{"ui_panel", "ui_button", "ui_button_round", "ui_joystick_bg", "ui_joystick_handle",
-                                   "ui_heart_full", "ui_heart_empty", "ui_token", "ui_lock", "ui_pause", "ui_play",
+                                   "ui_heart_full", "ui_heart_empty", "ui_token", "ui_lock", "ui_pause", "ui_play", "ui_gear",
                                    "ui_arrow_left", "ui_arrow_right", "ui_arrow_up", "ui_arrow_down", "ui_clock", "ui_fuel",
                                    "ui_flag", "ui_star", "ui_garage", "ui_home", "ui_restart", "ui_video", "ui_fuel_gauge",
                                    "ui_fuel_needle", "ui_white", "ui_bar", "ui_logo"};

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "device/al/SoundOutput.h"
+#include "engine/AudioMixer.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -58,7 +59,7 @@ AudioClipPtr Tone(float seconds) {
 }
 
 // How the source is set up before the recording.
-enum class SourceSetup { Loop, LoopQuiet, LoopStopped, OneShot, SwitchedOff, Disabled, NeverPlayed };
+enum class SourceSetup { Loop, LoopQuiet, Music, LoopStopped, OneShot, SwitchedOff, Disabled, NeverPlayed };
 
 class Recording : public ::testing::Test {
 protected:
@@ -77,6 +78,7 @@ protected:
         source.clip = Tone(1);
         source.loop = true;
         source.volume = setup == SourceSetup::LoopQuiet ? 0.2f : 1.f;
+        source.music = setup == SourceSetup::Music;
         scene.Begin();
         SoundOutput output;
         EXPECT_TRUE(output.Open());
@@ -101,6 +103,27 @@ TEST_F(Recording, HearsLoopsAndOneShotsAtTheirVolume) {
     EXPECT_GT(loud, 0.05);
     EXPECT_NEAR(quietPeak / loudPeak, 0.2, 0.03) << "volume 0.2 against 1";
     EXPECT_GT(shot, 0.02);
+}
+
+TEST_F(Recording, TheChannelVolumesScaleMusicAndSoundApart) {
+    RecordOnly(SourceSetup::Loop);
+    double full = Peak();
+    AudioMixer::musicVolume = 0.3f;
+    RecordOnly(SourceSetup::Music);
+    double music = Peak();
+    RecordOnly(SourceSetup::Loop);
+    double soundBesideQuietMusic = Peak();
+    AudioMixer::musicVolume = 1;
+    AudioMixer::soundVolume = 0.5f;
+    RecordOnly(SourceSetup::Loop);
+    double sound = Peak();
+    RecordOnly(SourceSetup::Music);
+    double musicBesideQuietSound = Peak();
+    AudioMixer::soundVolume = 1;
+    EXPECT_NEAR(music / full, 0.3, 0.03);
+    EXPECT_NEAR(soundBesideQuietMusic / full, 1, 0.03);
+    EXPECT_NEAR(sound / full, 0.5, 0.03);
+    EXPECT_NEAR(musicBesideQuietSound / full, 1, 0.03);
 }
 
 TEST_F(Recording, IsSilentForStoppedUnplayedSwitchedOffAndDisabledSources) {

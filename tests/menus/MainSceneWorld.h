@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/PointerRouter.h"
+#include "level/LevelManager.h"
+#include "save/SavedData.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -31,10 +33,13 @@ protected:
               ("mr-main-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        BeforeBuild();
         Trace::Enable(&trace);
         for (auto& step : MainScene::Steps()) step(scene);
         Frames(2);
     }
+    // Runs in the empty data directory before the scene is built (files a test starts from).
+    virtual void BeforeBuild() {}
     void TearDown() override {
         Trace::Enable(nullptr);
         std::filesystem::remove_all(dir);
@@ -60,6 +65,18 @@ protected:
         scene.pointers().Release(0, p);
         Frames(1);
         return true;
+    }
+    // From the main menu into level 1 in play, with the first-level hints already seen
+    // (an item may lie on the start cell).
+    void StartLevelOne() {
+        SavedData& wallet = *SavedData::instance;
+        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
+        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
+        ASSERT_TRUE(Tap("PlayButton"));
+        Seconds(1.5f);
+        ASSERT_TRUE(Tap("Level1"));
+        Seconds(2);
+        ASSERT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::process);
     }
     // Whether a trace line holds this text, from position `from` on; its position or npos.
     size_t Traced(const std::string& text, size_t from = 0) const { return trace.str().find(text, from); }

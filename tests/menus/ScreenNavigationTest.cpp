@@ -46,18 +46,6 @@ protected:
         ASSERT_TRUE(Tap(button)) << button << " is not shown";
         Seconds(2.5f);
     }
-    // From the main menu into level 1 in play, with the first-level hints already seen
-    // (an item may lie on the start cell).
-    void StartLevelOne() {
-        SavedData& wallet = *SavedData::instance;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        ASSERT_TRUE(Tap("Level1"));
-        Seconds(2);
-        ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
-    }
 };
 
 TEST_F(ScreenNavigationTest, TheGameOpensOnTheMainMenuWithTheMenuMusic) {

@@ -42,9 +42,10 @@ TEST_F(MainSceneContract, ObjectsThatScriptsTapCarryTheirNames) {
 
 TEST_F(MainSceneContract, ScreensLevelsButtonsAndProgressAgree) {
     ScreenManager& screens = *ScreenManager::instance;
-    ASSERT_EQ(screens.screens.size(), 5u);
+    ASSERT_EQ(screens.screens.size(), 6u);
     EXPECT_EQ(screens.screens[3]->name, "LevelSelect");
     EXPECT_EQ(screens.screens[4]->name, "GameLevel");
+    EXPECT_EQ(screens.screens[5]->name, "Settings");
     size_t levels = LevelManager::instance->levelsObj.size();
     EXPECT_EQ(levels, 60u);
     EXPECT_EQ(LevelStatusManager::instance->statusLevelComply.size(), levels);

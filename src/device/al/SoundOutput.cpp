@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 
 namespace mr {
@@ -79,7 +80,7 @@ void SoundOutput::PlayOneShot(const AudioSource::OneShot& shot) {
     nextOneShot = (nextOneShot + 1) % oneShots.size();
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, ALint(BufferOf(shot.clip)));
-    alSourcef(source, AL_GAIN, std::max(0.f, shot.volume));
+    alSourcef(source, AL_GAIN, std::max(0.f, shot.volume * AudioMixer::soundVolume));
     alSourcei(source, AL_LOOPING, AL_FALSE);
     alSourcePlay(source);
 }
@@ -101,11 +102,11 @@ void SoundOutput::Update() {
             voice.serial = s->playSerial();
             voice.clip = s->clip.get();
             alSourcei(voice.source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
-            alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume));
+            alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume * AudioMixer::Channel(s->music)));
             alSourcePlay(voice.source);
         }
         alSourcei(voice.source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
-        alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume));
+        alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume * AudioMixer::Channel(s->music)));
     }
     for (auto it = voices.begin(); it != voices.end();) {
         if (it->second.seen) {

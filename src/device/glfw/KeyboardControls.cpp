@@ -1,6 +1,7 @@
 #include "device/glfw/KeyboardControls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "device/glfw/ObjectLocator.h"
 #include "engine/PointerRouter.h"
@@ -8,21 +9,23 @@
 namespace mr {
 
 void KeyboardControls::SetKey(Key key, bool down) {
-    if (key == Key::Escape) {
-        if (down) pauseWanted = true;
-        return;
+    switch (key) {
+        case Key::Escape: pauseWanted = pauseWanted || down; return;
+        case Key::Enter: mainWanted = mainWanted || down; return;
+        case Key::Back: backWanted = backWanted || down; return;
+        default: held[int(key)] = down;
     }
-    held[int(key)] = down;
 }
 
 void KeyboardControls::ReleaseAll() {
     for (bool& h : held) h = false;
-    pauseWanted = false;
+    pauseWanted = mainWanted = backWanted = false;
+    padDirection = {};
 }
 
 Vec2 KeyboardControls::Direction() const {
     Vec2 d{float(held[1]) - float(held[0]), float(held[2]) - float(held[3])};
-    return d.Normalized();
+    return d == Vec2{} ? padDirection.Normalized() : d.Normalized();
 }
 
 void KeyboardControls::Release(Scene& scene) {
@@ -31,15 +34,17 @@ void KeyboardControls::Release(Scene& scene) {
     pressedIn = nullptr;
 }
 
+void KeyboardControls::Tap(Scene& scene, GameObject* button) {
+    Rect r;
+    if (!button || !ObjectLocator::ScreenRect(*button, r)) return;
+    scene.pointers().Press(kPausePointer, r.centre());
+    scene.pointers().Release(kPausePointer, r.centre());
+}
+
 void KeyboardControls::Step(Scene& scene) {
-    if (pauseWanted) {
-        pauseWanted = false;
-        Rect r;
-        if (GameObject* pause = ObjectLocator::Find(scene, "PauseButton"); pause && ObjectLocator::ScreenRect(*pause, r)) {
-            scene.pointers().Press(kPausePointer, r.centre());
-            scene.pointers().Release(kPausePointer, r.centre());
-        }
-    }
+    if (std::exchange(pauseWanted, false)) Tap(scene, ObjectLocator::Find(scene, "PauseButton"));
+    if (std::exchange(mainWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Main));
+    if (std::exchange(backWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Back));
     if (pressed && pressedIn != &scene) {
         pressed = false;   // the scene the press went to is gone
         pressedIn = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Keys as the game's own controls: arrows and WASD steer by pressing the
 // on-screen joystick and dragging it the keys' way (pointer 100), Esc taps the
-// pause button (pointer 101). Nothing here knows the window.
+// pause button, Enter the main button of the open panel or screen and Back its
+// way back (pointer 101). Nothing here knows the window.
 #include "engine/Math.h"
 #include "engine/Scene.h"
 
@@ -9,17 +10,19 @@ namespace mr {
 
 class KeyboardControls {
 public:
-    enum class Key { Left, Right, Up, Down, Escape };
+    enum class Key { Left, Right, Up, Down, Escape, Enter, Back };
     static constexpr int kJoystickPointer = 100;   // the pointer id of key steering
-    static constexpr int kPausePointer = 101;      // the pointer id of the pause tap
+    static constexpr int kPausePointer = 101;      // the pointer id of the taps on buttons
 
     // A key went down or up.
     void SetKey(Key key, bool down);
+    // The way a gamepad points now (zero: it does not steer); held keys go first.
+    void SetPadDirection(Vec2 direction) { padDirection = direction; }
     // Lets go of every key (the window lost the focus).
     void ReleaseAll();
     // Before a frame: turns the held keys into pointer input for the scene.
     void Step(Scene& scene);
-    // The direction the held keys point (unit length, or zero).
+    // The direction the held keys point, else the pad's (unit length, or zero).
     Vec2 Direction() const;
     // Whether the joystick is held by the keys now.
     bool steering() const { return pressed; }
@@ -27,12 +30,17 @@ public:
 private:
     // Lets go of the joystick, when the keys hold it.
     void Release(Scene& scene);
+    // Taps the centre of `button` when there is one.
+    static void Tap(Scene& scene, GameObject* button);
 
     bool held[4] = {false, false, false, false};   // left, right, up, down
-    bool pauseWanted = false;
+    bool pauseWanted = false;                      // Esc went down since the last step
+    bool mainWanted = false;                       // Enter went down since the last step
+    bool backWanted = false;                       // Back went down since the last step
     bool pressed = false;
     Scene* pressedIn = nullptr;   // the scene the press went to
     Vec2 lastPosition;            // where the pointer is now
+    Vec2 padDirection;            // where a gamepad points
 };
 
 }  // namespace mr

@@ -1,7 +1,12 @@
 #include "device/glfw/ObjectLocator.h"
 
+#include <climits>
+#include <functional>
+#include <utility>
+
 #include "engine/Canvas.h"
 #include "engine/CanvasStack.h"
+#include "engine/UIButton.h"
 
 namespace mr {
 
@@ -22,6 +27,24 @@ GameObject* ObjectLocator::Find(const Scene& scene, const std::string& nameOrPat
             bestOrder = order;
         }
     }
+    return best;
+}
+
+GameObject* ObjectLocator::TopmostButton(const Scene& scene, ButtonRole::Role role) {
+    std::vector<CanvasStack::Layer> stack = CanvasStack::Of(scene);
+    GameObject* best = nullptr;
+    std::pair<int, int> bestKey{INT_MIN, INT_MIN};
+    std::function<void(GameObject&)> visit = [&](GameObject& o) {
+        if (o.IsDestroyed() || !o.activeInHierarchy()) return;
+        auto* mark = o.GetComponent<ButtonRole>();
+        auto* button = o.GetComponent<UIButton>();
+        if (mark && mark->Has(role) && button && button->interactable) {
+            std::pair<int, int> key{CanvasStack::RankOf(stack, o), mark->rank};
+            if (key >= bestKey) best = &o, bestKey = key;   // later in depth-first order draws on top
+        }
+        for (int i = 0; i < o.childCount(); ++i) visit(*o.GetChild(i));
+    };
+    for (const auto& root : scene.Roots()) visit(*root);
     return best;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/RectTransform.h"
+#include "menus/ButtonRole.h"
 #include "engine/Scene.h"
 
 namespace mr {
@@ -12,6 +13,8 @@ class ObjectLocator {
 public:
     // A path ("Screens/Garage/Buy") from the root, or the topmost active object of that name; nullptr when none.
     static GameObject* Find(const Scene& scene, const std::string& nameOrPath);
+    // The topmost shown button of that role (see ButtonRole), or nullptr.
+    static GameObject* TopmostButton(const Scene& scene, ButtonRole::Role role);
     // Screen pixels per canvas unit for an object under a canvas (1 when none).
     static float CanvasScale(const GameObject& object);
     // The object's rectangle in screen pixels; false when it has no rectangle.

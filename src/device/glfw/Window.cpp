@@ -81,4 +81,15 @@ void Window::ToggleFullScreen() {
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
+void Window::SetFullScreen(bool on) {
+    if (!window) return;
+#ifdef __EMSCRIPTEN__
+    // The browser grants full screen during the player's next press when asked outside one.
+    if (on) emscripten_request_fullscreen("#canvas", EM_TRUE);
+    else emscripten_exit_fullscreen();
+#else
+    if ((glfwGetWindowMonitor(window) != nullptr) != on) ToggleFullScreen();
+#endif
+}
+
 }  // namespace mr

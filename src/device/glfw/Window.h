@@ -30,6 +30,8 @@ public:
     void WindowSize(int& width, int& height) const;
     // Between full screen on the primary monitor and the window it was.
     void ToggleFullScreen();
+    // Full screen on or off (nothing when it already is so).
+    void SetFullScreen(bool on);
     // The GLFW window (nullptr when closed).
     GLFWwindow* handle() const { return window; }
 

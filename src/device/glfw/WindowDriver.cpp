@@ -10,8 +10,10 @@
 
 #include "device/gl/Screenshot.h"
 #include "engine/Application.h"
+#include "engine/DeviceHooks.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/Trace.h"
 
 namespace mr {
 
@@ -19,6 +21,8 @@ WindowDriver::WindowDriver(const RunOptions& o)
     : options(o), input(o.script), clock(o.fixedDt ? o.dt : 0) {}
 
 WindowDriver::~WindowDriver() {
+    DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();
 }
@@ -31,7 +35,16 @@ bool WindowDriver::Start() {
 #ifdef __EMSCRIPTEN__
     page = std::make_unique<BrowserPage>(window);
 #endif
+    OfferDeviceHooks();
     return true;
+}
+
+void WindowDriver::OfferDeviceHooks() {
+    DeviceHooks::setFullScreen = [this](bool on) { window.SetFullScreen(on); };
+#ifdef __EMSCRIPTEN__
+    if (EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; }))
+        DeviceHooks::vibrate = [](int ms) { EM_ASM({ navigator.vibrate($0); }, ms); };
+#endif
 }
 
 void WindowDriver::Paint() {
@@ -49,6 +62,7 @@ bool WindowDriver::Frame() {
     page->BeforeFrame();
 #endif
     window.PollEvents();
+    gamepads.Poll(input.keys);
     int w = 0, h = 0;
     window.FramebufferSize(w, h);
     if (w > 0 && h > 0) {
@@ -73,6 +87,7 @@ bool WindowDriver::Frame() {
     }
     bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
                 window.ShouldClose();
+    if (last) Trace::Emit("painted", {{"drawCalls", glPainter.drawCalls}});
     if (last && !options.screenshot.empty()) {
         int fw = 0, fh = 0;
         window.FramebufferSize(fw, fh);
@@ -90,6 +105,8 @@ int WindowDriver::Finish() {
 #ifdef __EMSCRIPTEN__
     page.reset();
 #endif
+    DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();
     window.Close();

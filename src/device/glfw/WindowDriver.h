@@ -9,6 +9,7 @@
 #include "device/al/SoundOutput.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/FrameClock.h"
+#include "device/glfw/GamepadInput.h"
 #include "device/glfw/Window.h"
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
@@ -43,6 +44,8 @@ public:
 private:
     // Builds the active scene's drawing list and paints it into the framebuffer.
     void Paint();
+    // Lets the game reach full screen and, where the platform has it, vibration.
+    void OfferDeviceHooks();
 
     RunOptions options;
     Window window;
@@ -50,6 +53,7 @@ private:
     GlPainter glPainter;
     SoundOutput sound;
     FrameInput input;
+    GamepadInput gamepads;
     std::unique_ptr<WindowInput> windowInput;
 #ifdef __EMSCRIPTEN__
     std::unique_ptr<BrowserPage> page;   // touch, page state and saves in the browser

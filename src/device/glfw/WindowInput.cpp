@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/PointerRouter.h"
 #include "engine/SceneManager.h"
+#include "save/PlayerSettings.h"
 
 namespace mr {
 
@@ -69,9 +70,24 @@ void WindowInput::OnKey(int key, int action) {
         case GLFW_KEY_UP: case GLFW_KEY_W: keys.SetKey(KeyboardControls::Key::Up, down); break;
         case GLFW_KEY_DOWN: case GLFW_KEY_S: keys.SetKey(KeyboardControls::Key::Down, down); break;
         case GLFW_KEY_ESCAPE: keys.SetKey(KeyboardControls::Key::Escape, down); break;
-        case GLFW_KEY_F11: if (down) window.ToggleFullScreen(); break;
+        case GLFW_KEY_ENTER: case GLFW_KEY_KP_ENTER: keys.SetKey(KeyboardControls::Key::Enter, down); break;
+        case GLFW_KEY_BACKSPACE: keys.SetKey(KeyboardControls::Key::Back, down); break;
+        case GLFW_KEY_F11: if (down) ToggleFullScreen(); break;
         default: break;
     }
+}
+
+void WindowInput::ToggleFullScreen() {
+#ifndef __EMSCRIPTEN__
+    // The player's setting follows the key, so the settings screen shows what the window does (the
+    // browser keeps its own full-screen key).
+    if (PlayerSettings* settings = PlayerSettings::instance) {
+        settings->choices.fullScreen = !settings->choices.fullScreen;
+        settings->Changed();
+        return;
+    }
+#endif
+    window.ToggleFullScreen();
 }
 
 void WindowInput::OnFocus(bool focused) {

@@ -31,6 +31,9 @@ public:
     void OnFocus(bool focused);
 
 private:
+    // F11: full screen on or off, through the player's setting once the game has one.
+    void ToggleFullScreen();
+
     Window& window;
     KeyboardControls& keys;
     bool mouseDown = false;

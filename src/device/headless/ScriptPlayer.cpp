@@ -17,7 +17,7 @@ using Key = KeyboardControls::Key;
 const std::map<std::string, Key> kKeys = {{"left", Key::Left},   {"a", Key::Left},     {"right", Key::Right},
                                           {"d", Key::Right},     {"up", Key::Up},      {"w", Key::Up},
                                           {"down", Key::Down},   {"s", Key::Down},     {"escape", Key::Escape},
-                                          {"esc", Key::Escape}};
+                                          {"esc", Key::Escape},  {"enter", Key::Enter},   {"backspace", Key::Back}};
 const char* const kPointerActions[] = {"tap", "press", "drag", "release"};
 
 std::string Seconds(double t) {
@@ -90,7 +90,7 @@ bool ScriptPlayer::ParseLine(const std::string& text, int line, std::string& err
     if (action == "key") {
         auto it = kKeys.find(name);
         if (it == kKeys.end()) {
-            error = "unknown key \"" + name + "\" (left, right, up, down, w, a, s, d, escape)";
+            error = "unknown key \"" + name + "\" (left, right, up, down, w, a, s, d, escape, enter, backspace)";
             return false;
         }
         if ((j.contains("up") && !j["up"].is_boolean()) || (j.contains("hold") && (!j["hold"].is_number() || j["hold"].get<double>() <= 0))) {

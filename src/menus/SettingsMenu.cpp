@@ -1,0 +1,65 @@
+#include "menus/SettingsMenu.h"
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/UIText.h"
+#include "menus/ScreenManager.h"
+#include "menus/VolumeSlider.h"
+#include "save/DataManager.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
+
+namespace mr {
+
+void SettingsMenu::OpenOverLevel() {
+    openedOverLevel = true;
+    gameObject->SetActive(true);
+    Refresh();
+}
+
+void SettingsMenu::Back() {
+    KeepProgress();
+    if (openedOverLevel) {
+        openedOverLevel = false;
+        gameObject->SetActive(false);
+        return;
+    }
+    if (screens) screens->ActiveNewScreen(kMainMenuScreen);
+}
+
+void SettingsMenu::Flip(size_t index) {
+    if (index >= switches.size() || !PlayerSettings::instance) return;
+    bool& choice = PlayerSettings::instance->choices.*(switches[index].choice);
+    choice = !choice;
+    PlayerSettings::instance->Changed();
+    Refresh();
+}
+
+void SettingsMenu::AskReset() {
+    if (confirmReset) confirmReset->SetTrigger("Open");
+}
+
+void SettingsMenu::KeepProgress() {
+    if (confirmReset && confirmReset->IsInState("Open")) confirmReset->SetTrigger("Close");
+}
+
+void SettingsMenu::ResetProgress() {
+    if (SavedData::instance) SavedData::instance->WriteFirstRun();
+    if (DataManager::instance) DataManager::instance->WriteFirstRun();
+    if (LevelStatusManager::instance) LevelStatusManager::instance->WriteFirstRun();
+    KeepProgress();
+}
+
+void SettingsMenu::Refresh() {
+    PlayerSettings* settings = PlayerSettings::instance;
+    if (!settings) return;
+    if (music) music->Show(settings->choices.musicVolume);
+    if (sound) sound->Show(settings->choices.soundVolume);
+    for (const Switch& s : switches)
+        if (s.caption) s.caption->text = s.label + (settings->choices.*(s.choice) ? ": On" : ": Off");
+    if (vibrationRow) vibrationRow->SetActive(PlayerSettings::CanVibrate());
+}
+
+void SettingsMenu::OnEnable() { Refresh(); }
+
+}  // namespace mr

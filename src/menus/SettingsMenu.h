@@ -1,0 +1,60 @@
+#pragma once
+// The settings screen: shows the player's settings and changes them at once
+// (sliders for the volumes, switches for the rest), and resets the progress
+// after a confirmation. Reached from the main menu through the screen
+// navigation, or opened over a paused level.
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "save/PlayerSettings.h"
+
+namespace mr {
+
+class Animator;
+class ScreenManager;
+class UIText;
+class VolumeSlider;
+
+class SettingsMenu : public Cloneable<SettingsMenu, Behaviour> {
+public:
+    // A switch of the screen: its caption and the choice it flips.
+    struct Switch {
+        UIText* caption = nullptr;               // "<label>: On" or "<label>: Off"
+        std::string label;                       // what the switch is for
+        bool PlayerSettings::Choices::*choice;   // the choice it flips
+    };
+
+    ScreenManager* screens = nullptr;      // the navigation, for the way back to the main menu
+    VolumeSlider* music = nullptr;         // the music volume
+    VolumeSlider* sound = nullptr;         // the sound volume
+    std::vector<Switch> switches;          // left hand, full screen, radar, vibration
+    GameObject* vibrationRow = nullptr;    // hidden where the device cannot vibrate
+    Animator* confirmReset = nullptr;      // the confirmation panel of the reset
+
+    static constexpr int kMainMenuScreen = 0;   // where Back leads from the main menu's way in
+
+    // Shows the screen over the paused level; Back then closes it again.
+    void OpenOverLevel();
+    // Back to where the screen was opened from.
+    void Back();
+    // Flips switch `index` and shows it.
+    void Flip(size_t index);
+    // Opens the reset confirmation.
+    void AskReset();
+    // The confirmed reset: the three save files back to their first-run state.
+    void ResetProgress();
+    // Closes the reset confirmation, nothing changed.
+    void KeepProgress();
+    // Shows the settings in use.
+    void Refresh();
+    // Whether the screen is shown over a paused level.
+    bool overLevel() const { return openedOverLevel; }
+
+protected:
+    void OnEnable() override;   // shows the settings in use
+
+private:
+    bool openedOverLevel = false;   // opened from the pause menu
+};
+
+}  // namespace mr

@@ -1,0 +1,36 @@
+#include "menus/VolumeSlider.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/UIImage.h"
+
+namespace mr {
+
+void VolumeSlider::Show(float value) {
+    shown = std::clamp(value, 0.f, 1.f);
+    if (fill) fill->fillAmount = shown;
+    auto* bar = gameObject->GetComponent<RectTransform>();
+    if (knob && bar) knob->anchoredPosition.x = bar->rect().x + shown * bar->rect().width;
+}
+
+void VolumeSlider::OnPointerDown(PointerEventData& e) { Follow(e); }
+
+void VolumeSlider::OnDrag(PointerEventData& e) { Follow(e); }
+
+void VolumeSlider::OnPointerUp(PointerEventData&) {
+    if (released) released();
+}
+
+void VolumeSlider::Follow(const PointerEventData& e) {
+    auto* bar = gameObject->GetComponent<RectTransform>();
+    Vec2 local;
+    if (!bar || !bar->ScreenPointToLocalPoint(e.position, local)) return;
+    Rect r = bar->rect();
+    if (r.width <= 0) return;
+    Show((local.x - r.x) / r.width);
+    if (changed) changed(shown);
+}
+
+}  // namespace mr

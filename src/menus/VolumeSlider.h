@@ -1,0 +1,39 @@
+#pragma once
+// A horizontal slider on its bar image: a press or drag sets the value from
+// the pointer's place along the bar (0 at the left end, 1 at the right) and
+// reports it at once; letting go settles it.
+#include <functional>
+
+#include "engine/Behaviour.h"
+#include "engine/PointerEvents.h"
+
+namespace mr {
+
+class RectTransform;
+class UIImage;
+
+class VolumeSlider : public Cloneable<VolumeSlider, Behaviour>, public IPointerDownHandler, public IDragHandler,
+                     public IPointerUpHandler {
+public:
+    UIImage* fill = nullptr;            // the filled part, shown up to the value
+    RectTransform* knob = nullptr;      // the knob, placed at the value along the bar
+    std::function<void(float)> changed;   // told every new value
+    std::function<void()> released;       // told when the pointer lets go
+
+    // Shows `value` (kept within 0..1) without reporting it.
+    void Show(float value);
+    // The value shown.
+    float value() const { return shown; }
+
+    void OnPointerDown(PointerEventData& e) override;   // jumps to the pointer
+    void OnDrag(PointerEventData& e) override;          // follows the pointer
+    void OnPointerUp(PointerEventData& e) override;     // the value is settled
+
+private:
+    // Sets and reports the value under the pointer.
+    void Follow(const PointerEventData& e);
+
+    float shown = 0;   // the value shown
+};
+
+}  // namespace mr

@@ -1,0 +1,57 @@
+#pragma once
+// The player's settings: volumes, the hand the controls are laid out for,
+// vibration, full screen and the radar, kept in Settings.json.
+#include "engine/Behaviour.h"
+#include "engine/Json.h"
+#include "save/SaveRepair.h"
+
+namespace mr {
+
+// Loads the settings before anything starts, applies them and saves them whole after every change.
+class PlayerSettings : public Cloneable<PlayerSettings, Behaviour> {
+public:
+    static inline PlayerSettings* instance = nullptr;   // the registered settings
+
+    // What the player chose; the defaults are the first-run choices.
+    struct Choices {
+        float musicVolume = 1;      // 0..1, the menu music
+        float soundVolume = 1;      // 0..1, the car, horns and every effect
+        bool leftHanded = false;    // joystick bottom right, pause button top left
+        bool vibration = true;      // buzz on a crash and on pickups (where the device can)
+        bool fullScreen = false;    // the game fills the screen
+        bool radar = true;          // the small map on the level screen
+
+        // The choices as the file holds them.
+        Json ToJson() const;
+        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
+        bool FromJson(const Json& j);
+        // Brings the volumes into 0..1, noting each change.
+        void BringIntoRange(SaveRepair& repair);
+    };
+
+    Choices choices;   // in use now
+
+    // The file name joined to the data directory.
+    static constexpr const char* fileName = "Settings.json";
+
+    // Hands the settings to the sound channels and the device.
+    void Apply() const;
+    // After a change: applies and saves.
+    void Changed();
+    // Writes Settings.json.
+    void Saved() const;
+    // Whether the device can vibrate at all.
+    static bool CanVibrate();
+    // A short buzz when the player wants vibration and the device has it.
+    static void Vibrate(int milliseconds);
+
+protected:
+    // Registers, loads the file (an unusable one is kept aside and the defaults used) and applies.
+    void Awake() override;
+
+private:
+    // Reads the file into a copy, brings it into range and takes it over; false when it is unusable.
+    bool Load(SaveRepair& repair);
+};
+
+}  // namespace mr
