@@ -21,7 +21,9 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    if (!SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); })) StatusButtons(0);
+    // Button 1 is lit whatever the file holds; the loaded levels light the rest.
+    StatusButtons(0);
+    SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); });
 }
 
 void LevelStatusManager::WriteFirstRun() {

@@ -49,6 +49,7 @@ protected:
     std::vector<GameObject*> cars;   // the car objects, by car index
     std::vector<GameObject*> plates;  // the licence plate objects
     std::vector<GameObject*> hearts;  // the heart slots
+    std::pair<int, int> told{-1, -1};   // the last tokens event the displays were told: balance and price
 
     void SetUp() override {
         Time::Reset();
@@ -64,6 +65,7 @@ protected:
         CustomizationManager::instance = nullptr;
         AudioSource::DrainOneShots();
         Build();
+        bus->CheckCountTokensEvent.Subscribe(this, &GarageFixture::Tell);
         scene.Begin();
         Step(1);   // the save keepers load first, as in the game, where the garage opens later
         garage->gameObject->SetActive(true);
@@ -73,6 +75,9 @@ protected:
     }
 
     void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Records a tokens event.
+    void Tell(int tokens, int price) { told = {tokens, price}; }
 
     // An animator whose "Open" and "Close" triggers switch between the states Open and Closed.
     static Animator& OpenClose(GameObject& o) {

@@ -108,7 +108,7 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
     for (int i = 0; i < 20; ++i)
         cars += std::string(i ? "," : "") + "{\"statusCar\":true,\"Spoiler\":" + (i == 1 ? "true" : "false") +
                 ",\"darkenedWindow\":" + (i == 1 ? "true" : "false") +
-                ",\"currentColor\":" + std::to_string(i == 1 ? 2 : 0) + ",\"maxCountFuel\":40}";
+                ",\"currentColor\":" + std::to_string(i == 1 ? 2 : i == 0 ? 1 : 0) + ",\"maxCountFuel\":40}";
     WriteFile("Data.json", "{\"cars\":[" + cars +
                                "],\"LicensePlate\":[true,true,false],\"currentLicensePlate\":1,\"currentHorn\":4}");
     AddRecords(scene);
@@ -119,7 +119,7 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
         const bool fitted = i == 1;
         for (int c = 0; c < 3; ++c) {
             GameObject* variant = custom.cars[i]->GetChild(c);
-            EXPECT_EQ(variant->activeSelf(), c == (fitted ? 2 : 0));
+            EXPECT_EQ(variant->activeSelf(), c == (fitted ? 2 : 1));
             EXPECT_EQ(variant->GetChild(1)->activeSelf(), fitted);                  // spoiler
             EXPECT_EQ(variant->GetChild(0)->GetChild(0)->activeSelf(), !fitted);    // normal windows
             EXPECT_EQ(variant->GetChild(0)->GetChild(1)->activeSelf(), fitted);     // darkened windows
