@@ -23,7 +23,7 @@ async function volume() {
 
 // Continues every first-time hint that opens within a moment (its button shows after a countdown).
 async function continueHints() {
-  while (await game.until(() => shown('TutorialContinueButton'), 6000)) {
+  while (await game.until(() => shown('TutorialContinueButton'), 4000)) {
     await shot('phone-hint');
     await game.tap('TutorialContinueButton');
     check(await game.until(async () => !(await shown('TutorialContinueButton')), 5000), 'a hint stayed open');
@@ -100,6 +100,8 @@ try {
       check(size[0] === 1688 && size[1] === 780, `the canvas is not back at twice the page's size: ${size}`);
     }],
     ['a tap on empty space after a button press presses nothing', async () => {
+      // The car may still be rolling onto a new kind of item: its hint would cover the button.
+      await continueHints();
       const from = game.events.length;
       check(await game.tap('PauseButton'), 'no pause button');
       check(await game.waitEvent('status', 'pause', from, 5000), 'the pause button did not pause');
@@ -143,6 +145,7 @@ try {
       check(await game.waitEvent('status', 'process', from, 5000), 'continue did not resume');
     }],
     ['a swipe turns the level list and the garage carousel', async () => {
+      await continueHints();
       await game.tap('PauseButton');
       check(await game.until(() => shown('PauseMenuButton'), 5000), 'no pause menu');
       const from = game.events.length;
