@@ -21,6 +21,11 @@ void ContactSystem::Notify(Collider2D& a, Collider2D& b, bool begin) {
     tell(b, a);
 }
 
+ContactSystem::Pair ContactSystem::Sorted(const Pair& p) {
+    if (std::get<0>(p) < std::get<2>(p)) return p;
+    return {std::get<2>(p), std::get<3>(p), std::get<0>(p), std::get<1>(p)};
+}
+
 // Sweep and prune: shapes sorted by their left edge; each is tested only against the shapes whose
 // left edge lies before its right edge.
 void ContactSystem::FindOverlaps() {
@@ -60,10 +65,10 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
     begun.clear();
     for (auto [i, j] : overlapping) {
         Collider2D *a = live[i], *b = live[j];
-        if (b < a) std::swap(a, b);
-        Pair p{a, a->epoch(), b, b->epoch()};
+        Pair inOrder{a, a->epoch(), b, b->epoch()}, p = Sorted(inOrder);
         now.push_back(p);
-        if (!std::binary_search(current.begin(), current.end(), p)) begun.push_back(p);
+        // Kept in the scene's order of the shapes, which decides who hears of the contact first.
+        if (!std::binary_search(current.begin(), current.end(), p)) begun.push_back(inOrder);
     }
     std::sort(now.begin(), now.end());
     ended.clear();
@@ -83,7 +88,7 @@ void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
         auto* a = const_cast<Collider2D*>(std::get<0>(p));
         auto* b = const_cast<Collider2D*>(std::get<2>(p));
         if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) Notify(*a, *b, true);
-        else current.erase(std::lower_bound(current.begin(), current.end(), p));
+        else current.erase(std::lower_bound(current.begin(), current.end(), Sorted(p)));
     }
 }
 

@@ -18,8 +18,10 @@ public:
     size_t ActiveContacts() const { return current.size(); }
 
 private:
-    // A pair of shapes, each with its activation epoch (smaller address first).
+    // A pair of shapes, each with its activation epoch.
     using Pair = std::tuple<const Collider2D*, unsigned long, const Collider2D*, unsigned long>;
+    // The pair as the sorted lists hold it: the smaller address first.
+    static Pair Sorted(const Pair& p);
     static void Notify(Collider2D& a, Collider2D& b, bool begin);
     // Fills `overlapping` with the overlapping pairs of `live`, as index pairs in list order.
     void FindOverlaps();
@@ -30,7 +32,8 @@ private:
     std::vector<Collider2D::WorldShape> shapes;             // their world shapes
     std::vector<size_t> byLeftEdge;                         // indices into live, by left edge
     std::vector<std::pair<size_t, size_t>> overlapping;     // index pairs that overlap
-    std::vector<Pair> now, begun;
+    std::vector<Pair> now;                                  // this step's overlaps, sorted
+    std::vector<Pair> begun;                                // new ones, in the scene's order of the shapes
     std::vector<std::pair<Collider2D*, Collider2D*>> ended;
 };
 

@@ -46,7 +46,9 @@ GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
 
 std::vector<SceneBuild::Step> MainScene::Steps() {
     auto parts = std::make_shared<MainSceneParts>();
-    return {
+    // The art and sounds not made yet come first, a part a frame; then the scene itself.
+    std::vector<SceneBuild::Step> steps = GameAssets::Steps();
+    std::vector<SceneBuild::Step> scene = {
         [parts](Scene& scene) {
             parts->scene = &scene;
             parts->content = &GameContent::Get();
@@ -71,6 +73,8 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
         },
         [parts](Scene&) { Finish(*parts); },
     };
+    steps.insert(steps.end(), scene.begin(), scene.end());
+    return steps;
 }
 
 void MainScene::BuildScreenLoad(MainSceneParts& parts) {
