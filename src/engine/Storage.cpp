@@ -82,12 +82,17 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& content) {
         return false;
     }
     SyncFolderOf(path);
+    if (changed) changed(path);
     return true;
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) return false;
     SyncFolderOf(to);
+    if (changed) {
+        changed(from);
+        changed(to);
+    }
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     // Renames a file; false on failure.
     static bool Rename(const std::string& from, const std::string& to);
 
+    // Called with each path that a write or a rename has just changed (the browser mirrors them).
+    static inline void (*changed)(const std::string& path) = nullptr;
+
 private:
     // Flushes the folder holding `path`, so that a rename in it survives a power loss.
     static void SyncFolderOf(const std::string& path);
