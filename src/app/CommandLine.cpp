@@ -1,16 +1,25 @@
 #include "app/CommandLine.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace mr {
 
 namespace {
-bool ParseLong(const char* s, long& out) {
+// A decimal whole number from `min` to `max` filling all of `s`; false when it is not one or out of range.
+bool ParseLong(std::string_view s, long min, long max, long& out) {
+    const std::string text(s);
+    if (text.empty() || text[0] == ' ' || text[0] == '+') return false;
     char* end = nullptr;
-    out = std::strtol(s, &end, 10);
-    return end && *end == 0 && end != s;
+    errno = 0;
+    long n = std::strtol(text.c_str(), &end, 10);
+    if (errno == ERANGE || !end || *end != 0 || end == text.c_str() || n < min || n > max) return false;
+    out = n;
+    return true;
 }
 bool ParseFloat(const char* s, float& out) {
     char* end = nullptr;
@@ -45,11 +54,13 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
             o.dtGiven = true;
         } else if (flag == "--frames") {
             long n;
-            if (!value(v) || !ParseLong(v, n) || n < 0) return "--frames needs a whole number of frames (>= 0)";
+            if (!value(v) || !ParseLong(v, 0, LONG_MAX, n))
+                return "--frames needs a whole number of frames from 0 to " + std::to_string(LONG_MAX);
             o.frames = n;
         } else if (flag == "--seed") {
             long n;
-            if (!value(v) || !ParseLong(v, n) || n < 0) return "--seed needs a whole number (>= 0)";
+            if (!value(v) || !ParseLong(v, 0, LONG_MAX, n))
+                return "--seed needs a whole number from 0 to " + std::to_string(LONG_MAX);
             o.seed = (unsigned long long)n;
         } else if (flag == "--script") {
             if (!value(v) || !*v) return "--script needs a file";
@@ -78,13 +89,14 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
             if (o.adResult != "play" && o.adResult != "finish" && o.adResult != "skip" && o.adResult != "fail")
                 return "--ads needs play, finish, skip or fail, not '" + o.adResult + "'";
         } else if (flag == "--size") {
-            int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (!value(v) || std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
-                h < 64 || w > 8192 || h > 8192)
-                return "--size needs WxH in pixels, for example 2160x1080";
-            o.width = w;
-            o.height = h;
+            long w = 0, h = 0;
+            std::string_view text = value(v) ? v : "";
+            size_t x = text.find('x');
+            if (x == std::string_view::npos || !ParseLong(text.substr(0, x), 64, 8192, w) ||
+                !ParseLong(text.substr(x + 1), 64, 8192, h))
+                return "--size needs WxH in pixels from 64 to 8192 each, for example 2160x1080";
+            o.width = int(w);
+            o.height = int(h);
         } else {
             return "unknown flag '" + flag + "'";
         }

@@ -1,5 +1,7 @@
 #include "art/SpriteLibrary.h"
 
+#include <future>
+
 #include "art/CarCatalog.h"
 #include "art/CarPainter.h"
 #include "art/Chapter.h"
@@ -17,12 +19,36 @@ namespace mr {
 
 SpriteLibrary SpriteLibrary::Build() {
     SpriteLibrary lib;
-    lib.AddCars();
-    lib.AddEnemiesAndItems();
-    lib.AddTiles();
-    lib.AddUi();
+    lib.DrawRest();
     return lib;
 }
+
+const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
+    static const std::vector<Part> parts = [] {
+        std::vector<Part> p = {&SpriteLibrary::AddLoadingScreen};
+        for (int m = 0; m < CarCatalog::kCount; ++m) p.push_back([m](SpriteLibrary& lib) { lib.AddCar(m); });
+        p.push_back(&SpriteLibrary::AddEnemiesAndItems);
+        for (int ch = 0; ch < Chapter::kCount; ++ch)
+            p.push_back([ch](SpriteLibrary& lib) { lib.AddChapterTiles(ch); });
+        p.push_back(&SpriteLibrary::AddParking);
+        p.push_back(&SpriteLibrary::AddUi);
+        return p;
+    }();
+    return parts;
+}
+
+int SpriteLibrary::PartCount() { return int(Parts().size()); }
+
+void SpriteLibrary::DrawPart(int n) {
+    if (!made_.Claim(n, PartCount())) return;
+    Parts()[size_t(n)](*this);
+}
+
+void SpriteLibrary::DrawRest() {
+    for (int n = 0; n < PartCount(); ++n) DrawPart(n);
+}
+
+bool SpriteLibrary::HasPart(int n) const { return made_.Has(n); }
 
 ImagePtr SpriteLibrary::Get(const std::string& name) const {
     auto it = sprites_.find(name);
@@ -37,17 +63,14 @@ std::vector<std::string> SpriteLibrary::Names() const {
 
 void SpriteLibrary::Put(const std::string& name, ImagePtr image) { sprites_[name] = std::move(image); }
 
-void SpriteLibrary::AddCars() {
-    const auto& models = CarCatalog::All();
-    for (size_t i = 0; i < models.size(); ++i) {
-        CarLayers layers = CarPainter::Paint(models[i]);
-        std::string car = "car" + std::to_string(i);
-        Put(car + "_body", layers.body);
-        Put(car + "_trim", layers.trim);
-        Put(car + "_windows", layers.windows);
-        Put(car + "_windows_dark", layers.windowsDark);
-        Put(car + "_spoiler", layers.spoiler);
-    }
+void SpriteLibrary::AddCar(int model) {
+    CarLayers layers = CarPainter::Paint(CarCatalog::All().at(size_t(model)));
+    std::string car = "car" + std::to_string(model);
+    Put(car + "_body", layers.body);
+    Put(car + "_trim", layers.trim);
+    Put(car + "_windows", layers.windows);
+    Put(car + "_windows_dark", layers.windowsDark);
+    Put(car + "_spoiler", layers.spoiler);
 }
 
 void SpriteLibrary::AddEnemiesAndItems() {
@@ -60,29 +83,54 @@ void SpriteLibrary::AddEnemiesAndItems() {
     Put("item_carburetor", ItemPainter::Carburetor());
 }
 
-void SpriteLibrary::AddTiles() {
-    for (int ch = 0; ch < Chapter::kCount; ++ch) {
-        const std::string& name = Chapter::Get(ch).name;
-        Put("road_" + name, TilePainter::Road(ch));
-        Put("block_" + name, TilePainter::Block(ch));
-        for (int n = 0; n < 4; ++n) {
-            Put("wall_" + name + "_" + std::to_string(n), TilePainter::Wall(ch, n));
-            Put("deco_" + name + "_" + std::to_string(n), DecoPainter::Deco(ch, n));
-        }
-        for (int n = 0; n < 2; ++n) Put("roadprop_" + name + "_" + std::to_string(n), DecoPainter::RoadProp(ch, n));
+void SpriteLibrary::AddChapterTiles(int ch) {
+    const std::string& name = Chapter::Get(ch).name;
+    Put("road_" + name, TilePainter::Road(ch));
+    Put("block_" + name, TilePainter::Block(ch));
+    for (int n = 0; n < 4; ++n) {
+        Put("wall_" + name + "_" + std::to_string(n), TilePainter::Wall(ch, n));
+        Put("deco_" + name + "_" + std::to_string(n), DecoPainter::Deco(ch, n));
     }
+    for (int n = 0; n < 2; ++n) Put("roadprop_" + name + "_" + std::to_string(n), DecoPainter::RoadProp(ch, n));
+}
+
+void SpriteLibrary::AddParking() {
     Put("parking", ParkingPainter::Parking());
     Put("barrier", ParkingPainter::Barrier());
 }
 
-void SpriteLibrary::AddUi() {
+void SpriteLibrary::AddLoadingScreen() {
     Put("ui_panel", UiSpritePainter::Panel());
+    Put("ui_white", UiSpritePainter::White());
+    Put("ui_bar", UiSpritePainter::Bar());
+    // The title and the hint pictures are the slow ones: drawn side by side where there are threads.
+    std::vector<std::string> names = {"ui_logo"};
+    std::vector<std::function<ImagePtr()>> painters = {LogoPainter::Paint};
+    for (int n = 0; n < HintPainter::kCount; ++n) {
+        names.push_back("hint_" + std::to_string(n));
+        painters.push_back([n] { return HintPainter::Paint(n); });
+    }
+    std::vector<ImagePtr> images = DrawSideBySide(painters);
+    for (size_t i = 0; i < names.size(); ++i) Put(names[i], images[i]);
+}
+
+std::vector<ImagePtr> SpriteLibrary::DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters) {
+    std::vector<ImagePtr> images;
+#ifdef __EMSCRIPTEN__
+    for (const auto& paint : painters) images.push_back(paint());
+#else
+    std::vector<std::future<ImagePtr>> drawing;
+    for (const auto& paint : painters) drawing.push_back(std::async(std::launch::async, paint));
+    for (auto& d : drawing) images.push_back(d.get());
+#endif
+    return images;
+}
+
+void SpriteLibrary::AddUi() {
     Put("ui_button", UiSpritePainter::Button());
     Put("ui_button_round", UiSpritePainter::RoundButton());
     Put("ui_joystick_bg", UiSpritePainter::JoystickBase());
     Put("ui_joystick_handle", UiSpritePainter::JoystickHandle());
-    Put("ui_white", UiSpritePainter::White());
-    Put("ui_bar", UiSpritePainter::Bar());
     Put("ui_fuel_gauge", UiSpritePainter::FuelGauge());
     Put("ui_fuel_needle", UiSpritePainter::FuelNeedle());
     Put("ui_heart_full", IconPainter::HeartFull());
@@ -104,8 +152,6 @@ void SpriteLibrary::AddUi() {
     Put("ui_home", IconPainter::Home());
     Put("ui_restart", IconPainter::Restart());
     Put("ui_video", IconPainter::Video());
-    Put("ui_logo", LogoPainter::Paint());
-    for (int n = 0; n < HintPainter::kCount; ++n) Put("hint_" + std::to_string(n), HintPainter::Paint(n));
 }
 
 }  // namespace mr

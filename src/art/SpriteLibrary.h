@@ -1,9 +1,13 @@
 #pragma once
-// Every sprite of the game, drawn by code at start-up and looked up by name.
+// Every sprite of the game, drawn by code and looked up by name. It can be drawn
+// at once or part by part (one part a frame behind a loading bar); the first part
+// holds what the loading scene shows.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "art/PartsMade.h"
 #include "engine/Image.h"
 
 namespace mr {
@@ -12,24 +16,42 @@ class SpriteLibrary {
 public:
     // Draws every sprite.
     static SpriteLibrary Build();
+    // Number of parts the library is drawn in.
+    static int PartCount();
+    // Draws part `n` (0 to PartCount() - 1) unless it is drawn already.
+    void DrawPart(int n);
+    // Draws every part not drawn yet.
+    void DrawRest();
+    // Whether part `n` is drawn.
+    bool HasPart(int n) const;
     // The sprite of a name, or nullptr for an unknown name.
     ImagePtr Get(const std::string& name) const;
     // Every sprite name, sorted.
     std::vector<std::string> Names() const;
 
 private:
-    // Adds the five layers of every car model.
-    void AddCars();
+    using Part = std::function<void(SpriteLibrary&)>;
+    // The parts in drawing order.
+    static const std::vector<Part>& Parts();
+    // Adds the interface pieces, the hint pictures and the title: what the loading scene shows.
+    void AddLoadingScreen();
+    // The pictures of `painters`, in their order, drawn at the same time on the desktop.
+    static std::vector<ImagePtr> DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters);
+    // Adds the five layers of one car model.
+    void AddCar(int model);
     // Adds the enemy cars and the items.
     void AddEnemiesAndItems();
-    // Adds the road, wall, decoration, road prop and block tiles of every chapter, and the parking.
-    void AddTiles();
-    // Adds the interface pieces, icons, hints and the title.
+    // Adds the road, wall, decoration, road prop and block tiles of one chapter.
+    void AddChapterTiles(int chapter);
+    // Adds the parking and its barrier.
+    void AddParking();
+    // Adds the rest of the interface: buttons, joystick, gauges, icons.
     void AddUi();
     // Stores a sprite under a name.
     void Put(const std::string& name, ImagePtr image);
 
     std::map<std::string, ImagePtr> sprites_;
+    PartsMade made_;   // which parts are made
 };
 
 }  // namespace mr

@@ -31,10 +31,14 @@ public:
     virtual void OnObjectDeactivated() {}
     // Called once when the object (or the component) is attached in a running scene.
     virtual void OnAttached() {}
+    // Place in its scene's attach order (-1 before it is attached).
+    long attachOrder() const { return order; }
 
 private:
     friend class GameObject;
+    friend class Scene;
     bool destroyed = false;
+    long order = -1;
 };
 
 // Gives a component type its Clone by copying.

@@ -10,26 +10,27 @@ GameObject::GameObject(std::string n, Scene* s) : name(std::move(n)), owningScen
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent)
-        if (!o->active || o->destroyed) return false;
-    return owningScene != nullptr;
-}
-
 void GameObject::SetActive(bool value) {
     if (active == value || destroyed) return;
     bool before = activeInHierarchy();
     active = value;
-    bool after = activeInHierarchy();
+    bool after = active && (!parent || parent->inHierarchy) && owningScene != nullptr;
     if (before != after) PropagateActivation(after);
+}
+
+void GameObject::SetActiveFlagQuietly(bool value) {
+    active = value;
+    inHierarchy = value && !destroyed && (!parent || parent->inHierarchy);
 }
 
 // Runs the component hooks of this subtree for a change of active-in-hierarchy. Called for
 // the object whose change it is; children that are off by their own flag did not change.
 void GameObject::PropagateActivation(bool becameActive) {
+    inHierarchy = becameActive;
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
         if (c->IsDestroyed()) continue;
+        if (owningScene) owningScene->OnActivationChanged(c, becameActive);
         if (becameActive) c->OnObjectActivated();
         else c->OnObjectDeactivated();
     }
@@ -40,6 +41,7 @@ void GameObject::PropagateActivation(bool becameActive) {
 GameObject& GameObject::AddChild(const std::string& childName) {
     auto child = std::make_unique<GameObject>(childName, owningScene);
     child->parent = this;
+    child->inHierarchy = inHierarchy;
     children.push_back(std::move(child));
     return *children.back();
 }
@@ -67,7 +69,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     auto& to = parent ? parent->children : owningScene->RootsMutable();
     to.push_back(std::move(self));
     if (keepWorldPosition) transform.SetPosition(world);
-    bool after = activeInHierarchy();
+    bool after = active && !destroyed && (!parent || parent->inHierarchy) && owningScene != nullptr;
     if (before != after) PropagateActivation(after);
 }
 
@@ -119,6 +121,7 @@ void GameObject::MarkDestroyed() {
         if (owningScene) owningScene->OnComponentDestroyed(c.get());
     }
     destroyed = true;
+    inHierarchy = false;
 }
 
 }  // namespace mr

@@ -27,7 +27,7 @@ public:
     // Its own active flag.
     bool activeSelf() const { return active; }
     // Active and every parent active too.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return inHierarchy && owningScene != nullptr; }
     // Switches the object on or off, running the enable/disable handlers of the subtree.
     void SetActive(bool value);
 
@@ -99,8 +99,11 @@ private:
     friend class Scene;
     void PropagateActivation(bool becameActive);
     void MarkDestroyed();
+    // Sets the own flag of an object that has no children yet, without handlers (copies).
+    void SetActiveFlagQuietly(bool value);
 
     bool active = true;
+    bool inHierarchy = true;   // active and every parent active and nothing destroyed
     bool destroyed = false;
     Scene* owningScene;
     std::vector<std::unique_ptr<GameObject>> children;

@@ -24,6 +24,31 @@ bool JsonNestsDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
+std::string JsonFault(const std::string& text, int maxDepth) {
+    if (JsonNestsDeeperThan(text, maxDepth)) return "nested deeper than " + std::to_string(maxDepth) + " levels";
+    try {
+        Json parsed = Json::parse(text);
+        (void)parsed;
+    } catch (const Json::exception& e) {
+        return JsonErrorText(e.what());
+    }
+    return std::string();
+}
+
+std::string JsonErrorText(const std::string& what) {
+    std::string text = what;
+    if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
+        text.erase(0, close + 2);
+    return Excerpt(text, 160);
+}
+
+std::string Excerpt(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "...";
+}
+
 bool ParseJson(const std::string& text, Json& out, int maxDepth) {
     if (JsonNestsDeeperThan(text, maxDepth)) return false;
     Json j = Json::parse(text, nullptr, false);

@@ -24,6 +24,15 @@ bool ParseJson(const std::string& text, Json& out, int maxDepth = 64);
 // Whether the brackets of `text` nest deeper than `limit` (strings skipped).
 bool JsonNestsDeeperThan(const std::string& text, int limit);
 
+// Why `text` is not one JSON value nested at most `maxDepth` deep, briefly; empty when it is one.
+std::string JsonFault(const std::string& text, int maxDepth = 64);
+
+// A JSON library error message without its "[json.exception...]" tag, a long token cut.
+std::string JsonErrorText(const std::string& what);
+
+// `text` cut to about `maxBytes` for a message, ending in "..." when cut (never inside a UTF-8 character).
+std::string Excerpt(const std::string& text, size_t maxBytes = 80);
+
 // Reads `key` of `obj` into `field` when present with a fitting type.
 // Returns false when the key is present with the wrong type; a missing key keeps the default.
 bool ReadField(const Json& obj, const char* key, bool& field);

@@ -63,7 +63,7 @@ void Scene::CopyInto(const GameObject& from, GameObject& to) {
     to.transform.localPosition = from.transform.localPosition;
     to.transform.localEulerAngles = from.transform.localEulerAngles;
     to.transform.localScale = from.transform.localScale;
-    to.active = from.active;
+    to.SetActiveFlagQuietly(from.active);
     for (auto& c : from.components)
         if (!c->IsDestroyed()) to.Attach(c->Clone());
     for (auto& ch : from.children) CopyInto(*ch, to.AddChild(ch->name));
@@ -75,7 +75,7 @@ GameObject& Scene::Instantiate(const GameObject& original, GameObject* parent) {
     GameObject& copy = parent ? parent->AddChild(original.name) : CreateObject(original.name);
     bool keepActive = original.active;
     CopyInto(original, copy);
-    copy.active = keepActive;
+    copy.SetActiveFlagQuietly(keepActive);
     suppressHooks = wasSuppressed;
     if (isLive && !suppressHooks && copy.activeInHierarchy()) copy.PropagateActivation(true);
     return copy;
@@ -94,23 +94,25 @@ void Scene::Destroy(GameObject* object) {
 }
 
 void Scene::OnComponentAttached(Component* c) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) behaviours.push_back(b);
-    if (auto* col = dynamic_cast<Collider2D*>(c)) {
-        col->SetSceneOrder(nextColliderOrder++);
-        colliderList.push_back(col);
-    }
-    if (auto* a = dynamic_cast<Animator*>(c)) animatorList.push_back(a);
+    c->order = nextAttachOrder++;
+    // Contacts are told in the order the shapes joined the scene.
+    if (auto* col = dynamic_cast<Collider2D*>(c)) col->SetSceneOrder((unsigned long)c->order);
+    if (c->gameObject->activeInHierarchy()) List(c, true);
     if (isLive && !suppressHooks && c->gameObject->activeInHierarchy()) c->OnAttached();
 }
 
 void Scene::OnComponentDestroyed(Component* c) {
     StopRoutines(dynamic_cast<Behaviour*>(c));
-    listsDirty = true;
+    List(c, false);
 }
 
-template <class T>
-void Scene::Compact(std::vector<T*>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](T* t) { return t->IsDestroyed(); }), list.end());
+void Scene::OnActivationChanged(Component* c, bool active) { List(c, active); }
+
+void Scene::List(Component* c, bool active) {
+    if (active && c->IsDestroyed()) return;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) active ? activeBehaviours.Add(b) : activeBehaviours.Remove(b);
+    if (auto* col = dynamic_cast<Collider2D*>(c)) active ? activeColliders.Add(col) : activeColliders.Remove(col);
+    if (auto* a = dynamic_cast<Animator*>(c)) active ? activeAnimators.Add(a) : activeAnimators.Remove(a);
 }
 
 namespace {
@@ -135,14 +137,8 @@ void Scene::Begin() {
 }
 
 void Scene::Frame() {
-    if (listsDirty) {
-        Compact(behaviours);
-        Compact(colliderList);
-        Compact(animatorList);
-        listsDirty = false;
-    }
     pointerRouter->Step(*this);
-    contactSystem->Step(colliderList);
+    contactSystem->Step(activeColliders.All());
     RunStartsAndUpdates();
     RunRoutines();
     RunDelayedCalls();
@@ -150,24 +146,21 @@ void Scene::Frame() {
     RunLateUpdates();
 }
 
+// Components attached during a walk wait for the next frame, as in a walk over a list taken at its start.
 void Scene::RunStartsAndUpdates() {
-    size_t n = behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+    const long end = nextAttachOrder;
+    activeBehaviours.ForEach(end, [](Behaviour* b) {
         if (!b->IsDestroyed() && !b->started() && b->awoken() && b->IsActiveAndEnabled()) b->RunStart();
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+    });
+    activeBehaviours.ForEach(end, [](Behaviour* b) {
         if (b->started() && b->IsActiveAndEnabled()) b->Update();
-    }
+    });
 }
 
 void Scene::RunLateUpdates() {
-    size_t n = behaviours.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+    activeBehaviours.ForEach(nextAttachOrder, [](Behaviour* b) {
         if (b->started() && b->IsActiveAndEnabled()) b->LateUpdate();
-    }
+    });
 }
 
 bool Scene::WaitIsOver(const RoutineWait& w) const {
@@ -246,11 +239,9 @@ void Scene::RunDelayedCalls() {
 }
 
 void Scene::RunAnimators() {
-    size_t n = animatorList.size();
-    for (size_t i = 0; i < n; ++i) {
-        Animator* a = animatorList[i];
+    activeAnimators.ForEach(nextAttachOrder, [](Animator* a) {
         if (a->IsActiveAndEnabled()) a->Step(a->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-    }
+    });
 }
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ActiveList.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
@@ -45,13 +46,16 @@ public:
     // get their handlers at once.
     void Begin();
     bool live() const { return isLive; }
+    // A number no other scene of this process has had (an address may come again, this does not).
+    long serial() const { return serialNumber; }
 
     // One frame after the clock has advanced (Time::Advance).
     void Frame();
 
     ContactSystem& contacts() { return *contactSystem; }
     PointerRouter& pointers() { return *pointerRouter; }
-    const std::vector<Animator*>& animators() const { return animatorList; }
+    // The animators on active objects, in attach order.
+    const std::vector<Animator*>& animators() const { return activeAnimators.All(); }
 
     // Timed routines and delayed calls, owned by behaviours.
     long AddRoutine(Behaviour* owner, Routine::Handle handle);
@@ -63,6 +67,8 @@ public:
     // Bookkeeping from GameObject.
     void OnComponentAttached(Component* c);
     void OnComponentDestroyed(Component* c);
+    // A component's object became active / inactive in the hierarchy.
+    void OnActivationChanged(Component* c, bool active);
 
 private:
     struct RunningRoutine {
@@ -87,21 +93,24 @@ private:
     bool WaitIsOver(const RoutineWait& w) const;
     void CopyInto(const GameObject& from, GameObject& to);
     void Register(GameObject& subtree);
-    template <class T>
-    static void Compact(std::vector<T*>& list);
+    // Puts a component into / takes it out of the list of active ones of its kind.
+    void List(Component* c, bool active);
 
+    static inline long scenesMade = 0;   // scenes constructed so far
+    long serialNumber = ++scenesMade;
     bool isLive = false;
     bool suppressHooks = false;   // while a clone is being built: no hooks yet
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<std::unique_ptr<GameObject>> graveyard;
-    std::vector<Behaviour*> behaviours;
-    std::vector<Collider2D*> colliderList;
-    unsigned long nextColliderOrder = 0;   // the next shape's place in registration order
-    std::vector<Animator*> animatorList;
+    // The components a frame walks, only those on active objects: the frame's cost follows
+    // what is in play, not everything the scene has built.
+    ActiveList<Behaviour> activeBehaviours;
+    ActiveList<Collider2D> activeColliders;
+    ActiveList<Animator> activeAnimators;
+    long nextAttachOrder = 0;   // the next component's place in attach order
     std::vector<RunningRoutine> routines;
     std::vector<DelayedCall> delayedCalls;
     long nextRoutineId = 1;
-    bool listsDirty = false;
     std::unique_ptr<ContactSystem> contactSystem;
     std::unique_ptr<PointerRouter> pointerRouter;
 };

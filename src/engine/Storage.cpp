@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace mr {
 
@@ -42,15 +41,19 @@ bool Storage::Exists(const std::string& path) {
     return fs::exists(path, ec);
 }
 
-bool Storage::ReadAll(const std::string& path, std::string& out) {
+bool Storage::ReadAll(const std::string& path, std::string& out, size_t maxBytes) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, size_t(in.gcount()));
+        if (text.size() > maxBytes) return false;   // checked while reading: the file may still be growing
+    }
     if (in.bad()) return false;
-    out = ss.str();
+    out = std::move(text);
     return true;
 }
 
@@ -78,11 +81,28 @@ bool Storage::WriteAtomic(const std::string& path, const std::string& content) {
         errno = fault;
         return false;
     }
+    SyncFolderOf(path);
+    if (changed) changed(path);
     return true;
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
+    if (changed) {
+        changed(from);
+        changed(to);
+    }
+    return true;
+}
+
+void Storage::SyncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace mr

@@ -16,6 +16,9 @@ struct LevelMap {
         std::vector<Vec3> waypoints;   // the loop closes from the last back to the first
     };
 
+    // Most cells a map may have on a side (the shipped maps have at most 34).
+    static constexpr int kMaxSide = 256;
+
     std::string file;                  // path the map was read from
     int width = 0;                     // cells across
     int height = 0;                    // cells up

@@ -1,22 +1,32 @@
 #include "levelmap/LevelMapJson.h"
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
+#include "engine/Json.h"
+#include "engine/Storage.h"
 #include "levelmap/LevelMapFormatError.h"
 
 namespace mr {
 
 nlohmann::json LevelMapJson::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelFormatError(path, "cannot open the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw LevelFormatError(path, std::string("not JSON (") + e.what() + ")");
+    std::string text;
+    if (!Storage::ReadAll(path, text, kMaxFileBytes)) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > kMaxFileBytes)
+            throw LevelFormatError(path, "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        throw LevelFormatError(path, "cannot open the file (missing, or not a regular file)");
     }
+    if (JsonNestsDeeperThan(text, kMaxDepth))
+        throw LevelFormatError(path, "not JSON (nested deeper than " + std::to_string(kMaxDepth) + " levels)");
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw LevelFormatError(path, "not JSON (" + JsonErrorText(e.what()) + ")");
+    }
+}
+
+std::string LevelMapJson::Brief(const nlohmann::json& value) {
+    return Excerpt(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), 40);
 }
 
 const nlohmann::json* LevelMapJson::Property(const nlohmann::json& element, const std::string& name) {

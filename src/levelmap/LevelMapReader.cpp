@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Json.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapJson.h"
 #include "levelmap/LevelMapReport.h"
@@ -31,7 +32,15 @@ std::string Where(const Vec3& p) { return LevelMapReport::Where(p.x, p.y); }
 }  // namespace
 
 LevelMap LevelMapReader::Read(const std::string& path) {
-    LevelMapReader reader(path, LevelMapJson::ReadFile(path));
+    try {
+        return ReadParsed(path, LevelMapJson::ReadFile(path));
+    } catch (const nlohmann::json::exception& e) {
+        throw LevelFormatError(path, "a value has the wrong type (" + JsonErrorText(e.what()) + ")");
+    }
+}
+
+LevelMap LevelMapReader::ReadParsed(const std::string& path, nlohmann::json doc) {
+    LevelMapReader reader(path, std::move(doc));
     reader.ReadHeader();
     reader.tileset_ = LevelMapTileset::Read(reader.doc_.contains("tilesets") ? reader.doc_["tilesets"]
                                                                              : nlohmann::json(), path);
@@ -62,6 +71,8 @@ void LevelMapReader::ReadHeader() {
     if (doc_.value("infinite", false)) Fail("infinite maps are not supported");
     double w = Number(doc_, "width", "the map"), h = Number(doc_, "height", "the map");
     if (w < 1 || h < 1 || !IsWhole(w) || !IsWhole(h)) Fail("the map size is not a positive whole number");
+    if (w > LevelMap::kMaxSide || h > LevelMap::kMaxSide)
+        Fail("the map is larger than " + std::to_string(LevelMap::kMaxSide) + " cells on a side");
     tileWidth_ = Number(doc_, "tilewidth", "the map");
     tileHeight_ = Number(doc_, "tileheight", "the map");
     if (tileWidth_ <= 0 || tileHeight_ <= 0) Fail("the tile size is not positive");
@@ -120,7 +131,7 @@ std::vector<std::string> LevelMapReader::ReadTileLayer(const std::string& name) 
             if (!gid.is_number_unsigned()) Fail("layer '" + name + "' holds a cell that is not a gid");
             int y = h - 1 - row;
             if (!tileset_.Lookup(gid.get<unsigned>(), cells[size_t(map_.Index(x, y))]))
-                Fail("unknown gid " + gid.dump() + " in layer '" + name + "' at cell " + Where(Vec3(x, y)));
+                Fail("unknown gid " + LevelMapJson::Brief(gid) + " in layer '" + name + "' at cell " + Where(Vec3(x, y)));
         }
     }
     return cells;
@@ -149,13 +160,14 @@ void LevelMapReader::ReadObject(const nlohmann::json& object) {
     } else if (name == "enemy") {
         map_.enemies.push_back(ReadEnemy(object));
     } else {
-        Fail("object " + object.value("id", nlohmann::json(0)).dump() + " has an unknown name '" + name + "'");
+        Fail("object " + LevelMapJson::Brief(object.value("id", nlohmann::json(0))) + " has an unknown name '" +
+             Excerpt(name, 40) + "'");
     }
 }
 
 LevelMap::Enemy LevelMapReader::ReadEnemy(const nlohmann::json& object) const {
     LevelMap::Enemy enemy;
-    std::string what = "enemy " + object.value("id", nlohmann::json(0)).dump();
+    std::string what = "enemy " + LevelMapJson::Brief(object.value("id", nlohmann::json(0)));
     if (const auto* speed = LevelMapJson::Property(object, "speed")) {
         if (!speed->is_number()) Fail(what + ": speed is not a number");
         enemy.speed = speed->get<float>();

@@ -17,6 +17,8 @@ public:
     static LevelMap Read(const std::string& path);
 
 private:
+    // Reads the parsed document `doc` of `path`; a value of an unexpected type may raise a JSON error.
+    static LevelMap ReadParsed(const std::string& path, nlohmann::json doc);
     // Starts a reading of the parsed document `doc` of `path`.
     LevelMapReader(std::string path, nlohmann::json doc);
     // Size, orientation and tile size of the map.

@@ -1,5 +1,9 @@
 #include "levelmap/LevelMapTileset.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Json.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapJson.h"
 
@@ -76,7 +80,7 @@ LevelMapTileset LevelMapTileset::Read(const nlohmann::json& tilesets, const std:
         unsigned first = entry["firstgid"].get<unsigned>();
         if (entry.contains("source")) {
             if (!entry["source"].is_string()) throw LevelFormatError(mapPath, "tileset source is not a path");
-            std::string path = LevelMapJson::Folder(mapPath) + entry["source"].get<std::string>();
+            std::string path = SourcePath(mapPath, entry["source"].get<std::string>());
             nlohmann::json external = LevelMapJson::ReadFile(path);
             result.AddTiles(external, first, path);
         } else {
@@ -84,6 +88,17 @@ LevelMapTileset LevelMapTileset::Read(const nlohmann::json& tilesets, const std:
         }
     }
     return result;
+}
+
+std::string LevelMapTileset::SourcePath(const std::string& mapPath, const std::string& source) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(LevelMapJson::Folder(mapPath) + ".", ec), ec);
+    const fs::path file = fs::weakly_canonical(fs::absolute(LevelMapJson::Folder(mapPath) + source, ec), ec);
+    auto [end, rest] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (ec || source.empty() || source[0] == '/' || end != folder.end() || rest == file.end())
+        throw LevelFormatError(mapPath, "tileset source '" + Excerpt(source, 60) + "' is not a file in the map's folder");
+    return file.string();
 }
 
 void LevelMapTileset::AddTiles(const nlohmann::json& tileset, unsigned firstGid, const std::string& where) {
@@ -94,7 +109,7 @@ void LevelMapTileset::AddTiles(const nlohmann::json& tileset, unsigned firstGid,
         if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_unsigned())
             throw LevelFormatError(where, "tileset tile without an id");
         std::string name = TileName(tile);
-        if (name.empty()) throw LevelFormatError(where, "tile " + tile["id"].dump() + " has no name");
+        if (name.empty()) throw LevelFormatError(where, "tile " + LevelMapJson::Brief(tile["id"]) + " has no name");
         names_[firstGid + tile["id"].get<unsigned>()] = name;
     }
     int ch = TilesetChapter(tileset);

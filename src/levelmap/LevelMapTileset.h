@@ -36,6 +36,9 @@ public:
     int Chapter() const { return chapter_; }
 
 private:
+    // The path of an external tileset `source` named by the map at `mapPath`; throws LevelFormatError
+    // unless it lies inside the map's folder (no absolute path, no way out through ".." or a link).
+    static std::string SourcePath(const std::string& mapPath, const std::string& source);
     // Adds the named tiles of one tileset starting at `firstGid`.
     void AddTiles(const nlohmann::json& tileset, unsigned firstGid, const std::string& where);
     // The name a tile entry carries: its "name" property, else its type or class, else its

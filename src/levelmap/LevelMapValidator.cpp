@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
+#include "engine/Json.h"
 #include "levelmap/LevelMapCamera.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapRouteCheck.h"
@@ -34,14 +36,16 @@ const std::vector<float>& LevelMapValidator::ScreenAspects() {
 }
 
 LevelMapReport LevelMapValidator::ValidateFile(const std::string& path, uint64_t seed) {
+    LevelMapReport report;
+    report.file = path;
     try {
         return Validate(LevelMap::Load(path), seed);
     } catch (const LevelFormatError& e) {
-        LevelMapReport report;
-        report.file = path;
         report.failures.push_back(e.what());
-        return report;
+    } catch (const std::exception& e) {
+        report.failures.push_back(path + ": cannot be checked (" + Excerpt(e.what(), 160) + ")");
     }
+    return report;
 }
 
 LevelMapReport LevelMapValidator::Validate(const LevelMap& map, uint64_t seed) {

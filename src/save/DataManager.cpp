@@ -116,7 +116,8 @@ bool DataManager::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
+        return false;
     BringIntoRange(data, j, repair);
     CopyLoaded(data, j);
     DressPlates();
@@ -127,9 +128,13 @@ bool DataManager::Load(SaveRepair& repair) {
 bool DataManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
 void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
+    repair.Cut("cars", data.cars, cars.size());
+    if (CustomizationManager::instance) repair.Cut("LicensePlate", data.LicensePlate, PlateCount());
     for (size_t i = 0; i < cars.size() && i < data.cars.size(); ++i) {
         Cars& saved = data.cars[i];
         const std::string key = "cars[" + std::to_string(i) + "].";
+        repair.Cut(key + "Colors", saved.Colors, colorCount);
+        repair.Cut(key + "horns", saved.horns, hornCount);
         if (cars[i].maxCountFuel > 0) repair.PositiveOr(key + "maxCountFuel", saved.maxCountFuel, cars[i].maxCountFuel);
         if (saved.maxCountFuel > 0) repair.Clamp(key + "fuelCount", saved.fuelCount, 0, saved.maxCountFuel);
         repair.IndexOr(key + "currentColor", saved.currentColor, cars[i].Colors.size(), cars[i].currentColor);

@@ -22,7 +22,9 @@ void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
-    if (!SaveFile::Open(fileName, [this](SaveRepair&) { return Load(); }, [this] { Saved(); })) StatusButtons(0);
+    // Button 1 is lit whatever the file holds; the loaded levels light the rest.
+    StatusButtons(0);
+    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
 }
 
 void LevelStatusManager::WriteFirstRun() {
@@ -32,11 +34,14 @@ void LevelStatusManager::WriteFirstRun() {
     if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
 }
 
-bool LevelStatusManager::Load() {
+bool LevelStatusManager::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
+        !data.FromJson(j))
+        return false;
+    repair.Cut("statusLevelComply", data.statusLevelComply, statusLevelComply.size());
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
         if (statusLevelComply[i]) StatusButtons(int(i));

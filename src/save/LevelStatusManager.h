@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/JsonFwd.h"
+#include "engine/Json.h"
+#include "save/SaveRepair.h"
 
 namespace mr {
 
@@ -38,8 +39,9 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file and copies its leading entries; false when it is unusable.
-    bool Load();
+    // Reads the file and copies its leading entries, noting in `repair` an array longer than the levels; false
+    // when it is unusable.
+    bool Load(SaveRepair& repair);
     // The whole text of the file; false when it cannot be read.
     bool ReadFromFile(std::string& text);
     // Colours the level buttons up to the one after level `index` (when a level selection exists).

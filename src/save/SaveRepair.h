@@ -23,6 +23,15 @@ public:
     // has none; the fallback stands then).
     void IndexOr(const std::string& key, int& value, size_t count, int fallback);
 
+    // Cuts a list longer than the game's `size` entries to that size.
+    template <class T>
+    void Cut(const std::string& key, std::vector<T>& values, size_t size) {
+        if (values.size() <= size) return;
+        changes.push_back(file + ": " + key + " holds " + std::to_string(values.size()) + " entries, cut to " +
+                          std::to_string(size));
+        values.resize(size);
+    }
+
     // Whether any value was changed.
     bool Changed() const { return !changes.empty(); }
     // One line per changed value: the file, the key, the value read and the value put in its place.

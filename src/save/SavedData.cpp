@@ -71,7 +71,9 @@ bool SavedData::Load(SaveRepair& repair) {
     std::string text;
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !data.FromJson(j)) return false;
+    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "tokensCount"}) ||
+        !data.FromJson(j))
+        return false;
     data.BringIntoRange(repair, maxLivesCount);
     Take(data);
     return true;

@@ -2,14 +2,38 @@
 
 namespace mr {
 
-const SpriteLibrary& GameAssets::Sprites() {
-    static const SpriteLibrary sprites = SpriteLibrary::Build();
+SpriteLibrary& GameAssets::SpriteStore() {
+    static SpriteLibrary sprites;
     return sprites;
 }
 
-const SoundLibrary& GameAssets::Sounds() {
-    static const SoundLibrary sounds = SoundLibrary::Build();
+SoundLibrary& GameAssets::SoundStore() {
+    static SoundLibrary sounds;
     return sounds;
+}
+
+const SpriteLibrary& GameAssets::Sprites() {
+    SpriteStore().DrawRest();
+    return SpriteStore();
+}
+
+const SpriteLibrary& GameAssets::LoadingSprites() {
+    SpriteStore().DrawPart(0);
+    return SpriteStore();
+}
+
+const SoundLibrary& GameAssets::Sounds() {
+    SoundStore().MakeRest();
+    return SoundStore();
+}
+
+std::vector<SceneBuild::Step> GameAssets::Steps() {
+    std::vector<SceneBuild::Step> steps;
+    for (int n = 0; n < SpriteLibrary::PartCount(); ++n)
+        if (!SpriteStore().HasPart(n)) steps.push_back([n](Scene&) { SpriteStore().DrawPart(n); });
+    for (int n = 0; n < SoundLibrary::PartCount(); ++n)
+        if (!SoundStore().HasPart(n)) steps.push_back([n](Scene&) { SoundStore().MakePart(n); });
+    return steps;
 }
 
 }  // namespace mr

@@ -1,17 +1,30 @@
 #pragma once
-// The game's art and sounds, drawn and synthesized once at start-up and shared
-// by every scene (the loading scene, the main scene, the level loader).
+// The game's art and sounds, shared by every scene (the loading scene, the main
+// scene, the level loader). The loading scene's own sprites are drawn first; the
+// rest is made part by part while the main scene builds behind the loading bar,
+// or at once by the first caller that needs everything.
+#include <vector>
+
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
+#include "engine/SceneBuild.h"
 
 namespace mr {
 
 class GameAssets {
 public:
-    // Every sprite (built on first use).
+    // Every sprite (whatever is not drawn yet is drawn now).
     static const SpriteLibrary& Sprites();
-    // Every sound (built on first use).
+    // The sprites the loading scene shows (the rest may not be drawn yet).
+    static const SpriteLibrary& LoadingSprites();
+    // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
+    // One scene build step for each part of the art and sounds not made yet, in order.
+    static std::vector<SceneBuild::Step> Steps();
+
+private:
+    static SpriteLibrary& SpriteStore();   // the sprites, as far as they are drawn
+    static SoundLibrary& SoundStore();     // the sounds, as far as they are made
 };
 
 }  // namespace mr

@@ -59,7 +59,11 @@ GameContent GameContent::Load(const std::string& path, std::vector<std::string>&
         faults.push_back("cannot read " + path);
         return FromJson(Json::object(), faults);
     }
-    if (!ParseJson(text, j) || !j.is_object()) {
+    if (!ParseJson(text, j)) {
+        faults.push_back(path + " is not JSON (" + JsonFault(text) + ")");
+        return FromJson(Json::object(), faults);
+    }
+    if (!j.is_object()) {
         faults.push_back(path + " is not a JSON object");
         return FromJson(Json::object(), faults);
     }

@@ -51,11 +51,11 @@ TilePtr LevelLoader::TileNamed(const std::string& name) {
     return tiles[name] = tile;
 }
 
-void LevelLoader::Build(const LevelMap& map, GameObject& level) {
+void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     GameObject& parking = BuildParking(map, level);
     BuildGrid(map, level);
     BuildEnemies(map, level);
-    GameObject& car = BuildPlayerCar(map, level);
+    GameObject& car = BuildPlayerCar(map, level, carLooks);
 
     auto& helper = level.AddComponent<LevelHelper>();
     helper.roadBlockTiles = map.roadBlockTiles;
@@ -127,7 +127,7 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
     }
 }
 
-GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level) {
+GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks) {
     GameObject& car = level.AddChild(kPlayerCar);
     car.tag = "Player";
     car.transform.localPosition = map.playerStartPos;
@@ -135,7 +135,7 @@ GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level) 
     car.AddComponent<MazeMover>().Speed = carSpeed;
     car.AddComponent<MovementCar>().newDir = map.playerStartPos.xy();
     car.AddComponent<Player>();
-    for (int model = 0; model < kCarModels; ++model) {
+    for (int model = 0; carLooks && model < kCarModels; ++model) {
         GameObject& shape = car.AddChild("Car" + std::to_string(model));
         BuildCarModel(art, shape, model);
         shape.SetActive(model == 0);

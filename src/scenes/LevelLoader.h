@@ -24,8 +24,9 @@ public:
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
 
-    // Fills the empty object `level` from `map`; the object carries a LevelHelper afterwards.
-    void Build(const LevelMap& map, GameObject& level);
+    // Fills the empty object `level` from `map`; the object carries a LevelHelper afterwards. Without
+    // `carLooks` the player car has no models yet (levels that share one set of them).
+    void Build(const LevelMap& map, GameObject& level, bool carLooks = true);
     // The tile asset of a name, shared by every level (nullptr for "").
     TilePtr TileNamed(const std::string& name);
     // One car model under `car`: its colour variants, each with windows (normal, darkened) and spoiler.
@@ -40,7 +41,7 @@ private:
     // Child 2: one enemy car per map enemy, its looks as children, its waypoints beside it.
     void BuildEnemies(const LevelMap& map, GameObject& level);
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
-    GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level);
+    GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "engine/DebugLog.h"
 #include "engine/Storage.h"
@@ -42,7 +43,7 @@ bool LevelShelf::Prepare(int index) {
         built[i] = true;
         try {
             LevelMap map = LevelMap::Load(mapFiles[i]);
-            loader.Build(map, *objects[i]);
+            loader.Build(map, *objects[i], looksOn == nullptr);
             blockTiles[i] = map.blockTileName;
             usable[i] = true;
         } catch (const std::exception& e) {
@@ -52,9 +53,20 @@ bool LevelShelf::Prepare(int index) {
             DebugLog::Log("level not built: " + mapFiles[i] + ": " + reason);
         }
     }
+    if (usable[i]) MoveCarLooks(i);
     if (usable[i] && LevelManager::instance && !blockTiles[i].empty())
         LevelManager::instance->wallBlockTile = loader.TileNamed(blockTiles[i]);
     return usable[i];
+}
+
+void LevelShelf::MoveCarLooks(size_t index) {
+    auto* helper = objects[index]->GetComponent<LevelHelper>();
+    GameObject* car = helper ? helper->carPlayer : nullptr;
+    if (!car) return;
+    if (!looksOn) looksOn = car;   // the first level built has them
+    if (looksOn == car) return;
+    while (looksOn->childCount() > 0) looksOn->GetChild(0)->SetParent(car, false);
+    looksOn = car;
 }
 
 }  // namespace mr

@@ -1,7 +1,8 @@
 #pragma once
 // The level objects of the main scene: one empty object per level map at first,
 // filled from its map the first time the level is chosen (building all of them
-// up front would cost seconds).
+// up front would cost seconds). The player car's models (most of a level's
+// objects) exist once and move to the car of the level chosen.
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
     static std::vector<std::string> MapFiles(const std::string& directory);
     // Makes one empty, inactive level object per map file under `parent`.
     std::vector<GameObject*> CreatePlaceholders(GameObject& parent, std::vector<std::string> files);
-    // Builds level object `index` from its map unless already tried, and makes its closing tile the one the
-    // level run puts into the parking; false when the map cannot be built (the log names the file and why).
+    // Builds level object `index` from its map unless already tried, moves the car models to its player car,
+    // and makes its closing tile the one the level run puts into the parking; false when the map cannot be
+    // built (the log names the file and why).
     bool Prepare(int index);
     // Whether level object `index` has been built.
     bool Built(int index) const { return index >= 0 && size_t(index) < built.size() && built[size_t(index)]; }
@@ -27,12 +29,16 @@ public:
     LevelLoader& tiles() { return loader; }
 
 private:
+    // Moves the car models from the car that has them to level `index`'s player car.
+    void MoveCarLooks(size_t index);
+
     LevelLoader loader;                      // builds the objects and keeps the tile assets
     std::vector<std::string> mapFiles;       // by level index
     std::vector<GameObject*> objects;        // by level index
     std::vector<bool> built;                 // by level index: the build was tried
     std::vector<bool> usable;                // by level index: the build succeeded
     std::vector<std::string> blockTiles;     // each built level's closing tile
+    GameObject* looksOn = nullptr;           // the player car that has the car models
 };
 
 }  // namespace mr

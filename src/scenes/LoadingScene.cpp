@@ -50,7 +50,8 @@ std::vector<Dialogue> LoadHints() {
         if (!h.is_object() || !h.contains("text") || !h["text"].is_string()) continue;
         Dialogue d;
         d.hints = h["text"].get<std::string>();
-        if (h.contains("picture") && h["picture"].is_string()) d.sprites = GameAssets::Sprites().Get(h["picture"].get<std::string>());
+        if (h.contains("picture") && h["picture"].is_string())
+            d.sprites = GameAssets::LoadingSprites().Get(h["picture"].get<std::string>());
         hints.push_back(std::move(d));
     }
     return hints;
@@ -75,7 +76,7 @@ void BuildCamera(Scene& scene) {
 }
 
 void BuildCanvas(Scene& scene) {
-    const SpriteLibrary& art = GameAssets::Sprites();
+    const SpriteLibrary& art = GameAssets::LoadingSprites();
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();

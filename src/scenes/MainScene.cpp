@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
+#include "save/SaveFailureNotice.h"
 #include "save/SavedData.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/GameAssets.h"
@@ -34,6 +35,7 @@ constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Ga
                                                     "Settings"};
 constexpr int kScreenLoadOrder = 10;
 constexpr int kWalletOrder = 5;
+constexpr int kNoticeOrder = 20;
 
 // A root canvas drawn in `order`.
 GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
@@ -46,7 +48,9 @@ GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
 
 std::vector<SceneBuild::Step> MainScene::Steps() {
     auto parts = std::make_shared<MainSceneParts>();
-    return {
+    // The art and sounds not made yet come first, a part a frame; then the scene itself.
+    std::vector<SceneBuild::Step> steps = GameAssets::Steps();
+    std::vector<SceneBuild::Step> scene = {
         [parts](Scene& scene) {
             parts->scene = &scene;
             parts->content = &GameContent::Get();
@@ -67,10 +71,13 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
         [parts](Scene& scene) {
             BuildGarage(*parts);
             BuildWalletBar(*parts);
+            BuildSaveNotice(*parts);
             AdOverlay::Build(scene);
         },
         [parts](Scene&) { Finish(*parts); },
     };
+    steps.insert(steps.end(), scene.begin(), scene.end());
+    return steps;
 }
 
 void MainScene::BuildScreenLoad(MainSceneParts& parts) {
@@ -102,6 +109,16 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
 
 void MainScene::BuildGarage(MainSceneParts& parts) {
     parts.garageManager = GarageScreen::Build(parts, *parts.screens[kGarageScreen]);
+}
+
+void MainScene::BuildSaveNotice(MainSceneParts& parts) {
+    UiFactory ui(*parts.art);
+    GameObject& root = CanvasRoot(*parts.scene, "SaveNotice", kNoticeOrder);
+    GameObject& banner = UiFactory::Rect(root, "Banner", {0.5f, 0}, {0, 80}, {900, 90});
+    ui.PanelImage(banner, Color::Hex(0x5a1e1e, 0.95f));
+    UiFactory::Text(UiFactory::Rect(banner, "Text", {0.5f, 0.5f}, {0, 0}, {860, 80}), SaveFailureNotice::kText, 44, true,
+                    UIText::Align::Center, UiFactory::kInk);
+    root.AddComponent<SaveFailureNotice>().banner = &banner;
 }
 
 void MainScene::BuildWalletBar(MainSceneParts& parts) {

@@ -26,6 +26,8 @@ private:
     static void BuildGarage(MainSceneParts& parts);
     // "WalletBar": the token balance over the level selection and the garage.
     static void BuildWalletBar(MainSceneParts& parts);
+    // The banner that says, once, that progress cannot be saved.
+    static void BuildSaveNotice(MainSceneParts& parts);
     // Links the managers to each other, starts the scene and shows screen 0 alone.
     static void Finish(MainSceneParts& parts);
 };

@@ -29,6 +29,7 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"app", {"engine", "device", "scenes", "autopilot", "art"}},
     {"tools/levelgen", {"engine", "levelmap", "art"}},
     {"tools/levelreport", {"engine", "game", "art", "scenes", "autopilot"}},
+    {"tools/appicon", {"engine", "art"}},
     {"bench", {"all"}},
     {"tests/arch", {}},
     {"tests/support", {"engine", "game", "scenes"}},

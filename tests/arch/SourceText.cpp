@@ -17,6 +17,8 @@ std::vector<SourceFile> ReadSources(const std::string& root, const std::vector<s
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / folder)) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".inl")) continue;
+            // A tool's fixture is a small project of its own, not part of the game's tree.
+            if (entry.path().generic_string().find("/fixture/") != std::string::npos) continue;
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();

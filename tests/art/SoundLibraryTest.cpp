@@ -134,5 +134,17 @@ TEST_F(SoundLibraryTest, MusicHasNoHarshFullLevelSquareWaves) {
     EXPECT_LT(double(loud) / music.samples.size(), 0.01) << "most of the music stays well under its peak";
 }
 
+TEST_F(SoundLibraryTest, MadeClipByClipInAnyOrderEqualsMadeAtOnce) {
+    SoundLibrary parts;
+    for (int n = SoundLibrary::PartCount() - 1; n >= 0; --n) {
+        EXPECT_FALSE(parts.HasPart(n));
+        parts.MakePart(n);
+        EXPECT_TRUE(parts.HasPart(n));
+    }
+    ASSERT_EQ(parts.Names(), library_->Names());
+    for (const std::string& name : library_->Names())
+        EXPECT_TRUE(parts.Get(name)->samples == Clip(name).samples) << name;
+}
+
 }  // namespace
 }  // namespace mr

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "ArtTestImages.h"
 #include "art/CarPalette.h"
@@ -296,6 +297,40 @@ TEST_F(SpriteLibraryTest, EmptyHeartIsHollowFullHeartIsSolid) {
     EXPECT_EQ(AlphaAt(full, cx, cy), 255);
     EXPECT_LT(AlphaAt(empty, cx, cy), 100);
     EXPECT_GT(CountOpaque(full, 200), CountOpaque(empty, 200) * 2);
+}
+
+// A sprite's pixels and settings are the same as another's.
+void ExpectSameSprite(const std::string& name, const Image& a, const Image& b) {
+    EXPECT_EQ(a.width, b.width) << name;
+    EXPECT_EQ(a.height, b.height) << name;
+    EXPECT_TRUE(a.rgba == b.rgba) << name << ": pixels differ";
+    EXPECT_EQ(a.pixelsPerUnit, b.pixelsPerUnit) << name;
+    EXPECT_EQ(std::tie(a.sliceLeft, a.sliceRight, a.sliceTop, a.sliceBottom),
+              std::tie(b.sliceLeft, b.sliceRight, b.sliceTop, b.sliceBottom)) << name;
+}
+
+TEST_F(SpriteLibraryTest, DrawnPartByPartInAnyOrderEqualsDrawnAtOnce) {
+    SpriteLibrary parts;
+    for (int n = SpriteLibrary::PartCount() - 1; n >= 0; --n) {
+        EXPECT_FALSE(parts.HasPart(n));
+        parts.DrawPart(n);
+        EXPECT_TRUE(parts.HasPart(n));
+    }
+    parts.DrawPart(3);   // drawn already: nothing changes
+    parts.DrawPart(SpriteLibrary::PartCount());   // out of range: ignored
+    ASSERT_EQ(parts.Names(), Lib().Names());
+    for (const std::string& name : Lib().Names()) ExpectSameSprite(name, *parts.Get(name), Sprite(name));
+}
+
+TEST_F(SpriteLibraryTest, FirstPartHoldsJustWhatTheLoadingSceneShows) {
+    SpriteLibrary loading;
+    loading.DrawPart(0);
+    std::vector<std::string> expected{"hint_0", "hint_1", "hint_2", "hint_3", "hint_4", "ui_bar", "ui_logo",
+                                      "ui_panel", "ui_white"};
+    ASSERT_EQ(loading.Names(), expected);
+    for (const std::string& name : expected) ExpectSameSprite(name, *loading.Get(name), Sprite(name));
+    loading.DrawRest();
+    EXPECT_EQ(loading.Names(), Lib().Names());
 }
 
 }  // namespace

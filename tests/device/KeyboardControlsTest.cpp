@@ -30,20 +30,25 @@ public:
     void OnPointerUp(PointerEventData&) override { ++ups; }
 };
 
+// Adds a canvas with a joystick to `scene`; the joystick's recorder.
+StickRecorder* AddStick(Scene& scene) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
+    GameObject& stick = canvas.AddChild("Joystick");
+    stick.AddComponent<RectTransform>().Set({0, 0}, {300, 300}, {240, 240});
+    stick.AddComponent<UIImage>();
+    return &stick.AddComponent<StickRecorder>();
+}
+
 class KeyboardControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
         Screen::width = 1920;
         Screen::height = 1080;
-        GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<RectTransform>();
-        GameObject& stick = canvas.AddChild("Joystick");
-        stick.AddComponent<RectTransform>().Set({0, 0}, {300, 300}, {240, 240});
-        stick.AddComponent<UIImage>();
-        recorder = &stick.AddComponent<StickRecorder>();
-        GameObject& pause = canvas.AddChild("PauseButton");
+        recorder = AddStick(scene);
+        GameObject& pause = scene.Find("Canvas")->AddChild("PauseButton");
         pause.AddComponent<RectTransform>().Set({1, 1}, {-100, -100}, {120, 120});
         pause.AddComponent<UIImage>();
         pause.AddComponent<UIButton>().AddSceneAction([this] { ++pauses; });
@@ -145,6 +150,31 @@ TEST_F(KeyboardControlsTest, ReleaseAllForgetsAPendingPause) {
     keys.ReleaseAll();
     Frame();
     EXPECT_EQ(pauses, 0);
+}
+
+TEST_F(KeyboardControlsTest, AJoystickMadeWhileTheKeysAreHeldIsPressedWithinTheRetryTime) {
+    Scene later{"Later"};
+    later.Begin();
+    keys.SetKey(K::Up, true);
+    keys.Step(later);
+    EXPECT_FALSE(keys.steering());
+    StickRecorder* stick = AddStick(later);
+    for (int i = 0; i < KeyboardControls::kRetryFrames && !keys.steering(); ++i) keys.Step(later);
+    EXPECT_TRUE(keys.steering());
+    later.Frame();
+    EXPECT_EQ(stick->downs, 1);
+}
+
+TEST_F(KeyboardControlsTest, AnotherSceneIsSearchedAfresh) {
+    keys.SetKey(K::Left, true);
+    Frame();
+    ASSERT_EQ(recorder->downs, 1);
+    Scene next{"Next"};
+    StickRecorder* stick = AddStick(next);
+    next.Begin();
+    keys.Step(next);
+    next.Frame();
+    EXPECT_EQ(stick->downs, 1) << "the new scene's joystick, not the old one's";
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ TEST_P(ScriptRefusals, NameTheLineAndExitNonZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptRefusals,
-    ::testing::Values(RefusedCase{"tap VisualButton", "not a JSON object"},
+    ::testing::Values(RefusedCase{"tap VisualButton", "not JSON"},
                       RefusedCase{"[1, 2]", "not a JSON object"},
+                      // a number single precision cannot hold is named as such
+                      RefusedCase{"{\"at\": 1e39, \"tap\": \"VisualButton\"}", "number overflow parsing '1e39'"},
                       RefusedCase{"{\"tap\": \"VisualButton\"}", "\"at\""},
                       RefusedCase{"{\"at\": -1, \"tap\": \"VisualButton\"}", "\"at\""},
                       RefusedCase{"{\"at\": \"soon\", \"tap\": \"VisualButton\"}", "\"at\""},
@@ -88,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // well formed, but nothing of that name is there when its time comes
                       RefusedCase{"{\"at\": 0.1, \"tap\": \"NoSuchButton\"}", "NoSuchButton"},
                       RefusedCase{"{\"at\": 0.1, \"tap\": \"Canvas/NoSuchPanel/VisualButton\"}", "NoSuchPanel"}), ::mr::test::ReadableCaseName());
+
+TEST(ScriptRefusal, CutsALineOfAMegabyteInItsMessage) {
+    TempDir dir;
+    const std::string line = "{\"at\": 1, \"tap\": \"" + std::string(1 << 20, 'x');
+    auto run = RunScript(dir, line + "\n");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("line 1: not JSON"), std::string::npos) << run.output.substr(0, 400);
+    EXPECT_LT(run.output.size(), 2000u) << run.output.substr(0, 400);
+}
 
 }  // namespace
 }  // namespace mr

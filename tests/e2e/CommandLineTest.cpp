@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--dt -0.5", 2, "--dt"},
                       FlagCase{"--frames -3", 2, "--frames"},
                       FlagCase{"--seed x", 2, "--seed"},
+                      // numbers past their type's range are refused, not wrapped or clamped
+                      FlagCase{"--seed 99999999999999999999", 2, "--seed"},
+                      FlagCase{"--frames 9223372036854775808", 2, "--frames"},
+                      FlagCase{"--size 4294968576x640", 2, "--size"},
+                      FlagCase{"--size 1280x-4294966656", 2, "--size"},
                       FlagCase{"--ads maybe", 2, "maybe"},
                       FlagCase{"--autopilot-player superhuman", 2, "superhuman"},
                       FlagCase{"--headless --frames 1 --scene nowhere", 2, "nowhere"},

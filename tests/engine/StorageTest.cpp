@@ -99,6 +99,29 @@ TEST(Storage, ReadingADirectoryFails) {
     EXPECT_EQ(out, "untouched");
 }
 
+// What the change hook saw: each reported path with the file's content at that moment ("-" when gone).
+std::vector<std::pair<std::string, std::string>> reported;
+void Record(const std::string& path) {
+    std::string content = "-";
+    Storage::ReadAll(path, content);
+    reported.push_back({path, content});
+}
+
+TEST(Storage, EveryWriteAndRenameReportsTheChangedPathsOnceTheyHoldTheirNewState) {
+    TempDir tmp;
+    const std::string file = tmp / "DataTokens.json", aside = tmp / "DataTokens.json.unreadable";
+    reported.clear();
+    Storage::changed = &Record;
+    ASSERT_TRUE(Storage::WriteAtomic(file, "{\"tokensCount\":30}\n"));
+    EXPECT_FALSE(Storage::WriteAtomic(tmp / "missing/Data.json", "{}\n"));
+    ASSERT_TRUE(Storage::Rename(file, aside));
+    EXPECT_FALSE(Storage::Rename(file, aside));
+    Storage::changed = nullptr;
+    using Seen = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(reported, (Seen{{file, "{\"tokensCount\":30}\n"}, {file, "-"}, {aside, "{\"tokensCount\":30}\n"}}))
+        << "a failed write or rename reports nothing";
+}
+
 struct FailureCase {
     const char* what;
     std::function<std::string(const TempDir&)> prepare;   // makes the write fail; returns the target

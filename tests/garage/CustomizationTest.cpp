@@ -9,15 +9,6 @@ namespace {
 
 class CustomizationTest : public GarageFixture {
 protected:
-    // The last tokens event the displays were told: balance and price.
-    std::pair<int, int> told{-1, -1};
-    void Tell(int tokens, int price) { told = {tokens, price}; }
-
-    void SetUp() override {
-        GarageFixture::SetUp();
-        bus->CheckCountTokensEvent.Subscribe(this, &CustomizationTest::Tell);
-    }
-
     // Index of the only shown colour variant of car object `index` (-1 when not exactly one).
     int ShownVariant(int index) const {
         int shown = -1;
@@ -191,6 +182,27 @@ TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothin
     custom->LeftLicensePlate();
     custom->RightLicensePlate();
     EXPECT_EQ(custom->countBuyItems, 0);
+}
+
+TEST_F(CustomizationTest, BoughtWindowsAndHornAreRecordedAndTheGarageTakesInputAgain) {
+    wallet->tokensCount = 5000;
+    custom->ActiveCustoMizeManager();
+    ASSERT_FALSE(garage->gameObject->GetComponent<UIImage>()->raycastTarget) << "the window holds the input";
+    custom->ChooseDarkenedWindow();
+    custom->RightHorn();
+    ASSERT_EQ(custom->countBuyItems, 280 + 220);
+    custom->CheckCountTokensBuy();
+    custom->ChangeBuyButtonItems();
+    garage->buyPanelBuyButton->Click();
+    Step(1);
+    EXPECT_EQ(wallet->tokensCount, 5000 - 500);
+    EXPECT_TRUE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
+    EXPECT_FALSE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
+    const Json data = Saved("Data.json");
+    EXPECT_EQ(data["cars"][0]["darkenedWindow"], true);
+    EXPECT_EQ(data["cars"][0]["horns"][1], true);
+    EXPECT_EQ(data["cars"][0]["currentHorn"], 1);
+    EXPECT_EQ(data["currentHorn"], 1);
 }
 
 TEST_F(CustomizationTest, ATotalAboveTheBalanceBuysNothing) {

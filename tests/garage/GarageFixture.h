@@ -53,11 +53,13 @@ protected:
     std::vector<GameObject*> cars;   // the car objects, by car index
     std::vector<GameObject*> plates;  // the licence plate objects
     std::vector<GameObject*> hearts;  // the heart slots
+    std::pair<int, int> told{-1, -1};   // the last tokens event the displays were told: balance and price
 
     void SetUp() override {
         ASSERT_TRUE(ResetRuntime(data.path));
         AudioSource::DrainOneShots();
         Build();
+        bus->CheckCountTokensEvent.Subscribe(this, &GarageFixture::Tell);
         scene.Begin();
         Step(1);   // the save keepers load first, as in the game, where the garage opens later
         garage->gameObject->SetActive(true);
@@ -66,6 +68,9 @@ protected:
         Step(1);
     }
 
+
+    // Records a tokens event.
+    void Tell(int tokens, int price) { told = {tokens, price}; }
 
     // An animator whose "Open" and "Close" triggers switch between the states Open and Closed.
     static Animator& OpenClose(GameObject& o) {

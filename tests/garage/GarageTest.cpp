@@ -62,6 +62,28 @@ TEST_F(GarageTest, OnlyTheGaragesCarsCountAtTheCentre) {
     EXPECT_EQ(custom->countCustomizeColor, variants);
 }
 
+TEST_F(GarageTest, TheCentreReadsTheColourTheCarShows) {
+    cars[2]->GetChild(0)->SetActive(false);
+    cars[2]->GetChild(2)->SetActive(true);
+    CentreCar(2);
+    EXPECT_EQ(custom->currentIndexColor, 2);
+    CentreCar(0);
+    EXPECT_EQ(custom->currentIndexColor, 0);
+}
+
+TEST_F(GarageTest, TheFuelGaugeFollowsTheCarouselAndTheOpening) {
+    Car(1).fuelCount = 50;
+    garage->RightScroll();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "50%") << "a step right";
+    Step(40);
+    garage->LeftScroll();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "100%") << "a step left";
+    Step(40);
+    Car(0).fuelCount = 25;
+    garage->OpenGarage();
+    EXPECT_EQ(garage->fuelCountCurrentCar->text, "25%") << "opening";
+}
+
 TEST_F(GarageTest, TheCarouselTravelsAtItsSpeedAndRestsOneFrameAfterArriving) {
     garage->RightScroll();
     Step(1);
@@ -163,7 +185,12 @@ TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {
         wallet->tokensCount = c.tokens;
         wallet->Saved();
         records->Saved();
+        told = {-1, -1};
+        garage->fuelCountCurrentCar->text = "";
         garage->BuyMoreFuelForCurrentCar();
+        const bool bought = c.tokensAfter != c.tokens;
+        EXPECT_EQ(told, bought ? std::make_pair(c.tokensAfter, 0) : std::make_pair(-1, -1)) << "the balance redrawn";
+        EXPECT_EQ(garage->fuelCountCurrentCar->text, bought ? std::to_string(int(c.fuelAfter)) + "%" : "") << "the gauge too";
         EXPECT_FLOAT_EQ(Car(0).fuelCount, c.fuelAfter);
         EXPECT_EQ(wallet->tokensCount, c.tokensAfter);
         EXPECT_FLOAT_EQ(Saved("Data.json")["cars"][0]["fuelCount"].get<float>(), c.fuelAfter);
@@ -180,6 +207,9 @@ TEST_F(GarageTest, TheStartButtonWaitsForFuelInTheTank) {
     EXPECT_FALSE(garage->startLevelButton->interactable);
     wallet->tokensCount = 250;
     garage->BuyMoreFuelForCurrentCar();
+    EXPECT_TRUE(garage->startLevelButton->interactable);
+    Car(0).fuelCount = 0.5f;   // a little fuel is enough
+    garage->CheckCurrectCarFuelCount();
     EXPECT_TRUE(garage->startLevelButton->interactable);
 }
 
@@ -201,12 +231,15 @@ TEST_F(GarageTest, StartingRecordsTheCarAfterASecondAndClosingLeavesItAlone) {
 }
 
 TEST_F(GarageTest, APriceWithASpaceCostsItsWholeNumber) {
-    CentreCar(1);
+    CentreCar(3);
+    CentreCar(1);   // reached stepping left
     EXPECT_EQ(garage->carPriceText->text, "1 500");
     EXPECT_TRUE(custom->buyCar->IsInState("Open"));
+    custom->LeftAndRightButtons->Play("Open");
     wallet->tokensCount = 1500;
     garage->BuyCar();
     Step(1);
+    EXPECT_FALSE(custom->buyCar->IsInState("Open")) << "the buy button makes way for the panel";
     EXPECT_EQ(garage->carPrice[1]->text, "1500");
     EXPECT_EQ(garage->countPriceCar, 1500);
     EXPECT_TRUE(garage->buyPanel->IsInState("Open"));
@@ -217,6 +250,7 @@ TEST_F(GarageTest, APriceWithASpaceCostsItsWholeNumber) {
     garage->buyPanelBuyButton->Click();
     Step(1);
     EXPECT_EQ(wallet->tokensCount, 0);
+    EXPECT_EQ(told, std::make_pair(0, 0)) << "the balance redrawn";
     EXPECT_TRUE(Car(1).statusCar);
     EXPECT_EQ(garage->statusBuyButton, StatusBuyButton::none);
     EXPECT_FALSE(garage->buyPanel->IsInState("Open"));

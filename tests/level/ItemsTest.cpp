@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "support/LevelWorld.h"
@@ -41,18 +42,17 @@ TEST(Items, PoolsAreMadeOnceHiddenUnderTheItemParentWithTheirOwnRenderers) {
 
 TEST(Items, CountsInRangeOnDistinctFreeRoadCellsInKindOrder) {
     LevelWorld world;
-    std::set<int> flagCounts, otherCounts;
+    std::map<std::string, std::set<int>> counts;   // the counts each kind was given
     for (int run = 0; run < 40; ++run) {
         world.level->StartLevel();
         LevelManager& l = *world.level;
-        flagCounts.insert(l.maxCountFlagInLevel);
         const std::pair<int, const char*> kinds[] = {
             {l.maxCountFlagInLevel, "Flag"}, {l.countClockInScene, "Clock"}, {l.countFuelInScene, "Fuel"},
             {l.countCarburetorInScene, "Carburetor"}, {l.countRudderInScene, "Rudder"}, {l.countRearViewMirror, "RearViewMirror"},
         };
         size_t at = 0;
         for (auto [count, tag] : kinds) {
-            if (std::string(tag) != "Flag") otherCounts.insert(count);
+            counts[tag].insert(count);
             for (int i = 0; i < count; ++i, ++at) {
                 ASSERT_LT(at, l.itemInScene.size());
                 EXPECT_EQ(l.itemInScene[at]->gameObject->tag, tag);
@@ -69,8 +69,9 @@ TEST(Items, CountsInRangeOnDistinctFreeRoadCellsInKindOrder) {
         }
         EXPECT_EQ(distinct.size(), cells.size());
     }
-    EXPECT_EQ(flagCounts, (std::set<int>{8, 9, 10, 11}));
-    EXPECT_EQ(otherCounts, (std::set<int>{7, 8, 9, 10, 11}));
+    const std::set<int> flagRange{8, 9, 10, 11}, otherRange{7, 8, 9, 10, 11};
+    for (const auto& [tag, seen] : counts) EXPECT_EQ(seen, tag == "Flag" ? flagRange : otherRange) << tag;
+    EXPECT_EQ(counts.size(), 6u);
 }
 
 TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
@@ -91,6 +92,14 @@ TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
                 EXPECT_EQ(listed, i < count);
             }
     }
+}
+
+TEST(Items, APoolSmallerThanTheCountPlacesWhatItHas) {
+    LevelWorld::Options options;
+    options.countItems = 5;   // fewer than any count drawn
+    LevelWorld world(options);
+    world.level->StartLevel();
+    EXPECT_EQ(world.level->itemInScene.size(), 6u * 5);
 }
 
 TEST(Items, ClearingHidesItemsAndPropsAndDropsTheirFlags) {
@@ -165,6 +174,7 @@ TEST_F(Dissolve, ALevelStartDuringTheFadeEndsItAfterOneMoreStep) {
     EXPECT_TRUE(item->gameObject->activeSelf());
     EXPECT_FALSE(item->collisionPlayerCar);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0);
+    EXPECT_FLOAT_EQ(Shown(), 0) << "the material drawn fresh too";
     world.Step(0.1f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.1f);   // the one step left over
     EXPECT_EQ(world.scene.RunningRoutines(world.helper), 0);

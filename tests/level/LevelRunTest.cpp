@@ -15,7 +15,12 @@ namespace {
 
 TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
     LevelWorld world;
+    world.level->countPoints = 90;   // what an earlier run left
+    world.level->countCollectFlags = 3;
+    world.level->timeLess10Seconds = true;
     world.level->StartLevel();
+    EXPECT_EQ(world.level->countPoints, 0);
+    EXPECT_EQ(world.level->countCollectFlags, 0);
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start);
     EXPECT_EQ(world.pointsText->text, "0");
     EXPECT_EQ(world.livesText->text, "3");
@@ -97,6 +102,11 @@ TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
         {"warning at 8 or less", 8.3f, 30, 40, 0.5f, false, "8", "74%", S::process, true, false},
         {"warning given once", 7, 30, 40, 0.5f, true, "6", "74%", S::process, true, false},
         {"warning waits for 8", 8.6f, 30, 40, 0.5f, false, "8", "74%", S::process, false, false},
+        {"warning at exactly 8", 8.5f, 30, 40, 0.5f, false, "8", "74%", S::process, true, false},
+        {"one second left plays on", 1.5f, 30, 40, 0.5f, true, "1", "74%", S::process, true, false},
+        {"time out at exactly 0", 0.5f, 30, 40, 0.5f, false, "0", "74%", S::nullTime, false, true},
+        {"one unit of fuel left plays on", 30, 1.5f, 40, 0.5f, false, "30", "2%", S::process, false, false},
+        {"fuel out at exactly 0", 30, 0.5f, 40, 0.5f, false, "30", "0%", S::nullFuel, false, true},
         {"time out, shown as 0", 0.2f, 30, 40, 0.3f, false, "0", "74%", S::nullTime, false, true},
         {"time not held at 0", 0.4f, 30, 40, 1.1f, false, "-1", "72%", S::nullTime, false, true},
         {"fuel out", 30, 0.3f, 40, 0.5f, false, "30", "0%", S::nullFuel, false, true},

@@ -72,7 +72,24 @@ TEST(TileWorld, ClearWallPropsEmptiesTheListsOnly) {
 
 TEST(TileWorld, CameraBoundsFromRoadNarrowedByRoadBlocks) {
     // The road spans x 1..20 and y 1..8: bounds 8, 13, 2, 7 before the road blocks.
-    struct Case { std::vector<Vec3> blocks; float minX, maxX, minY, maxY; };
+    struct Case {
+        std::vector<Vec3> blocks;
+        float minX, maxX, minY, maxY;
+        std::vector<std::string> rows = {};   // a map of its own, its 'X' cells the blocks
+    };
+    // Road x 1..20 and y 1..8, and two block cells alone at x 21: the bounds include them.
+    const std::vector<std::string> blocksOutermost = {
+        "#######################",
+        "#....................##",
+        "#....................##",
+        "#....................##",
+        "#....................##",
+        "#....................X#",
+        "#....................XB",
+        "#....................##",
+        "##...................##",   // the first road cell is not the leftmost
+        "#######################",
+    };
     const Case cases[] = {
         {{}, 8, 13, 2, 7},
         {{{8, 5, 0}}, 9, 13, 2, 7},
@@ -82,10 +99,13 @@ TEST(TileWorld, CameraBoundsFromRoadNarrowedByRoadBlocks) {
         {{{8, 2, 0}}, 9, 13, 2, 7},              // the first rule that applies, only
         {{{8, 5, 0}, {9, 6, 0}}, 10, 13, 2, 7},  // compared with the bound as it stands
         {{{1, 8, 0}, {20, 5, 0}}, 8, 13, 2, 7},  // at the road's edge, but on no bound
+        {{}, 8, 14, 2, 7, blocksOutermost},       // taken before the blocks leave the road list
     };
     for (const Case& c : cases) {
-        LevelWorld world;
-        world.helper->roadBlockTiles = c.blocks;
+        LevelWorld::Options options;
+        if (!c.rows.empty()) options.rows = c.rows;
+        LevelWorld world(options);
+        if (c.rows.empty()) world.helper->roadBlockTiles = c.blocks;
         world.level->StartLevel();
         EXPECT_EQ(world.camera->MinX, c.minX);
         EXPECT_EQ(world.camera->MaxX, c.maxX);

@@ -2,6 +2,7 @@
 // hints and the screen fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "menus/AsyncLoad.h"
@@ -73,6 +74,16 @@ TEST_F(AsyncLoadTest, WaitsThreeSecondsThenFillsTheBarAndHoldsTheSwitch) {
     EXPECT_FALSE(OnMain()) << "without preload the switch waits for the player";
 }
 
+TEST_F(AsyncLoadTest, ATapWhileTheBarFillsIsIgnored) {
+    Open();
+    Run(3);
+    while (loader->progress() == 0) SceneManager::Step(kDt);
+    ASSERT_LT(loader->progress(), 0.9f);
+    EXPECT_FALSE(loader->clickToStartTheGame->activeSelf()) << "no invitation before the bar is full";
+    Tap();
+    EXPECT_EQ(loader->clicks(), 0);
+}
+
 TEST_F(AsyncLoadTest, PreloadSwitchesWithoutATap) {
     preload = true;
     Open();
@@ -115,6 +126,31 @@ TEST(HintsDialogueTest, ShowsEveryHintOncePerPassOneEveryFiveSeconds) {
     std::sort(firstPass.begin(), firstPass.end());
     EXPECT_EQ(firstPass, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_LE(shown.size(), 5u) << "one hint every 5 seconds over 20 seconds";
+}
+
+TEST(HintsDialogueTest, EachPassIsShuffledAgain) {
+    Time::Reset();
+    Scene scene("hints");
+    GameObject& o = scene.CreateObject("Hints");
+    auto& hints = o.AddComponent<HintsDialogue>();
+    hints.dialogueText = &o.AddComponent<UIText>();
+    for (const char* t : {"a", "b", "c", "d"}) hints.dialogue.push_back({t, nullptr});
+    scene.Begin();
+    std::vector<std::string> passes;   // each pass's hints in the order shown
+    for (int slot = 0; slot < 4 * 12; ++slot) {
+        for (int frame = 0; frame < 50; ++frame) {   // 5 seconds a hint
+            Time::Advance(0.1f);
+            scene.Frame();
+        }
+        if (slot % 4 == 0) passes.emplace_back();
+        passes.back() += hints.dialogueText->text;
+    }
+    for (std::string pass : passes) {
+        std::sort(pass.begin(), pass.end());
+        EXPECT_EQ(pass, "abcd") << "every hint once a pass";
+    }
+    // Twelve passes in one order would happen once in 24^11 shuffles.
+    EXPECT_NE(std::count(passes.begin(), passes.end(), passes[0]), long(passes.size())) << "the order changes between passes";
 }
 
 TEST(HintsDialogueTest, OneHintStaysAndNoHintsShowNothing) {

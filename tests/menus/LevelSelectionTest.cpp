@@ -135,19 +135,31 @@ TEST_F(LevelSelectionTest, ButtonsShowTheCompletedLevelsAndTheNextOne) {
     progress->statusLevelComply[0] = true;
     selection->StatusButtons(0);
     EXPECT_EQ(Looks(first), "WW WG LL LL LL LL ") << "level 1 complete, drawn from 0";
+    progress->statusLevelComply[1] = true;
+    selection->StatusButtons(1);
+    EXPECT_EQ(Looks(first), "WW WW WG LL LL LL ") << "level 2 complete, drawn from 1";
     Complete(2);
     EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ") << "levels 1 to 3 complete";
-    // Opening the selection again recolours from the highest complete level; nothing turns back.
-    selection->CheckLastFinishLevel();
-    selection->StatusButtons(selection->lastFinishLevel);
-    EXPECT_EQ(selection->lastFinishLevel, 2);
-    EXPECT_EQ(Looks(first), "WW WW WW WG LL LL ");
+    // Opening the selection after a win recolours from the highest complete level; nothing turns back.
+    progress->statusLevelComply[3] = true;
+    screens->ActiveNewScreen(3);
+    EXPECT_EQ(selection->lastFinishLevel, 3);
+    EXPECT_EQ(Looks(first), "WW WW WW WW WG LL ");
+}
+
+TEST_F(LevelSelectionTest, OpeningTheSelectionColoursFromTheProgressAlone) {
+    for (int i = 0; i < 4; ++i) progress->statusLevelComply[size_t(i)] = true;
+    screens->ActiveNewScreen(3);
+    EXPECT_EQ(Looks(std::vector<GameObject*>(buttons.begin(), buttons.begin() + 6)), "WW WW WW WW WG LL ");
 }
 
 TEST_F(LevelSelectionTest, LastFinishLevelKeepsItsValueWhileNoLevelIsComplete) {
     selection->lastFinishLevel = 4;
     selection->CheckLastFinishLevel();
     EXPECT_EQ(selection->lastFinishLevel, 4);
+    progress->statusLevelComply[0] = true;
+    selection->CheckLastFinishLevel();
+    EXPECT_EQ(selection->lastFinishLevel, 0) << "level 1 counts too";
     progress->statusLevelComply[1] = true;
     progress->statusLevelComply[7] = true;
     selection->CheckLastFinishLevel();
@@ -162,8 +174,10 @@ TEST_F(LevelSelectionTest, HeartsShowTheCapacityAndMarkTheLostLives) {
         {6, 0, "111111", "111111"},
     };
     for (const Case& c : cases) {
+        selection->countLives->SetActive(false);
         wallet->maxLivesCount = c.max;
         EventManager::instance->CheckCountLives(' ', 0);
+        EXPECT_TRUE(selection->countLives->activeSelf()) << "the display shows itself on a lives event";
         wallet->livesCount = c.lives;
         EventManager::instance->CheckCountLives(' ', 0);
         std::string shown, empty;

@@ -5,6 +5,7 @@
 
 #include "support/PlayWorld.h"
 #include "menus/ScreenManager.h"
+#include "engine/Json.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 
@@ -26,7 +27,26 @@ struct Outcome : ::testing::Test {
         world.level->countPoints = points;
         world.bus->StatusLevel(StatusCurrentLevel::win);
     }
+    // The screen navigation with its load transition, whose "Load" trigger leads to state "Loading".
+    Animator& AddScreens() {
+        GameObject& nav = world.scene.CreateObject("Navigation");
+        ScreenManager& screens = nav.AddComponent<ScreenManager>();
+        auto controller = std::make_shared<AnimatorController>();
+        controller->states = {{"Idle", nullptr, 1}, {"Loading", nullptr, 1}};
+        controller->defaultState = "Idle";
+        controller->transitions = {{"", "Loading", {{AnimatorCondition::Trigger, "Load"}}, false, 1}};
+        screens.screenLoad = &nav.AddComponent<Animator>();
+        screens.screenLoad->controller = controller;
+        return *screens.screenLoad;
+    }
     std::string ProgressFile() const { return Storage::persistentDataPath() + "Progress.json"; }
+    // The first car's fuel as Data.json holds it.
+    float FuelOnDisk() const {
+        std::string text;
+        Json file;
+        if (!Storage::ReadAll(Storage::persistentDataPath() + "Data.json", text) || !ParseJson(text, file)) return -1;
+        return file["cars"][0]["fuelCount"].get<float>();
+    }
     PlayWorld world{maze};
 };
 
@@ -34,27 +54,40 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
     struct Case {
         int points, paid;
         const char* shown;
+        double seconds;   // from the win to the final step: 1 s, then 10 ms a step of 5 tokens
     };
-    for (const Case& c : {Case{45, 20, "25"}, Case{135, 61, "65"}, Case{495, 225, "225"}, Case{0, 0, "0"}}) {
+    for (const Case& c : {Case{45, 20, "25", 1.06}, Case{135, 61, "65", 1.14}, Case{495, 225, "225", 1.46},
+                          Case{0, 0, "0", 1.01}}) {
         world.StartRun();
         const int before = world.wallet->tokensCount;
         world.countTokensText->text = "";
+        world.countBuyItemsText->text = "";
+        world.tokensText->text = "old";
+        world.tokensDisplay->SetActive(false);
+        const double wonAt = Time::time;
         Win(c.points);
         EXPECT_EQ(world.wallet->tokensCount, before + c.paid) << c.points;
         EXPECT_FALSE(world.camera->enabled);
         EXPECT_TRUE(world.pointsDisplay->activeSelf());
+        EXPECT_TRUE(world.tokensDisplay->activeSelf());
         EXPECT_EQ(world.pointsText->text, "");
+        EXPECT_EQ(world.tokensText->text, "");
         world.Step();
         EXPECT_TRUE(world.winPanel->IsInState("Open"));
         const std::string balance = std::to_string(world.wallet->tokensCount);
         double finalAt = -1;
+        bool firstStepShown = false;
         ASSERT_TRUE(world.StepUntil([&] {
+            firstStepShown = firstStepShown || world.tokensText->text == "5";
             if (finalAt < 0 && world.countTokensText->text == balance) finalAt = Time::time;
             return world.menuButton->IsInState("Open");
         }, 3000, 0.005f)) << c.points;
         EXPECT_EQ(world.pointsText->text, "0") << c.points;
         EXPECT_EQ(world.tokensText->text, c.shown) << c.points;
+        EXPECT_EQ(firstStepShown, c.paid > 0) << c.points << ": the tokens count up in view";
+        EXPECT_EQ(world.countBuyItemsText->text, "0") << "no price beside the balance";
         ASSERT_GE(finalAt, 0) << "the final step raises the tokens event";
+        EXPECT_NEAR(finalAt - wonAt, c.seconds, 0.012) << c.points;
         EXPECT_NEAR(Time::time - finalAt, 0.5, 0.011) << "buttons half a second after the final step";
         EXPECT_TRUE(world.nextButton->IsInState("Open"));
         EXPECT_TRUE(world.pointsDisplay->activeSelf());
@@ -82,7 +115,8 @@ TEST_F(Outcome, AWinNeverWrapsTheBalanceItStopsAtTheMaximum) {
 
 TEST_F(Outcome, TheCountUpReadsThePointsOneSecondAfterTheWin) {
     Win(40);
-    world.bus->NewPointsLevel(5);   // still arriving after the win
+    world.Step(50, 0.01f);
+    world.bus->NewPointsLevel(5);   // still arriving half a second after the win
     std::string first;
     ASSERT_TRUE(world.StepUntil([&] {
         if (first.empty()) first = world.pointsText->text;
@@ -118,6 +152,11 @@ TEST_F(Outcome, AWinMarksTheLevelCompleteOnceAndSavesTheFuel) {
     EXPECT_TRUE(Storage::Exists(ProgressFile()));
     EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount);
     EXPECT_LT(world.records->cars[0].fuelCount, 30);
+    EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << "written to the file";
+    std::string wallet;
+    Json saved;
+    ASSERT_TRUE(Storage::ReadAll(Storage::persistentDataPath() + "DataTokens.json", wallet) && ParseJson(wallet, saved));
+    EXPECT_EQ(saved["tokensCount"].get<int>(), world.wallet->tokensCount) << "the reward saved at once";
     std::remove(ProgressFile().c_str());
     world.camera->SetEnabled(false);
     world.StartRun();
@@ -162,13 +201,23 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
             EXPECT_EQ((world.game->*g)->activeSelf(), g == c.group) << c.name << " " << (world.game->*g)->name;
         EXPECT_TRUE(world.gameOverPanel->IsInState("Open")) << c.name;
         EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount) << c.name << ": fuel saved";
+        EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << c.name << ": written to the file";
         EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), handlers - 1) << c.name << ": the run's handlers are detached";
     }
 }
 
+TEST_F(Outcome, ACrashWithALifeLeftRestartsBehindTheLoadTransition) {
+    Animator& load = AddScreens();
+    world.wallet->livesCount = 2;
+    world.AddTouchable("Enemy", "Enemy", world.CarAt());
+    world.Step(2);
+    EXPECT_EQ(world.wallet->livesCount, 1);
+    EXPECT_TRUE(load.IsInState("Loading"));
+}
+
 TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
-    GameObject& nav = world.scene.CreateObject("Navigation");
-    ScreenManager& screens = nav.AddComponent<ScreenManager>();
+    Animator& load = AddScreens();
+    ScreenManager& screens = *ScreenManager::instance;
     LevelComply* comply = world.comply;
     auto attached = [&] { return world.bus->StatusLeveEvent.Count(comply, &LevelComply::LevelStatus); };
     ASSERT_EQ(attached(), 1u);
@@ -183,16 +232,23 @@ TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     EXPECT_TRUE(comply->CallOperation("LoadScreenMenuLevels"));
     EXPECT_EQ(attached(), 1u);
     EXPECT_EQ(screens.nextScreen, 3);
+    world.Step();
+    EXPECT_TRUE(load.IsInState("Loading"));
     comply->LoadScreenMenuLevels();
     EXPECT_EQ(attached(), 1u) << "acts once per MainMenu";
 }
 
 TEST_F(Outcome, TheNextLevelButtonClosesThePanelAndMovesOn) {
+    GameObject& next = world.scene.CreateObject("Level2");
+    world.level->levelsObj.push_back(&next);
+    Animator& load = AddScreens();
     Win(45);
     ASSERT_TRUE(world.StepUntil([&] { return world.menuButton->IsInState("Open"); }));
     EXPECT_TRUE(world.comply->CallOperation("StartNextLevel"));
     world.Step();
     EXPECT_EQ(world.level->currentLevel, 1);
+    EXPECT_EQ(world.level->activeLevel, &next);
+    EXPECT_TRUE(load.IsInState("Loading"));
     EXPECT_TRUE(world.winPanel->IsInState("Closed"));
     EXPECT_TRUE(world.nextButton->IsInState("Closed"));
     EXPECT_TRUE(world.menuButton->IsInState("Closed"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "support/PlayWorld.h"
+#include "engine/Time.h"
 
 namespace mr {
 namespace {
@@ -142,6 +143,17 @@ TEST_F(Drive, ReleasingKeepsDrivingToTheNextWallWithTheCarSoundUp) {
     EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f);
 }
 
+TEST_F(Drive, WithTimeHeldStillTheCarSoundsStanding) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    world->Step(5);
+    ASSERT_FLOAT_EQ(world->sound->clips[0]->volume, 0.5f);
+    Time::timeScale = 0;
+    world->Step();
+    Time::timeScale = 1;
+    EXPECT_FLOAT_EQ(world->sound->clips[0]->volume, 0.2f);
+}
+
 TEST_F(Drive, ReleasedRequestStillTakesTheLastTurn) {
     Start(branchMaze);
     world->Press({full, 0});
@@ -214,13 +226,14 @@ TEST_F(Drive, ALaterRunKeepsTheLastDirectionUntilAPushIsTaken) {
         Vec2 push;
         Vec2 firstWay;   // the way of the first step
         Vec2 end;
+        float angle;     // the car's heading at the end
     };
     // A push toward a wall is refused and the last run's way up is driven first; the push
     // held in the steering is taken wherever it becomes free. A free push wins at once.
     const Case cases[] = {
-        {{-reach, 0}, {0, 1}, {1, 2}},
-        {{0, -reach}, {0, 1}, {1, 1}},   // up one point, then back down to the wall
-        {{reach, 0}, {1, 0}, {3, 1}},
+        {{-reach, 0}, {0, 1}, {1, 2}, 0},
+        {{0, -reach}, {0, 1}, {1, 1}, 180},   // up one point, then back down to the wall
+        {{reach, 0}, {1, 0}, {3, 1}, -90},
     };
     for (const Case& c : cases) {
         Start(cornerMaze);
@@ -238,6 +251,37 @@ TEST_F(Drive, ALaterRunKeepsTheLastDirectionUntilAPushIsTaken) {
         EXPECT_NEAR(firstStep.y, c.firstWay.y, 1e-4f) << c.push.x << "," << c.push.y;
         world->Step(120);
         EXPECT_EQ(world->CarAt(), c.end) << c.push.x << "," << c.push.y;
+        EXPECT_FLOAT_EQ(world->car->transform.eulerAngles().z, c.angle) << c.push.x << "," << c.push.y;
+    }
+}
+
+TEST_F(Drive, APushJustPastAJunctionIsJudgedAtTheNextPoint) {
+    Start(branchMaze);
+    world->Press({full, 0});
+    ASSERT_TRUE(world->StepUntil([&] { return world->CarAt().x > 5.1f; }));
+    ASSERT_EQ(world->mover->targetPos, (Vec2{6, 1}));
+    world->Drag({0, full});
+    world->Step();
+    EXPECT_EQ(world->mover->desiredDirection, (Vec2{1, 0})) << "above the next point is wall, though the car is under the branch";
+    world->Release();
+    world->Step(600);
+    EXPECT_EQ(world->CarAt(), (Vec2{8, 1}));
+}
+
+TEST_F(Drive, ACarHeldJustShortOfItsPointSnapsOntoIt) {
+    struct Case {
+        float gap;   // how far short of the point the car stands when play stops
+        float x;     // where it stands a frame later
+    };
+    for (Case c : {Case{0.0005f, 3}, Case{0.01f, 2.99f}}) {
+        Start(branchMaze);
+        world->Press({full, 0});
+        ASSERT_TRUE(world->StepUntil([&] { return world->CarAt().x > 2.5f; }));
+        ASSERT_EQ(world->mover->targetPos, (Vec2{3, 1}));
+        world->level->statusCurrentLevel = StatusCurrentLevel::pause;
+        world->car->transform.SetPosition({3 - c.gap, 1, 0});
+        world->Step();
+        EXPECT_FLOAT_EQ(world->CarAt().x, c.x) << c.gap;
     }
 }
 

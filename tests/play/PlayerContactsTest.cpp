@@ -117,19 +117,25 @@ TEST_F(Contacts, AnEnemyCountsOnlyInPlay) {
 }
 
 TEST_F(Contacts, ACrashWithLivesLeftSavesTheFuelAndRestartsAtOnce) {
-    world.Step(30);
-    world.level->countPoints = 90;
-    world.AddTouchable("Enemy", "Enemy", world.CarAt());
-    world.Step();
-    EXPECT_EQ(world.wallet->livesCount, 2);
-    EXPECT_LT(world.records->cars[0].fuelCount, 30) << "the fuel used before the crash is gone";
-    EXPECT_FLOAT_EQ(world.level->fuelCount, world.records->cars[0].fuelCount) << "the restart refills from the record";
-    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start) << "restarted";
-    EXPECT_EQ(world.level->countPoints, 0);
-    EXPECT_FLOAT_EQ(world.level->timeCount, 66);
-    EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 1u);
-    EXPECT_EQ(world.adService.shown, (std::vector<std::string>{"Interstitial_Android"}));
-    EXPECT_FALSE(world.gameOverPanel->IsInState("Open"));
+    for (int lives : {3, 2}) {   // 2: the crash leaves exactly one life, still an interstitial
+        world.StartRun();
+        world.wallet->livesCount = lives;
+        world.adService.shown.clear();
+        world.Step(30);
+        world.level->countPoints = 90;
+        GameObject& enemy = world.AddTouchable("Enemy", "Enemy", world.CarAt());
+        world.Step();
+        EXPECT_EQ(world.wallet->livesCount, lives - 1);
+        EXPECT_LT(world.records->cars[0].fuelCount, 30) << "the fuel used before the crash is gone";
+        EXPECT_FLOAT_EQ(world.level->fuelCount, world.records->cars[0].fuelCount) << "the restart refills from the record";
+        EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start) << "restarted";
+        EXPECT_EQ(world.level->countPoints, 0);
+        EXPECT_FLOAT_EQ(world.level->timeCount, 66);
+        EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 1u);
+        EXPECT_EQ(world.adService.shown, (std::vector<std::string>{"Interstitial_Android"})) << lives;
+        EXPECT_FALSE(world.gameOverPanel->IsInState("Open"));
+        world.scene.Destroy(&enemy);
+    }
 }
 
 TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {

@@ -1,5 +1,9 @@
 // The level progress file: first run, the saved form, longer and shorter arrays.
 #include "SaveFixture.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
+#include "menus/SelectedLevelManager.h"
+#include "play/GameManager.h"
 
 namespace mr::test {
 namespace {
@@ -41,6 +45,7 @@ TEST_F(ProgressTest, ArraysOfOtherLengthsLoadTheirLeadingEntriesAndSaveOnePerLev
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        std::filesystem::remove(PathOf("Progress.json.bak"));   // each case loads its own file alone
         WriteFile("Progress.json", c.file);
         LevelStatusManager::instance = nullptr;
         Scene own("Main");
@@ -52,6 +57,49 @@ TEST_F(ProgressTest, ArraysOfOtherLengthsLoadTheirLeadingEntriesAndSaveOnePerLev
         EXPECT_EQ(progress.statusLevelComply, c.loaded);
         progress.Saved();
         EXPECT_EQ(ReadFile("Progress.json"), c.saved);
+    }
+}
+
+TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
+    constexpr Color kLocked{0.2f, 0.2f, 0.25f, 1};
+    struct Case {
+        const char* file;    // nullptr: no progress file
+        const char* looks;   // image and number of each button: W white, G grey, L locked
+    };
+    const Case cases[] = {
+        {nullptr, "WG LL LL LL "},
+        {"{\"statusLevelComply\":[true,true,false,false]}", "WW WW WG LL "},
+        {"{\"statusLevelComply\":[false,false,false,false]}", "WG LL LL LL "},
+        {"{\"other\":1}", "WG LL LL LL "},   // a file without progress still opens level 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        std::filesystem::remove(PathOf("Progress.json"));
+        if (c.file) WriteFile("Progress.json", c.file);
+        LevelStatusManager::instance = nullptr;
+        GameManager::instance = nullptr;
+        Scene own("Main");
+        GameManager& game = own.CreateObject("Game").AddComponent<GameManager>();
+        GameObject& screen = own.CreateObject("LevelSelect");
+        std::vector<GameObject*> buttons;
+        for (int i = 0; i < 4; ++i) {
+            GameObject& b = screen.AddChild("Level" + std::to_string(i + 1));
+            b.AddComponent<UIImage>().color = kLocked;
+            b.AddChild("Number").AddComponent<UIText>().color = kLocked;
+            buttons.push_back(&b);
+        }
+        game.selectedLevelManager = &screen.AddComponent<SelectedLevelManager>();
+        game.selectedLevelManager->currentNumberTextLevels = buttons;
+        own.CreateObject("Progress").AddComponent<LevelStatusManager>().statusLevelComply.assign(4, false);
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        std::string looks;
+        auto code = [&](Color k) { return k == Color{1, 1, 1, 1} ? 'W' : k == kLocked ? 'L' : 'G'; };
+        for (GameObject* b : buttons)
+            looks += std::string{code(b->GetComponent<UIImage>()->color), code(b->GetChild(0)->GetComponent<UIText>()->color), ' '};
+        EXPECT_EQ(looks, c.looks);
+        GameManager::instance = nullptr;
     }
 }
 

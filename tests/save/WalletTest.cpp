@@ -29,25 +29,36 @@ TEST_F(WalletTest, FirstRunWritesTheConfiguredValuesTwiceUnchanged) {
 }
 
 TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
-    const std::string saved =
-        "{\"theFirstCollectionOfTheFlag\":true,\"theFirstCollectionOfTheItem\":false,"
-        "\"crashIntoACarForTheFirstTime\":true,\"theFirstTimeIsNotEnoughTime\":false,"
-        "\"theParkingLotWasOpenedForTheFirstTime\":true,\"theFirstCollectionOfTheClock\":false,"
-        "\"theFirstCollectionOfTheFuel\":true,\"livesCount\":2,\"maxLivesCount\":6,\"tokensCount\":1777}\n";
-    std::string withExtra = saved;
-    withExtra.insert(1, "\"bonus\":[1,2],\"name\":\"x\",");
-    WriteFile("DataTokens.json", withExtra);
-    SavedData& wallet = AddWallet();
-    StartScene();
-    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag);
-    EXPECT_TRUE(wallet.crashIntoACarForTheFirstTime);
-    EXPECT_TRUE(wallet.theParkingLotWasOpenedForTheFirstTime);
-    EXPECT_TRUE(wallet.theFirstCollectionOfTheFuel);
-    EXPECT_FALSE(wallet.theFirstCollectionOfTheItem);
-    EXPECT_EQ(wallet.livesCount, 2);
-    EXPECT_EQ(wallet.maxLivesCount, 6);
-    EXPECT_EQ(wallet.tokensCount, 1777);
-    EXPECT_EQ(ReadFile("DataTokens.json"), saved);   // rewritten by the lives refresh
+    for (bool a : {true, false}) {   // each first-time flag seen both ways
+        SCOPED_TRACE(a);
+        const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+        const std::string saved = "{\"theFirstCollectionOfTheFlag\":" + b(a) + ",\"theFirstCollectionOfTheItem\":" + b(!a) +
+                                  ",\"crashIntoACarForTheFirstTime\":" + b(a) + ",\"theFirstTimeIsNotEnoughTime\":" + b(!a) +
+                                  ",\"theParkingLotWasOpenedForTheFirstTime\":" + b(a) +
+                                  ",\"theFirstCollectionOfTheClock\":" + b(!a) + ",\"theFirstCollectionOfTheFuel\":" + b(a) +
+                                  ",\"livesCount\":2,\"maxLivesCount\":6,\"tokensCount\":1777}\n";
+        std::string withExtra = saved;
+        withExtra.insert(1, "\"bonus\":[1,2],\"name\":\"x\",");
+        WriteFile("DataTokens.json", withExtra);
+        SavedData::instance = nullptr;
+        Scene own("Main");
+        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        EXPECT_EQ(wallet.theFirstCollectionOfTheFlag, a);
+        EXPECT_EQ(wallet.theFirstCollectionOfTheItem, !a);
+        EXPECT_EQ(wallet.crashIntoACarForTheFirstTime, a);
+        EXPECT_EQ(wallet.theFirstTimeIsNotEnoughTime, !a);
+        EXPECT_EQ(wallet.theParkingLotWasOpenedForTheFirstTime, a);
+        EXPECT_EQ(wallet.theFirstCollectionOfTheClock, !a);
+        EXPECT_EQ(wallet.theFirstCollectionOfTheFuel, a);
+        EXPECT_EQ(wallet.livesCount, 2);
+        EXPECT_EQ(wallet.maxLivesCount, 6);
+        EXPECT_EQ(wallet.tokensCount, 1777);
+        wallet.Saved();
+        EXPECT_EQ(ReadFile("DataTokens.json"), saved);
+    }
 }
 
 TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfiguredButACapacityOfNoLivesAsConfigured) {

@@ -1,30 +1,19 @@
 // Loads the web build in headless Chromium and waits for the game to report
 // its first drawn frame, then checks that the visual test scene is drawn (not
-// one flat colour). Usage: node first-frame.mjs BUILD_DIR [SCREENSHOT.png]
-import http from 'node:http';
+// one flat colour), that the loading indicator fills while the build arrives
+// and is gone with the first frame, and that the build
+// ships each file it needs once and nothing else. Prints the first-frame time
+// of five loads and the download sizes.
+// Usage: node first-frame.mjs BUILD_DIR [SCREENSHOT.png]
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import zlib from 'node:zlib';
+import { serve, openBrowser, GamePage, run, check } from './page.mjs';
 
 const buildDir = path.resolve(process.argv[2] || 'build-web');
 const screenshot = process.argv[3];
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
-
-// A static server for the build on a free loopback port.
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '');
-    const file = path.join(buildDir, name || 'mazerally.html');
-    if (!file.startsWith(buildDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+const server = await serve(buildDir);
+const browser = await openBrowser({ viewport: { width: 1280, height: 640 } });
 
 // Distinct colours in a PNG picture, counted by the browser's own decoder.
 async function colourCount(page, png) {
@@ -44,43 +33,76 @@ async function colourCount(page, png) {
   }, png.toString('base64'));
 }
 
-function fail(message) {
-  console.error(`web test: ${message}`);
-  process.exitCode = 1;
-}
-
-const server = await serve();
-const userData = fs.mkdtempSync(path.join(os.tmpdir(), 'mazerally-chromium-'));
-const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const context = await chromium.launchPersistentContext(userData, {
-  executablePath: process.env.MAZERALLY_CHROMIUM || '/usr/bin/chromium', headless: true, args,
-});
-const errors = [];
 try {
-  const page = await context.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  await page.setViewportSize({ width: 1280, height: 640 });
-  const base = `http://127.0.0.1:${server.address().port}/mazerally.html`;
-  await page.goto(`${base}?args=${encodeURIComponent('--scene visual-test')}`);
-  try {
-    await page.waitForFunction(() => window.mazerallyFirstFrame === true, null, { timeout: 120000 });
-    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-    if (!(size[0] > 0 && size[1] > 0)) fail(`the canvas has no size: ${size}`);
-    await page.waitForTimeout(500);
-    const png = await page.screenshot(screenshot ? { path: screenshot } : {});
-    const colours = await colourCount(page, png);
-    if (colours < 20) fail(`the drawn page shows only ${colours} colours`);
-    console.log(`web test: first frame drawn on a ${size[0]} x ${size[1]} canvas, ${colours} colours seen`);
-  } catch (e) {
-    fail(`no first frame within the time limit (${e.message.split('\n')[0]})`);
-  }
-  const fatal = errors.filter((t) => /abort|exception|RuntimeError|WebGL.*(not|fail)/i.test(t));
-  if (fatal.length) fail(`the page reported errors:\n  ${fatal.join('\n  ')}`);
+  await run([
+    ['on a slow network the loading bar shows from the start and fills until the first frame', async () => {
+      const page = await browser.context.newPage();
+      // Every width the bar takes, recorded by the page itself (its script may hold the page busy).
+      await page.addInitScript(() => {
+        window.barWidths = [];
+        new MutationObserver(() => {
+          const fill = document.getElementById('loading-fill');
+          if (fill && fill.style.width !== window.barWidths[window.barWidths.length - 1]) window.barWidths.push(fill.style.width);
+        }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['style'] });
+      });
+      const cdp = await browser.context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 40, downloadThroughput: 200000, uploadThroughput: 100000 });
+      await page.goto(`${server.url}?args=${encodeURIComponent('--scene visual-test')}`, { waitUntil: 'commit' });
+      await page.waitForSelector('#loading', { state: 'visible', timeout: 10000 });
+      await page.waitForFunction(() => window.mazerallyFirstFrame === true, null, { timeout: 120000 });
+      const widths = (await page.evaluate(() => window.barWidths)).filter(Boolean).map(parseFloat);
+      check(widths.length >= 3 && widths.every((w, i) => i === 0 || w >= widths[i - 1]),
+        `the bar did not fill step by step: ${widths}`);
+      await page.waitForTimeout(200);
+      check(!(await page.isVisible('#loading')), 'the loading bar stayed after the first frame');
+      await page.close();
+    }],
+    ['the first frame is drawn, the loading indicator goes', async () => {
+      const game = await GamePage.open(browser.context, server.url, '--scene visual-test');
+      const size = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      check(size[0] > 0 && size[1] > 0, `the canvas has no size: ${size}`);
+      await game.page.waitForTimeout(500);
+      check(!(await game.page.isVisible('#loading')), 'the loading indicator is still shown');
+      const png = await game.page.screenshot(screenshot ? { path: screenshot } : {});
+      const colours = await colourCount(game.page, png);
+      check(colours >= 20, `the drawn page shows only ${colours} colours`);
+      const fatal = game.fatalErrors();
+      check(!fatal.length, `the page reported errors:\n  ${fatal.join('\n  ')}`);
+      await game.page.close();
+    }],
+    ['the data package holds the content and each font once, nothing else', async () => {
+      const js = fs.readFileSync(path.join(buildDir, 'mazerally.js'), 'utf8');
+      const files = [...js.matchAll(/"filename":"([^"]+)"/g)].map((m) => m[1]).sort();
+      const levels = fs.readdirSync('assets/levels').filter((f) => /^(level\d+|tiles_\w+)\.json$/.test(f));
+      const expected = ['/assets/game.json', '/assets/hints.json', ...levels.map((f) => `/assets/levels/${f}`),
+        '/fonts/DejaVuSans-Bold.ttf', '/fonts/DejaVuSans.ttf'].sort();
+      check(JSON.stringify(files) === JSON.stringify(expected),
+        `the package differs: extra ${files.filter((f) => !expected.includes(f))}, missing ${expected.filter((f) => !files.includes(f))}`);
+      const wasm = fs.readFileSync(path.join(buildDir, 'mazerally.wasm'));
+      check(!wasm.includes(Buffer.from('DejaVu Sans', 'latin1')), 'a font is compiled into the wasm as well');
+    }],
+    ['first-frame time of five loads and the download sizes (reported)', async () => {
+      const times = [];
+      for (let i = 0; i < 5; ++i) {
+        const game = await GamePage.open(browser.context, server.url, '');
+        times.push(await game.page.evaluate(() => window.mazerallyFirstFrameMs));
+        await game.page.close();
+      }
+      times.sort((a, b) => a - b);
+      console.log(`web test: first frame after ${times.map((t) => Math.round(t)).join(', ')} ms; median ${Math.round(times[2])} ms`);
+      let raw = 0, packed = 0;
+      for (const f of ['mazerally.wasm', 'mazerally.js', 'mazerally.data', 'mazerally.html']) {
+        const bytes = fs.readFileSync(path.join(buildDir, f));
+        const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+        raw += bytes.length;
+        packed += gz;
+        console.log(`web test: ${f.padEnd(15)} ${String(bytes.length).padStart(9)} B raw ${String(gz).padStart(9)} B gzip`);
+      }
+      console.log(`web test: ${'total'.padEnd(15)} ${String(raw).padStart(9)} B raw ${String(packed).padStart(9)} B gzip`);
+    }],
+  ]);
 } finally {
-  await context.close();
-  server.close();
-  fs.rmSync(userData, { recursive: true, force: true });
+  await browser.close();
+  await server.close();
 }

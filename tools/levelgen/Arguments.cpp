@@ -1,6 +1,7 @@
 #include "Arguments.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace mr {
@@ -24,17 +25,29 @@ std::string Arguments::Text(const std::string& flag, const std::string& fallback
     return it == values_.end() ? fallback : it->second;
 }
 
-long long Arguments::Integer(const std::string& flag, long long fallback) const {
+namespace {
+
+// `v` as a whole number from `min` to `max` filling all of it; false otherwise.
+bool WholeNumber(const std::string& v, long long min, long long max, long long& out) {
+    if (v.empty() || v[0] == ' ' || v[0] == '+') return false;
+    size_t used = 0;
+    try {
+        out = std::stoll(v, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == v.size() && out >= min && out <= max;
+}
+
+}  // namespace
+
+long long Arguments::Integer(const std::string& flag, long long fallback, long long min, long long max) const {
     if (!Has(flag)) return fallback;
     const std::string& v = values_.at(flag);
-    size_t used = 0;
     long long n = 0;
-    try {
-        n = std::stoll(v, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != v.size() || v.empty()) throw std::invalid_argument("option '" + flag + "' needs a whole number, not '" + v + "'");
+    if (!WholeNumber(v, min, max, n))
+        throw std::invalid_argument("option '" + flag + "' needs a whole number from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + ", not '" + v + "'");
     return n;
 }
 
@@ -48,23 +61,21 @@ double Arguments::Number(const std::string& flag, double fallback) const {
     } catch (const std::exception&) {
         used = 0;
     }
-    if (used != v.size() || v.empty()) throw std::invalid_argument("option '" + flag + "' needs a number, not '" + v + "'");
+    if (used != v.size() || v.empty() || !std::isfinite(n))
+        throw std::invalid_argument("option '" + flag + "' needs a finite number, not '" + v + "'");
     return n;
 }
 
-bool Arguments::Size(const std::string& flag, int& w, int& h) const {
+bool Arguments::Size(const std::string& flag, int& w, int& h, int min, int max) const {
     if (!Has(flag)) return false;
     const std::string& v = values_.at(flag);
     auto x = v.find('x');
-    try {
-        if (x == std::string::npos) throw std::invalid_argument(v);
-        size_t a = 0, b = 0;
-        w = std::stoi(v.substr(0, x), &a);
-        h = std::stoi(v.substr(x + 1), &b);
-        if (a != x || b != v.size() - x - 1) throw std::invalid_argument(v);
-    } catch (const std::exception&) {
-        throw std::invalid_argument("option '" + flag + "' needs WxH, not '" + v + "'");
-    }
+    long long a = 0, b = 0;
+    if (x == std::string::npos || !WholeNumber(v.substr(0, x), min, max, a) || !WholeNumber(v.substr(x + 1), min, max, b))
+        throw std::invalid_argument("option '" + flag + "' needs WxH from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + " each, not '" + v + "'");
+    w = int(a);
+    h = int(b);
     return true;
 }
 

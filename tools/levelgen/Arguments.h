@@ -19,12 +19,12 @@ public:
     bool Has(const std::string& flag) const { return values_.count(flag) > 0; }
     // The option's text, or `fallback`.
     std::string Text(const std::string& flag, const std::string& fallback) const;
-    // The option as a whole number, or `fallback`.
-    long long Integer(const std::string& flag, long long fallback) const;
-    // The option as a number, or `fallback`.
+    // The option as a whole number from `min` to `max`, or `fallback`.
+    long long Integer(const std::string& flag, long long fallback, long long min, long long max) const;
+    // The option as a finite number, or `fallback`.
     double Number(const std::string& flag, double fallback) const;
-    // The option "WxH" as two whole numbers; false when it was not given.
-    bool Size(const std::string& flag, int& w, int& h) const;
+    // The option "WxH" as two whole numbers from `min` to `max`; false when it was not given.
+    bool Size(const std::string& flag, int& w, int& h, int min, int max) const;
 
 private:
     std::map<std::string, std::string> values_;  // option -> value

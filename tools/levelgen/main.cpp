@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -67,20 +68,19 @@ int Make(int argc, char** argv) {
                                    "--loops", "--parking-far", "--clearance", "-o"});
     if (!args.Has("-o")) throw std::invalid_argument("make needs -o FILE");
     LevelPlan plan;
-    plan.seed = uint64_t(args.Integer("--seed", 1));
-    plan.chapter = int(args.Integer("--chapter", 1)) - 1;
-    if (plan.chapter < 0 || plan.chapter > 2) throw std::invalid_argument("--chapter must be 1, 2 or 3");
+    plan.seed = uint64_t(args.Integer("--seed", 1, 0, std::numeric_limits<long long>::max()));
+    plan.chapter = int(args.Integer("--chapter", 1, 1, 3)) - 1;
     int w = 17, h = 9;
-    args.Size("--size", w, h);
+    args.Size("--size", w, h, 3, LevelMap::kMaxSide);
     plan.cellsX = (w + 1) / 2;
     plan.cellsY = (h + 1) / 2;
     if (plan.cellsX < 8 || plan.cellsY < 2) throw std::invalid_argument("--size must be at least 15x3");
-    plan.enemies = int(args.Integer("--enemies", 1));
+    plan.enemies = int(args.Integer("--enemies", 1, 0, 1000));
     plan.enemySpeed = float(args.Number("--enemy-speed", 2));
     plan.braid = float(args.Number("--braid", plan.braid));
-    plan.extraLoops = int(args.Integer("--loops", plan.extraLoops));
+    plan.extraLoops = int(args.Integer("--loops", plan.extraLoops, 0, 100000));
     plan.parkingFar = float(args.Number("--parking-far", plan.parkingFar));
-    plan.startClearance = int(args.Integer("--clearance", plan.startClearance));
+    plan.startClearance = int(args.Integer("--clearance", plan.startClearance, 0, 100000));
     std::string path = args.Text("-o", "");
     WriteTileset(FolderOf(path), plan.chapter);
     LevelMapReport report = MakeLevel(plan, path);
@@ -93,7 +93,7 @@ int MakeAll(int argc, char** argv) {
     Arguments args(argc, argv, 2, {"--attempts"});
     if (args.Words().size() != 1) throw std::invalid_argument("make-all needs one folder");
     const std::string dir = args.Words()[0];
-    int attempts = int(args.Integer("--attempts", 40));
+    int attempts = int(args.Integer("--attempts", 40, 1, 100000));
     for (int ch = 0; ch < 3; ++ch) WriteTileset(dir, ch);
     int failed = 0;
     for (int n = 1; n <= LevelCatalog::kLevels; ++n) {

@@ -34,6 +34,19 @@ void KeyboardControls::Release(Scene& scene) {
     pressedIn = nullptr;
 }
 
+GameObject* KeyboardControls::Joystick(Scene& scene) {
+    if (searchedIn != scene.serial()) {
+        searchedIn = scene.serial();
+        joysticks.clear();
+        framesToSearch = 0;
+    }
+    if (joysticks.empty() && --framesToSearch <= 0) {
+        joysticks = scene.FindAll("Joystick");
+        framesToSearch = kRetryFrames;
+    }
+    return ObjectLocator::Topmost(scene, joysticks);
+}
+
 void KeyboardControls::Tap(Scene& scene, GameObject* button) {
     Rect r;
     if (!button || !ObjectLocator::ScreenRect(*button, r)) return;
@@ -50,9 +63,9 @@ void KeyboardControls::Step(Scene& scene) {
         pressedIn = nullptr;
     }
     Vec2 direction = Direction();
-    GameObject* joystick = ObjectLocator::Find(scene, "Joystick");
+    GameObject* joystick = direction == Vec2{} ? nullptr : Joystick(scene);
     Rect r;
-    if (direction == Vec2{} || !joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
+    if (!joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
         Release(scene);
         return;
     }

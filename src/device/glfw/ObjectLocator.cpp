@@ -15,11 +15,15 @@ GameObject* ObjectLocator::Find(const Scene& scene, const std::string& nameOrPat
         GameObject* o = scene.Find(nameOrPath);
         return o && !o->IsDestroyed() && o->activeInHierarchy() ? o : nullptr;
     }
+    return Topmost(scene, scene.FindAll(nameOrPath));
+}
+
+GameObject* ObjectLocator::Topmost(const Scene& scene, const std::vector<GameObject*>& objects) {
     // Drawn later is on top: a higher canvas of the stack, then later in depth-first order.
     std::vector<CanvasStack::Layer> stack = CanvasStack::Of(scene);
     GameObject* best = nullptr;
     int bestOrder = -1;
-    for (GameObject* o : scene.FindAll(nameOrPath)) {
+    for (GameObject* o : objects) {
         if (o->IsDestroyed() || !o->activeInHierarchy()) continue;
         int order = CanvasStack::RankOf(stack, *o);
         if (!best || order >= bestOrder) {

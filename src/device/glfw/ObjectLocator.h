@@ -2,6 +2,7 @@
 // Finds the scene objects that input is aimed at: by name (the topmost active
 // one) or by path from the scene root, and where they stand on the screen.
 #include <string>
+#include <vector>
 
 #include "engine/RectTransform.h"
 #include "engine/ButtonRole.h"
@@ -13,6 +14,8 @@ class ObjectLocator {
 public:
     // A path ("Screens/Garage/Buy") from the root, or the topmost active object of that name; nullptr when none.
     static GameObject* Find(const Scene& scene, const std::string& nameOrPath);
+    // The topmost of `objects` (of `scene`) that is active (drawn last); nullptr when none is.
+    static GameObject* Topmost(const Scene& scene, const std::vector<GameObject*>& objects);
     // The topmost shown button of that role (see ButtonRole), or nullptr.
     static GameObject* TopmostButton(const Scene& scene, ButtonRole::Role role);
     // Screen pixels per canvas unit for an object under a canvas (1 when none).

@@ -53,9 +53,16 @@ void Window::PollEvents() { glfwPollEvents(); }
 
 void Window::SwapBuffers() { glfwSwapBuffers(window); }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page sizes the canvas (device pixels); pointer positions come in the same pixels.
+void Window::FramebufferSize(int& width, int& height) const { emscripten_get_canvas_element_size("#canvas", &width, &height); }
+
+void Window::WindowSize(int& width, int& height) const { FramebufferSize(width, height); }
+#else
 void Window::FramebufferSize(int& width, int& height) const { glfwGetFramebufferSize(window, &width, &height); }
 
 void Window::WindowSize(int& width, int& height) const { glfwGetWindowSize(window, &width, &height); }
+#endif
 
 void Window::ToggleFullScreen() {
     if (!window) return;

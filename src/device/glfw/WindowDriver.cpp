@@ -33,6 +33,9 @@ bool WindowDriver::Start() {
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
     if (options.sound) sound.Open();
+#ifdef __EMSCRIPTEN__
+    page = std::make_unique<BrowserPage>(window);
+#endif
     OfferDeviceHooks();
     return true;
 }
@@ -56,6 +59,9 @@ void WindowDriver::Paint() {
 }
 
 bool WindowDriver::Frame() {
+#ifdef __EMSCRIPTEN__
+    page->BeforeFrame();
+#endif
     window.PollEvents();
     gamepads.Poll(input.keys);
     int w = 0, h = 0;
@@ -77,7 +83,7 @@ bool WindowDriver::Frame() {
     if (!firstFrameReported) {
         firstFrameReported = true;
 #ifdef __EMSCRIPTEN__
-        EM_ASM(window.mazerallyFirstFrame = true; console.log("mazerally: first frame drawn"););
+        page->FirstFrameDrawn();
 #endif
     }
     bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
@@ -97,6 +103,9 @@ bool WindowDriver::Frame() {
 }
 
 int WindowDriver::Finish() {
+#ifdef __EMSCRIPTEN__
+    page.reset();
+#endif
     DeviceHooks::setFullScreen = nullptr;
     DeviceHooks::vibrate = nullptr;
     windowInput.reset();

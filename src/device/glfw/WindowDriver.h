@@ -15,6 +15,9 @@
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
 #include "engine/DrawListBuilder.h"
+#ifdef __EMSCRIPTEN__
+#include "device/web/BrowserPage.h"
+#endif
 
 namespace mr {
 
@@ -52,6 +55,9 @@ private:
     FrameInput input;
     GamepadInput gamepads;
     std::unique_ptr<WindowInput> windowInput;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<BrowserPage> page;   // touch, page state and saves in the browser
+#endif
     FrameClock clock;
     long frameCount = 0;
     int exitCode = 0;

@@ -56,8 +56,12 @@ bool ScriptPlayer::Parse(const std::string& text, const std::string& source, std
 
 bool ScriptPlayer::ParseLine(const std::string& text, int line, std::string& error) {
     Json j;
-    if (!ParseJson(text, j) || !j.is_object()) {
-        error = "not a JSON object: " + text;
+    if (!ParseJson(text, j)) {
+        error = "not JSON (" + JsonFault(text) + "): " + Excerpt(text);
+        return false;
+    }
+    if (!j.is_object()) {
+        error = "not a JSON object: " + Excerpt(text);
         return false;
     }
     Event e;
@@ -78,7 +82,7 @@ bool ScriptPlayer::ParseLine(const std::string& text, int line, std::string& err
     static const std::vector<std::string> kKnown = {"at", "tap", "press", "drag", "release", "key", "dx", "dy", "up", "hold"};
     for (auto& [field, value] : j.items())
         if (std::find(kKnown.begin(), kKnown.end(), field) == kKnown.end()) {
-            error = "unknown field \"" + field + "\"";
+            error = "unknown field \"" + Excerpt(field) + "\"";
             return false;
         }
     const std::string& action = actions[0];
@@ -90,7 +94,7 @@ bool ScriptPlayer::ParseLine(const std::string& text, int line, std::string& err
     if (action == "key") {
         auto it = kKeys.find(name);
         if (it == kKeys.end()) {
-            error = "unknown key \"" + name + "\" (left, right, up, down, w, a, s, d, escape, enter, backspace)";
+            error = "unknown key \"" + Excerpt(name) + "\" (left, right, up, down, w, a, s, d, escape, enter, backspace)";
             return false;
         }
         if ((j.contains("up") && !j["up"].is_boolean()) || (j.contains("hold") && (!j["hold"].is_number() || j["hold"].get<double>() <= 0))) {
@@ -129,7 +133,7 @@ bool ScriptPlayer::FeedPointer(Scene* scene, const Event& e, std::string& error)
     GameObject* o = scene ? ObjectLocator::Find(*scene, e.target) : nullptr;
     Rect r;
     if (!o || !ObjectLocator::ScreenRect(*o, r)) {
-        error = "script " + sourceName + " line " + std::to_string(e.line) + ": no active object \"" + e.target +
+        error = "script " + sourceName + " line " + std::to_string(e.line) + ": no active object \"" + Excerpt(e.target) +
                 "\" with a rectangle at " + Seconds(e.at) + (scene ? " in scene " + scene->name : "");
         return false;
     }

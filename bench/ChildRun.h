@@ -1,0 +1,18 @@
+#pragma once
+// Runs the game as a child process and reports how long it took and how much
+// resident memory it held at most.
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class ChildRun {
+public:
+    // Runs `program` with `args` (output to /dev/null) and waits for it; false when it did not exit with 0.
+    bool Run(const std::string& program, const std::vector<std::string>& args);
+    double seconds = 0;      // wall time from the start to the exit
+    double peakRssMb = 0;    // the child's peak resident memory
+    double cpuSeconds = 0;   // processor time the child used (all its threads)
+};
+
+}  // namespace bench

@@ -1,0 +1,141 @@
+// The game played headless by the autopilot in this process: how many frames per second the
+// whole game steps while a level is driven (goal: at least 20,000), and whether a frame costs
+// more after all 60 levels have been played (goal: within 10 % of the first level's, memory too).
+// Frame rates count processor time, so that other work on the machine does not show in them.
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <string>
+
+#include "autopilot/AutopilotBehaviour.h"
+#include "autopilot/AutopilotSession.h"
+#include "device/headless/FrameInput.h"
+#include "level/LevelManager.h"
+
+namespace {
+
+// Processor time of this process: the shared machine's load moves wall time far more than this.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+constexpr double kFpsGoal = 20000;
+constexpr double kGrowthGoal = 1.10;
+constexpr long kMeasuredFrames = 1200;   // 20 seconds of driving on the first level
+constexpr long kMaxFrames = 60L * 60 * 150;   // 150 minutes of game time at most
+
+// Resident memory of this process now, in MB.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+// A fresh, empty data directory of this name.
+std::string FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+// One frame as the game's driver runs it: the input side (script, held keys), then the frame.
+void GameFrame(mr::AutopilotSession& session) {
+    static mr::FrameInput input(nullptr);
+    std::string error;
+    input.BeforeFrame(error);
+    session.Step();
+}
+
+// Frames as the game's driver runs them until `stop` holds or the autopilot has finished.
+void PlayUntil(mr::AutopilotSession& session, const std::function<bool()>& stop) {
+    while (session.frames() < kMaxFrames && !session.pilot().finished() && !(stop && stop())) GameFrame(session);
+}
+
+// The autopilot is driving the first level.
+bool DrivingFirstLevel(mr::AutopilotSession& session) {
+    const mr::LevelManager* level = mr::LevelManager::instance;
+    return session.pilot().phase() == "drive" && level && level->currentLevel == 0;
+}
+
+// Steps until the autopilot drives the first level, then times up to `frames` frames of that
+// driving; frames per second (0 when it never drove there).
+double FirstLevelFps(mr::AutopilotSession& session, long frames) {
+    PlayUntil(session, [&] { return DrivingFirstLevel(session); });
+    long stepped = 0;
+    const double started = CpuSeconds();
+    while (stepped < frames && DrivingFirstLevel(session)) {
+        GameFrame(session);
+        ++stepped;
+    }
+    double seconds = CpuSeconds() - started;
+    return stepped > 0 && seconds > 0 ? double(stepped) / seconds : 0;
+}
+
+mr::AutopilotSession::Options SessionOptions(const std::string& dir) {
+    mr::AutopilotSession::Options options;
+    options.dataDir = FreshDir(dir);
+    options.seed = 7;
+    options.maxFrames = kMaxFrames;
+    return options;
+}
+
+// Frames per second of the whole game while the autopilot drives the first level.
+void BM_AutopilotLevelFps(benchmark::State& state) {
+    double fps = 0;
+    for (auto _ : state) {
+        mr::AutopilotSession session(SessionOptions("mazerally-bench-fps"));
+        session.pilot().onlyLevel = 0;
+        fps = FirstLevelFps(session, kMeasuredFrames);
+    }
+    state.counters["fps"] = fps;
+    state.counters["goal_fps"] = kFpsGoal;
+    if (fps == 0) state.SkipWithError("the autopilot never drove the first level");
+}
+BENCHMARK(BM_AutopilotLevelFps)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The first level driven at the start, then all 60 levels played, then the first level driven
+// again in the same process: frame rate and resident memory of both drives, and their ratios.
+void BM_PlaythroughGrowth(benchmark::State& state) {
+    double fpsBefore = 0, fpsAfter = 0, mbBefore = 0, mbAfter = 0;
+    long frames = 0;
+    bool finished = false;
+    for (auto _ : state) {
+        mr::AutopilotSession session(SessionOptions("mazerally-bench-playthrough"));
+        fpsBefore = FirstLevelFps(session, kMeasuredFrames);
+        mbBefore = ResidentMb();
+        PlayUntil(session, nullptr);
+        finished = session.pilot().finished();
+        frames = session.frames();
+        mr::AutopilotBehaviour::Shared() = mr::AutopilotPlayer{};
+        session.pilot().onlyLevel = 0;
+        fpsAfter = FirstLevelFps(session, kMeasuredFrames);
+        mbAfter = ResidentMb();
+    }
+    state.counters["fps_first"] = fpsBefore;
+    state.counters["fps_after_60"] = fpsAfter;
+    state.counters["cost_ratio"] = fpsAfter > 0 ? fpsBefore / fpsAfter : 0;
+    state.counters["mb_first"] = mbBefore;
+    state.counters["mb_after_60"] = mbAfter;
+    state.counters["mb_ratio"] = mbBefore > 0 ? mbAfter / mbBefore : 0;
+    state.counters["goal_ratio"] = kGrowthGoal;
+    state.counters["playthrough_frames"] = double(frames);
+    if (!finished) state.SkipWithError("the autopilot did not finish the 60 levels");
+    else if (fpsAfter == 0) state.SkipWithError("the autopilot never drove the first level again");
+}
+BENCHMARK(BM_PlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The game's page in a phone's or a desktop's browser: touches reach the game
+// as pointers, the canvas keeps the size the page gives it (at the device's
+// pixel ratio, capped), saves are mirrored to IndexedDB, and a page that is
+// hidden or turned upright pauses a run in play and goes silent.
+#include "device/glfw/Window.h"
+#include "device/web/TouchInput.h"
+
+namespace mr {
+
+class BrowserPage {
+public:
+    // The page the game runs in (nullptr before it starts).
+    static inline BrowserPage* current = nullptr;
+
+    // Starts the page's side of the game: touch, page state, save mirroring.
+    explicit BrowserPage(Window& window);
+    ~BrowserPage();
+    BrowserPage(const BrowserPage&) = delete;
+    BrowserPage& operator=(const BrowserPage&) = delete;
+
+    // Before a frame: the canvas's drawing size follows its size on the page.
+    void BeforeFrame();
+    // After the first drawn frame: the page drops its loading indicator.
+    void FirstFrameDrawn();
+    // The page went out of sight or upright (true) or came back in landscape (false).
+    void SetAway(bool away);
+
+    // The fingers on the canvas.
+    TouchInput& touches() { return touchInput; }
+
+private:
+    Window& window;
+    TouchInput touchInput;
+};
+
+}  // namespace mr

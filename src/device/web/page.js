@@ -1,0 +1,164 @@
+// The page's side of the game, loaded ahead of the compiled program: the save
+// files kept in IndexedDB, touches, page visibility and orientation, the
+// canvas's drawing size, the sound started by the first gesture.
+Module.mazerallyPage = (function () {
+  var DB_NAME = 'mazerally';
+  var STORE = 'files';
+  var MAX_PIXEL_RATIO = 2;   // sharper than this costs more than it shows
+  var MAX_DRAWING_WIDTH = 2560;
+  var db = null;
+  var away = null;
+  var gestured = false;
+
+  // Opens the save database (null when the browser refuses IndexedDB).
+  function openDatabase(done) {
+    var request;
+    try {
+      request = indexedDB.open(DB_NAME, 1);
+    } catch (e) {
+      done(null);
+      return;
+    }
+    request.onupgradeneeded = function () { request.result.createObjectStore(STORE); };
+    request.onsuccess = function () { done(request.result); };
+    request.onerror = function () { done(null); };
+  }
+
+  // Before the game starts: every stored file back into the data directory.
+  function restoreSaves() {
+    addRunDependency('mazerally-saves');
+    openDatabase(function (opened) {
+      db = opened;
+      if (!db) {
+        removeRunDependency('mazerally-saves');
+        return;
+      }
+      var store = db.transaction(STORE, 'readonly').objectStore(STORE);
+      var keys = store.getAllKeys();
+      var values = store.getAll();
+      values.onsuccess = function () {
+        keys.result.forEach(function (path, i) {
+          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+          FS.writeFile(path, values.result[i]);
+        });
+        removeRunDependency('mazerally-saves');
+      };
+      values.onerror = function () { removeRunDependency('mazerally-saves'); };
+    });
+  }
+
+  // One file's present content into IndexedDB as one transaction (removed there when gone).
+  function mirrorFile(path) {
+    if (!db) return;
+    var content = null;
+    try {
+      content = FS.readFile(path);
+    } catch (e) {
+      content = null;
+    }
+    var tx = db.transaction(STORE, 'readwrite', { durability: 'strict' });
+    if (content) tx.objectStore(STORE).put(content, path);
+    else tx.objectStore(STORE).delete(path);
+  }
+
+  // A touch point in drawing pixels with y up.
+  function drawingPoint(touch) {
+    var canvas = Module.canvas;
+    var rect = canvas.getBoundingClientRect();
+    var x = (touch.clientX - rect.left) * canvas.width / rect.width;
+    var y = (touch.clientY - rect.top) * canvas.height / rect.height;
+    return [x, canvas.height - y];
+  }
+
+  // Every changed finger of a touch event goes to the game; the browser makes no mouse events of it.
+  function onTouch(phase) {
+    return function (event) {
+      event.preventDefault();
+      for (var i = 0; i < event.changedTouches.length; ++i) {
+        var t = event.changedTouches[i];
+        var p = drawingPoint(t);
+        Module._mazerally_touch(phase, t.identifier, p[0], p[1]);
+      }
+      if (phase === 2) onGesture(true);
+    };
+  }
+
+  // The first gesture starts the sound; the first tap also asks for full screen in landscape.
+  function onGesture(touch) {
+    if (typeof AL !== 'undefined' && AL.contexts) {
+      for (var id in AL.contexts) {
+        var ctx = AL.contexts[id];
+        if (ctx && ctx.audioCtx && ctx.audioCtx.state === 'suspended' && !away) ctx.audioCtx.resume();
+      }
+    }
+    if (!touch || gestured) return;
+    gestured = true;
+    var root = document.documentElement;
+    if (!document.fullscreenElement && root.requestFullscreen) {
+      root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});
+    }
+  }
+
+  function portrait() { return window.innerWidth < window.innerHeight; }
+
+  // Hidden or upright: the game pauses a run in play and goes silent.
+  function updateAway() {
+    var now = document.hidden || portrait();
+    document.body.classList.toggle('upright', portrait());
+    if (now === away) return;
+    away = now;
+    Module._mazerally_page_away(now ? 1 : 0);
+  }
+
+  // The canvas's drawing size for its size on the page; [0, 0] while upright (kept as it was).
+  function drawingSize() {
+    if (portrait()) return [0, 0];
+    var rect = Module.canvas.getBoundingClientRect();
+    var ratio = Math.min(window.devicePixelRatio || 1, MAX_PIXEL_RATIO);
+    ratio = Math.min(ratio, MAX_DRAWING_WIDTH / Math.max(1, rect.width));
+    return [Math.round(rect.width * ratio), Math.round(rect.height * ratio)];
+  }
+
+  // Called by the game once its window is open.
+  function start() {
+    var canvas = Module.canvas;
+    // The window library's own touch handling would deliver each touch as a mouse click too.
+    if (typeof GLFW !== 'undefined') {
+      canvas.removeEventListener('touchstart', GLFW.onMouseButtonDown, true);
+      canvas.removeEventListener('touchmove', GLFW.onMousemove, true);
+      canvas.removeEventListener('touchend', GLFW.onMouseButtonUp, true);
+      canvas.removeEventListener('touchcancel', GLFW.onMouseButtonUp, true);
+    }
+    var options = { passive: false };
+    canvas.addEventListener('touchstart', onTouch(0), options);
+    canvas.addEventListener('touchmove', onTouch(1), options);
+    canvas.addEventListener('touchend', onTouch(2), options);
+    canvas.addEventListener('touchcancel', onTouch(2), options);
+    ['mousedown', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, function () { onGesture(false); }, true);
+    });
+    document.addEventListener('visibilitychange', updateAway);
+    window.addEventListener('resize', updateAway);
+    window.addEventListener('orientationchange', updateAway);
+    updateAway();
+  }
+
+  // Called by the game after its first frame.
+  function firstFrame() {
+    window.mazerallyFirstFrame = true;
+    window.mazerallyFirstFrameMs = performance.now();
+    window.dispatchEvent(new Event('mazerally-first-frame'));
+  }
+
+  if (typeof indexedDB !== 'undefined') Module.preRun = [restoreSaves].concat(Module.preRun || []);
+
+  return { start: start, firstFrame: firstFrame, mirrorFile: mirrorFile, drawingSize: drawingSize };
+})();
+
+// What browser tests may read of the running game.
+Module.mazerallyProbe = {
+  rect: function (name) { return JSON.parse(Module.ccall('mazerally_probe_rect', 'string', ['string'], [name])); },
+  position: function (name) { return JSON.parse(Module.ccall('mazerally_probe_position', 'string', ['string'], [name])); }
+};

@@ -1,0 +1,124 @@
+// Storage that refuses writes: a small tmpfs mounted as the data directory, filled up or made
+// read-only (runs as root; skipped elsewhere). The game goes on with what it has in memory, says
+// once that progress cannot be saved, never harms the file already there, and the next save after
+// the storage recovers writes the values held in memory.
+#include <sys/mount.h>
+
+#include <functional>
+
+#include "SaveFixture.h"
+#include "save/SaveFailureNotice.h"
+
+namespace mr::test {
+namespace {
+
+// One way for storage to refuse: how to make it refuse and how to let it write again.
+struct Refusal {
+    const char* name;
+    std::function<bool(const std::filesystem::path&)> refuse;
+    std::function<bool(const std::filesystem::path&)> recover;
+};
+
+constexpr const char* kMountOptions = "size=256k";
+
+// Fills the file system of `dir` with one file until no byte more fits.
+bool FillUp(const std::filesystem::path& dir) {
+    std::ofstream filler(dir / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int i = 0; i < 1000 && filler.write(block.data(), std::streamsize(block.size())); ++i) filler.flush();
+    filler.close();
+    std::ofstream probe(dir / "probe", std::ios::binary);
+    return !(probe << std::string(8192, 'y')).flush();
+}
+
+const Refusal kRefusals[] = {
+    {"full_disk", FillUp,
+     [](const std::filesystem::path& dir) {
+         std::error_code ec;
+         std::filesystem::remove(dir / "filler", ec);
+         std::filesystem::remove(dir / "probe", ec);
+         return !ec;
+     }},
+    {"read_only",
+     [](const std::filesystem::path& dir) {
+         return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kMountOptions) == 0;
+     },
+     [](const std::filesystem::path& dir) {
+         return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, kMountOptions) == 0;
+     }},
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class RefusingStorageTest : public SaveFixture, public ::testing::WithParamInterface<Refusal> {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        if (::geteuid() != 0 || ::mount("tmpfs", dir.c_str(), "tmpfs", 0, kMountOptions) != 0)
+            GTEST_SKIP() << "needs root to mount a small tmpfs as the data directory";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) ::umount2(dir.c_str(), MNT_DETACH);
+        SaveFixture::TearDown();
+    }
+
+    // Steps one frame of `seconds`.
+    void Frame(float seconds) {
+        Time::Advance(seconds);
+        scene.Frame();
+    }
+
+    // How many trace lines have the event `ev`.
+    int Events(const std::string& ev) const {
+        std::istringstream lines(trace.str());
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) n += Json::parse(line)["ev"] == ev;
+        return n;
+    }
+
+    bool mounted = false;
+};
+
+TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTheStorageRecovers) {
+    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    wallet.livesCount = 3;
+    wallet.maxLivesCount = 5;
+    wallet.tokensCount = 100;
+    GameObject& banner = scene.CreateObject("Banner");
+    scene.CreateObject("Notice").AddComponent<SaveFailureNotice>().banner = &banner;
+    StartScene();
+    const std::string before = ReadFile(SavedData::fileName);
+    ASSERT_NE(before.find("\"tokensCount\":100"), std::string::npos) << before;
+    EXPECT_FALSE(banner.activeSelf());
+
+    ASSERT_TRUE(GetParam().refuse(dir));
+    const int savesBefore = SavesOf(SavedData::fileName);
+    for (int tokens : {150, 175}) {
+        wallet.tokensCount = tokens;
+        wallet.Saved();
+        Frame(1.f / 60);
+        EXPECT_EQ(ReadFile(SavedData::fileName), before) << "the file already there is left as it was";
+        EXPECT_EQ(wallet.tokensCount, tokens) << "the game goes on with the value in memory";
+        EXPECT_EQ(banner.activeSelf(), tokens == 150) << "the banner comes up at the first failure only";
+        for (int f = 0; f < 300; ++f) Frame(1.f / 60);   // five seconds: the banner has gone again
+        EXPECT_FALSE(banner.activeSelf());
+    }
+    EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore) << "a failed write is not traced as a save";
+    EXPECT_EQ(Events("save_failed"), 2);
+    EXPECT_EQ(Events("notice"), 1) << "the message is shown once";
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+
+    ASSERT_TRUE(GetParam().recover(dir));
+    wallet.Saved();
+    EXPECT_NE(ReadFile(SavedData::fileName).find("\"tokensCount\":175"), std::string::npos)
+        << "the next save after recovery writes what the game holds";
+    EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusingStorageTest, ::testing::ValuesIn(kRefusals),
+                         [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace mr::test

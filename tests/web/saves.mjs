@@ -1,0 +1,123 @@
+// Saves in the browser, in real IndexedDB: nothing stored is a first run; a
+// purchase and the balance survive a reload; a page closed in the middle of a
+// burst of saves leaves every file whole, holding the state before or after.
+// Usage: node saves.mjs BUILD_DIR
+import { serve, openBrowser, GamePage, run, check } from './page.mjs';
+
+const server = await serve(process.argv[2] || 'build-web');
+const browser = await openBrowser();
+const FIRST_RUN_TOKENS = 250;
+const HORN_PRICE = 220;
+
+// Every save file the page keeps in IndexedDB, by file name, as text.
+async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('mazerally', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('files');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction('files', 'readonly').objectStore('files');
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      values.onsuccess = () => {
+        const files = {};
+        keys.result.forEach((k, i) => { files[k.split('/').pop()] = new TextDecoder().decode(values.result[i]); });
+        open.result.close();
+        resolve(files);
+      };
+    };
+  }));
+}
+
+// The wallet's balance as the game's last tokens event showed it.
+function balance(game) {
+  const tokens = game.of('tokens');
+  return tokens.length ? tokens[tokens.length - 1].value : undefined;
+}
+
+// From the main menu: the garage's customization, the next horn, the purchase confirmed (not waited for).
+async function buyHorn(game) {
+  await game.tap('GarageButton');
+  check(await game.until(() => game.rect('CustomizeButton'), 10000), 'no customize button in the garage');
+  await game.page.waitForTimeout(800);
+  await game.tap('CustomizeButton');
+  check(await game.until(() => game.rect('HornRight'), 10000), 'the customize window has no horn arrow');
+  await game.page.waitForTimeout(800);
+  await game.tap('HornRight');
+  await game.page.waitForTimeout(400);
+  await game.tap('CustomizeBuyButton');
+  check(await game.until(() => game.rect('BuyConfirmButton'), 5000), 'no confirmation of the purchase');
+  await game.page.waitForTimeout(600);
+  await game.tap('BuyConfirmButton');
+}
+
+// Whether a save file's text parses as a JSON object.
+function parses(text) {
+  try {
+    const j = JSON.parse(text);
+    return j !== null && typeof j === 'object';
+  } catch {
+    return false;
+  }
+}
+
+try {
+  await run([
+    ['nothing stored is a first run; a bought horn and the balance survive a reload', async () => {
+      let game = await GamePage.open(browser.context, server.url);
+      check(Object.keys(await storedFiles(game.page)).length === 0, 'a new profile already has save files');
+      await game.start();
+      check(balance(game) === FIRST_RUN_TOKENS, `a first run starts with ${balance(game)} tokens`);
+      await buyHorn(game);
+      check(await game.until(() => balance(game) === FIRST_RUN_TOKENS - HORN_PRICE, 10000),
+        `the horn was not paid for: ${balance(game)} tokens`);
+      await game.page.waitForTimeout(300);
+      await game.page.close();
+
+      game = await GamePage.open(browser.context, server.url);
+      await game.start();
+      check(balance(game) === FIRST_RUN_TOKENS - HORN_PRICE, `after the reload the balance is ${balance(game)}`);
+      const files = await storedFiles(game.page);
+      const cars = JSON.parse(files['Data.json']).cars;
+      check(cars[0].horns.some((owned) => owned), `the bought horn is gone: ${JSON.stringify(cars[0].horns)}`);
+      check(JSON.parse(files['DataTokens.json']).tokensCount === FIRST_RUN_TOKENS - HORN_PRICE, 'the stored wallet differs');
+      await game.page.close();
+    }],
+    ['a page closed during a burst of saves leaves whole files, each old or new', async () => {
+      // The purchase writes the wallet and the car records one after the other.
+      for (const delay of [0, 40]) {
+        const profile = await openBrowser();
+        try {
+          let game = await GamePage.open(profile.context, server.url);
+          await game.start();
+          await game.page.waitForTimeout(500);
+          const before = await storedFiles(game.page);
+          await buyHorn(game);
+          // Closed as soon as the purchase's saves begin, or a little later.
+          await game.until(() => game.of('save').length && balance(game) !== FIRST_RUN_TOKENS, 10000);
+          if (delay) await game.page.waitForTimeout(delay);
+          await game.page.close({ runBeforeUnload: false });
+
+          game = await GamePage.open(profile.context, server.url);
+          const after = await storedFiles(game.page);
+          for (const name of ['DataTokens.json', 'Data.json']) {
+            check(name in after && parses(after[name]), `${name} is missing or broken after a close ${delay} ms in`);
+          }
+          const tokens = JSON.parse(after['DataTokens.json']).tokensCount;
+          check(tokens === FIRST_RUN_TOKENS || tokens === FIRST_RUN_TOKENS - HORN_PRICE,
+            `the wallet holds ${tokens} tokens, neither the old nor the new state`);
+          check(JSON.parse(before['DataTokens.json']).tokensCount === FIRST_RUN_TOKENS, 'the old state was not stored');
+          // The restored files are what the game plays on: it starts with that balance.
+          await game.start();
+          check(balance(game) === tokens, `the game started with ${balance(game)} tokens, the store holds ${tokens}`);
+          await game.page.close();
+        } finally {
+          await profile.close();
+        }
+      }
+    }],
+  ]);
+} finally {
+  await browser.close();
+  await server.close();
+}
