@@ -30,6 +30,12 @@ async function storedFiles(page) {
 }
 
 // The wallet's balance as the game's last tokens event showed it.
+// Starts the game and waits for the wallet's first balance in the trace (it may follow the menu's first frame).
+async function startAndReadBalance(game) {
+  await game.start();
+  await game.until(() => balance(game) !== undefined, 10000);
+}
+
 function balance(game) {
   const tokens = game.of('tokens');
   return tokens.length ? tokens[tokens.length - 1].value : undefined;
@@ -66,7 +72,7 @@ try {
     ['nothing stored is a first run; a bought horn and the balance survive a reload', async () => {
       let game = await GamePage.open(browser.context, server.url);
       check(Object.keys(await storedFiles(game.page)).length === 0, 'a new profile already has save files');
-      await game.start();
+      await startAndReadBalance(game);
       check(balance(game) === FIRST_RUN_TOKENS, `a first run starts with ${balance(game)} tokens`);
       await buyHorn(game);
       check(await game.until(() => balance(game) === FIRST_RUN_TOKENS - HORN_PRICE, 10000),
@@ -75,7 +81,7 @@ try {
       await game.page.close();
 
       game = await GamePage.open(browser.context, server.url);
-      await game.start();
+      await startAndReadBalance(game);
       check(balance(game) === FIRST_RUN_TOKENS - HORN_PRICE, `after the reload the balance is ${balance(game)}`);
       const files = await storedFiles(game.page);
       const cars = JSON.parse(files['Data.json']).cars;
@@ -89,7 +95,7 @@ try {
         const profile = await openBrowser();
         try {
           let game = await GamePage.open(profile.context, server.url);
-          await game.start();
+          await startAndReadBalance(game);
           await game.page.waitForTimeout(500);
           const before = await storedFiles(game.page);
           await buyHorn(game);
@@ -108,7 +114,7 @@ try {
             `the wallet holds ${tokens} tokens, neither the old nor the new state`);
           check(JSON.parse(before['DataTokens.json']).tokensCount === FIRST_RUN_TOKENS, 'the old state was not stored');
           // The restored files are what the game plays on: it starts with that balance.
-          await game.start();
+          await startAndReadBalance(game);
           check(balance(game) === tokens, `the game started with ${balance(game)} tokens, the store holds ${tokens}`);
           await game.page.close();
         } finally {
