@@ -22,10 +22,16 @@ std::string GlPainter::FontPath(bool isBold) {
 
 bool GlPainter::Start() {
     if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
+    if (!plain.Build(shaders::kVertex, shaders::kPlain, "plain")) return false;
+    if (!picture.Build(shaders::kVertex, shaders::kPicture, "picture")) return false;
     if (!dissolve.Build(shaders::kVertex, shaders::kDissolve, "dissolve")) return false;
     for (bool isBold : {false, true})
         if (!(isBold ? bold : regular).Load(FontPath(isBold)))
             std::cerr << "mazerally: cannot read the font " << FontPath(isBold) << "; texts are not drawn\n";
+    // The fonts take the first page's top shelf, the taller first, so that texts share a page with pictures.
+    bool boldFirst = bold.usedRows() > regular.usedRows();
+    for (GlyphAtlas* font : {boldFirst ? &bold : &regular, boldFirst ? &regular : &bold})
+        if (font->loaded()) atlas.Find(*font);
     return true;
 }
 
@@ -40,7 +46,8 @@ void GlPainter::Paint(const DrawList& list) {
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.width > 0 && list.height > 0) {
-        PaintContext context{batch, textures, sprite, dissolve, regular, bold, list.width, list.height};
+        PaintContext context{batch,   textures, atlas,      sprite,     plain, picture, dissolve, regular,
+                             bold,    list.width, list.height};
         context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
         context.reference = referencePath;
         float view[4] = {1, 1, 0, 0};
@@ -55,7 +62,10 @@ void GlPainter::Paint(const DrawList& list) {
         world.EndFrame();
         ui.EndFrame();
     }
-    if (++framesPainted % 120 == 0) textures.Sweep();
+    if (++framesPainted % 120 == 0) {
+        textures.Sweep();
+        atlas.Sweep();
+    }
     drawCalls = batch.drawCalls;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The painter's GLSL ES 1.00 sources: one vertex stage, a plain sprite stage
-// and the item dissolve.
+// The painter's GLSL ES 1.00 sources: one vertex stage; a sprite stage, with
+// two lighter ones for plain colours and for pictures drawn as they are; and
+// the item dissolve.
 
 namespace mr::shaders {
 
@@ -20,14 +21,42 @@ void main() {
 }
 )";
 
-// A premultiplied texture times a premultiplied colour.
+// A premultiplied texture times a premultiplied colour. Texture coordinates in high precision where there
+// is one: a picture in a large atlas page needs more than medium precision's ten bits.
 inline constexpr const char* kSprite = R"(
 precision mediump float;
 uniform sampler2D uTexture;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 vTexCoord;
+#else
 varying vec2 vTexCoord;
+#endif
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+// A premultiplied colour alone, for plain quads (no texture to read).
+inline constexpr const char* kPlain = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
+// A premultiplied texture as it is, for opaque tiles in plain white (the sprite stage without its product).
+inline constexpr const char* kPicture = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+varying highp vec2 vTexCoord;
+#else
+varying vec2 vTexCoord;
+#endif
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord);
 }
 )";
 
