@@ -22,6 +22,15 @@ const SpriteLibrary& GameAssets::LoadingSprites() {
     return SpriteStore();
 }
 
+std::future<void> GameAssets::DrawLoadingSpritesAside() {
+#ifdef __EMSCRIPTEN__
+    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
+#else
+    constexpr auto kPolicy = std::launch::async;
+#endif
+    return std::async(kPolicy, [] { SpriteStore().DrawPart(0); });
+}
+
 const SoundLibrary& GameAssets::Sounds() {
     SoundStore().MakeRest();
     return SoundStore();

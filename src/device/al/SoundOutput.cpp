@@ -27,7 +27,22 @@ bool SoundOutput::Open() {
     return true;
 }
 
+void SoundOutput::OpenAside() {
+    if (context || opening.valid()) return;
+#ifdef __EMSCRIPTEN__
+    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
+#else
+    constexpr auto kPolicy = std::launch::async;
+#endif
+    opening = std::async(kPolicy, [this] { return Open(); });
+}
+
+void SoundOutput::AwaitOpen() {
+    if (opening.valid()) opening.get();
+}
+
 void SoundOutput::Close() {
+    AwaitOpen();
     if (!context) return;
     for (auto& [source, voice] : voices) StopVoice(voice);
     voices.clear();
@@ -86,6 +101,7 @@ void SoundOutput::PlayOneShot(const AudioSource::OneShot& shot) {
 }
 
 void SoundOutput::Update() {
+    AwaitOpen();
     if (!context) {
         AudioSource::DrainOneShots();
         return;

@@ -20,16 +20,39 @@ std::string GlPainter::FontPath(bool isBold) {
     return isBold ? MAZERALLY_FONT_BOLD : MAZERALLY_FONT;
 }
 
-bool GlPainter::Start() {
-    if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
-    if (!dissolve.Build(shaders::kVertex, shaders::kDissolve, "dissolve")) return false;
+void GlPainter::LoadFontsAside() {
+    if (fontsLoading.valid()) return;
+#ifdef __EMSCRIPTEN__
+    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
+#else
+    constexpr auto kPolicy = std::launch::async;
+#endif
+    fontsLoading = std::async(kPolicy, [this] { return LoadFonts(); });
+}
+
+std::string GlPainter::LoadFonts() {
+    std::string complaints;
     for (bool isBold : {false, true})
         if (!(isBold ? bold : regular).Load(FontPath(isBold)))
-            std::cerr << "mazerally: cannot read the font " << FontPath(isBold) << "; texts are not drawn\n";
+            complaints += "mazerally: cannot read the font " + FontPath(isBold) + "; texts are not drawn\n";
+    return complaints;
+}
+
+void GlPainter::AwaitFonts() {
+    if (fontsLoading.valid()) std::cerr << fontsLoading.get();
+}
+
+bool GlPainter::Start() {
+    LoadFontsAside();
+    if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
+    // Items dissolve only in play: that program is built after the first frame (or at its first use).
+    dissolve.BuildOnFirstUse(shaders::kVertex, shaders::kDissolve, "dissolve");
     return true;
 }
 
 void GlPainter::Paint(const DrawList& list) {
+    AwaitFonts();
+    if (framesPainted > 0) dissolve.BuildPending();   // the first frame is on screen by now
     batch.drawCalls = 0;
     batch.SetState({});
     glViewport(0, 0, list.width, list.height);

@@ -2,6 +2,7 @@
 // The OpenGL ES 2 painter: clears to the list's background, paints its world
 // commands through the camera's view, then its interface commands in pixels,
 // with premultiplied-alpha blending.
+#include <future>
 #include <string>
 
 #include "device/gl/GlyphAtlas.h"
@@ -16,7 +17,11 @@ namespace mr {
 
 class GlPainter : public Painter {
 public:
-    // Builds the programs and loads the fonts; needs a current GL context. False when GL refuses.
+    // Starts reading and baking the fonts on a worker thread; needs no GL context, so it can run
+    // while the window opens. The first Paint waits for them.
+    void LoadFontsAside();
+    // Builds the programs and loads the fonts (unless they are loading aside); needs a current GL
+    // context. False when GL refuses.
     bool Start();
     // Paints one frame's list into the framebuffer of the list's size.
     void Paint(const DrawList& list) override;
@@ -28,6 +33,11 @@ public:
     bool referencePath = false;   // paint the plain way (every world picture mipmapped and blended), to compare against
 
 private:
+    // Reads and bakes both fonts (no GL); the lines to print for those that cannot be read.
+    std::string LoadFonts();
+    // Waits for the fonts loading aside and reports those that cannot be read.
+    void AwaitFonts();
+
     ShaderProgram sprite;
     ShaderProgram dissolve;
     TextureCache textures;
@@ -37,6 +47,7 @@ private:
     WorldPainter world;
     UiPainter ui;
     long framesPainted = 0;
+    std::future<std::string> fontsLoading;   // the fonts read and baked aside, until the first Paint
 };
 
 }  // namespace mr

@@ -37,6 +37,7 @@ bool GlyphAtlas::Load(const std::string& path) {
     lineGap = gap * scale;
 
     std::vector<std::vector<stbtt_packedchar>> packed;
+    std::vector<unsigned char> coverage;   // one byte a pixel while baking
     for (int height : {1024, 2048, 4096}) {
         atlasWidth = 1024;
         atlasHeight = height;
@@ -58,6 +59,9 @@ bool GlyphAtlas::Load(const std::string& path) {
         stbtt_PackEnd(&pack);
         if (ok) break;
     }
+    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload.
+    pixels.resize(coverage.size() * 2);
+    for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
     glyphs.clear();
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (uint32_t k = 0; k < kRanges[i].count; ++k) {
@@ -84,20 +88,18 @@ float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
 }
 
 GLuint GlyphAtlas::Texture() {
-    if (texture || coverage.empty()) return texture;
-    std::vector<unsigned char> la(coverage.size() * 2);
-    for (size_t i = 0; i < coverage.size(); ++i) la[2 * i] = la[2 * i + 1] = coverage[i];
+    if (texture || pixels.empty()) return texture;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, atlasWidth, atlasHeight, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, la.data());
+                 GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    coverage.clear();
-    coverage.shrink_to_fit();
+    pixels.clear();
+    pixels.shrink_to_fit();
     return texture;
 }
 

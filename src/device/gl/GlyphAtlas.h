@@ -44,7 +44,7 @@ private:
     std::vector<unsigned char> fontData;
     std::vector<unsigned char> info;   // stbtt_fontinfo storage
     std::unordered_map<uint32_t, Glyph> glyphs;
-    std::vector<unsigned char> coverage;
+    std::vector<unsigned char> pixels;     // luminance-alpha texture pixels until uploaded
     int atlasWidth = 0, atlasHeight = 0;
     GLuint texture = 0;
 };

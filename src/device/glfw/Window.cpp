@@ -1,5 +1,6 @@
 #include "device/glfw/Window.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #define GLFW_INCLUDE_ES2
@@ -13,6 +14,10 @@ namespace mr {
 Window::~Window() { Close(); }
 
 bool Window::Open(int width, int height, const std::string& title, bool vsync) {
+#ifndef __EMSCRIPTEN__
+    // The game takes no typed text, so Xlib need not read the compose table (a large file) at start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
     if (!glfwInit()) {
         std::cerr << "mazerally: cannot open a window (no display?); try --headless\n";
         return false;
