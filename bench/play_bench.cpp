@@ -4,11 +4,13 @@
 // Frame rates count processor time, so that other work on the machine does not show in them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
@@ -71,18 +73,32 @@ bool DrivingFirstLevel(mr::AutopilotSession& session) {
     return session.pilot().phase() == "drive" && level && level->currentLevel == 0;
 }
 
+// Frames per second of a stretch of driving: over the whole stretch, and at its median frame's cost.
+struct DrivingSpeed {
+    double fps = 0;         // frames / their processor time
+    double medianFps = 0;   // 1 / the median frame's processor time: the odd frame stretched by the
+                            // rest of a busy machine does not move it
+};
+
 // Steps until the autopilot drives the first level, then times up to `frames` frames of that
-// driving; frames per second (0 when it never drove there).
-double FirstLevelFps(mr::AutopilotSession& session, long frames) {
+// driving one by one (zeros when it never drove there).
+DrivingSpeed FirstLevelSpeed(mr::AutopilotSession& session, long frames) {
     PlayUntil(session, [&] { return DrivingFirstLevel(session); });
-    long stepped = 0;
-    const double started = CpuSeconds();
-    while (stepped < frames && DrivingFirstLevel(session)) {
+    std::vector<double> costs;
+    double total = 0;
+    while (long(costs.size()) < frames && DrivingFirstLevel(session)) {
+        const double started = CpuSeconds();
         GameFrame(session);
-        ++stepped;
+        costs.push_back(CpuSeconds() - started);
+        total += costs.back();
     }
-    double seconds = CpuSeconds() - started;
-    return stepped > 0 && seconds > 0 ? double(stepped) / seconds : 0;
+    DrivingSpeed speed;
+    if (costs.empty() || total <= 0) return speed;
+    speed.fps = double(costs.size()) / total;
+    std::nth_element(costs.begin(), costs.begin() + std::ptrdiff_t(costs.size() / 2), costs.end());
+    double median = costs[costs.size() / 2];
+    speed.medianFps = median > 0 ? 1 / median : 0;
+    return speed;
 }
 
 mr::AutopilotSession::Options SessionOptions(const std::string& dir) {
@@ -99,7 +115,7 @@ void BM_AutopilotLevelFps(benchmark::State& state) {
     for (auto _ : state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-fps"));
         session.pilot().onlyLevel = 0;
-        fps = FirstLevelFps(session, kMeasuredFrames);
+        fps = FirstLevelSpeed(session, kMeasuredFrames).fps;
     }
     state.counters["fps"] = fps;
     state.counters["goal_fps"] = kFpsGoal;
@@ -108,21 +124,22 @@ void BM_AutopilotLevelFps(benchmark::State& state) {
 BENCHMARK(BM_AutopilotLevelFps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The first level driven at the start, then all 60 levels played, then the first level driven
-// again in the same process: frame rate and resident memory of both drives, and their ratios.
+// again in the same process: frame rate (at the median frame's cost) and resident memory of both
+// drives, and their ratios.
 void BM_PlaythroughGrowth(benchmark::State& state) {
     double fpsBefore = 0, fpsAfter = 0, mbBefore = 0, mbAfter = 0;
     long frames = 0;
     bool finished = false;
     for (auto _ : state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-playthrough"));
-        fpsBefore = FirstLevelFps(session, kMeasuredFrames);
+        fpsBefore = FirstLevelSpeed(session, kMeasuredFrames).medianFps;
         mbBefore = ResidentMb();
         PlayUntil(session, nullptr);
         finished = session.pilot().finished();
         frames = session.frames();
         mr::AutopilotBehaviour::Shared() = mr::AutopilotPlayer{};
         session.pilot().onlyLevel = 0;
-        fpsAfter = FirstLevelFps(session, kMeasuredFrames);
+        fpsAfter = FirstLevelSpeed(session, kMeasuredFrames).medianFps;
         mbAfter = ResidentMb();
     }
     state.counters["fps_first"] = fpsBefore;
