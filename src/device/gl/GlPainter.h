@@ -20,8 +20,8 @@ public:
     // Starts reading and baking the fonts on a worker thread; needs no GL context, so it can run
     // while the window opens. The first Paint waits for them.
     void LoadFontsAside();
-    // Builds the programs and loads the fonts (unless they are loading aside); needs a current GL
-    // context. False when GL refuses.
+    // Builds the sprite program (the dissolve program comes after the first frame) and starts the
+    // fonts loading aside unless they are already; needs a current GL context. False when GL refuses.
     bool Start();
     // Paints one frame's list into the framebuffer of the list's size.
     void Paint(const DrawList& list) override;

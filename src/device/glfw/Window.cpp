@@ -13,11 +13,14 @@ namespace mr {
 
 Window::~Window() { Close(); }
 
-bool Window::Open(int width, int height, const std::string& title, bool vsync) {
+void Window::PrepareProcess() {
 #ifndef __EMSCRIPTEN__
     // The game takes no typed text, so Xlib need not read the compose table (a large file) at start.
     setenv("XCOMPOSEFILE", "/dev/null", 0);
 #endif
+}
+
+bool Window::Open(int width, int height, const std::string& title, bool vsync) {
     if (!glfwInit()) {
         std::cerr << "mazerally: cannot open a window (no display?); try --headless\n";
         return false;

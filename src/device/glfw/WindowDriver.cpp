@@ -29,6 +29,7 @@ WindowDriver::~WindowDriver() {
 }
 
 bool WindowDriver::Start() {
+    Window::PrepareProcess();
     // The fonts and the sound device need no window: they are made ready while it opens.
     glPainter.LoadFontsAside();
     if (options.sound) sound.OpenAside();
