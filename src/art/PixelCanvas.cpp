@@ -26,18 +26,22 @@ void BlurRows(std::vector<float>& v, int w, int h, int r) {
 }
 
 // The same along every column: all columns advance together, row by row, so that memory is read
-// in order; each column sees the same sums in the same order as a pass of its own.
+// in order; each column sees the same sums in the same order as a pass of its own. The rows already
+// blurred are kept as they were for as long as the sums still need them (r + 1 rows).
 void BlurColumns(std::vector<float>& v, int w, int h, int r) {
-    const std::vector<float> src = v;
-    std::vector<float> sum(size_t(w), 0.f);
+    const size_t width = size_t(w), keptRows = size_t(r) + 1;
+    std::vector<float> sum(width, 0.f), kept(keptRows * width);
     float inv = 1.f / float(2 * r + 1);
     for (int i = -r; i <= r; ++i)
-        for (int k = 0; k < w; ++k) sum[size_t(k)] += ValueAt(&src[size_t(k)], i, h, size_t(w));
+        for (size_t k = 0; k < width; ++k) sum[k] += ValueAt(&v[k], i, h, width);
     for (int i = 0; i < h; ++i) {
-        float* out = &v[size_t(i) * w];
-        for (int k = 0; k < w; ++k) {
-            out[k] = sum[size_t(k)] * inv;
-            sum[size_t(k)] += ValueAt(&src[size_t(k)], i + r + 1, h, size_t(w)) - ValueAt(&src[size_t(k)], i - r, h, size_t(w));
+        float* row = &v[size_t(i) * width];
+        float* keep = &kept[size_t(i) % keptRows * width];
+        const float* leaving = i - r >= 0 ? &kept[size_t(i - r) % keptRows * width] : nullptr;
+        for (size_t k = 0; k < width; ++k) {
+            keep[k] = row[k];
+            row[k] = sum[k] * inv;
+            sum[k] += ValueAt(&v[k], i + r + 1, h, width) - (leaving ? leaving[k] : 0.f);
         }
     }
 }
