@@ -94,6 +94,7 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
                   s.total);
         EXPECT_EQ(told, std::make_pair(5000, s.total));
     }
+    EXPECT_EQ(ShownVariant(0), 0) << "the colour steps ended on the first colour";
     custom->CheckCountTokensBuy();   // nothing to pay: the buy panel stays shut
     Step(1);
     EXPECT_FALSE(garage->buyPanel->IsInState("Open"));
@@ -139,6 +140,8 @@ TEST_F(CustomizationTest, AFittedSpoilerRemovedAndChosenAgainCostsNothing) {
 
 TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
     DressCarZero();
+    custom->backToMenu->Play("Open");   // as the garage shows them
+    custom->LeftAndRightButtons->Play("Open");
     custom->ActiveCustoMizeManager();
     Step(1);
     for (Animator* hidden : {garage->playThisCar, custom->customButton, custom->backToMenu, custom->LeftAndRightButtons})
