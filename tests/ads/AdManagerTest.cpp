@@ -128,6 +128,7 @@ TEST_F(AdManagerTest, FullTankAndFullLivesRefuseTheirVideo) {
 TEST_F(AdManagerTest, ContinueForTokensWithExactlyThePrice) {
     wallet->tokensCount = 100;
     TimeOut();
+    told = {-1, -1};
     ads->BuyContinueGame();
     EXPECT_EQ(wallet->tokensCount, 0);
     EXPECT_EQ(told, std::make_pair(0, 0)) << "the balance redrawn without a price";
