@@ -15,6 +15,8 @@
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
 #include "device/headless/FrameInput.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "level/LevelManager.h"
 
 namespace {
@@ -78,6 +80,7 @@ struct DrivingSpeed {
     double fps = 0;         // frames / their processor time
     double medianFps = 0;   // 1 / the median frame's processor time: the odd frame stretched by the
                             // rest of a busy machine does not move it
+    double walked = 0;      // components the last frame walked (the figure the machine's load cannot move)
 };
 
 // Steps until the autopilot drives the first level, then times up to `frames` frames of that
@@ -93,6 +96,7 @@ DrivingSpeed FirstLevelSpeed(mr::AutopilotSession& session, long frames) {
         total += costs.back();
     }
     DrivingSpeed speed;
+    if (const mr::Scene* scene = mr::SceneManager::active()) speed.walked = double(scene->FrameWalkSize());
     if (costs.empty() || total <= 0) return speed;
     speed.fps = double(costs.size()) / total;
     std::nth_element(costs.begin(), costs.begin() + std::ptrdiff_t(costs.size() / 2), costs.end());
@@ -124,34 +128,40 @@ void BM_AutopilotLevelFps(benchmark::State& state) {
 BENCHMARK(BM_AutopilotLevelFps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The first level driven at the start, then all 60 levels played, then the first level driven
-// again in the same process: frame rate (at the median frame's cost) and resident memory of both
-// drives, and their ratios.
+// again in the same process: frame rate (at the median frame's cost), the components a frame walks
+// and resident memory of both drives, and their ratios. The frame rate of the first drive wanders
+// with the machine's load (the process is young, level 1 shows its first-run hints); the walk's
+// size does not.
 void BM_PlaythroughGrowth(benchmark::State& state) {
-    double fpsBefore = 0, fpsAfter = 0, mbBefore = 0, mbAfter = 0;
+    DrivingSpeed before, after;
+    double mbBefore = 0, mbAfter = 0;
     long frames = 0;
     bool finished = false;
     for (auto _ : state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-playthrough"));
-        fpsBefore = FirstLevelSpeed(session, kMeasuredFrames).medianFps;
+        before = FirstLevelSpeed(session, kMeasuredFrames);
         mbBefore = ResidentMb();
         PlayUntil(session, nullptr);
         finished = session.pilot().finished();
         frames = session.frames();
         mr::AutopilotBehaviour::Shared() = mr::AutopilotPlayer{};
         session.pilot().onlyLevel = 0;
-        fpsAfter = FirstLevelSpeed(session, kMeasuredFrames).medianFps;
+        after = FirstLevelSpeed(session, kMeasuredFrames);
         mbAfter = ResidentMb();
     }
-    state.counters["fps_first"] = fpsBefore;
-    state.counters["fps_after_60"] = fpsAfter;
-    state.counters["cost_ratio"] = fpsAfter > 0 ? fpsBefore / fpsAfter : 0;
+    state.counters["fps_first"] = before.medianFps;
+    state.counters["fps_after_60"] = after.medianFps;
+    state.counters["cost_ratio"] = after.medianFps > 0 ? before.medianFps / after.medianFps : 0;
+    state.counters["walked_first"] = before.walked;
+    state.counters["walked_after_60"] = after.walked;
+    state.counters["walk_ratio"] = before.walked > 0 ? after.walked / before.walked : 0;
     state.counters["mb_first"] = mbBefore;
     state.counters["mb_after_60"] = mbAfter;
     state.counters["mb_ratio"] = mbBefore > 0 ? mbAfter / mbBefore : 0;
     state.counters["goal_ratio"] = kGrowthGoal;
     state.counters["playthrough_frames"] = double(frames);
     if (!finished) state.SkipWithError("the autopilot did not finish the 60 levels");
-    else if (fpsAfter == 0) state.SkipWithError("the autopilot never drove the first level again");
+    else if (after.medianFps == 0) state.SkipWithError("the autopilot never drove the first level again");
 }
 BENCHMARK(BM_PlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
