@@ -1,5 +1,7 @@
 #include "scenes/GameAssets.h"
 
+#include "engine/Aside.h"
+
 namespace mr {
 
 SpriteLibrary& GameAssets::SpriteStore() {
@@ -23,12 +25,7 @@ const SpriteLibrary& GameAssets::LoadingSprites() {
 }
 
 std::future<void> GameAssets::DrawLoadingSpritesAside() {
-#ifdef __EMSCRIPTEN__
-    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
-#else
-    constexpr auto kPolicy = std::launch::async;
-#endif
-    return std::async(kPolicy, [] { SpriteStore().DrawPart(0); });
+    return RunAside([] { SpriteStore().DrawPart(0); });
 }
 
 const SoundLibrary& GameAssets::Sounds() {

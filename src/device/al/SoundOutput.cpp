@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/Aside.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 
@@ -29,12 +30,7 @@ bool SoundOutput::Open() {
 
 void SoundOutput::OpenAside() {
     if (context || opening.valid()) return;
-#ifdef __EMSCRIPTEN__
-    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
-#else
-    constexpr auto kPolicy = std::launch::async;
-#endif
-    opening = std::async(kPolicy, [this] { return Open(); });
+    opening = RunAside([this] { return Open(); });
 }
 
 void SoundOutput::AwaitOpen() {

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "device/gl/Shaders.h"
+#include "engine/Aside.h"
 
 #ifndef MAZERALLY_FONT
 #define MAZERALLY_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -22,12 +23,7 @@ std::string GlPainter::FontPath(bool isBold) {
 
 void GlPainter::LoadFontsAside() {
     if (fontsLoading.valid()) return;
-#ifdef __EMSCRIPTEN__
-    constexpr auto kPolicy = std::launch::deferred;   // no threads in the browser build
-#else
-    constexpr auto kPolicy = std::launch::async;
-#endif
-    fontsLoading = std::async(kPolicy, [this] { return LoadFonts(); });
+    fontsLoading = RunAside([this] { return LoadFonts(); });
 }
 
 std::string GlPainter::LoadFonts() {
