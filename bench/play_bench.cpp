@@ -4,15 +4,19 @@
 // Frame rates count processor time, so that other work on the machine does not show in them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
 #include "device/headless/FrameInput.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "level/LevelManager.h"
 
 namespace {
@@ -71,18 +75,34 @@ bool DrivingFirstLevel(mr::AutopilotSession& session) {
     return session.pilot().phase() == "drive" && level && level->currentLevel == 0;
 }
 
+// Frames per second of a stretch of driving: over the whole stretch, and at its median frame's cost.
+struct DrivingSpeed {
+    double fps = 0;         // frames / their processor time
+    double medianFps = 0;   // 1 / the median frame's processor time: the odd frame stretched by the
+                            // rest of a busy machine does not move it
+    double walked = 0;      // components the last frame walked (the figure the machine's load cannot move)
+};
+
 // Steps until the autopilot drives the first level, then times up to `frames` frames of that
-// driving; frames per second (0 when it never drove there).
-double FirstLevelFps(mr::AutopilotSession& session, long frames) {
+// driving one by one (zeros when it never drove there).
+DrivingSpeed FirstLevelSpeed(mr::AutopilotSession& session, long frames) {
     PlayUntil(session, [&] { return DrivingFirstLevel(session); });
-    long stepped = 0;
-    const double started = CpuSeconds();
-    while (stepped < frames && DrivingFirstLevel(session)) {
+    std::vector<double> costs;
+    double total = 0;
+    while (long(costs.size()) < frames && DrivingFirstLevel(session)) {
+        const double started = CpuSeconds();
         GameFrame(session);
-        ++stepped;
+        costs.push_back(CpuSeconds() - started);
+        total += costs.back();
     }
-    double seconds = CpuSeconds() - started;
-    return stepped > 0 && seconds > 0 ? double(stepped) / seconds : 0;
+    DrivingSpeed speed;
+    if (const mr::Scene* scene = mr::SceneManager::active()) speed.walked = double(scene->FrameWalkSize());
+    if (costs.empty() || total <= 0) return speed;
+    speed.fps = double(costs.size()) / total;
+    std::nth_element(costs.begin(), costs.begin() + std::ptrdiff_t(costs.size() / 2), costs.end());
+    double median = costs[costs.size() / 2];
+    speed.medianFps = median > 0 ? 1 / median : 0;
+    return speed;
 }
 
 mr::AutopilotSession::Options SessionOptions(const std::string& dir) {
@@ -99,7 +119,7 @@ void BM_AutopilotLevelFps(benchmark::State& state) {
     for (auto _ : state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-fps"));
         session.pilot().onlyLevel = 0;
-        fps = FirstLevelFps(session, kMeasuredFrames);
+        fps = FirstLevelSpeed(session, kMeasuredFrames).fps;
     }
     state.counters["fps"] = fps;
     state.counters["goal_fps"] = kFpsGoal;
@@ -108,33 +128,40 @@ void BM_AutopilotLevelFps(benchmark::State& state) {
 BENCHMARK(BM_AutopilotLevelFps)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The first level driven at the start, then all 60 levels played, then the first level driven
-// again in the same process: frame rate and resident memory of both drives, and their ratios.
+// again in the same process: frame rate (at the median frame's cost), the components a frame walks
+// and resident memory of both drives, and their ratios. The frame rate of the first drive wanders
+// with the machine's load (the process is young, level 1 shows its first-run hints); the walk's
+// size does not.
 void BM_PlaythroughGrowth(benchmark::State& state) {
-    double fpsBefore = 0, fpsAfter = 0, mbBefore = 0, mbAfter = 0;
+    DrivingSpeed before, after;
+    double mbBefore = 0, mbAfter = 0;
     long frames = 0;
     bool finished = false;
     for (auto _ : state) {
         mr::AutopilotSession session(SessionOptions("mazerally-bench-playthrough"));
-        fpsBefore = FirstLevelFps(session, kMeasuredFrames);
+        before = FirstLevelSpeed(session, kMeasuredFrames);
         mbBefore = ResidentMb();
         PlayUntil(session, nullptr);
         finished = session.pilot().finished();
         frames = session.frames();
         mr::AutopilotBehaviour::Shared() = mr::AutopilotPlayer{};
         session.pilot().onlyLevel = 0;
-        fpsAfter = FirstLevelFps(session, kMeasuredFrames);
+        after = FirstLevelSpeed(session, kMeasuredFrames);
         mbAfter = ResidentMb();
     }
-    state.counters["fps_first"] = fpsBefore;
-    state.counters["fps_after_60"] = fpsAfter;
-    state.counters["cost_ratio"] = fpsAfter > 0 ? fpsBefore / fpsAfter : 0;
+    state.counters["fps_first"] = before.medianFps;
+    state.counters["fps_after_60"] = after.medianFps;
+    state.counters["cost_ratio"] = after.medianFps > 0 ? before.medianFps / after.medianFps : 0;
+    state.counters["walked_first"] = before.walked;
+    state.counters["walked_after_60"] = after.walked;
+    state.counters["walk_ratio"] = before.walked > 0 ? after.walked / before.walked : 0;
     state.counters["mb_first"] = mbBefore;
     state.counters["mb_after_60"] = mbAfter;
     state.counters["mb_ratio"] = mbBefore > 0 ? mbAfter / mbBefore : 0;
     state.counters["goal_ratio"] = kGrowthGoal;
     state.counters["playthrough_frames"] = double(frames);
     if (!finished) state.SkipWithError("the autopilot did not finish the 60 levels");
-    else if (fpsAfter == 0) state.SkipWithError("the autopilot never drove the first level again");
+    else if (after.medianFps == 0) state.SkipWithError("the autopilot never drove the first level again");
 }
 BENCHMARK(BM_PlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

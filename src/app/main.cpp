@@ -1,6 +1,7 @@
 // Maze Rally: parses the command line, sets the game up and runs it in a
 // window or headless.
 #include <exception>
+#include <future>
 #include <iostream>
 
 #include "app/CommandLine.h"
@@ -14,6 +15,7 @@
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
+#include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/VisualTestScene.h"
 
@@ -95,7 +97,8 @@ int main(int argc, char** argv) {
     // The scene is laid out for the size asked for; the window corrects it to its framebuffer.
     mr::Screen::width = cli.width;
     mr::Screen::height = cli.height;
-    if (!OpenFirstScene(cli)) return 2;
+    std::future<void> loadingArt;
+    if (cli.headless && !OpenFirstScene(cli)) return 2;
 
     mr::RunOptions options;
     options.dt = cli.dt;
@@ -106,6 +109,14 @@ int main(int argc, char** argv) {
     options.screenshot = cli.screenshot;
     options.script = cli.script.empty() ? nullptr : &script;
     options.sound = !cli.headless;
+    if (!cli.headless) {
+        // The loading scene's art is drawn while the window opens; the scene is built once both are done.
+        loadingArt = mr::GameAssets::DrawLoadingSpritesAside();
+        options.openScene = [&] {
+            loadingArt.wait();
+            return OpenFirstScene(cli);
+        };
+    }
     int code = cli.headless ? mr::HeadlessDriver::Run(options) : mr::WindowDriver::Run(options);
     std::cout.flush();
     // The scenes go while the static event lists their behaviours unsubscribe from still exist.

@@ -6,21 +6,43 @@ namespace mr {
 
 namespace {
 
-// One pass of a box blur of radius r over rows (stride 1) or columns (stride w) of a float plane.
-void BoxBlur(std::vector<float>& v, int w, int h, int r, bool rows) {
-    std::vector<float> line(size_t(std::max(w, h)));
-    int count = rows ? h : w, len = rows ? w : h;
+// A plane's value at a place along a line, 0 outside it.
+float ValueAt(const float* line, int i, int len, size_t stride) { return (i < 0 || i >= len) ? 0.f : line[size_t(i) * stride]; }
+
+// One pass of a box blur of radius r along every row of a float plane (outside counts as 0).
+void BlurRows(std::vector<float>& v, int w, int h, int r) {
+    std::vector<float> line(static_cast<size_t>(w));
     float inv = 1.f / float(2 * r + 1);
-    for (int k = 0; k < count; ++k) {
-        auto at = [&](int i) -> float& { return rows ? v[size_t(k) * w + i] : v[size_t(i) * w + k]; };
-        auto get = [&](int i) { return (i < 0 || i >= len) ? 0.f : at(i); };
+    for (int k = 0; k < h; ++k) {
+        float* row = &v[size_t(k) * w];
         float sum = 0;
-        for (int i = -r; i <= r; ++i) sum += get(i);
-        for (int i = 0; i < len; ++i) {
-            line[i] = sum * inv;
-            sum += get(i + r + 1) - get(i - r);
+        for (int i = -r; i <= r; ++i) sum += ValueAt(row, i, w, 1);
+        for (int i = 0; i < w; ++i) {
+            line[size_t(i)] = sum * inv;
+            sum += ValueAt(row, i + r + 1, w, 1) - ValueAt(row, i - r, w, 1);
         }
-        for (int i = 0; i < len; ++i) at(i) = line[i];
+        std::copy(line.begin(), line.end(), row);
+    }
+}
+
+// The same along every column: all columns advance together, row by row, so that memory is read
+// in order; each column sees the same sums in the same order as a pass of its own. The rows already
+// blurred are kept as they were for as long as the sums still need them (r + 1 rows).
+void BlurColumns(std::vector<float>& v, int w, int h, int r) {
+    const size_t width = size_t(w), keptRows = size_t(r) + 1;
+    std::vector<float> sum(width, 0.f), kept(keptRows * width);
+    float inv = 1.f / float(2 * r + 1);
+    for (int i = -r; i <= r; ++i)
+        for (size_t k = 0; k < width; ++k) sum[k] += ValueAt(&v[k], i, h, width);
+    for (int i = 0; i < h; ++i) {
+        float* row = &v[size_t(i) * width];
+        float* keep = &kept[size_t(i) % keptRows * width];
+        const float* leaving = i - r >= 0 ? &kept[size_t(i - r) % keptRows * width] : nullptr;
+        for (size_t k = 0; k < width; ++k) {
+            keep[k] = row[k];
+            row[k] = sum[k] * inv;
+            sum[k] += ValueAt(&v[k], i + r + 1, h, width) - (leaving ? leaving[k] : 0.f);
+        }
     }
 }
 
@@ -155,7 +177,7 @@ void PixelCanvas::ShadowUnder(const Image& caster, Vec2 offset, float blur, floa
         for (int x = 0; x < w; ++x)
             if (x - ox >= 0 && x - ox < w && y - oy >= 0 && y - oy < h) shadow[size_t(y) * w + x] = caster.rgba[(size_t(y - oy) * w + x - ox) * 4 + 3] / 255.f;
     int r = std::max(1, int(std::lround(blur / 1.7f)));
-    for (int pass = 0; pass < 3; ++pass) BoxBlur(shadow, w, h, r, true), BoxBlur(shadow, w, h, r, false);
+    for (int pass = 0; pass < 3; ++pass) BlurRows(shadow, w, h, r), BlurColumns(shadow, w, h, r);
     for (size_t i = 0; i < src.size(); ++i) {
         float sa = shadow[i] * opacity, da = src[i];
         if (sa <= 0) continue;

@@ -14,6 +14,7 @@
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
 #include "art/UiSpritePainter.h"
+#include "engine/Aside.h"
 
 namespace mr {
 
@@ -115,14 +116,10 @@ void SpriteLibrary::AddLoadingScreen() {
 }
 
 std::vector<ImagePtr> SpriteLibrary::DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters) {
-    std::vector<ImagePtr> images;
-#ifdef __EMSCRIPTEN__
-    for (const auto& paint : painters) images.push_back(paint());
-#else
     std::vector<std::future<ImagePtr>> drawing;
-    for (const auto& paint : painters) drawing.push_back(std::async(std::launch::async, paint));
+    for (const auto& paint : painters) drawing.push_back(RunAside(paint));
+    std::vector<ImagePtr> images;
     for (auto& d : drawing) images.push_back(d.get());
-#endif
     return images;
 }
 

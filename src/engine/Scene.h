@@ -56,6 +56,10 @@ public:
     PointerRouter& pointers() { return *pointerRouter; }
     // The animators on active objects, in attach order.
     const std::vector<Animator*>& animators() const { return activeAnimators.All(); }
+    // How many components one frame walks: the behaviours, shapes and animators on active objects.
+    size_t FrameWalkSize() const {
+        return activeBehaviours.All().size() + activeColliders.All().size() + activeAnimators.All().size();
+    }
 
     // Timed routines and delayed calls, owned by behaviours.
     long AddRoutine(Behaviour* owner, Routine::Handle handle);

@@ -1,8 +1,10 @@
 #pragma once
 // A grid of tiles. Cell (x, y) is the unit square centred on the map's world
 // point (x, y); world to cell rounds to the nearest whole number, halves upward.
-#include <map>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -24,6 +26,9 @@ public:
     SortingLayer sortingLayer = SortingLayer::Road;   // drawing order
     Color color = Color::White();                     // multiplies every tile
 
+    // The occupied cells in order (z, then y, then x), each with its tile.
+    class CellRange;
+
     // The smallest box holding every cell ever given a tile (it does not shrink when cleared).
     BoundsInt cellBounds() const;
     bool HasTile(Vec3Int cell) const;
@@ -39,18 +44,56 @@ public:
     Vec3 CellToWorld(Vec3Int cell) const;
     Vec3Int WorldToCell(Vec3 world) const;
     // Number of cells holding a tile.
-    size_t TileCount() const { return cells.size(); }
+    size_t TileCount() const { return entries.size(); }
     // Every occupied cell (ordered z, y, x).
-    const std::map<Vec3Int, TilePtr>& Cells() const { return cells; }
+    CellRange Cells() const;
     // A stamp taken anew on every change, unique across maps, so the painter can rebuild its mesh.
     unsigned long version() const { return changeCount; }
 
 private:
-    std::map<Vec3Int, TilePtr> cells;
-    std::map<Vec3Int, int> flags;
+    // An occupied cell: a few bytes each, as a level keeps some thousand of them for as long as it is built.
+    struct Entry {
+        Vec3Int cell;
+        uint16_t tile = 0;   // place in `tiles`
+        int flags = 0;
+    };
+    // The first entry at or after a cell.
+    std::vector<Entry>::const_iterator Seek(Vec3Int cell) const;
+    std::vector<Entry>::iterator Seek(Vec3Int cell);
+    // The place of a tile in `tiles`, added when new.
+    uint16_t PlaceOf(TilePtr tile);
+
+    std::vector<Entry> entries;   // sorted by cell
+    std::vector<TilePtr> tiles;   // every tile the map has held
     bool hasBounds = false;
     Vec3Int lo, hi;   // inclusive
     unsigned long changeCount = 0;
 };
+
+class Tilemap::CellRange {
+public:
+    class Iterator {
+    public:
+        Iterator(const Tilemap& map, std::vector<Entry>::const_iterator at) : map(&map), at(at) {}
+        std::pair<Vec3Int, const TilePtr&> operator*() const { return {at->cell, map->tiles[at->tile]}; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Iterator& o) const { return at == o.at; }
+
+    private:
+        const Tilemap* map;
+        std::vector<Entry>::const_iterator at;
+    };
+    explicit CellRange(const Tilemap& map) : map(map) {}
+    Iterator begin() const { return {map, map.entries.begin()}; }
+    Iterator end() const { return {map, map.entries.end()}; }
+
+private:
+    const Tilemap& map;
+};
+
+inline Tilemap::CellRange Tilemap::Cells() const { return CellRange(*this); }
 
 }  // namespace mr

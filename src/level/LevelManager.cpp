@@ -298,13 +298,9 @@ void LevelManager::GenerateWallProps() {
     const std::vector<TilePtr>& set = chapter->propsTiles;
     Vec3 block = levelHelper ? levelHelper->blockTile : Vec3{};
     bool hasBlock = levelHelper != nullptr;
-    // Walks the occupied wall cells alongside the bounds (both in the same order) to test for a tile.
-    const auto& wallCells = WallTilemap->Cells();
-    auto next = wallCells.begin();
     ForEachCell(bounds, [&](Vec3Int cell) {
         int o = Random::Range(0, chapter->randomCount);
-        while (next != wallCells.end() && next->first < cell) ++next;
-        if (next == wallCells.end() || !(next->first == cell)) return;
+        if (!WallTilemap->HasTile(cell)) return;
         if (o == 0 || (hasBlock && AsVector(cell) == block) || set.empty()) return;
         propsMap->SetTile(cell, set[size_t(Random::Range(0, int(set.size())))]);
     });

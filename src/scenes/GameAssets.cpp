@@ -1,5 +1,7 @@
 #include "scenes/GameAssets.h"
 
+#include "engine/Aside.h"
+
 namespace mr {
 
 SpriteLibrary& GameAssets::SpriteStore() {
@@ -20,6 +22,10 @@ const SpriteLibrary& GameAssets::Sprites() {
 const SpriteLibrary& GameAssets::LoadingSprites() {
     SpriteStore().DrawPart(0);
     return SpriteStore();
+}
+
+std::future<void> GameAssets::DrawLoadingSpritesAside() {
+    return RunAside([] { SpriteStore().DrawPart(0); });
 }
 
 const SoundLibrary& GameAssets::Sounds() {

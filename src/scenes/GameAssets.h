@@ -3,6 +3,7 @@
 // scene, the level loader). The loading scene's own sprites are drawn first; the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
+#include <future>
 #include <vector>
 
 #include "art/SoundLibrary.h"
@@ -17,6 +18,9 @@ public:
     static const SpriteLibrary& Sprites();
     // The sprites the loading scene shows (the rest may not be drawn yet).
     static const SpriteLibrary& LoadingSprites();
+    // Draws the loading scene's sprites on a worker thread (in the browser, when the future is
+    // waited for), so that the window opens meanwhile; touch no art until the future is ready.
+    static std::future<void> DrawLoadingSpritesAside();
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
     // One scene build step for each part of the art and sounds not made yet, in order.

@@ -1,5 +1,7 @@
-// Tilemaps: cells centred on whole world points, rounding halves upward, bounds that never shrink, flags.
+// Tilemaps: cells centred on whole world points, rounding halves upward, bounds that never shrink, flags,
+// the walk over the occupied cells in order.
 #include <memory>
+#include <string>
 
 #include "SceneTest.h"
 #include "engine/Tilemap.h"
@@ -90,6 +92,20 @@ TEST_F(TilemapTest, ACellTakesItsTilesFlagsAndKeepsFlagsOnlyWhileItHoldsATile) {
     EXPECT_EQ(map.GetTileFlags({0, 0, 0}), 0);
     map.SetTile({0, 0, 0}, MakeTile("road", 0));
     EXPECT_EQ(map.GetTileFlags({0, 0, 0}), 0) << "a cleared cell forgets its flags";
+}
+
+TEST_F(TilemapTest, CellsAreWalkedByLayerThenRowThenColumnWhateverOrderTheyWereSetIn) {
+    TilePtr road = MakeTile("road"), wall = MakeTile("wall", 2);
+    const Vec3Int cells[] = {{3, 1, 0}, {-1, 2, 0}, {0, 0, 1}, {2, 1, 0}, {5, -3, 0}, {0, 1, 0}, {4, 2, 0}};
+    for (Vec3Int c : cells) map.SetTile(c, road);
+    map.SetTile({2, 1, 0}, wall);      // replaced: keeps its place and the road's flags
+    map.SetTile({4, 2, 0}, nullptr);   // cleared: gone from the walk
+    std::string walk;
+    for (const auto& [cell, tile] : map.Cells())
+        walk += std::to_string(cell.x) + "," + std::to_string(cell.y) + "," + std::to_string(cell.z) + ":" + tile->name + " ";
+    EXPECT_EQ(walk, "5,-3,0:road 0,1,0:road 2,1,0:wall 3,1,0:road -1,2,0:road 0,0,1:road ");
+    EXPECT_EQ(map.TileCount(), 6u);
+    EXPECT_EQ(map.GetTileFlags({2, 1, 0}), 0) << "a replaced tile leaves the cell's flags";
 }
 
 }  // namespace

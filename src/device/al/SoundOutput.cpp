@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/Aside.h"
 #include "engine/AudioMixer.h"
 #include "engine/GameObject.h"
 
@@ -27,7 +28,17 @@ bool SoundOutput::Open() {
     return true;
 }
 
+void SoundOutput::OpenAside() {
+    if (context || opening.valid()) return;
+    opening = RunAside([this] { return Open(); });
+}
+
+void SoundOutput::AwaitOpen() {
+    if (opening.valid()) opening.get();
+}
+
 void SoundOutput::Close() {
+    AwaitOpen();
     if (!context) return;
     for (auto& [source, voice] : voices) StopVoice(voice);
     voices.clear();
@@ -86,6 +97,7 @@ void SoundOutput::PlayOneShot(const AudioSource::OneShot& shot) {
 }
 
 void SoundOutput::Update() {
+    AwaitOpen();
     if (!context) {
         AudioSource::DrainOneShots();
         return;

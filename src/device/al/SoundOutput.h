@@ -2,6 +2,7 @@
 // Makes the audio model heard through OpenAL: an AL source for each playing
 // audio source, a small pool for one-shots, clips uploaded once as buffers.
 // With no sound device it stays silent and says so once.
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ public:
 
     // Opens the default device; false (after one line on standard error) when there is none.
     bool Open();
+    // Opens the default device on a worker thread (in the browser, at the first Update), so that the
+    // window opens meanwhile; Update and Close wait for it.
+    void OpenAside();
     bool open() const { return context != nullptr; }
     // After a frame: starts, restarts, adjusts and stops AL sources to match the audio model.
     void Update();
@@ -50,6 +54,8 @@ private:
     void PlayOneShot(const AudioSource::OneShot& shot);
     // Stops and frees a voice's AL source.
     void StopVoice(Voice& voice);
+    // Waits for an opening begun by OpenAside.
+    void AwaitOpen();
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -57,6 +63,7 @@ private:
     std::map<const AudioClip*, Buffer> buffers;
     std::vector<ALuint> oneShots;
     size_t nextOneShot = 0;
+    std::future<bool> opening;   // the device opened aside, until it is first needed
 };
 
 }  // namespace mr

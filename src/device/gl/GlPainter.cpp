@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "device/gl/Shaders.h"
+#include "engine/Aside.h"
 
 #ifndef MAZERALLY_FONT
 #define MAZERALLY_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -20,22 +21,46 @@ std::string GlPainter::FontPath(bool isBold) {
     return isBold ? MAZERALLY_FONT_BOLD : MAZERALLY_FONT;
 }
 
-bool GlPainter::Start() {
-    if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
-    if (!plain.Build(shaders::kVertex, shaders::kPlain, "plain")) return false;
-    if (!picture.Build(shaders::kVertex, shaders::kPicture, "picture")) return false;
-    if (!dissolve.Build(shaders::kVertex, shaders::kDissolve, "dissolve")) return false;
+void GlPainter::LoadFontsAside() {
+    if (fontsLoading.valid()) return;
+    fontsLoading = RunAside([this] { return LoadFonts(); });
+}
+
+std::string GlPainter::LoadFonts() {
+    std::string complaints;
     for (bool isBold : {false, true})
         if (!(isBold ? bold : regular).Load(FontPath(isBold)))
-            std::cerr << "mazerally: cannot read the font " << FontPath(isBold) << "; texts are not drawn\n";
+            complaints += "mazerally: cannot read the font " + FontPath(isBold) + "; texts are not drawn\n";
+    return complaints;
+}
+
+void GlPainter::AwaitFonts() {
+    if (!fontsLoading.valid()) return;
+    std::cerr << fontsLoading.get();
     // The fonts take the first page's top shelf, the taller first, so that texts share a page with pictures.
     bool boldFirst = bold.usedRows() > regular.usedRows();
     for (GlyphAtlas* font : {boldFirst ? &bold : &regular, boldFirst ? &regular : &bold})
         if (font->loaded()) atlas.Find(*font);
+}
+
+bool GlPainter::Start() {
+    LoadFontsAside();
+    if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
+    // Plain quads, opaque tiles and dissolving items may wait: those programs are built after the first
+    // frame (or at their first use).
+    plain.BuildOnFirstUse(shaders::kVertex, shaders::kPlain, "plain");
+    picture.BuildOnFirstUse(shaders::kVertex, shaders::kPicture, "picture");
+    dissolve.BuildOnFirstUse(shaders::kVertex, shaders::kDissolve, "dissolve");
     return true;
 }
 
 void GlPainter::Paint(const DrawList& list) {
+    AwaitFonts();
+    if (framesPainted > 0) {   // the first frame is on screen by now
+        plain.BuildPending();
+        picture.BuildPending();
+        dissolve.BuildPending();
+    }
     batch.drawCalls = 0;
     batch.SetState({});
     glViewport(0, 0, list.width, list.height);
@@ -46,8 +71,8 @@ void GlPainter::Paint(const DrawList& list) {
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.width > 0 && list.height > 0) {
-        PaintContext context{batch,   textures, atlas,      sprite,     plain, picture, dissolve, regular,
-                             bold,    list.width, list.height};
+        PaintContext context{batch,   textures, atlas, sprite,     plain,      picture,
+                             dissolve, regular, bold, list.width, list.height};
         context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
         context.reference = referencePath;
         float view[4] = {1, 1, 0, 0};

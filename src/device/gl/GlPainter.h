@@ -3,6 +3,7 @@
 // commands through the camera's view, then its interface commands in pixels,
 // with premultiplied-alpha blending; pictures and glyphs come from one atlas,
 // so that a frame is a handful of draw calls.
+#include <future>
 #include <string>
 
 #include "device/gl/GlyphAtlas.h"
@@ -18,7 +19,11 @@ namespace mr {
 
 class GlPainter : public Painter {
 public:
-    // Builds the programs and loads the fonts; needs a current GL context. False when GL refuses.
+    // Starts reading and baking the fonts on a worker thread; needs no GL context, so it can run
+    // while the window opens. The first Paint waits for them.
+    void LoadFontsAside();
+    // Builds the sprite program (the dissolve program comes after the first frame) and starts the
+    // fonts loading aside unless they are already; needs a current GL context. False when GL refuses.
     bool Start();
     // Paints one frame's list into the framebuffer of the list's size.
     void Paint(const DrawList& list) override;
@@ -32,6 +37,11 @@ public:
     bool referencePath = false;
 
 private:
+    // Reads and bakes both fonts (no GL); the lines to print for those that cannot be read.
+    std::string LoadFonts();
+    // Waits for the fonts loading aside, reports those that cannot be read and puts the others in the atlas.
+    void AwaitFonts();
+
     ShaderProgram sprite;
     ShaderProgram plain;
     ShaderProgram picture;
@@ -44,6 +54,7 @@ private:
     WorldPainter world;
     UiPainter ui;
     long framesPainted = 0;
+    std::future<std::string> fontsLoading;   // the fonts read and baked aside, until the first Paint
 };
 
 }  // namespace mr

@@ -75,6 +75,9 @@ bool GlyphAtlas::Load(const std::string& path) {
                           x1 / float(atlasWidth), y1 / float(atlasHeight), c.xadvance};
             usedHeight = std::max(usedHeight, std::min(c.y1 + 1 + kPadding, atlasHeight));
         }
+    // Only the rows that hold glyphs are kept.
+    coverage.resize(size_t(atlasWidth) * usedHeight);
+    coverage.shrink_to_fit();
     return !glyphs.empty();
 }
 
@@ -93,7 +96,8 @@ float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
 
 GLuint GlyphAtlas::Texture() {
     if (texture || coverage.empty()) return texture;
-    std::vector<unsigned char> la(coverage.size() * 2);
+    // The fast path reads the glyphs from the painter's atlas; this texture is the reference path's.
+    std::vector<unsigned char> la(size_t(atlasWidth) * atlasHeight * 2, 0);
     for (size_t i = 0; i < coverage.size(); ++i) la[2 * i] = la[2 * i + 1] = coverage[i];
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

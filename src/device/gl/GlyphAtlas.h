@@ -34,8 +34,8 @@ public:
     float Kerning(uint32_t left, uint32_t right) const;
     // The texture (luminance-alpha, premultiplied white), uploaded on first use.
     GLuint Texture();
-    // The glyphs' coverage, one byte per texel, rows from the top: width() x height(), of which the rows
-    // from usedRows() down are empty.
+    // The glyphs' coverage, one byte a texel, rows from the top: width() x usedRows() of the texture's
+    // width() x height() (the rows below are empty).
     const std::vector<unsigned char>& Coverage() const { return coverage; }
     int width() const { return atlasWidth; }
     int height() const { return atlasHeight; }
@@ -51,7 +51,7 @@ private:
     std::vector<unsigned char> fontData;
     std::vector<unsigned char> info;   // stbtt_fontinfo storage
     std::unordered_map<uint32_t, Glyph> glyphs;
-    std::vector<unsigned char> coverage;
+    std::vector<unsigned char> coverage;   // one byte a texel, the rows that hold glyphs
     int atlasWidth = 0, atlasHeight = 0;
     int usedHeight = 0;   // rows from the top that hold glyphs
     GLuint texture = 0;

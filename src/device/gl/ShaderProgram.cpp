@@ -28,27 +28,43 @@ ShaderProgram::~ShaderProgram() {
     if (program) glDeleteProgram(program);
 }
 
+void ShaderProgram::BuildOnFirstUse(const char* vertexSource, const char* fragmentSource, const std::string& label) {
+    pendingVertex = vertexSource;
+    pendingFragment = fragmentSource;
+    pendingLabel = label;
+}
+
+void ShaderProgram::BuildPending() const {
+    if (!pendingVertex) return;
+    program = Link(pendingVertex, pendingFragment, pendingLabel);
+    pendingVertex = pendingFragment = nullptr;
+}
+
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& label) {
+    pendingVertex = pendingFragment = nullptr;
+    program = Link(vertexSource, fragmentSource, label);
+    return program != 0;
+}
+
+GLuint ShaderProgram::Link(const char* vertexSource, const char* fragmentSource, const std::string& label) {
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, label);
     GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, label);
-    if (!vs || !fs) return false;
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glBindAttribLocation(program, kPosition, "aPosition");
-    glBindAttribLocation(program, kTexCoord, "aTexCoord");
-    glBindAttribLocation(program, kColor, "aColor");
-    glLinkProgram(program);
+    if (!vs || !fs) return 0;
+    GLuint linked = glCreateProgram();
+    glAttachShader(linked, vs);
+    glAttachShader(linked, fs);
+    glBindAttribLocation(linked, kPosition, "aPosition");
+    glBindAttribLocation(linked, kTexCoord, "aTexCoord");
+    glBindAttribLocation(linked, kColor, "aColor");
+    glLinkProgram(linked);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        std::cerr << "mazerally: shader '" << label << "' does not link\n";
-        glDeleteProgram(program);
-        program = 0;
-    }
-    return ok != 0;
+    glGetProgramiv(linked, GL_LINK_STATUS, &ok);
+    if (ok) return linked;
+    std::cerr << "mazerally: shader '" << label << "' does not link\n";
+    glDeleteProgram(linked);
+    return 0;
 }
 
 }  // namespace mr

@@ -15,10 +15,15 @@ public:
 
     // Compiles and links; false (with the log on standard error) when the driver refuses.
     bool Build(const char* vertexSource, const char* fragmentSource, const std::string& label);
+    // Keeps the sources (string literals) to compile and link when the program is first used or
+    // built ahead with BuildPending.
+    void BuildOnFirstUse(const char* vertexSource, const char* fragmentSource, const std::string& label);
+    // Builds a program kept for its first use now.
+    void BuildPending() const;
     // Makes it the program in use.
-    void Use() const { glUseProgram(program); }
+    void Use() const { glUseProgram(Id()); }
     // Location of a uniform (-1 when the program has none of that name).
-    GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(Id(), name); }
     // Built and linked.
     bool valid() const { return program != 0; }
 
@@ -28,7 +33,18 @@ public:
     static constexpr GLuint kColor = 2;      // vec4 premultiplied colour
 
 private:
-    GLuint program = 0;
+    // Compiles and links a program; 0 (with the log on standard error) when the driver refuses.
+    static GLuint Link(const char* vertexSource, const char* fragmentSource, const std::string& label);
+    GLuint Id() const {
+        BuildPending();
+        return program;
+    }
+
+    mutable GLuint program = 0;
+    // Sources kept for the first use (null when there is nothing to build).
+    mutable const char* pendingVertex = nullptr;
+    mutable const char* pendingFragment = nullptr;
+    std::string pendingLabel;
 };
 
 }  // namespace mr

@@ -1,5 +1,6 @@
 #include "device/glfw/Window.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #define GLFW_INCLUDE_ES2
@@ -11,6 +12,13 @@
 namespace mr {
 
 Window::~Window() { Close(); }
+
+void Window::PrepareProcess() {
+#ifndef __EMSCRIPTEN__
+    // The game takes no typed text, so Xlib need not read the compose table (a large file) at start.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
+}
 
 bool Window::Open(int width, int height, const std::string& title, bool vsync) {
     if (!glfwInit()) {

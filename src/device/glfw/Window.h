@@ -14,6 +14,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Sets what the process's environment should say before a window opens; call it before any thread
+    // that reads the environment starts.
+    static void PrepareProcess();
     // Opens the window and makes its context current; false (with a message) when there is no display or GL.
     bool Open(int width, int height, const std::string& title, bool vsync = true);
     // Closes the window and lets go of GLFW.

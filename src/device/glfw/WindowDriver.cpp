@@ -29,10 +29,13 @@ WindowDriver::~WindowDriver() {
 }
 
 bool WindowDriver::Start() {
+    Window::PrepareProcess();
+    // The fonts and the sound device need no window: they are made ready while it opens.
+    glPainter.LoadFontsAside();
+    if (options.sound) sound.OpenAside();
     if (!window.Open(options.width, options.height, "Maze Rally")) return false;
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
-    if (options.sound) sound.Open();
 #ifdef __EMSCRIPTEN__
     page = std::make_unique<BrowserPage>(window);
 #endif
@@ -99,6 +102,7 @@ bool WindowDriver::Frame() {
         options.screenshot.clear();
     }
     window.SwapBuffers();
+    if (frameCount == 1) Trace::Emit("first_frame");   // on screen: start-up ends here
     return !last;
 }
 
@@ -131,12 +135,14 @@ int WindowDriver::Run(const RunOptions& options) {
     // The browser calls the frames; the driver lives as long as the page.
     auto* driver = new WindowDriver(options);
     if (!driver->Start()) return 1;
+    if (options.openScene && !options.openScene()) return 2;
     emscripten_set_main_loop_arg(BrowserFrame, driver, 0, 1);
     return 0;
 #else
-    if (options.frames == 0) return 0;
+    if (options.frames == 0) return options.openScene && !options.openScene() ? 2 : 0;
     WindowDriver driver(options);
     if (!driver.Start()) return 1;
+    if (options.openScene && !options.openScene()) return 2;
     while (driver.Frame()) {
     }
     return driver.Finish();

@@ -9,6 +9,7 @@
 #include "engine/DrawListBuilder.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/Trace.h"
 
 namespace mr {
 
@@ -28,6 +29,7 @@ int HeadlessDriver::Run(const RunOptions& options) {
         SceneManager::Step(options.dt);
         if (Scene* scene = SceneManager::active()) painter.Paint(drawing.Build(*scene, Screen::width, Screen::height));
         AudioSource::DrainOneShots();   // nothing hears them
+        if (i == 0) Trace::Emit("first_frame");   // start-up ends here
     }
     return 0;
 }

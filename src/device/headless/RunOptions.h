@@ -1,6 +1,7 @@
 #pragma once
 // How a run of the game goes: frame time, length, size, scripted input and
 // the screenshot at the end. Shared by the window and the headless drivers.
+#include <functional>
 #include <string>
 
 namespace mr {
@@ -15,6 +16,7 @@ struct RunOptions {
     std::string screenshot;           // PNG of the last drawn frame when the run stops
     ScriptPlayer* script = nullptr;   // scripted input, or nullptr
     bool sound = true;                // window runs: open a sound device
+    std::function<bool()> openScene;  // window runs: opens the first scene once the window is up; false stops
 };
 
 }  // namespace mr
