@@ -21,16 +21,19 @@ void main() {
 }
 )";
 
-// A premultiplied texture times a premultiplied colour. Texture coordinates in high precision where there
-// is one: a picture in a large atlas page needs more than medium precision's ten bits.
-inline constexpr const char* kSprite = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 vTexCoord;
-#else
-varying vec2 vTexCoord;
-#endif
+// The head of a stage that reads a texture: texture coordinates in high precision where there is one, as a
+// picture in a large atlas page needs more than medium precision's ten bits.
+#define MAZERALLY_TEXTURE_STAGE_HEAD      \
+    "precision mediump float;\n"          \
+    "uniform sampler2D uTexture;\n"       \
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\n" \
+    "varying highp vec2 vTexCoord;\n"     \
+    "#else\n"                             \
+    "varying vec2 vTexCoord;\n"           \
+    "#endif\n"
+
+// A premultiplied texture times a premultiplied colour.
+inline constexpr const char* kSprite = MAZERALLY_TEXTURE_STAGE_HEAD R"(
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
@@ -47,14 +50,7 @@ void main() {
 )";
 
 // A premultiplied texture as it is, for opaque tiles in plain white (the sprite stage without its product).
-inline constexpr const char* kPicture = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-varying highp vec2 vTexCoord;
-#else
-varying vec2 vTexCoord;
-#endif
+inline constexpr const char* kPicture = MAZERALLY_TEXTURE_STAGE_HEAD R"(
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord);
 }
