@@ -65,6 +65,11 @@ protected:
         reference = new GlPainter;
         ready = fast->Start() && reference->Start();
         reference->referencePath = true;
+        // The first frame is painted without the atlas: it opens from the second frame on.
+        DrawList empty;
+        window->FramebufferSize(empty.width, empty.height);
+        fast->Paint(empty);
+        reference->Paint(empty);
     }
     static void TearDownTestSuite() {
         delete fast;

@@ -35,8 +35,12 @@ std::string GlPainter::LoadFonts() {
 }
 
 void GlPainter::AwaitFonts() {
-    if (!fontsLoading.valid()) return;
-    std::cerr << fontsLoading.get();
+    if (fontsLoading.valid()) std::cerr << fontsLoading.get();
+}
+
+void GlPainter::OpenAtlas() {
+    if (atlasReady) return;
+    atlasReady = true;
     // The fonts take the first page's top shelf, the taller first, so that texts share a page with pictures.
     bool boldFirst = bold.usedRows() > regular.usedRows();
     for (GlyphAtlas* font : {boldFirst ? &bold : &regular, boldFirst ? &regular : &bold})
@@ -60,6 +64,7 @@ void GlPainter::Paint(const DrawList& list) {
         plain.BuildPending();
         picture.BuildPending();
         dissolve.BuildPending();
+        OpenAtlas();
     }
     batch.drawCalls = 0;
     batch.SetState({});
@@ -75,6 +80,7 @@ void GlPainter::Paint(const DrawList& list) {
                              dissolve, regular, bold, list.width, list.height};
         context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
         context.reference = referencePath;
+        context.atlasReady = atlasReady;
         float view[4] = {1, 1, 0, 0};
         if (list.hasCamera) WorldPainter::ViewOf(list.view, view);
         world.BeginFrame();

@@ -39,8 +39,10 @@ public:
 private:
     // Reads and bakes both fonts (no GL); the lines to print for those that cannot be read.
     std::string LoadFonts();
-    // Waits for the fonts loading aside, reports those that cannot be read and puts the others in the atlas.
+    // Waits for the fonts loading aside and reports those that cannot be read.
     void AwaitFonts();
+    // Starts using the atlas (after the first frame), the fonts' glyphs first.
+    void OpenAtlas();
 
     ShaderProgram sprite;
     ShaderProgram plain;
@@ -54,6 +56,7 @@ private:
     WorldPainter world;
     UiPainter ui;
     long framesPainted = 0;
+    bool atlasReady = false;   // pictures and glyphs come from the atlas (from the second frame on)
     std::future<std::string> fontsLoading;   // the fonts read and baked aside, until the first Paint
 };
 

@@ -75,7 +75,10 @@ bool GlyphAtlas::Load(const std::string& path) {
                           x1 / float(atlasWidth), y1 / float(atlasHeight), c.xadvance};
             usedHeight = std::max(usedHeight, std::min(c.y1 + 1 + kPadding, atlasHeight));
         }
-    // Only the rows that hold glyphs are kept.
+    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload; the
+    // atlas keeps the rows that hold glyphs.
+    pixels.resize(coverage.size() * 2);
+    for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
     coverage.resize(size_t(atlasWidth) * usedHeight);
     coverage.shrink_to_fit();
     return !glyphs.empty();
@@ -95,19 +98,18 @@ float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
 }
 
 GLuint GlyphAtlas::Texture() {
-    if (texture || coverage.empty()) return texture;
-    // The fast path reads the glyphs from the painter's atlas; this texture is the reference path's.
-    std::vector<unsigned char> la(size_t(atlasWidth) * atlasHeight * 2, 0);
-    for (size_t i = 0; i < coverage.size(); ++i) la[2 * i] = la[2 * i + 1] = coverage[i];
+    if (texture || pixels.empty()) return texture;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, atlasWidth, atlasHeight, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, la.data());
+                 GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pixels.clear();
+    pixels.shrink_to_fit();
     return texture;
 }
 

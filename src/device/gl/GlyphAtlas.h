@@ -51,6 +51,7 @@ private:
     std::vector<unsigned char> fontData;
     std::vector<unsigned char> info;   // stbtt_fontinfo storage
     std::unordered_map<uint32_t, Glyph> glyphs;
+    std::vector<unsigned char> pixels;     // luminance-alpha texture pixels until uploaded
     std::vector<unsigned char> coverage;   // one byte a texel, the rows that hold glyphs
     int atlasWidth = 0, atlasHeight = 0;
     int usedHeight = 0;   // rows from the top that hold glyphs

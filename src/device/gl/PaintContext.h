@@ -25,17 +25,22 @@ struct PaintContext {
     // The reference path, how frames were painted before the fast paths: every world picture mipmapped and
     // blended, every picture and font in a texture of its own, every quad whole.
     bool reference = false;
+    // The atlas is in use (from the second frame on: making its first page takes longer than the rest of
+    // a frame, and the first frame should be on the screen soon).
+    bool atlasReady = false;
 
+    // Whether pictures come from the atlas.
+    bool UseAtlas() const { return !reference && atlasReady; }
     // A picture's region: in the atlas on the fast path unless mipmapped (or when it finds no room there),
     // else in a texture of its own.
     TextureRegion Picture(const ImagePtr& image, bool mipmapped) {
-        if (!reference && !mipmapped)
+        if (UseAtlas() && !mipmapped)
             if (auto region = atlas.Find(image)) return *region;
         return textures.Region(image, mipmapped);
     }
     // A white region for plain colours.
     TextureRegion Plain() {
-        if (!reference)
+        if (UseAtlas())
             if (auto region = atlas.White()) return *region;
         return textures.White();
     }

@@ -43,11 +43,11 @@ std::optional<TextureAtlas::Block> TextureAtlas::Allocate(int w, int h) {
 void TextureAtlas::Write(const Block& block, int w, int h, const uint8_t* rgba, int border) {
     std::vector<uint8_t> texels(size_t(block.width) * block.height * 4);
     for (int y = 0; y < block.height; ++y) {
-        int sy = std::clamp(y - border, 0, h - 1);
-        for (int x = 0; x < block.width; ++x) {
-            int sx = std::clamp(x - border, 0, w - 1);
-            std::copy_n(rgba + (size_t(sy) * w + sx) * 4, 4, &texels[(size_t(y) * block.width + x) * 4]);
-        }
+        const uint8_t* from = rgba + size_t(std::clamp(y - border, 0, h - 1)) * w * 4;
+        uint8_t* to = &texels[size_t(y) * block.width * 4];
+        std::copy_n(from, size_t(w) * 4, to + border * 4);
+        for (int x = 0; x < border; ++x) std::copy_n(from, 4, to + x * 4);
+        for (int x = border + w; x < block.width; ++x) std::copy_n(from + (w - 1) * 4, 4, to + x * 4);
     }
     glBindTexture(GL_TEXTURE_2D, pages[size_t(block.page)].texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

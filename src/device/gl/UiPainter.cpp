@@ -32,7 +32,7 @@ const std::vector<TextLayout::Line>& UiPainter::LinesOf(const UIText& text, cons
 }
 
 TextureRegion UiPainter::GlyphsOf(GlyphAtlas& font, PaintContext& context) {
-    if (!context.reference)
+    if (context.UseAtlas())
         if (auto region = context.atlas.Find(font)) return *region;
     TextureRegion whole;
     whole.texture = font.Texture();
