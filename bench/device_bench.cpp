@@ -1,7 +1,8 @@
 // The cost of drawn frames at 2160 x 1080 (Mesa's software renderer under
 // Xvfb) against a bare clear-and-swap frame measured in the same run: the
-// visual test scene, and level 41 in play (snow chapter, enemies, items, the
-// level screen's counters and joystick). Needs a display: run under xvfb-run.
+// visual test scene, level 41 in play (snow chapter, enemies, items, the
+// level screen's counters and joystick), and that level's ground alone.
+// Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -18,6 +19,7 @@
 #include "device/glfw/Window.h"
 #include "engine/DrawListBuilder.h"
 #include "engine/Scene.h"
+#include "engine/Tilemap.h"
 #include "engine/Screen.h"
 #include "scenes/VisualTestScene.h"
 
@@ -59,12 +61,21 @@ struct PaintBench {
         window.SwapBuffers();
         glFinish();
     }
-    // A drawn frame of a scene: its drawing list built and painted, then the swap.
-    void DrawnFrame(const mr::Scene& scene) {
-        painter.Paint(drawing.Build(scene, width, height));
+    // A drawn frame of a scene: its drawing list built and painted, then the swap. With `groundOnly`, only
+    // its opaque ground (the road and the walls) is painted.
+    void DrawnFrame(const mr::Scene& scene, bool groundOnly = false) {
+        const mr::DrawList& list = drawing.Build(scene, width, height);
+        if (groundOnly) {
+            ground = list;
+            std::erase_if(ground.commands, [](const mr::DrawCommand& c) {
+                return c.kind != mr::DrawCommand::Kind::Tilemap || c.tilemap->sortingLayer == mr::SortingLayer::Props;
+            });
+        }
+        painter.Paint(groundOnly ? ground : list);
         window.SwapBuffers();
         glFinish();
     }
+    mr::DrawList ground;   // the ground's part of a drawing list
     static PaintBench& Get() {
         static PaintBench bench;
         return bench;
@@ -87,7 +98,7 @@ double ProcessSeconds() {
 
 // Bare and drawn frames interleaved in one run; `ratio` is a drawn frame's cost over a bare one's.
 // Argument 1: the painter's reference path (how frames were painted before its fast paths), to compare.
-double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene) {
+double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool groundOnly = false) {
     PaintBench& b = PaintBench::Get();
     b.painter.referencePath = state.range(0) == 1;
     using Clock = std::chrono::steady_clock;
@@ -98,7 +109,7 @@ double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene) {
         b.BareFrame();
         auto t1 = Clock::now();
         double c1 = ProcessSeconds();
-        b.DrawnFrame(scene);
+        b.DrawnFrame(scene, groundOnly);
         auto t2 = Clock::now();
         double c2 = ProcessSeconds();
         bare += std::chrono::duration<double>(t1 - t0).count();
@@ -142,6 +153,14 @@ void BM_LevelFrameToBare(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "reference path" : verdict);
 }
 BENCHMARK(BM_LevelFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The floor under a level frame: level 41's opaque ground alone (the road and the walls, a screen of
+// textured tiles that every level frame paints) against bare frames.
+void BM_LevelGroundToBare(benchmark::State& state) {
+    if (!Ready(state)) return;
+    MeasureAgainstBare(state, Level().scene, true);
+}
+BENCHMARK(BM_LevelGroundToBare)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
