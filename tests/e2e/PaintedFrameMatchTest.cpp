@@ -5,8 +5,9 @@
 // a texture of its own, every quad whole), for level 41 in play and the visual
 // test scene, at the bench size and at a size where the world shrinks; the
 // level frame at the bench size is a handful of draw calls. Pictures in the
-// atlas that change are painted anew, and pictures that find no room there
-// still show. Needs a display; without one each test runs itself again under Xvfb.
+// atlas that change are painted anew, pictures that find no room there still
+// show, and a painter switched back to the reference path paints it as before.
+// Needs a display; without one each test runs itself again under Xvfb.
 #include <gtest/gtest.h>
 
 #include <GLES2/gl2.h>
@@ -175,6 +176,25 @@ std::array<uint8_t, 3> PixelAt(int x, int y) {
 }
 
 using AtlasPictures = PaintWindow;
+
+TEST_F(AtlasPictures, LeaveTheReferencePathAsItWasWhenAPainterSwitchesBack) {
+    if (RanUnderXvfb()) return;
+    ASSERT_TRUE(ready) << "no window with OpenGL ES 2";
+    int w = 0, h = 0;
+    window->FramebufferSize(w, h);
+    Screen::width = w;
+    Screen::height = h;
+    Scene visual(VisualTestScene::kName);
+    VisualTestScene::Build(visual);
+    visual.Begin();
+    DrawListBuilder builder;
+    const DrawList& list = builder.Build(visual, w, h);
+    fast->Paint(list);   // on the fast path, the glyphs come from the atlas
+    fast->referencePath = true;
+    std::vector<unsigned char> switched = Painted(*fast, list);
+    fast->referencePath = false;
+    EXPECT_TRUE(switched == Painted(*reference, list)) << "texts and pictures as the reference painter has them";
+}
 
 TEST_F(AtlasPictures, ThatChangeArePaintedAnew) {
     if (RanUnderXvfb()) return;

@@ -44,7 +44,7 @@ void GlPainter::OpenAtlas() {
     // The fonts take the first page's top shelf, the taller first, so that texts share a page with pictures.
     bool boldFirst = bold.usedRows() > regular.usedRows();
     for (GlyphAtlas* font : {boldFirst ? &bold : &regular, boldFirst ? &regular : &bold})
-        if (font->loaded()) atlas.Find(*font);
+        if (font->loaded() && atlas.Find(*font)) font->DropTexture();
 }
 
 bool GlPainter::Start() {
@@ -64,7 +64,7 @@ void GlPainter::Paint(const DrawList& list) {
         plain.BuildPending();
         picture.BuildPending();
         dissolve.BuildPending();
-        OpenAtlas();
+        if (!referencePath) OpenAtlas();
     }
     batch.drawCalls = 0;
     batch.SetState({});

@@ -98,7 +98,11 @@ float GlyphAtlas::Kerning(uint32_t left, uint32_t right) const {
 }
 
 GLuint GlyphAtlas::Texture() {
-    if (texture || pixels.empty()) return texture;
+    if (texture || coverage.empty()) return texture;
+    if (pixels.empty()) {   // made again after the texture was let go
+        pixels.assign(size_t(atlasWidth) * atlasHeight * 2, 0);
+        for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
+    }
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -111,6 +115,13 @@ GLuint GlyphAtlas::Texture() {
     pixels.clear();
     pixels.shrink_to_fit();
     return texture;
+}
+
+void GlyphAtlas::DropTexture() {
+    if (texture) glDeleteTextures(1, &texture);
+    texture = 0;
+    pixels.clear();
+    pixels.shrink_to_fit();
 }
 
 }  // namespace mr

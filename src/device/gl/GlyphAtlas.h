@@ -34,6 +34,8 @@ public:
     float Kerning(uint32_t left, uint32_t right) const;
     // The texture (luminance-alpha, premultiplied white), uploaded on first use.
     GLuint Texture();
+    // Lets the texture go (the glyphs are drawn from elsewhere); Texture() makes it again when asked.
+    void DropTexture();
     // The glyphs' coverage, one byte a texel, rows from the top: width() x usedRows() of the texture's
     // width() x height() (the rows below are empty).
     const std::vector<unsigned char>& Coverage() const { return coverage; }

@@ -79,6 +79,7 @@ TextureRegion TextureCache::Region(const ImagePtr& image, bool mipmapped) {
         image->rgba.size() < size_t(image->width) * image->height * 4)
         return White();
     Entry& e = entries[{image.get(), mipmapped}];
+    e.used = true;
     bool same = !e.image.expired() && e.image.lock() == image;
     if (!same || e.version != image->version || !e.texture) {
         if (!e.texture) glGenTextures(1, &e.texture);
@@ -112,7 +113,9 @@ TextureRegion TextureCache::White() {
 
 void TextureCache::Sweep() {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (it->second.image.expired()) {
+        bool unused = !it->second.used;
+        it->second.used = false;
+        if (it->second.image.expired() || unused) {
             glDeleteTextures(1, &it->second.texture);
             it = entries.erase(it);
         } else {

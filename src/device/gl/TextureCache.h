@@ -1,6 +1,7 @@
 #pragma once
 // GL textures made from pictures, uploaded once per picture and version,
-// premultiplied; world pictures get mipmaps.
+// premultiplied; world pictures get mipmaps. Textures not asked for between
+// two sweeps are let go.
 #include <map>
 #include <memory>
 #include <utility>
@@ -25,7 +26,7 @@ public:
     TextureRegion Region(const ImagePtr& image, bool mipmapped);
     // A 1 × 1 white texture for plain colours, as a region.
     TextureRegion White();
-    // Deletes the textures of pictures that no longer exist.
+    // Deletes the textures of pictures that no longer exist or were not asked for since the last sweep.
     void Sweep();
 
     int uploads = 0;   // textures uploaded so far
@@ -36,6 +37,7 @@ private:
         uint32_t version = 0;         // the picture's version when uploaded
         GLuint texture = 0;
         PictureCoverage coverage;     // of the picture's pixels
+        bool used = true;             // asked for since the last sweep
     };
     // Uploads a picture into `texture`.
     static void Upload(const Image& image, GLuint texture, bool mipmapped);
