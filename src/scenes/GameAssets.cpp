@@ -1,5 +1,7 @@
 #include "scenes/GameAssets.h"
 
+#include "art/HintPainter.h"
+
 namespace mr {
 
 SpriteLibrary& GameAssets::SpriteStore() {
@@ -20,6 +22,12 @@ const SpriteLibrary& GameAssets::Sprites() {
 const SpriteLibrary& GameAssets::LoadingSprites() {
     SpriteStore().DrawPart(0);
     return SpriteStore();
+}
+
+ImagePtr GameAssets::HintPicture(const std::string& name) {
+    for (int n = 0; n < HintPainter::kCount; ++n)
+        if (name == SpriteLibrary::HintName(n)) SpriteStore().DrawPart(SpriteLibrary::HintPart(n));
+    return SpriteStore().Get(name);
 }
 
 const SoundLibrary& GameAssets::Sounds() {
