@@ -24,7 +24,13 @@ bool SoundOutput::Open() {
     }
     oneShots.resize(kOneShotVoices);
     alGenSources(kOneShotVoices, oneShots.data());
+    SetMuted(muted);
     return true;
+}
+
+void SoundOutput::SetMuted(bool m) {
+    muted = m;
+    if (context) alListenerf(AL_GAIN, muted ? 0.f : 1.f);
 }
 
 void SoundOutput::Close() {

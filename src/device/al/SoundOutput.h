@@ -25,6 +25,8 @@ public:
     bool open() const { return context != nullptr; }
     // After a frame: starts, restarts, adjusts and stops AL sources to match the audio model.
     void Update();
+    // Silences everything (or lets it be heard again), whether the device is open yet or not.
+    void SetMuted(bool muted);
     // Stops everything and closes the device.
     void Close();
 
@@ -57,6 +59,7 @@ private:
     std::map<const AudioClip*, Buffer> buffers;
     std::vector<ALuint> oneShots;
     size_t nextOneShot = 0;
+    bool muted = false;
 };
 
 }  // namespace mr

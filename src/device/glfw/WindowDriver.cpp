@@ -32,9 +32,8 @@ bool WindowDriver::Start() {
     if (!window.Open(options.width, options.height, "Maze Rally")) return false;
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
-    if (options.sound) sound.Open();
 #ifdef __EMSCRIPTEN__
-    page = std::make_unique<BrowserPage>(window);
+    page = std::make_unique<BrowserPage>(window, sound);
 #endif
     OfferDeviceHooks();
     return true;
@@ -59,6 +58,8 @@ void WindowDriver::Paint() {
 }
 
 bool WindowDriver::Frame() {
+    // The sound device opens once the first picture is out (in the browser it costs as much as that picture).
+    if (frameCount == 1 && options.sound) sound.Open();
 #ifdef __EMSCRIPTEN__
     page->BeforeFrame();
 #endif
