@@ -101,11 +101,12 @@ export class GamePage {
   // Trace events of one kind (optionally after index `from`).
   of(ev, from = 0) { return this.events.slice(from).filter((e) => e.ev === ev); }
 
-  // Waits until `test()` holds, polling; false when `ms` pass first.
+  // Waits until `test()` holds, polling; false when `ms` pass first. A test that throws (the page is between two
+  // documents, say) does not hold yet.
   async until(test, ms = 20000) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
-      if (await test()) return true;
+      if (await Promise.resolve().then(test).catch(() => false)) return true;
       await this.page.waitForTimeout(50);
     }
     return false;
