@@ -61,8 +61,11 @@ async function continueHints() {
     if (!(await hintOpen())) return;
     check(await game.until(() => shown('TutorialContinueButton'), 30000), 'a hint never offered to continue');
     await shot('phone-hint');
-    await game.tap('TutorialContinueButton');
-    check(await game.until(async () => !(await hintOpen()), 10000), 'a hint stayed open');
+    // Tapped again if the first tap came before the button took presses.
+    check(await game.until(async () => {
+      if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
+      return game.until(async () => !(await hintOpen()), 2000);
+    }, 20000), 'a hint stayed open');
   }
 }
 
