@@ -270,6 +270,7 @@ try {
       await game.drag(422, 300, 0, -160, 0, 10);
       check(await game.until(() => game.of('log', list).some((e) => e.text === 'scroll down'), 5000),
         'an upward swipe did not turn the level list to the next chapter');
+      await game.frames(40);   // the list slides over
       await shot('phone-chapter2');
       const back = game.events.length;
       await game.tap('LevelSelectBackButton');
