@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/AdScreen.h"
+#include "ads/ContinuePriceLabel.h"
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
 #include "level/LevelManager.h"
@@ -41,7 +42,7 @@ protected:
         AdService::SetCurrent(nullptr);
 
         GameObject& managers = scene.CreateObject("Managers");
-        managers.AddComponent<EventManager>();
+        managers.AddComponent<EventManager>().CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
         level = &managers.AddComponent<LevelManager>();
         game = &managers.AddComponent<GameManager>();
         custom = &managers.AddComponent<CustomizationManager>();
@@ -55,6 +56,8 @@ protected:
         service->forcedResult = ShowResult::Finished;
         ads = &adObject.AddComponent<AdManager>();
         ads->buyContinueGame = {100, 200, 300};
+        caption = &scene.CreateObject("ContinueCaption").AddComponent<UIText>();
+        caption->gameObject->AddComponent<ContinuePriceLabel>().caption = caption;
         scene.Begin();
         Step();
         wallet->maxLivesCount = 3;
@@ -63,6 +66,8 @@ protected:
         AdService::SetCurrent(nullptr);
         std::filesystem::remove_all(dir);
     }
+    // Records a tokens event: the balance and the price shown beside it.
+    void Tell(int tokens, int price) { told = {tokens, price}; }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Time::Advance(1.f / 60);
@@ -86,6 +91,8 @@ protected:
     DataManager* cars = nullptr;
     AdScreen* service = nullptr;
     AdManager* ads = nullptr;
+    UIText* caption = nullptr;          // the continue button's caption
+    std::pair<int, int> told{-1, -1};   // the last tokens event
 };
 
 TEST_F(AdManagerTest, FuelRewardAddsAThirdOfTheTankCappedAtTheTank) {
@@ -121,8 +128,10 @@ TEST_F(AdManagerTest, FullTankAndFullLivesRefuseTheirVideo) {
 TEST_F(AdManagerTest, ContinueForTokensWithExactlyThePrice) {
     wallet->tokensCount = 100;
     TimeOut();
+    told = {-1, -1};
     ads->BuyContinueGame();
     EXPECT_EQ(wallet->tokensCount, 0);
+    EXPECT_EQ(told, std::make_pair(0, 0)) << "the balance redrawn without a price";
     EXPECT_FLOAT_EQ(level->timeCount, 7);
     EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
     EXPECT_EQ(ads->countAd, 1);
@@ -143,6 +152,7 @@ TEST_F(AdManagerTest, FourthContinueIsRefusedUntilTheCounterIsReset) {
     wallet->tokensCount = 10000;
     for (int price : {100, 200, 300}) {
         TimeOut();
+        EXPECT_EQ(caption->text, "+7 s for " + std::to_string(price));
         int before = wallet->tokensCount;
         ads->BuyContinueGame();
         EXPECT_EQ(before - wallet->tokensCount, price);
@@ -156,8 +166,11 @@ TEST_F(AdManagerTest, FourthContinueIsRefusedUntilTheCounterIsReset) {
     EXPECT_EQ(ads->countAd, 3);
     EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::nullTime);
     EXPECT_EQ(ads->NextContinuePrice(), -1);
+    EXPECT_EQ(caption->text, "No continue left");
     ads->countAd = 0;   // what opening the level selection does
     EXPECT_EQ(ads->NextContinuePrice(), 100);
+    Step();
+    EXPECT_EQ(caption->text, "+7 s for 100");
 }
 
 TEST_F(AdManagerTest, SkippedVideoGrantsNothingAndTheNextAskIsAnswered) {
@@ -167,6 +180,7 @@ TEST_F(AdManagerTest, SkippedVideoGrantsNothingAndTheNextAskIsAnswered) {
     Step(2);
     EXPECT_EQ(wallet->livesCount, 1);
     EXPECT_EQ(ads->typeRewardAds, AdManager::TypeRewardAds::moreLives);
+    EXPECT_TRUE(game->gameOverPanel->IsInState("Closed")) << "only a restart offer reopens the game-over panel";
     EXPECT_TRUE(service->IsReady(AdScreen::kRewarded)) << "the service loads a placement again after any show";
     service->forcedResult = ShowResult::Finished;
     ads->ShowAdMoreLives();
@@ -221,6 +235,7 @@ TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
 }
 
 TEST_F(AdManagerTest, MoreTimeVideoContinuesWithThirteenSeconds) {
+    ads->typeRewardAds = AdManager::TypeRewardAds::moreLives;   // the video asked for before
     TimeOut();
     Step(2);
     ads->ShowAdMoreTime();

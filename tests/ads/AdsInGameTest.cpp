@@ -9,6 +9,7 @@
 #include "ads/AdScreen.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
+#include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIText.h"
 #include "garage/GarageManager.h"
@@ -134,9 +135,12 @@ TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAf
     EXPECT_EQ(TextOf("AdTitle"), "Rewarded video - Test");
     EXPECT_EQ(TextOf("AdPlacement"), "Placement Rewarded_Android");
     EXPECT_EQ(TextOf("AdCountdown"), "6 s left");
+    EXPECT_EQ(TextOf("AdBody"), "Watch to the end for your reward");
     EXPECT_FALSE(Shown("AdCloseButton"));
+    EXPECT_EQ(Time::timeScale, 0) << "the game holds still under the advertisement";
     Seconds(1.5f);
     EXPECT_EQ(TextOf("AdCountdown"), "5 s left");
+    EXPECT_NEAR(Service().progressBar->fillAmount, 1.5f / 6, 0.01f);
     EXPECT_FALSE(Shown("AdCloseButton")) << "no close before the skip time";
     Seconds(0.6f);
     ASSERT_TRUE(Shown("AdCloseButton"));
@@ -145,6 +149,7 @@ TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAf
     while (Shown("Advertisement") && frames++ < 600) Frames(1);
     EXPECT_NEAR(frames / 60.f, 6 - 2.1f, 0.1f) << "the video runs its six seconds";
     EXPECT_EQ(SavedData::instance->livesCount, 4) << "the result is told in the next frame";
+    EXPECT_EQ(Time::timeScale, 1) << "and the game runs again";
     Frames(1);
     EXPECT_EQ(SavedData::instance->livesCount, 5);
 }
@@ -158,6 +163,7 @@ TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
         ASSERT_EQ(Service().showingPlacement(), AdScreen::kInterstitial) << "crash " << crash;
         EXPECT_EQ(TextOf("AdTitle"), "Advertisement - Test");
         EXPECT_EQ(TextOf("AdPlacement"), "Placement Interstitial_Android");
+        EXPECT_EQ(TextOf("AdBody"), "A word from our sponsors");
         Seconds(4.2f);
         EXPECT_FALSE(Service().showing());
         Seconds(3);

@@ -3,6 +3,7 @@
 
 #include "GarageFixture.h"
 #include "engine/Json.h"
+#include "save/SaveFile.h"
 
 namespace mr::test {
 namespace {
@@ -15,6 +16,27 @@ protected:
         for (int c = 0; c < cars[index]->childCount(); ++c)
             if (cars[index]->GetChild(c)->activeSelf()) shown = shown == -1 ? c : -2;
         return shown < 0 ? -1 : shown;
+    }
+
+    // Car 0 as a player may have left it: colour 2 with spoiler and darkened windows, plate 1, horn 1.
+    void DressCarZero() {
+        Car(0).Colors[2] = true;
+        Car(0).currentColor = 2;
+        Car(0).Spoiler = Car(0).darkenedWindow = true;
+        DataManager::DressCar(*cars[0], 2, true, true);
+        records->LicensePlate = {true, true, false};
+        records->currentLicensePlate = 1;
+        records->currentHorn = 1;
+        custom->currentIndexLicensePlate = custom->currentIndexHorn = 1;
+        for (size_t p = 0; p < plates.size(); ++p) plates[p]->SetActive(p == 1);
+        custom->currentIndexColor = 2;   // as the centre marker reads it when the car arrives
+    }
+
+    // Which plate objects are shown.
+    std::vector<bool> ShownPlates() const {
+        std::vector<bool> shown;
+        for (GameObject* plate : plates) shown.push_back(plate->activeSelf());
+        return shown;
     }
 
     // Whether every variant of car object `index` shows the spoiler and the darkened windows as given.
@@ -33,6 +55,7 @@ protected:
 TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
     wallet->tokensCount = 5000;
     Car(0).horns[0] = true;
+    Car(0).Colors[1] = true;
     custom->ActiveCustoMizeManager();
     EXPECT_EQ(told, std::make_pair(5000, 0));
     struct Choice {
@@ -41,14 +64,18 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
         int total;
     };
     const std::vector<Choice> steps = {
+        {"an owned colour", [&] { custom->RightColor(); }, 0},
         {"an unowned colour", [&] { custom->RightColor(); }, 1000},
         {"a second unowned colour in a row", [&] { custom->RightColor(); }, 1000},
         {"back to an unowned colour", [&] { custom->LeftColor(); }, 1000},
-        {"back to the owned colour", [&] { custom->LeftColor(); }, 0},
+        {"back to an owned colour", [&] { custom->LeftColor(); }, 0},
+        {"the first colour", [&] { custom->LeftColor(); }, 0},
         {"past the first colour", [&] { custom->LeftColor(); }, 0},
+        {"past the first plate", [&] { custom->LeftLicensePlate(); }, 0},
         {"an unowned plate", [&] { custom->RightLicensePlate(); }, 777},
         {"another unowned plate", [&] { custom->RightLicensePlate(); }, 777},
         {"past the last plate", [&] { custom->RightLicensePlate(); }, 777},
+        {"past the first horn", [&] { custom->LeftHorn(); }, 777},
         {"an unowned horn", [&] { custom->RightHorn(); }, 777 + 220},
         {"darkened windows", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
         {"darkened windows again", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
@@ -67,6 +94,7 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
                   s.total);
         EXPECT_EQ(told, std::make_pair(5000, s.total));
     }
+    EXPECT_EQ(ShownVariant(0), 0) << "the colour steps ended on the first colour";
     custom->CheckCountTokensBuy();   // nothing to pay: the buy panel stays shut
     Step(1);
     EXPECT_FALSE(garage->buyPanel->IsInState("Open"));
@@ -80,6 +108,10 @@ TEST_F(CustomizationTest, StepsShowTheChoiceOnTheCar) {
     custom->ChooseSelectionSpoiler();
     custom->ChooseDarkenedWindow();
     EXPECT_TRUE(EveryVariant(0, true, true));
+    custom->RemoveSelectionSpoilder();
+    EXPECT_TRUE(EveryVariant(0, false, true));
+    custom->RemoveDarkenedWindow();
+    EXPECT_TRUE(EveryVariant(0, false, false));
     custom->RightLicensePlate();
     EXPECT_FALSE(plates[0]->activeSelf());
     EXPECT_TRUE(plates[1]->activeSelf());
@@ -107,14 +139,16 @@ TEST_F(CustomizationTest, AFittedSpoilerRemovedAndChosenAgainCostsNothing) {
 }
 
 TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
-    records->currentHorn = 1;
-    custom->currentIndexHorn = 1;
-    Car(0).darkenedWindow = true;
+    DressCarZero();
+    custom->backToMenu->Play("Open");   // as the garage shows them
+    custom->LeftAndRightButtons->Play("Open");
     custom->ActiveCustoMizeManager();
+    Step(1);
+    for (Animator* hidden : {garage->playThisCar, custom->customButton, custom->backToMenu, custom->LeftAndRightButtons})
+        EXPECT_FALSE(hidden->IsInState("Open")) << hidden->gameObject->name << " makes way for the window";
     custom->ChooseDarkenedWindow();   // already chosen: nothing
     custom->RightColor();
-    custom->RightColor();
-    custom->ChooseSelectionSpoiler();
+    custom->RemoveSelectionSpoilder();
     custom->RemoveDarkenedWindow();
     custom->RightLicensePlate();
     custom->RightHorn();
@@ -125,27 +159,46 @@ TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
     EXPECT_TRUE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
     custom->PassiveCustoMizeManager();
     Step(1);
-    EXPECT_EQ(ShownVariant(0), 0);
-    EXPECT_EQ(custom->currentIndexColor, 0);
-    EXPECT_TRUE(EveryVariant(0, false, true));
-    EXPECT_TRUE(plates[0]->activeSelf());
-    EXPECT_FALSE(plates[1]->activeSelf());
-    EXPECT_EQ(custom->currentIndexLicensePlate, 0);
+    EXPECT_EQ(ShownVariant(0), 2);
+    EXPECT_EQ(custom->currentIndexColor, 2);
+    EXPECT_TRUE(EveryVariant(0, true, true));
+    EXPECT_EQ(ShownPlates(), std::vector<bool>({false, true, false}));
+    EXPECT_EQ(custom->currentIndexLicensePlate, 1);
     EXPECT_EQ(custom->currentIndexHorn, 1);
     EXPECT_EQ(custom->countBuyItems + custom->countPriceColor + custom->countPriceLicensePlate + custom->countPriceHorn, 0);
     EXPECT_EQ(told.second, 0);
     EXPECT_FALSE(custom->Customize_window->IsInState("Open"));
-    EXPECT_TRUE(garage->playThisCar->IsInState("Open"));
-    EXPECT_TRUE(custom->LeftAndRightButtons->IsInState("Open"));
+    for (Animator* back : {garage->playThisCar, custom->customButton, custom->backToMenu, custom->LeftAndRightButtons})
+        EXPECT_TRUE(back->IsInState("Open")) << back->gameObject->name;
     EXPECT_TRUE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
     EXPECT_FALSE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
-    EXPECT_FALSE(Car(0).Spoiler);
-    EXPECT_EQ(Car(0).currentColor, 0);
+    EXPECT_TRUE(Car(0).Spoiler);
+    EXPECT_EQ(Car(0).currentColor, 2);
 
     CentreCar(2);   // another owned car opens from a total of 0
     custom->ActiveCustoMizeManager();
     EXPECT_EQ(custom->countBuyItems, 0);
     EXPECT_EQ(told.second, 0);
+}
+
+TEST_F(CustomizationTest, BuyingAColourKeepsTheFittingsAndPlateOfTheCarAndBringsTheGarageBack) {
+    DressCarZero();
+    wallet->tokensCount = 5000;
+    custom->ActiveCustoMizeManager();
+    custom->RightColor();
+    ASSERT_EQ(custom->countBuyItems, 1000);
+    Step(1);
+    custom->BuyItemsForCurrentCar();
+    Step(1);
+    EXPECT_TRUE(Car(0).Spoiler);
+    EXPECT_TRUE(Car(0).darkenedWindow);
+    EXPECT_EQ(Car(0).currentColor, 3);
+    EXPECT_EQ(records->currentLicensePlate, 1);
+    EXPECT_EQ(ShownPlates(), std::vector<bool>({false, true, false}));
+    EXPECT_EQ(Saved("DataTokens.json")["tokensCount"], 4000);
+    EXPECT_EQ(Saved("Data.json")["cars"][0]["Spoiler"], true);
+    for (Animator* back : {garage->playThisCar, custom->customButton, custom->backToMenu, custom->LeftAndRightButtons})
+        EXPECT_TRUE(back->IsInState("Open")) << back->gameObject->name;
 }
 
 TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothing) {
@@ -226,18 +279,47 @@ TEST_F(CustomizationTest, ACarNotOwnedCannotBeCustomized) {
     EXPECT_EQ(told, std::make_pair(-1, -1));
 }
 
-TEST_F(CustomizationTest, StepsPlayEachHornOnceAndStopAtTheLast) {
+TEST_F(CustomizationTest, StepsPlayEachHornOnceAndStopAtTheEnds) {
+    struct Case {
+        int from;
+        bool right;
+        const char* played;   // nullptr: none
+        int after;
+    };
+    const Case cases[] = {{4, true, "Horn5", 5}, {5, true, nullptr, 5}, {1, false, "Horn0", 0}, {0, false, nullptr, 0}};
     custom->ActiveCustoMizeManager();
-    AudioSource::DrainOneShots();
-    custom->currentIndexHorn = 4;
-    custom->RightHorn();
-    auto played = AudioSource::DrainOneShots();
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0].clip->name, "Horn5");
-    EXPECT_FLOAT_EQ(played[0].volume, 0.6f);
-    custom->RightHorn();
-    EXPECT_TRUE(AudioSource::DrainOneShots().empty());
-    EXPECT_EQ(custom->currentIndexHorn, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + (c.right ? " right" : " left"));
+        AudioSource::DrainOneShots();
+        custom->currentIndexHorn = c.from;
+        c.right ? custom->RightHorn() : custom->LeftHorn();
+        auto played = AudioSource::DrainOneShots();
+        ASSERT_EQ(played.size(), c.played ? 1u : 0u);
+        if (c.played) {
+            EXPECT_EQ(played[0].clip->name, c.played);
+            EXPECT_FLOAT_EQ(played[0].volume, 0.6f);
+        }
+        EXPECT_EQ(custom->currentIndexHorn, c.after);
+    }
+}
+
+TEST_F(CustomizationTest, APlateListShorterThanThePlatesGrowsWhenOneIsBought) {
+    struct Case {
+        int steps;                  // plates stepped right from the first
+        std::vector<bool> owned;    // recorded after buying
+    };
+    const Case cases[] = {{1, {true, true}}, {2, {true, false, true}}};
+    wallet->tokensCount = 5000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        records->LicensePlate = {true};   // as an earlier, shorter file held it
+        custom->currentIndexLicensePlate = 0;
+        custom->ActiveCustoMizeManager();
+        for (int i = 0; i < c.steps; ++i) custom->RightLicensePlate();
+        custom->BuyItemsForCurrentCar();
+        EXPECT_EQ(records->LicensePlate, c.owned);
+        EXPECT_EQ(Saved("Data.json")["LicensePlate"], SaveFile::Bools(c.owned));
+    }
 }
 
 TEST_F(CustomizationTest, TheCustomizedCarSlidesAsideAndBack) {
@@ -248,6 +330,11 @@ TEST_F(CustomizationTest, TheCustomizedCarSlidesAsideAndBack) {
     custom->PassiveCustoMizeManager();
     Step(30);
     EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 0);
+    custom->ActiveCustoMizeManager();
+    Step(30);
+    custom->BuyItemsForCurrentCar();   // nothing chosen: a purchase of 0
+    Step(30);
+    EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 0) << "back after buying too";
     CentreCar(2);   // slots hold wherever the carousel stands
     EXPECT_FLOAT_EQ(cars[2]->transform.position().x, 0);
     EXPECT_FLOAT_EQ(cars[1]->transform.position().x, -spacing);

@@ -18,6 +18,18 @@ TEST_F(GarageTest, MeasuresTheCarouselAndFindsTheCentredCar) {
     EXPECT_FALSE(custom->buyCar->IsInState("Open"));
 }
 
+TEST_F(GarageTest, TheButtonsFollowTheCentredCar) {
+    for (int index : {1, 2, 3, 0}) {   // cars 0 and 2 are owned
+        SCOPED_TRACE(index);
+        CentreCar(index);
+        Step(1);
+        const bool owned = Car(index).statusCar;
+        EXPECT_EQ(custom->customButton->IsInState("Open"), owned);
+        EXPECT_EQ(garage->playThisCar->IsInState("Open"), owned);
+        EXPECT_EQ(custom->buyCar->IsInState("Open"), !owned);
+    }
+}
+
 TEST_F(GarageTest, ArrowStepsMoveOneCarAtATimeWithinTheGuards) {
     struct Case {
         const char* what;

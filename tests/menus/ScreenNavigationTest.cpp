@@ -8,9 +8,13 @@
 #include "engine/PointerRouter.h"
 #include "engine/Screen.h"
 #include "core/SoundManager.h"
+#include "garage/CustomizationManager.h"
+#include "garage/GarageManager.h"
+#include "engine/UIText.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/ScreenNumbers.h"
 #include "play/LevelComply.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -53,6 +57,22 @@ TEST_F(ScreenNavigationTest, TheGameOpensOnTheMainMenuWithTheMenuMusic) {
     EXPECT_TRUE(music().isPlaying());
     EXPECT_FALSE(carSound().isPlaying());
     EXPECT_EQ(screens().screens[4]->name, "GameLevel");
+    const unsigned long started = music().playSerial();
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    ASSERT_EQ(ShownScreen(), 3);
+    EXPECT_EQ(music().playSerial(), started) << "the music plays on from one menu screen to the next";
+}
+
+TEST_F(ScreenNavigationTest, OpeningTheGarageShowsTheCentredCarsFuelAndItsArrowsMoveTheCars) {
+    DataManager& records = *DataManager::instance;
+    records.cars[0].fuelCount = records.cars[0].maxCountFuel / 2;   // as a run left it
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    EXPECT_EQ(screens().garageManager->fuelCountCurrentCar->text, "50%");
+    ASSERT_TRUE(Tap("GarageRight"));
+    Seconds(1);
+    EXPECT_EQ(CustomizationManager::instance->currentCarIndex, 1) << "the carousel glides to the next car";
 }
 
 TEST_F(ScreenNavigationTest, PlaybackSpeedFollowsTheLastLevelOrPlainScreenRequest) {
@@ -106,6 +126,7 @@ TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndP
     float fuelLeft = run().fuelCount;
     size_t mark = trace.str().size();
     ASSERT_TRUE(Tap("PauseMenuButton"));
+    EXPECT_FALSE(carSound().isPlaying()) << "the car sound stops with the request";
     EXPECT_EQ(AdManager::instance->countAd, 0);
     EXPECT_TRUE(run().itemInScene.empty());
     EXPECT_TRUE(run().roadTiles.vector.empty());
@@ -124,11 +145,29 @@ TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndP
     EXPECT_LT(fuelLeft, records.cars[size_t(records.currentCar)].maxCountFuel);
 }
 
+TEST_F(ScreenNavigationTest, APlainScreenRequestedFromALevelClearsItAndStopsTheCarSoundAtOnce) {
+    for (int screen : {kMainMenuScreen, kHowToPlayScreen, kSettingsScreen}) {
+        SCOPED_TRACE(screen);
+        StartLevelOne();
+        ASSERT_FALSE(run().itemInScene.empty());
+        screens().ActiveNewScreen(screen);
+        EXPECT_TRUE(run().itemInScene.empty());
+        EXPECT_TRUE(run().wallTiles.empty());
+        EXPECT_FALSE(carSound().isPlaying());
+        Seconds(1.5f);
+        EXPECT_EQ(ShownScreen(), screen);
+        screens().ActiveNewScreen(0);
+        Seconds(1.5f);
+    }
+}
+
 TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAndRestarts) {
     StartLevelOne();
     GameObject* level = run().activeLevel;
     LevelHelper& helper = *run().levelHelper;
     helper.carPlayer->transform.SetPosition({5, 6, 0});
+    helper.mazeMover->targetPos = {5, 7};   // where the run was heading
+    helper.movementCar->newDir = {5, 7};
     run().timeCount = 10;
     size_t mark = trace.str().size();
     screens().screenLoad->SetTrigger("Load");
@@ -137,29 +176,41 @@ TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAn
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
     EXPECT_EQ(run().activeLevel, level);
     EXPECT_EQ(helper.carPlayer->transform.position(), helper.playerStartPos);
+    // The new run heads from its start (one point on in the last direction), not for the old target.
+    EXPECT_LE(Vec2::Distance(helper.mazeMover->targetPos, helper.playerStartPos.xy()), 1.f);
+    EXPECT_EQ(helper.movementCar->newDir, helper.playerStartPos.xy());
     EXPECT_GT(run().timeCount, 60);
 }
 
 TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
-    DataManager& records = *DataManager::instance;
-    records.currentCar = 2;
-    records.cars[2].statusCar = true;
-    records.cars[2].currentColor = 3;
-    records.cars[2].darkenedWindow = true;
-    records.cars[2].Spoiler = true;
-    StartLevelOne();
-    GameObject& car = *run().levelHelper->carPlayer;
-    ASSERT_EQ(car.childCount(), 20);
-    for (int i = 0; i < car.childCount(); ++i) EXPECT_EQ(car.GetChild(i)->activeSelf(), i == 2) << "car " << i;
-    EXPECT_EQ(run().currentPlayer, 2);
-    GameObject& model = *car.GetChild(2);
-    ASSERT_EQ(model.childCount(), 7);
-    for (int c = 0; c < model.childCount(); ++c) {
-        GameObject& variant = *model.GetChild(c);
-        EXPECT_EQ(variant.activeSelf(), c == 3) << "colour " << c;
-        EXPECT_FALSE(variant.GetChild(0)->GetChild(0)->activeSelf()) << "normal windows on colour " << c;
-        EXPECT_TRUE(variant.GetChild(0)->GetChild(1)->activeSelf()) << "darkened windows on colour " << c;
-        EXPECT_TRUE(variant.GetChild(1)->activeSelf()) << "spoiler on colour " << c;
+    for (int driven : {2, 0}) {
+        SCOPED_TRACE(driven);
+        DataManager& records = *DataManager::instance;
+        records.currentCar = driven;
+        records.cars[size_t(driven)].statusCar = true;
+        records.cars[size_t(driven)].currentColor = 3;
+        records.cars[size_t(driven)].darkenedWindow = true;
+        records.cars[size_t(driven)].Spoiler = true;
+        StartLevelOne();
+        GameObject& car = *run().levelHelper->carPlayer;
+        ASSERT_EQ(car.childCount(), 20);
+        for (int i = 0; i < car.childCount(); ++i) EXPECT_EQ(car.GetChild(i)->activeSelf(), i == driven) << "car " << i;
+        EXPECT_EQ(run().currentPlayer, driven);
+        GameObject& model = *car.GetChild(driven);
+        ASSERT_EQ(model.childCount(), 7);
+        for (int c = 0; c < model.childCount(); ++c) {
+            GameObject& variant = *model.GetChild(c);
+            EXPECT_EQ(variant.activeSelf(), c == 3) << "colour " << c;
+            EXPECT_FALSE(variant.GetChild(0)->GetChild(0)->activeSelf()) << "normal windows on colour " << c;
+            EXPECT_TRUE(variant.GetChild(0)->GetChild(1)->activeSelf()) << "darkened windows on colour " << c;
+            EXPECT_TRUE(variant.GetChild(1)->activeSelf()) << "spoiler on colour " << c;
+        }
+        ASSERT_TRUE(Tap("PauseButton"));
+        Seconds(0.5f);
+        ASSERT_TRUE(Tap("PauseMenuButton"));
+        Seconds(1.5f);
+        ASSERT_TRUE(Tap("LevelSelectBackButton"));   // to the main menu, where the next round starts
+        Seconds(1.5f);
     }
 }
 

@@ -50,6 +50,8 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
             ticks.push_back({Time::realtimeSinceStartup - started, world.countDownText->text});
         if (ticks.size() < 5) {
             ASSERT_EQ(Time::timeScale, 0) << "continue refused at " << Time::realtimeSinceStartup - started;
+            ASSERT_TRUE(world.countDownText->gameObject->activeSelf()) << "the number shows while it counts";
+            ASSERT_FALSE(world.clickToContinue->gameObject->activeSelf()) << "the prompt waits for the end";
         }
     }
     ASSERT_EQ(ticks.size(), 5u);
@@ -89,7 +91,9 @@ TEST_F(Hint, OverALostRunTheStatusBecomesTheTutorialsAndContinueResumesOnlyATime
         world.level->statusCurrentLevel = c.before;
         world.tutorial->StartTime();
         EXPECT_EQ(world.level->statusCurrentLevel, c.during) << StatusName(c.before);
-        world.Step(110, 0.05f);
+        EXPECT_TRUE(world.countDownText->gameObject->activeSelf()) << "every hint shows its countdown";
+        world.Step(160, 0.05f);   // the player reads on past the countdown's end
+        EXPECT_EQ(world.countDownText->text, "0");
         world.tutorial->ContinueGame();
         EXPECT_EQ(Time::timeScale, 1);
         EXPECT_EQ(world.level->statusCurrentLevel, c.during) << "only a time-out status is resumed";

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "SaveFixture.h"
+#include "save/SaveFile.h"
 
 namespace mr::test {
 namespace {
@@ -111,15 +112,41 @@ TEST_F(LastGoodCopyTest, AnUnusableFileIsKeptAsideAndItsLastGoodCopyLoaded) {
     }
 }
 
-TEST_F(LastGoodCopyTest, CarRecordsWithoutCarsLoadTheirLastGoodCopy) {
-    const std::string good = "{\"cars\":[{\"statusCar\":true,\"fuelCount\":12.5,\"maxCountFuel\":60}]}\n";
-    WriteFile("Data.json", "{\"currentCar\":0}");
-    WriteFile("Data.json.bak", good);
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
-    StartScene();
-    EXPECT_TRUE(records.cars[0].statusCar);
-    EXPECT_EQ(records.cars[0].fuelCount, 12.5f);
-    EXPECT_EQ(ReadFile("Data.json.unreadable"), "{\"currentCar\":0}");
+TEST_F(LastGoodCopyTest, CarRecordsThatCannotBeUsedLoadTheirCopyWithItsPlatesOrStartWithTheFirstRunPurchases) {
+    struct Case {
+        const char* what;
+        const char* copy;                  // the last good copy of a file without cars
+        bool carOwned;                     // car 0 as loaded
+        std::vector<bool> plates;          // the plates owned after the start
+    };
+    const Case cases[] = {
+        {"a good copy",
+         "{\"cars\":[{\"statusCar\":true,\"Colors\":[true],\"fuelCount\":12.5,\"maxCountFuel\":60}],"
+         "\"LicensePlate\":[true,false,true]}\n",
+         true, {true, false, true}},
+        {"a broken copy", "[1,2", false, {true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        WriteFile("Data.json", "{\"currentCar\":0}");
+        WriteFile("Data.json.bak", c.copy);
+        DataManager::instance = nullptr;
+        Scene own("Main");
+        DataManager& records = own.CreateObject("DataManager").AddComponent<DataManager>();
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        EXPECT_EQ(records.cars[0].statusCar, c.carOwned);
+        EXPECT_EQ(records.cars[0].fuelCount, c.carOwned ? 12.5f : 0.f);
+        EXPECT_EQ(records.LicensePlate, c.plates);
+        EXPECT_TRUE(records.cars[0].Colors[0]) << "the first colour is always owned";
+        EXPECT_EQ(ReadFile("Data.json.unreadable"), "{\"currentCar\":0}");
+        const std::string saved = ReadFile("Data.json");
+        ASSERT_NE(saved, "<missing>");
+        EXPECT_EQ(Json::parse(saved)["LicensePlate"], SaveFile::Bools(c.plates));
+    }
 }
 
 TEST_F(LastGoodCopyTest, ListsLongerThanTheGameHasAreCutOnLoadWithTheOriginalKeptAside) {

@@ -84,6 +84,7 @@ TEST_F(RangeCheckTest, TanksFuelAndIndexesOfTheCarRecordsAreBroughtIntoRange) {
         {"{\"cars\":[{\"fuelCount\":18446744073709551615,\"maxCountFuel\":80}]}", 80, 80, 0, 1},
         {"{\"cars\":[{\"fuelCount\":10,\"maxCountFuel\":-5}],\"currentCar\":25}", 10, 60, 0, 2},
         {"{\"cars\":[{\"fuelCount\":10,\"maxCountFuel\":80}],\"currentCar\":3}", 10, 80, 3, 0},
+        {"{\"cars\":[{\"fuelCount\":0.5,\"maxCountFuel\":0.5}]}", 0.5f, 0.5f, 0, 0},   // a small tank is a tank
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

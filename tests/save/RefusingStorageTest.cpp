@@ -17,6 +17,7 @@ struct Refusal {
     const char* name;
     std::function<bool(const std::filesystem::path&)> refuse;
     std::function<bool(const std::filesystem::path&)> recover;
+    bool renames;   // a file can still be renamed (set aside)
 };
 
 constexpr const char* kMountOptions = "size=256k";
@@ -38,14 +39,16 @@ const Refusal kRefusals[] = {
          std::filesystem::remove(dir / "filler", ec);
          std::filesystem::remove(dir / "probe", ec);
          return !ec;
-     }},
+     },
+     true},
     {"read_only",
      [](const std::filesystem::path& dir) {
          return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kMountOptions) == 0;
      },
      [](const std::filesystem::path& dir) {
          return ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT, kMountOptions) == 0;
-     }},
+     },
+     false},
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -115,6 +118,27 @@ TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTh
     EXPECT_NE(ReadFile(SavedData::fileName).find("\"tokensCount\":175"), std::string::npos)
         << "the next save after recovery writes what the game holds";
     EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore + 1);
+}
+
+TEST_P(RefusingStorageTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    WriteFile(SavedData::fileName, "garbage");
+    ASSERT_TRUE(GetParam().refuse(dir));
+    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    wallet.tokensCount = 100;
+    StartScene();
+    ASSERT_TRUE(GetParam().recover(dir));
+    trace.str("");
+    wallet.Saved();
+    const std::string log = trace.str();
+    if (GetParam().renames) {
+        EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), "garbage");
+        EXPECT_NE(ReadFile(SavedData::fileName).find("\"tokensCount\":100"), std::string::npos);
+        EXPECT_EQ(Events("save_failed"), 0) << log;
+        return;
+    }
+    EXPECT_EQ(ReadFile(SavedData::fileName), "garbage") << "still not written over once the storage recovers";
+    EXPECT_EQ(Events("save_failed"), 1) << log;
+    EXPECT_NE(log.find("held back"), std::string::npos) << log;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RefusingStorageTest, ::testing::ValuesIn(kRefusals),

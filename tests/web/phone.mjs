@@ -45,7 +45,8 @@ async function audioState() {
 // Whether a named object is on the screen now.
 async function shown(name) { return (await game.rect(name)) !== null; }
 
-// Whether a first-time hint holds the game (its countdown or its continue button is up).
+// Whether a first-time hint holds the game (its countdown or its continue button is up; the panel itself has no
+// name a probe can reach, "TutorialPanel/Body" being no path from a root).
 async function hintOpen() { return (await shown('CountDown')) || (await shown('TutorialContinueButton')); }
 
 // The last level status the game reported.
@@ -54,10 +55,11 @@ function lastStatus() {
   return s.length ? s[s.length - 1].value : undefined;
 }
 
-// Continues every first-time hint that is open or opens within a few frames (its button shows after a countdown).
+// Continues every first-time hint that is open or opening (its panel takes 0.2 s to open, its button shows after
+// a countdown).
 async function continueHints() {
   for (;;) {
-    if (!(await hintOpen())) await game.frames(10);
+    if (!(await hintOpen())) await Promise.all([game.frames(10), game.page.waitForTimeout(400)]);
     if (!(await hintOpen())) return;
     check(await game.until(() => shown('TutorialContinueButton'), 30000), 'a hint never offered to continue');
     await shot('phone-hint');

@@ -30,7 +30,8 @@ struct Reseed {
     int level;        // level number
     int skip;         // seeds of its sequence passed over
 };
-constexpr Reseed kReseeded[] = {{10, 1}, {16, 2}, {27, 1}, {30, 1}, {31, 1}, {33, 2}, {34, 2}, {38, 1}, {47, 1}, {50, 2}, {56, 1}, {58, 2}};
+constexpr Reseed kReseeded[] = {{6, 2},  {10, 1}, {16, 2}, {20, 3}, {27, 1}, {30, 1}, {31, 5}, {33, 2},
+                                 {34, 2}, {38, 1}, {39, 3}, {47, 1}, {50, 2}, {56, 1}, {58, 2}};
 
 // Seeds passed over for a level.
 int SeedsSkipped(int number) {
