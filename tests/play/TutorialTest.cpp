@@ -69,6 +69,7 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
 
     EXPECT_TRUE(world.tutorial->CallOperation("ContinueGame"));
     EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_FALSE(world.clickToContinue->gameObject->activeSelf()) << "the next hint would open offering this button";
     world.Step();
     EXPECT_TRUE(world.tutorial->animator->IsInState("Closed"));
     EXPECT_LT(world.level->timeCount, time);
