@@ -2,8 +2,6 @@
 // advertisement service forced to a result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ads/AdManager.h"
 #include "ads/AdScreen.h"
 #include "core/EventManager.h"
@@ -17,6 +15,8 @@
 #include "play/GameManager.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -34,11 +34,7 @@ AnimatorControllerPtr PanelController() {
 class AdManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        dir = std::filesystem::temp_directory_path() / ("mr-ads-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        AdService::SetCurrent(nullptr);
+        ASSERT_TRUE(test::ResetRuntime(data.path));
 
         GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<EventManager>();
@@ -59,10 +55,7 @@ protected:
         Step();
         wallet->maxLivesCount = 3;
     }
-    void TearDown() override {
-        AdService::SetCurrent(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { AdService::SetCurrent(nullptr); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             Time::Advance(1.f / 60);
@@ -77,7 +70,7 @@ protected:
         Step();
     }
 
-    std::filesystem::path dir;
+    test::TempDir data;   // this test's data directory
     Scene scene{"ads"};
     LevelManager* level = nullptr;
     GameManager* game = nullptr;
