@@ -21,14 +21,38 @@ async function volume() {
   return game.page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.gain.gain.value : null));
 }
 
+// Waits for `picked()`, continuing every hint that opens meanwhile; false when `ms` pass first.
+async function pickedContinuingHints(picked, ms) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (picked()) return true;
+    if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
+    await game.page.waitForTimeout(250);
+  }
+  return picked();
+}
+
 // Continues every first-time hint that opens within a moment (its button shows after a countdown).
 async function continueHints() {
-  while (await game.until(() => shown('TutorialContinueButton'), 4000)) {
+  while (await game.until(() => shown('TutorialPanel/Body'), 4000)) {
+    check(await game.until(() => shown('TutorialContinueButton'), 15000), 'a hint showed no continue button');
     await shot('phone-hint');
     await game.tap('TutorialContinueButton');
-    check(await game.until(async () => !(await shown('TutorialContinueButton')), 5000), 'a hint stayed open');
+    check(await game.until(async () => !(await shown('TutorialPanel/Body')), 5000), 'a hint stayed open');
     await game.page.waitForTimeout(300);
   }
+}
+
+// Taps the pause menu's Continue until the run is in play again; a first-time hint that opened
+// just before the pause lies over the menu and is continued first. False when `ms` pass first.
+async function resumeFromPause(from, ms) {
+  const end = Date.now() + ms;
+  while (Date.now() < end && !game.of('status', from).some((e) => e.value === 'process')) {
+    if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
+    else if (!(await shown('TutorialPanel/Body'))) await game.tap('ContinueButton');
+    await game.waitEvent('status', 'process', from, 1500);
+  }
+  return game.of('status', from).some((e) => e.value === 'process');
 }
 
 // Whether a named object is on the screen now.
@@ -74,14 +98,12 @@ try {
       const now = await game.position('PlayerCar');
       check(now && (now.x !== start.x || now.y !== start.y), `the car did not move: ${JSON.stringify(start)} -> ${JSON.stringify(now)}`);
       await shot('phone-drive');
-      // A new kind of item opens its hint (held while it shows); its points count in once continued.
-      await continueHints();
-      check(await game.until(picked, 8000), 'driving picked up no item (no points)');
+      // A new kind of item opens its hint (held while it shows; its button comes after a countdown
+      // that a loaded machine stretches); its points count in once the hint is continued.
+      check(await pickedContinuingHints(picked, 30000), 'driving picked up no item (no points)');
     }],
     ['portrait shows the turn prompt, pauses and silences; landscape brings the game back', async () => {
-      if (await game.until(() => shown('TutorialContinueButton'), 500)) {
-        await game.until(async () => { await game.tap('TutorialContinueButton'); return !(await shown('TutorialContinueButton')); }, 15000);
-      }
+      await continueHints();
       check(await game.waitEvent('status', 'process', 0, 1000), 'not in play before turning');
       const from = game.events.length;
       await game.page.setViewportSize({ width: 390, height: 844 });
@@ -93,9 +115,7 @@ try {
       check(!(await game.page.isVisible('#turn')), 'the turn prompt stayed in landscape');
       check(await volume() === 1, 'the sound did not come back in landscape');
       check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu after turning back');
-      const back = game.events.length;
-      await game.tap('ContinueButton');
-      check(await game.waitEvent('status', 'process', back, 5000), 'the pause menu did not resume the run');
+      check(await resumeFromPause(game.events.length, 10000), 'the pause menu did not resume the run');
       const size = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       check(size[0] === 1688 && size[1] === 780, `the canvas is not back at twice the page's size: ${size}`);
     }],
@@ -105,8 +125,7 @@ try {
       const from = game.events.length;
       check(await game.tap('PauseButton'), 'no pause button');
       check(await game.waitEvent('status', 'pause', from, 5000), 'the pause button did not pause');
-      await game.tap('ContinueButton');
-      check(await game.waitEvent('status', 'process', from, 5000), 'continue did not resume');
+      check(await resumeFromPause(game.events.length, 10000), 'continue did not resume');
       // The road in the middle of the screen is no button: a ghost press would pause again.
       const after = game.events.length;
       const canvas = await game.page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; });
@@ -140,9 +159,7 @@ try {
       check(paused, 'the second finger did not press pause');
       const from = game.events.length;
       check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu');
-      await game.page.waitForTimeout(600);
-      await game.tap('ContinueButton');
-      check(await game.waitEvent('status', 'process', from, 5000), 'continue did not resume');
+      check(await resumeFromPause(from, 10000), 'continue did not resume');
     }],
     ['a swipe turns the level list and the garage carousel', async () => {
       await continueHints();
