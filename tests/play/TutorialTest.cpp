@@ -1,7 +1,7 @@
 // The hint panel: time held still, five real seconds counted down, continue only afterwards.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 
 namespace mr {
@@ -21,7 +21,7 @@ struct Hint : ::testing::Test {
         world.tutorial->animator->SetTrigger("Open");
         world.Step();
     }
-    PlayWorld world{room};
+    test::LevelWorld world{room};
 };
 
 TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTick) {
