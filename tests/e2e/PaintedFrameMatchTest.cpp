@@ -1,14 +1,20 @@
 // The GL painter's fast paths (no mipmaps where nothing is drawn smaller, no
-// blending over opaque pictures) paint the same picture as its reference path
-// (every world picture mipmapped and blended), for level 41 in play and the
-// visual test scene, at the bench size and at a size where the world shrinks.
-// Needs a display; without one the test runs itself again under Xvfb.
+// blending over opaque pictures, pictures and glyphs from one atlas, quads
+// trimmed to where their pictures have alpha) paint the same picture as its
+// reference path (every world picture mipmapped and blended, every picture in
+// a texture of its own, every quad whole), for level 41 in play and the visual
+// test scene, at the bench size and at a size where the world shrinks; the
+// level frame at the bench size is a handful of draw calls. Pictures in the
+// atlas that change are painted anew, and pictures that find no room there
+// still show. Needs a display; without one each test runs itself again under Xvfb.
 #include <gtest/gtest.h>
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -27,6 +33,9 @@ namespace {
 
 // Tolerance: every channel of every pixel within 2 of the reference (of 255), room for a driver's rounding.
 constexpr int kChannelTolerance = 2;
+// A level frame at the bench size on the fast path: the road, the walls, the props, the sprites, the interface
+// (its plain quads, then its pictures and texts).
+constexpr int kLevelFrameDrawCalls = 6;
 
 struct FrameCase {
     const char* label;
@@ -44,9 +53,9 @@ std::vector<unsigned char> Painted(GlPainter& painter, const DrawList& list) {
     return pixels;
 }
 
-// One window for the whole suite (a second window in one process is not always granted), painted at each
-// case's size in its lower-left corner; both painters share its context.
-class PaintedFrame : public ::testing::TestWithParam<FrameCase> {
+// One window for each suite (a second window at once is not always granted), painted at each case's size
+// in its lower-left corner; both painters share its context.
+class PaintWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!std::getenv("DISPLAY")) return;
@@ -56,11 +65,44 @@ protected:
         reference = new GlPainter;
         ready = fast->Start() && reference->Start();
         reference->referencePath = true;
+        // The first frame is painted without the atlas: it opens from the second frame on.
+        DrawList empty;
+        window->FramebufferSize(empty.width, empty.height);
+        fast->Paint(empty);
+        reference->Paint(empty);
     }
     static void TearDownTestSuite() {
         delete fast;
         delete reference;
         delete window;
+        fast = reference = nullptr;
+        window = nullptr;
+        ready = false;
+    }
+    // Without a display: runs this test again under Xvfb, checks that it passed there, and says so.
+    static bool RanUnderXvfb() {
+        if (std::getenv("DISPLAY")) return false;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        auto run = testing::RunGame("", testing::UnderXvfb() + " " + self + " --gtest_filter=" +
+                                            info->test_suite_name() + "." + info->name() + " #");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
+        return true;
+    }
+    // A frame of interface quads, one per picture, each `side` pixels wide, in a row from the bottom-left.
+    static DrawList QuadsOf(const std::vector<ImagePtr>& pictures, float side) {
+        DrawList list;
+        window->FramebufferSize(list.width, list.height);
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            DrawCommand quad;
+            quad.kind = DrawCommand::Kind::Quad;
+            quad.image = pictures[i];
+            Vec2 lo{float(i % 100) * side, float(i / 100) * side}, hi = lo + Vec2{side, side};
+            quad.corners = {lo, Vec2{hi.x, lo.y}, hi, Vec2{lo.x, hi.y}};
+            list.commands.push_back(quad);
+        }
+        return list;
     }
     static inline Window* window = nullptr;
     static inline GlPainter* fast = nullptr;
@@ -68,18 +110,11 @@ protected:
     static inline bool ready = false;
 };
 
+class PaintedFrame : public PaintWindow, public ::testing::WithParamInterface<FrameCase> {};
+
 TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
     const FrameCase& c = GetParam();
-    if (!std::getenv("DISPLAY")) {
-        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        auto run = testing::RunGame("", testing::UnderXvfb() + " " + self + " --gtest_filter=" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                                            "." + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                            " #");
-        EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("[  PASSED  ] 1 test"), std::string::npos) << run.output;
-        return;
-    }
+    if (RanUnderXvfb()) return;
     ASSERT_TRUE(ready) << "no window with OpenGL ES 2";
     int w = 0, h = 0;
     window->FramebufferSize(w, h);
@@ -110,6 +145,9 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
         differing += d > kChannelTolerance;
     }
     EXPECT_LE(worst, kChannelTolerance) << differing << " channels differ by more";
+    if (c.level && c.width == 2160) {
+        EXPECT_LE(fast->drawCalls, kLevelFrameDrawCalls);
+    }
     std::cout << c.label << ": worst channel difference " << worst << "; draw calls " << reference->drawCalls
               << " -> " << fast->drawCalls << "\n";
 }
@@ -120,6 +158,55 @@ INSTANTIATE_TEST_SUITE_P(Table, PaintedFrame,
                                            FrameCase{"VisualTestAt2160x1080", 2160, 1080, false},
                                            FrameCase{"VisualTestAt1280x640", 1280, 640, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// An opaque picture of one colour.
+ImagePtr Plain(int w, int h, std::array<uint8_t, 3> rgb) {
+    auto image = std::make_shared<Image>(w, h);
+    for (size_t i = 0; i < image->rgba.size(); i += 4) std::copy(rgb.begin(), rgb.end(), &image->rgba[i]);
+    for (size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 255;
+    return image;
+}
+
+// The colour painted at a pixel (from the bottom-left).
+std::array<uint8_t, 3> PixelAt(int x, int y) {
+    uint8_t p[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2]};
+}
+
+using AtlasPictures = PaintWindow;
+
+TEST_F(AtlasPictures, ThatChangeArePaintedAnew) {
+    if (RanUnderXvfb()) return;
+    ASSERT_TRUE(ready) << "no window with OpenGL ES 2";
+    ImagePtr picture = Plain(16, 16, {200, 20, 20});
+    std::vector<ImagePtr> one{picture};
+    fast->Paint(QuadsOf(one, 40));
+    EXPECT_EQ(PixelAt(20, 20), (std::array<uint8_t, 3>{200, 20, 20}));
+    std::fill(picture->rgba.begin(), picture->rgba.end(), 255);
+    for (size_t i = 0; i < picture->rgba.size(); i += 4) picture->rgba[i] = picture->rgba[i + 1] = 0;
+    ++picture->version;
+    fast->Paint(QuadsOf(one, 40));
+    EXPECT_EQ(PixelAt(20, 20), (std::array<uint8_t, 3>{0, 0, 255})) << "new pixels, same size";
+    *picture = *Plain(24, 8, {10, 180, 10});
+    picture->version = 7;
+    fast->Paint(QuadsOf(one, 40));
+    EXPECT_EQ(PixelAt(20, 20), (std::array<uint8_t, 3>{10, 180, 10})) << "a new size";
+}
+
+TEST_F(AtlasPictures, ThatFindNoRoomThereStillShow) {
+    if (RanUnderXvfb()) return;
+    ASSERT_TRUE(ready) << "no window with OpenGL ES 2";
+    // More large pictures than the atlas's pages hold, and one larger than it takes at all.
+    std::vector<ImagePtr> pictures;
+    for (int i = 0; i < 40; ++i) pictures.push_back(Plain(500, 500, {uint8_t(i * 6), uint8_t(250 - i * 5), 90}));
+    pictures.push_back(Plain(TextureAtlas::kMaxSide + 1, 8, {1, 2, 3}));
+    fast->Paint(QuadsOf(pictures, 20));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const uint8_t* rgb = pictures[i]->rgba.data();
+        EXPECT_EQ(PixelAt(int(i) * 20 + 10, 10), (std::array<uint8_t, 3>{rgb[0], rgb[1], rgb[2]})) << "picture " << i;
+    }
+}
 
 }  // namespace
 }  // namespace mr

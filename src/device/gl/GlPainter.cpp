@@ -38,17 +38,34 @@ void GlPainter::AwaitFonts() {
     if (fontsLoading.valid()) std::cerr << fontsLoading.get();
 }
 
+void GlPainter::OpenAtlas() {
+    if (atlasReady) return;
+    atlasReady = true;
+    // The fonts take the first page's top shelf, the taller first, so that texts share a page with pictures.
+    bool boldFirst = bold.usedRows() > regular.usedRows();
+    for (GlyphAtlas* font : {boldFirst ? &bold : &regular, boldFirst ? &regular : &bold})
+        if (font->loaded()) atlas.Find(*font);
+}
+
 bool GlPainter::Start() {
     LoadFontsAside();
     if (!sprite.Build(shaders::kVertex, shaders::kSprite, "sprite")) return false;
-    // Items dissolve only in play: that program is built after the first frame (or at its first use).
+    // Plain quads, opaque tiles and dissolving items may wait: those programs are built after the first
+    // frame (or at their first use).
+    plain.BuildOnFirstUse(shaders::kVertex, shaders::kPlain, "plain");
+    picture.BuildOnFirstUse(shaders::kVertex, shaders::kPicture, "picture");
     dissolve.BuildOnFirstUse(shaders::kVertex, shaders::kDissolve, "dissolve");
     return true;
 }
 
 void GlPainter::Paint(const DrawList& list) {
     AwaitFonts();
-    if (framesPainted > 0) dissolve.BuildPending();   // the first frame is on screen by now
+    if (framesPainted > 0) {   // the first frame is on screen by now
+        plain.BuildPending();
+        picture.BuildPending();
+        dissolve.BuildPending();
+        OpenAtlas();
+    }
     batch.drawCalls = 0;
     batch.SetState({});
     glViewport(0, 0, list.width, list.height);
@@ -59,9 +76,11 @@ void GlPainter::Paint(const DrawList& list) {
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.width > 0 && list.height > 0) {
-        PaintContext context{batch, textures, sprite, dissolve, regular, bold, list.width, list.height};
+        PaintContext context{batch,   textures, atlas, sprite,     plain,      picture,
+                             dissolve, regular, bold, list.width, list.height};
         context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
         context.reference = referencePath;
+        context.atlasReady = atlasReady;
         float view[4] = {1, 1, 0, 0};
         if (list.hasCamera) WorldPainter::ViewOf(list.view, view);
         world.BeginFrame();
@@ -74,7 +93,10 @@ void GlPainter::Paint(const DrawList& list) {
         world.EndFrame();
         ui.EndFrame();
     }
-    if (++framesPainted % 120 == 0) textures.Sweep();
+    if (++framesPainted % 120 == 0) {
+        textures.Sweep();
+        atlas.Sweep();
+    }
     drawCalls = batch.drawCalls;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The OpenGL ES 2 painter: clears to the list's background, paints its world
 // commands through the camera's view, then its interface commands in pixels,
-// with premultiplied-alpha blending.
+// with premultiplied-alpha blending; pictures and glyphs come from one atlas,
+// so that a frame is a handful of draw calls.
 #include <future>
 #include <string>
 
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/QuadBatch.h"
 #include "device/gl/ShaderProgram.h"
+#include "device/gl/TextureAtlas.h"
 #include "device/gl/TextureCache.h"
 #include "device/gl/UiPainter.h"
 #include "device/gl/WorldPainter.h"
@@ -30,23 +32,31 @@ public:
     static std::string FontPath(bool bold);
 
     int drawCalls = 0;            // draw calls of the last painted frame
-    bool referencePath = false;   // paint the plain way (every world picture mipmapped and blended), to compare against
+    // Paint the plain way (every world picture mipmapped and blended, every picture in a texture of its own,
+    // every quad whole), to compare against.
+    bool referencePath = false;
 
 private:
     // Reads and bakes both fonts (no GL); the lines to print for those that cannot be read.
     std::string LoadFonts();
     // Waits for the fonts loading aside and reports those that cannot be read.
     void AwaitFonts();
+    // Starts using the atlas (after the first frame), the fonts' glyphs first.
+    void OpenAtlas();
 
     ShaderProgram sprite;
+    ShaderProgram plain;
+    ShaderProgram picture;
     ShaderProgram dissolve;
     TextureCache textures;
+    TextureAtlas atlas;
     QuadBatch batch;
     GlyphAtlas regular;
     GlyphAtlas bold;
     WorldPainter world;
     UiPainter ui;
     long framesPainted = 0;
+    bool atlasReady = false;   // pictures and glyphs come from the atlas (from the second frame on)
     std::future<std::string> fontsLoading;   // the fonts read and baked aside, until the first Paint
 };
 

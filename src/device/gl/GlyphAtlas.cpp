@@ -1,5 +1,6 @@
 #include "device/gl/GlyphAtlas.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -37,13 +38,16 @@ bool GlyphAtlas::Load(const std::string& path) {
     lineGap = gap * scale;
 
     std::vector<std::vector<stbtt_packedchar>> packed;
-    std::vector<unsigned char> coverage;   // one byte a pixel while baking
     for (int height : {1024, 2048, 4096}) {
         atlasWidth = 1024;
         atlasHeight = height;
         coverage.assign(size_t(atlasWidth) * atlasHeight, 0);
+        // Packed one texel in from the top and the left, so that every glyph has empty texels on all sides
+        // (the packing pads the right and the bottom) and the texture can share a page with others.
         stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data(), atlasWidth, atlasHeight, 0, 2, nullptr)) return false;
+        if (!stbtt_PackBegin(&pack, coverage.data() + atlasWidth + 1, atlasWidth - 1, atlasHeight - 1, atlasWidth,
+                             kPadding, nullptr))
+            return false;
         std::vector<stbtt_pack_range> ranges;
         packed.assign(std::size(kRanges), {});
         for (size_t i = 0; i < std::size(kRanges); ++i) {
@@ -59,18 +63,24 @@ bool GlyphAtlas::Load(const std::string& path) {
         stbtt_PackEnd(&pack);
         if (ok) break;
     }
-    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload.
-    pixels.resize(coverage.size() * 2);
-    for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
     glyphs.clear();
+    usedHeight = 0;
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (uint32_t k = 0; k < kRanges[i].count; ++k) {
             uint32_t cp = kRanges[i].first + k;
             if (cp != 32 && stbtt_FindGlyphIndex(font, int(cp)) == 0) continue;
             const stbtt_packedchar& c = packed[i][k];
-            glyphs[cp] = {c.xoff, c.yoff, c.xoff2, c.yoff2, float(c.x0) / atlasWidth, float(c.y0) / atlasHeight,
-                          float(c.x1) / atlasWidth, float(c.y1) / atlasHeight, c.xadvance};
+            float x0 = float(c.x0 + 1), y0 = float(c.y0 + 1), x1 = float(c.x1 + 1), y1 = float(c.y1 + 1);
+            glyphs[cp] = {c.xoff, c.yoff, c.xoff2, c.yoff2, x0 / float(atlasWidth), y0 / float(atlasHeight),
+                          x1 / float(atlasWidth), y1 / float(atlasHeight), c.xadvance};
+            usedHeight = std::max(usedHeight, std::min(c.y1 + 1 + kPadding, atlasHeight));
         }
+    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload; the
+    // atlas keeps the rows that hold glyphs.
+    pixels.resize(coverage.size() * 2);
+    for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
+    coverage.resize(size_t(atlasWidth) * usedHeight);
+    coverage.shrink_to_fit();
     return !glyphs.empty();
 }
 

@@ -34,8 +34,15 @@ public:
     float Kerning(uint32_t left, uint32_t right) const;
     // The texture (luminance-alpha, premultiplied white), uploaded on first use.
     GLuint Texture();
+    // The glyphs' coverage, one byte a texel, rows from the top: width() x usedRows() of the texture's
+    // width() x height() (the rows below are empty).
+    const std::vector<unsigned char>& Coverage() const { return coverage; }
+    int width() const { return atlasWidth; }
+    int height() const { return atlasHeight; }
+    int usedRows() const { return usedHeight; }
 
     static constexpr float kBakeSize = 64;   // pixel height the glyphs are baked at
+    static constexpr int kPadding = 2;       // empty texels right of and below every glyph
     float ascent = 0;     // above the baseline, at the bake size
     float descent = 0;    // below the baseline (negative)
     float lineGap = 0;    // between lines
@@ -45,7 +52,9 @@ private:
     std::vector<unsigned char> info;   // stbtt_fontinfo storage
     std::unordered_map<uint32_t, Glyph> glyphs;
     std::vector<unsigned char> pixels;     // luminance-alpha texture pixels until uploaded
+    std::vector<unsigned char> coverage;   // one byte a texel, the rows that hold glyphs
     int atlasWidth = 0, atlasHeight = 0;
+    int usedHeight = 0;   // rows from the top that hold glyphs
     GLuint texture = 0;
 };
 

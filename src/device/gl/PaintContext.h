@@ -1,7 +1,9 @@
 #pragma once
-// What the painter's passes share while painting one frame.
+// What the painter's passes share while painting one frame, and where they
+// find a picture's texture.
 #include "device/gl/QuadBatch.h"
 #include "device/gl/ShaderProgram.h"
+#include "device/gl/TextureAtlas.h"
 #include "device/gl/TextureCache.h"
 
 namespace mr {
@@ -10,14 +12,38 @@ class GlyphAtlas;
 
 struct PaintContext {
     QuadBatch& batch;                  // the quads being collected
-    TextureCache& textures;            // pictures as textures
-    const ShaderProgram& sprite;       // the plain program
+    TextureCache& textures;            // pictures as textures of their own
+    TextureAtlas& atlas;               // pictures packed into shared pages
+    const ShaderProgram& sprite;       // a picture times a colour
+    const ShaderProgram& plain;        // a colour alone
+    const ShaderProgram& picture;      // a picture as it is
     const ShaderProgram& dissolve;     // the item dissolve
     GlyphAtlas& regular;               // text
     GlyphAtlas& bold;                  // bold text
     int width = 0, height = 0;         // framebuffer pixels
     float pixelsPerUnit = 0;           // framebuffer pixels per world unit
-    bool reference = false;            // the reference path: every world picture mipmapped and blended
+    // The reference path, how frames were painted before the fast paths: every world picture mipmapped and
+    // blended, every picture and font in a texture of its own, every quad whole.
+    bool reference = false;
+    // The atlas is in use (from the second frame on: making its first page takes longer than the rest of
+    // a frame, and the first frame should be on the screen soon).
+    bool atlasReady = false;
+
+    // Whether pictures come from the atlas.
+    bool UseAtlas() const { return !reference && atlasReady; }
+    // A picture's region: in the atlas on the fast path unless mipmapped (or when it finds no room there),
+    // else in a texture of its own.
+    TextureRegion Picture(const ImagePtr& image, bool mipmapped) {
+        if (UseAtlas() && !mipmapped)
+            if (auto region = atlas.Find(image)) return *region;
+        return textures.Region(image, mipmapped);
+    }
+    // A white region for plain colours.
+    TextureRegion Plain() {
+        if (UseAtlas())
+            if (auto region = atlas.White()) return *region;
+        return textures.White();
+    }
 };
 
 }  // namespace mr

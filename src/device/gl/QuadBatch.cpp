@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "device/gl/PictureQuad.h"
+
 namespace mr {
 
 bool QuadBatch::State::operator==(const State& o) const {
@@ -23,10 +25,14 @@ void QuadBatch::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const
     vertices.insert(vertices.end(), {a, b, c, a, c, d});
 }
 
-void QuadBatch::AddQuad(const DrawCommand& q, Color c) {
-    auto corner = [&](Vec2 p, float u, float v) { return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a}; };
-    AddQuad(corner(q.corners[0], q.u0, q.v1), corner(q.corners[1], q.u1, q.v1), corner(q.corners[2], q.u1, q.v0),
-            corner(q.corners[3], q.u0, q.v0));
+void QuadBatch::AddQuad(const DrawCommand& q, Color c, const TextureRegion& region, bool trim) {
+    PictureQuad quad{q.corners, q.u0, q.v0, q.u1, q.v1};
+    if (trim && !quad.Trim(region.coverage)) return;
+    auto corner = [&](Vec2 p, float u, float v) {
+        return Vertex{p.x, p.y, region.U(u), region.V(v), c.r, c.g, c.b, c.a};
+    };
+    AddQuad(corner(quad.corners[0], quad.u0, quad.v1), corner(quad.corners[1], quad.u1, quad.v1),
+            corner(quad.corners[2], quad.u1, quad.v0), corner(quad.corners[3], quad.u0, quad.v0));
 }
 
 void QuadBatch::BindLayout() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "device/gl/ShaderProgram.h"
+#include "device/gl/TextureRegion.h"
 #include "device/gl/Vertex.h"
 #include "engine/DrawCommand.h"
 
@@ -30,8 +31,9 @@ public:
     void SetState(const State& state);
     // Adds a quad, corners counter-clockwise from the bottom-left.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-    // Adds a command's quad (its corners and texture corners) in a premultiplied colour.
-    void AddQuad(const DrawCommand& command, Color premultiplied);
+    // Adds a command's quad (its corners, and its texture corners in picture coordinates) in a premultiplied
+    // colour, with the picture at `region`; `trim` leaves out the part where the picture has no alpha.
+    void AddQuad(const DrawCommand& command, Color premultiplied, const TextureRegion& region, bool trim);
     // Draws what is collected.
     void Flush();
 

@@ -1,6 +1,7 @@
 #pragma once
-// The painter's GLSL ES 1.00 sources: one vertex stage, a plain sprite stage
-// and the item dissolve.
+// The painter's GLSL ES 1.00 sources: one vertex stage; a sprite stage, with
+// two lighter ones for plain colours and for pictures drawn as they are; and
+// the item dissolve.
 
 namespace mr::shaders {
 
@@ -20,14 +21,38 @@ void main() {
 }
 )";
 
+// The head of a stage that reads a texture: texture coordinates in high precision where there is one, as a
+// picture in a large atlas page needs more than medium precision's ten bits.
+#define MAZERALLY_TEXTURE_STAGE_HEAD      \
+    "precision mediump float;\n"          \
+    "uniform sampler2D uTexture;\n"       \
+    "#ifdef GL_FRAGMENT_PRECISION_HIGH\n" \
+    "varying highp vec2 vTexCoord;\n"     \
+    "#else\n"                             \
+    "varying vec2 vTexCoord;\n"           \
+    "#endif\n"
+
 // A premultiplied texture times a premultiplied colour.
-inline constexpr const char* kSprite = R"(
-precision mediump float;
-uniform sampler2D uTexture;
-varying vec2 vTexCoord;
+inline constexpr const char* kSprite = MAZERALLY_TEXTURE_STAGE_HEAD R"(
 varying vec4 vColor;
 void main() {
     gl_FragColor = texture2D(uTexture, vTexCoord) * vColor;
+}
+)";
+
+// A premultiplied colour alone, for plain quads (no texture to read).
+inline constexpr const char* kPlain = R"(
+precision mediump float;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = vColor;
+}
+)";
+
+// A premultiplied texture as it is, for opaque tiles in plain white (the sprite stage without its product).
+inline constexpr const char* kPicture = MAZERALLY_TEXTURE_STAGE_HEAD R"(
+void main() {
+    gl_FragColor = texture2D(uTexture, vTexCoord);
 }
 )";
 

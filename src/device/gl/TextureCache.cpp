@@ -74,37 +74,40 @@ void TextureCache::Upload(const Image& image, GLuint texture, bool mipmapped) {
     }
 }
 
-GLuint TextureCache::Get(const ImagePtr& image, bool mipmapped) {
+TextureRegion TextureCache::Region(const ImagePtr& image, bool mipmapped) {
     if (!image || image->width <= 0 || image->height <= 0 ||
         image->rgba.size() < size_t(image->width) * image->height * 4)
         return White();
     Entry& e = entries[{image.get(), mipmapped}];
     bool same = !e.image.expired() && e.image.lock() == image;
-    if (same && e.version == image->version && e.texture) return e.texture;
-    if (!e.texture) glGenTextures(1, &e.texture);
-    e.image = image;
-    e.version = image->version;
-    e.opaque = true;
-    for (size_t i = 3; i < image->rgba.size() && e.opaque; i += 4) e.opaque = image->rgba[i] == 255;
-    Upload(*image, e.texture, mipmapped);
-    ++uploads;
-    return e.texture;
+    if (!same || e.version != image->version || !e.texture) {
+        if (!e.texture) glGenTextures(1, &e.texture);
+        e.image = image;
+        e.version = image->version;
+        e.coverage = PictureCoverage::Of(*image);
+        if (mipmapped) e.coverage = {e.coverage.opaque, 0, 0, 1, 1};
+        Upload(*image, e.texture, mipmapped);
+        ++uploads;
+    }
+    TextureRegion region;
+    region.texture = e.texture;
+    region.coverage = e.coverage;
+    return region;
 }
 
-bool TextureCache::Opaque(const ImagePtr& image, bool mipmapped) const {
-    auto it = entries.find({image.get(), mipmapped});
-    return it != entries.end() && it->second.opaque;
-}
-
-GLuint TextureCache::White() {
-    if (white) return white;
+TextureRegion TextureCache::White() {
+    TextureRegion region;
+    region.coverage.opaque = true;
+    region.texture = white;
+    if (white) return region;
     glGenTextures(1, &white);
+    region.texture = white;
     glBindTexture(GL_TEXTURE_2D, white);
     const uint8_t pixel[4] = {255, 255, 255, 255};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    return white;
+    return region;
 }
 
 void TextureCache::Sweep() {

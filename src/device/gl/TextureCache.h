@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "device/gl/TextureRegion.h"
 #include "engine/Image.h"
 
 namespace mr {
@@ -18,12 +19,12 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The texture of a picture (uploaded now when new or changed); `mipmapped` where drawing shrinks it.
-    GLuint Get(const ImagePtr& image, bool mipmapped);
-    // Whether a picture fetched with Get has no pixel that is not fully opaque.
-    bool Opaque(const ImagePtr& image, bool mipmapped) const;
-    // A 1 × 1 white texture for plain colours.
-    GLuint White();
+    // The texture of a picture as a region (uploaded now when new or changed); `mipmapped` where drawing
+    // shrinks it (the whole picture then counts as shown: smaller mipmaps spread its pixels). A missing or
+    // broken picture is plain white.
+    TextureRegion Region(const ImagePtr& image, bool mipmapped);
+    // A 1 × 1 white texture for plain colours, as a region.
+    TextureRegion White();
     // Deletes the textures of pictures that no longer exist.
     void Sweep();
 
@@ -34,7 +35,7 @@ private:
         std::weak_ptr<Image> image;   // the picture, to notice when it is gone
         uint32_t version = 0;         // the picture's version when uploaded
         GLuint texture = 0;
-        bool opaque = false;          // every pixel's alpha is full
+        PictureCoverage coverage;     // of the picture's pixels
     };
     // Uploads a picture into `texture`.
     static void Upload(const Image& image, GLuint texture, bool mipmapped);

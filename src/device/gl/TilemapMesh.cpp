@@ -1,7 +1,10 @@
 #include "device/gl/TilemapMesh.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
 
+#include "device/gl/PictureQuad.h"
 
 namespace mr {
 
@@ -9,34 +12,65 @@ TilemapMesh::~TilemapMesh() {
     if (buffer) glDeleteBuffers(1, &buffer);
 }
 
-void TilemapMesh::Rebuild(const Tilemap& map) {
-    std::map<const Image*, std::pair<ImagePtr, std::vector<Vertex>>> byImage;
-    std::map<const Image*, bool> opaqueColours;
+bool TilemapMesh::Mipmapped(const Image& image, const PaintContext& context) {
+    // Mipmaps only where tiles are drawn smaller than their pixels.
+    return context.reference || context.pixelsPerUnit < image.pixelsPerUnit;
+}
+
+bool TilemapMesh::UpToDate(const Tilemap& map, PaintContext& context) {
+    if (!built || builtVersion != map.version() || builtReference != context.reference ||
+        builtPixelsPerUnit != context.pixelsPerUnit)
+        return false;
+    bool same = true;
+    for (const Picture& p : pictures) {
+        TextureRegion now = context.Picture(p.image, Mipmapped(*p.image, context));
+        same = same && now == p.region && p.version == p.image->version;
+    }
+    return same;
+}
+
+void TilemapMesh::Rebuild(const Tilemap& map, PaintContext& context) {
+    pictures.clear();
+    std::unordered_map<const Image*, size_t> pictureOf;
+    std::vector<std::pair<Run, std::vector<Vertex>>> groups;   // in the order they first appear
     for (const auto& [cell, tile] : map.Cells()) {
         if (!tile || !tile->sprite || tile->sprite->pixelsPerUnit <= 0) continue;
         const Image& img = *tile->sprite;
+        auto [slot, fresh] = pictureOf.try_emplace(&img, pictures.size());
+        if (fresh)
+            pictures.push_back({tile->sprite, img.version, context.Picture(tile->sprite, Mipmapped(img, context))});
+        const TextureRegion& region = pictures[slot->second].region;
         float hx = img.width / img.pixelsPerUnit / 2, hy = img.height / img.pixelsPerUnit / 2;
         float cx = float(cell.x), cy = float(cell.y);
+        PictureQuad quad{
+            {Vec2{cx - hx, cy - hy}, Vec2{cx + hx, cy - hy}, Vec2{cx + hx, cy + hy}, Vec2{cx - hx, cy + hy}}};
+        if (!context.reference && !quad.Trim(region.coverage)) continue;
+        Run key{region.texture, 0, 0, tile->color.a >= 1 && region.coverage.opaque};
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) {
+            return g.first.texture == key.texture && g.first.opaque == key.opaque;
+        });
+        if (group == groups.end()) group = groups.insert(groups.end(), {key, {}});
+        group->first.white = group->first.white && tile->color == Color::White();
         Color c = Vertex::Premultiplied(tile->color);
-        auto corner = [&](float x, float y, float u, float v) { return Vertex{x, y, u, v, c.r, c.g, c.b, c.a}; };
-        Vertex a = corner(cx - hx, cy - hy, 0, 1), b = corner(cx + hx, cy - hy, 1, 1);
-        Vertex d = corner(cx - hx, cy + hy, 0, 0), e = corner(cx + hx, cy + hy, 1, 0);
-        auto& slot = byImage[tile->sprite.get()];
-        slot.first = tile->sprite;
-        auto [entry, fresh] = opaqueColours.try_emplace(tile->sprite.get(), true);
-        entry->second = entry->second && tile->color.a >= 1;
-        slot.second.insert(slot.second.end(), {a, b, e, a, e, d});
+        auto corner = [&](Vec2 p, float u, float v) {
+            return Vertex{p.x, p.y, region.U(u), region.V(v), c.r, c.g, c.b, c.a};
+        };
+        Vertex a = corner(quad.corners[0], quad.u0, quad.v1), b = corner(quad.corners[1], quad.u1, quad.v1);
+        Vertex e = corner(quad.corners[2], quad.u1, quad.v0), d = corner(quad.corners[3], quad.u0, quad.v0);
+        group->second.insert(group->second.end(), {a, b, e, a, e, d});
     }
     std::vector<Vertex> all;
     runs.clear();
-    for (auto& [key, slot] : byImage) {
-        runs.push_back({slot.first, GLint(all.size()), GLsizei(slot.second.size()), opaqueColours[key]});
-        all.insert(all.end(), slot.second.begin(), slot.second.end());
+    for (auto& [run, vertices] : groups) {
+        runs.push_back({run.texture, GLint(all.size()), GLsizei(vertices.size()), run.opaque, run.white});
+        all.insert(all.end(), vertices.begin(), vertices.end());
     }
     if (!buffer) glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(all.size() * sizeof(Vertex)), all.data(), GL_STATIC_DRAW);
     builtVersion = map.version();
+    builtReference = context.reference;
+    builtPixelsPerUnit = context.pixelsPerUnit;
     built = true;
 }
 
@@ -44,7 +78,7 @@ void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const 
     const Tilemap& map = *command.tilemap;
     seen = true;
     context.batch.Flush();
-    if (!built || builtVersion != map.version()) Rebuild(map);
+    if (!UpToDate(map, context)) Rebuild(map, context);
     if (runs.empty()) return;
     Vec2 origin = command.origin;
     QuadBatch::State state;
@@ -55,11 +89,12 @@ void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const 
     state.view[3] = view[3] + origin.y * view[1];
     Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
+    bool plainTint = command.color == Color::White();
     for (const Run& run : runs) {
-        // Mipmaps only where tiles are drawn smaller than their pixels; blending only where they have alpha.
-        bool shrunk = context.reference || context.pixelsPerUnit < run.image->pixelsPerUnit;
-        state.texture = context.textures.Get(run.image, shrunk);
-        state.blend = context.reference || !run.opaqueColours || t.a < 1 || !context.textures.Opaque(run.image, shrunk);
+        // Blending only where tiles have alpha; opaque tiles in plain white need no colour product.
+        state.texture = run.texture;
+        state.blend = context.reference || !run.opaque || t.a < 1;
+        state.program = !state.blend && run.white && plainTint ? &context.picture : &context.sprite;
         QuadBatch::ApplyState(state, tint);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         QuadBatch::BindLayout();

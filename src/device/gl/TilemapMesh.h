@@ -1,6 +1,7 @@
 #pragma once
-// One tilemap's cells as a vertex buffer in cell units, grouped by texture so
-// that a layer draws with one call per texture; rebuilt when the map changes.
+// One tilemap's cells as a vertex buffer in cell units, grouped by texture
+// (on the fast path the atlas page, so a layer is one draw call) and by
+// whether they need blending; rebuilt when the map or a picture changes.
 #include <vector>
 
 #include "device/gl/PaintContext.h"
@@ -16,26 +17,42 @@ public:
     TilemapMesh(const TilemapMesh&) = delete;
     TilemapMesh& operator=(const TilemapMesh&) = delete;
 
-    // Draws a tilemap command with the world view (scale xy, offset zw), rebuilding first when the map changed.
+    // Draws a tilemap command with the world view (scale xy, offset zw), rebuilding first when needed.
     void Draw(const DrawCommand& command, PaintContext& context, const float view[4]);
 
     bool seen = false;   // drawn in the current frame (meshes not seen are dropped)
 
 private:
-    // The cells that share one picture.
+    // The cells that share a texture and whether they blend.
     struct Run {
-        ImagePtr image;
+        GLuint texture = 0;
         GLint first = 0;
         GLsizei count = 0;
-        bool opaqueColours = true;   // every cell's colour has full alpha
+        bool opaque = true;   // every cell's picture and colour are opaque
+        bool white = true;    // every cell's colour is plain white
     };
-    // Makes the vertex buffer from the map's cells, grouped by picture.
-    void Rebuild(const Tilemap& map);
+    // One of the map's pictures as the mesh was made with it.
+    struct Picture {
+        ImagePtr image;
+        uint32_t version = 0;
+        TextureRegion region;
+    };
+
+    // Whether a picture is drawn smaller than its pixels (then it needs mipmaps).
+    static bool Mipmapped(const Image& image, const PaintContext& context);
+    // The mesh was made for this map version, path and scale, and every picture is where it was and as it
+    // was (fetching each one uploads it when it changed).
+    bool UpToDate(const Tilemap& map, PaintContext& context);
+    // Makes the vertex buffer from the map's cells.
+    void Rebuild(const Tilemap& map, PaintContext& context);
 
     unsigned long builtVersion = 0;
     bool built = false;
+    bool builtReference = false;
+    float builtPixelsPerUnit = 0;
     GLuint buffer = 0;
     std::vector<Run> runs;
+    std::vector<Picture> pictures;
 };
 
 }  // namespace mr

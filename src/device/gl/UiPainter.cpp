@@ -31,9 +31,17 @@ const std::vector<TextLayout::Line>& UiPainter::LinesOf(const UIText& text, cons
     return c.lines;
 }
 
-void UiPainter::UseTexture(GLuint texture, PaintContext& context) {
+TextureRegion UiPainter::GlyphsOf(GlyphAtlas& font, PaintContext& context) {
+    if (context.UseAtlas())
+        if (auto region = context.atlas.Find(font)) return *region;
+    TextureRegion whole;
+    whole.texture = font.Texture();
+    return whole;
+}
+
+void UiPainter::UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program) {
     QuadBatch::State state;
-    state.program = &context.sprite;
+    state.program = &program;
     state.texture = texture;
     state.view[0] = 2.f / float(context.width);
     state.view[1] = 2.f / float(context.height);
@@ -47,8 +55,11 @@ void UiPainter::Draw(const DrawCommand& command, PaintContext& context) {
         DrawText(command, context);
         return;
     }
-    UseTexture(command.image ? context.textures.Get(command.image, false) : context.textures.White(), context);
-    context.batch.AddQuad(command, Vertex::Premultiplied(command.color));
+    TextureRegion region = command.image ? context.Picture(command.image, false) : context.Plain();
+    // A plain quad needs no texture on the fast path (Mesa's software renderer then fills it quickly).
+    bool plain = !command.image && !context.reference;
+    UseTexture(region.texture, context, plain ? context.plain : context.sprite);
+    context.batch.AddQuad(command, Vertex::Premultiplied(command.color), region, !context.reference);
 }
 
 void UiPainter::DrawText(const DrawCommand& command, PaintContext& context) {
@@ -63,9 +74,12 @@ void UiPainter::DrawText(const DrawCommand& command, PaintContext& context) {
     float lineHeight = (atlas.ascent - atlas.descent + atlas.lineGap) * k;
     float blockHeight = lineHeight * float(lines.size()) - atlas.lineGap * k;
     float baseline = r.y + r.height / 2 + blockHeight / 2 - atlas.ascent * k;
-    UseTexture(atlas.Texture(), context);
+    TextureRegion glyphs = GlyphsOf(atlas, context);
+    UseTexture(glyphs.texture, context, context.sprite);
     auto place = [&](Vec2 p) { return p * command.placeScale + command.placeOffset; };
-    auto corner = [&](Vec2 p, float u, float v) { return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a}; };
+    auto corner = [&](Vec2 p, float u, float v) {
+        return Vertex{p.x, p.y, glyphs.U(u), glyphs.V(v), c.r, c.g, c.b, c.a};
+    };
     for (const auto& line : lines) {
         float x = text.alignment == UIText::Align::Left    ? r.x
                   : text.alignment == UIText::Align::Right ? r.x + r.width - line.width

@@ -28,8 +28,10 @@ private:
     // The lines of a text, laid out again only when its text, size, width or weight changed.
     const std::vector<TextLayout::Line>& LinesOf(const UIText& text, const GlyphAtlas& atlas, float pixelSize,
                                                  float width);
-    // Switches the batch to a texture with the pixel view.
-    void UseTexture(GLuint texture, PaintContext& context);
+    // Where a font's glyphs are: in the atlas on the fast path, else the font's own texture.
+    static TextureRegion GlyphsOf(GlyphAtlas& font, PaintContext& context);
+    // Switches the batch to a program and a texture with the pixel view.
+    void UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program);
 
     // A text's last layout and what it was made from.
     struct CachedLayout {

@@ -28,11 +28,13 @@ void WorldPainter::DrawSprite(const DrawCommand& s, PaintContext& context, const
     float wide = (s.corners[1] - s.corners[0]).Magnitude() * context.pixelsPerUnit;
     float high = (s.corners[3] - s.corners[0]).Magnitude() * context.pixelsPerUnit;
     bool shrunk = context.reference || wide < float(s.image->width) || high < float(s.image->height);
-    state.texture = context.textures.Get(s.image, shrunk);
-    state.blend = context.reference || dissolving || s.color.a < 1 || !context.textures.Opaque(s.image, shrunk);
+    // The dissolve's noise runs over the picture's own texture coordinates: it keeps a texture of its own.
+    TextureRegion region = dissolving ? context.textures.Region(s.image, shrunk) : context.Picture(s.image, shrunk);
+    state.texture = region.texture;
+    state.blend = context.reference || dissolving || s.color.a < 1 || !region.coverage.opaque;
     std::copy(view, view + 4, state.view);
     context.batch.SetState(state);
-    context.batch.AddQuad(s, Vertex::Premultiplied(s.color));
+    context.batch.AddQuad(s, Vertex::Premultiplied(s.color), region, !context.reference);
 }
 
 void WorldPainter::Draw(const DrawCommand& command, PaintContext& context, const float view[4]) {

@@ -30,6 +30,10 @@ bool Window::Open(int width, int height, const std::string& title, bool vsync) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    // The painter draws in order and never tests depth or stencil: without those buffers the frame needs
+    // less memory, and Mesa's software renderer may take its fast path for plain quads.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
     window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
 #ifndef __EMSCRIPTEN__
     if (!window) {
