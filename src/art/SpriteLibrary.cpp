@@ -1,7 +1,5 @@
 #include "art/SpriteLibrary.h"
 
-#include <future>
-
 #include "art/CarCatalog.h"
 #include "art/CarPainter.h"
 #include "art/Chapter.h"
@@ -14,7 +12,6 @@
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
 #include "art/UiSpritePainter.h"
-#include "engine/Aside.h"
 
 namespace mr {
 
@@ -27,6 +24,7 @@ SpriteLibrary SpriteLibrary::Build() {
 const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
     static const std::vector<Part> parts = [] {
         std::vector<Part> p = {&SpriteLibrary::AddLoadingScreen};
+        for (int n = 0; n < HintPainter::kCount; ++n) p.push_back([n](SpriteLibrary& lib) { lib.AddHint(n); });
         for (int m = 0; m < CarCatalog::kCount; ++m) p.push_back([m](SpriteLibrary& lib) { lib.AddCar(m); });
         p.push_back(&SpriteLibrary::AddEnemiesAndItems);
         for (int ch = 0; ch < Chapter::kCount; ++ch)
@@ -39,6 +37,10 @@ const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
 }
 
 int SpriteLibrary::PartCount() { return int(Parts().size()); }
+
+int SpriteLibrary::HintPart(int n) { return 1 + n; }
+
+std::string SpriteLibrary::HintName(int n) { return "hint_" + std::to_string(n); }
 
 void SpriteLibrary::DrawPart(int n) {
     if (!made_.Claim(n, PartCount())) return;
@@ -104,24 +106,10 @@ void SpriteLibrary::AddLoadingScreen() {
     Put("ui_panel", UiSpritePainter::Panel());
     Put("ui_white", UiSpritePainter::White());
     Put("ui_bar", UiSpritePainter::Bar());
-    // The title and the hint pictures are the slow ones: drawn side by side where there are threads.
-    std::vector<std::string> names = {"ui_logo"};
-    std::vector<std::function<ImagePtr()>> painters = {LogoPainter::Paint};
-    for (int n = 0; n < HintPainter::kCount; ++n) {
-        names.push_back("hint_" + std::to_string(n));
-        painters.push_back([n] { return HintPainter::Paint(n); });
-    }
-    std::vector<ImagePtr> images = DrawSideBySide(painters);
-    for (size_t i = 0; i < names.size(); ++i) Put(names[i], images[i]);
+    Put("ui_logo", LogoPainter::Paint());
 }
 
-std::vector<ImagePtr> SpriteLibrary::DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters) {
-    std::vector<std::future<ImagePtr>> drawing;
-    for (const auto& paint : painters) drawing.push_back(RunAside(paint));
-    std::vector<ImagePtr> images;
-    for (auto& d : drawing) images.push_back(d.get());
-    return images;
-}
+void SpriteLibrary::AddHint(int n) { Put(HintName(n), HintPainter::Paint(n)); }
 
 void SpriteLibrary::AddUi() {
     Put("ui_button", UiSpritePainter::Button());

@@ -1,7 +1,8 @@
 #pragma once
 // Every sprite of the game, drawn by code and looked up by name. It can be drawn
 // at once or part by part (one part a frame behind a loading bar); the first part
-// holds what the loading scene shows.
+// holds what the loading scene always shows, each hint picture is a part of its
+// own (drawn when its hint first shows).
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +19,9 @@ public:
     static SpriteLibrary Build();
     // Number of parts the library is drawn in.
     static int PartCount();
+    // The part that holds hint picture `n` (0 to HintPainter::kCount - 1), and its sprite name.
+    static int HintPart(int n);
+    static std::string HintName(int n);
     // Draws part `n` (0 to PartCount() - 1) unless it is drawn already.
     void DrawPart(int n);
     // Draws every part not drawn yet.
@@ -33,10 +37,10 @@ private:
     using Part = std::function<void(SpriteLibrary&)>;
     // The parts in drawing order.
     static const std::vector<Part>& Parts();
-    // Adds the interface pieces, the hint pictures and the title: what the loading scene shows.
+    // Adds the interface pieces and the title: what the loading scene always shows.
     void AddLoadingScreen();
-    // The pictures of `painters`, in their order, drawn at the same time on the desktop.
-    static std::vector<ImagePtr> DrawSideBySide(const std::vector<std::function<ImagePtr()>>& painters);
+    // Adds hint picture `n`.
+    void AddHint(int n);
     // Adds the five layers of one car model.
     void AddCar(int model);
     // Adds the enemy cars and the items.

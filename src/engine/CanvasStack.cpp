@@ -12,8 +12,11 @@ namespace {
 // The object's canvas, or nullptr. Canvas has no subclasses: its type_info's address tells it apart (the
 // program is one statically linked executable), cheaper than a cast on every object of the scene.
 const Canvas* CanvasOf(const GameObject& o) {
-    for (auto& c : o.Components())
-        if (!c->IsDestroyed() && &typeid(*c) == &typeid(Canvas)) return static_cast<const Canvas*>(c.get());
+    for (auto& c : o.Components()) {
+        const Component& component = *c;
+        if (!component.IsDestroyed() && &typeid(component) == &typeid(Canvas))
+            return static_cast<const Canvas*>(&component);
+    }
     return nullptr;
 }
 

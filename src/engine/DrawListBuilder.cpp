@@ -97,9 +97,10 @@ DrawListBuilder::Parts DrawListBuilder::PartsOf(const GameObject& o) {
 void DrawListBuilder::CollectWorld(const GameObject& o) {
     if (!o.activeSelf() || o.IsDestroyed()) return;
     for (auto& c : o.Components()) {
-        if (c->IsDestroyed() || !c->enabled) continue;
-        if (&typeid(*c) == &typeid(Tilemap)) AddTilemap(o, static_cast<const Tilemap&>(*c));
-        if (&typeid(*c) == &typeid(SpriteRenderer)) AddSprite(static_cast<const SpriteRenderer&>(*c));
+        const Component& component = *c;
+        if (component.IsDestroyed() || !component.enabled) continue;
+        if (&typeid(component) == &typeid(Tilemap)) AddTilemap(o, static_cast<const Tilemap&>(component));
+        if (&typeid(component) == &typeid(SpriteRenderer)) AddSprite(static_cast<const SpriteRenderer&>(component));
     }
     for (auto& ch : o.Children()) CollectWorld(*ch);
 }

@@ -196,7 +196,7 @@ void CustomizationManager::StepColor(int step) {
     Show(carObject->GetChild(currentIndexColor), false);
     currentIndexColor = next;
     Show(carObject->GetChild(currentIndexColor), true);
-    PriceStep(Owned(car->Colors, currentIndexColor), countPriceColor, colorPrice);
+    PriceStep(Owned(car->Colors, currentIndexColor), countPriceColor, prices.color);
 }
 
 void CustomizationManager::RightColor() { StepColor(+1); }
@@ -209,7 +209,7 @@ void CustomizationManager::StepLicensePlate(int step) {
     if (size_t(currentIndexLicensePlate) < licensePlate.size()) Show(licensePlate[size_t(currentIndexLicensePlate)], false);
     currentIndexLicensePlate = next;
     if (size_t(next) < licensePlate.size()) Show(licensePlate[size_t(next)], true);
-    PriceStep(Owned(DataManager::instance->LicensePlate, next), countPriceLicensePlate, licensePlatePrice);
+    PriceStep(Owned(DataManager::instance->LicensePlate, next), countPriceLicensePlate, prices.licensePlate);
 }
 
 void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
@@ -222,7 +222,7 @@ void CustomizationManager::StepHorn(int step) {
     if (!car || next < 0 || next > HornCount() - 1) return;
     currentIndexHorn = next;
     PlayHorn(currentIndexHorn);
-    PriceStep(Owned(car->horns, currentIndexHorn), countPriceHorn, hornPrice);
+    PriceStep(Owned(car->horns, currentIndexHorn), countPriceHorn, prices.horn);
 }
 
 void CustomizationManager::RightHorn() { StepHorn(+1); }
@@ -253,21 +253,21 @@ void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitte
 }
 
 void CustomizationManager::ChooseSelectionSpoiler() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, spoilerPrice, true);
+    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::RemoveSelectionSpoilder() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, spoilerPrice, true);
+    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::ChooseDarkenedWindow() {
     if (const DataManager::Cars* car = CurrentRecord())
-        SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, darkenedWindowPrice, false);
+        SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
 void CustomizationManager::RemoveDarkenedWindow() {
     if (const DataManager::Cars* car = CurrentRecord())
-        SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, darkenedWindowPrice, false);
+        SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
 void CustomizationManager::CheckCountTokensBuy() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "garage/CustomizationPrices.h"
 #include "save/DataManager.h"
 
 namespace mr {
@@ -45,21 +46,15 @@ public:
     int currentIndexHorn = 0;                 // horn chosen
     bool spoilerSelected = false;             // the spoiler is chosen
     bool darkenedWindowSelected = false;      // darkened windows are chosen
-    int countPriceColor = 0;                  // 1000 while an unowned colour is shown
-    int countPriceLicensePlate = 0;           // 777 while an unowned plate is shown
-    int countPriceHorn = 0;                   // 220 while an unowned horn is chosen
+    CustomizationPrices prices;               // what each choice costs (from the content)
+    int countPriceColor = 0;                  // prices.color while an unowned colour is shown
+    int countPriceLicensePlate = 0;           // prices.licensePlate while an unowned plate is shown
+    int countPriceHorn = 0;                   // prices.horn while an unowned horn is chosen
     int lastColor = 0;                        // the car's colour at opening
     int lastStatusLicencePlate = 0;           // the garage's plate at opening
     int lastHorn = 0;                         // the starting horn at opening
     bool lastStatusSpoiler = false;           // the car's spoiler at opening
     bool lastStatusDarkenedWindow = false;    // the car's windows at opening
-
-    // Prices in tokens.
-    static constexpr int colorPrice = 1000;          // an unowned colour
-    static constexpr int licensePlatePrice = 777;    // an unowned plate
-    static constexpr int hornPrice = 220;            // an unowned horn
-    static constexpr int darkenedWindowPrice = 280;  // darkened windows the car lacks
-    static constexpr int spoilerPrice = 450;         // a spoiler the car lacks
 
     // Sets the customize, buy-car and play buttons for the centred car.
     void StatusButtonsBuyAndPlay();

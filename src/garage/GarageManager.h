@@ -39,7 +39,7 @@ public:
     float distanceXScroll = 0;                             // x distance between carousel slots
     std::vector<UIText*> carPrice;                         // each car's price text, by car index
     int countPriceCar = 0;                                 // the price of the car in the buy panel
-    int fuelPrice = 250;                                   // tokens for a quarter tank (from the content)
+    int fuelPrice = 0;                                     // tokens for a quarter tank (from the content)
 
     // The text the buy panel shows when the balance is short of the price.
     static constexpr const char* notEnoughTokensText = "Not enough tokens";
@@ -58,7 +58,7 @@ public:
     void BuyCarShure();
     // The play button: opens the fuel panel.
     void CheckCarStatusAndLoadNextScreen();
-    // The fuel panel's buy-fuel button: 250 tokens for a quarter tank.
+    // The fuel panel's buy-fuel button: fuelPrice tokens for a quarter tank.
     void BuyMoreFuelForCurrentCar();
     // The fuel panel's start button.
     void StartGameLevel();

@@ -1,5 +1,6 @@
 #pragma once
-// One loading hint: a text and its picture.
+// One loading hint: a text and its picture (made when the hint first shows).
+#include <functional>
 #include <string>
 
 #include "engine/Image.h"
@@ -8,7 +9,7 @@ namespace mr {
 
 struct Dialogue {
     std::string hints;   // the hint's text
-    ImagePtr sprites;    // its picture
+    std::function<ImagePtr()> picture;   // gives its picture (may be empty: no picture)
 };
 
 }  // namespace mr

@@ -29,7 +29,7 @@ Routine HintsDialogue::ShowHints() {
     while (true) {
         if (i >= dialogue.size()) i = 0;
         if (dialogueText) dialogueText->text = dialogue[i].hints;
-        if (hintsImage) hintsImage->sprite = dialogue[i].sprites;
+        if (hintsImage) hintsImage->sprite = dialogue[i].picture ? dialogue[i].picture() : nullptr;
         if (i + 1 == dialogue.size()) Shuffle();
         co_await WaitSeconds(5);
         i += 1;

@@ -57,6 +57,8 @@ Routine Tutorial::StartCountDown(float time) {
 
 void Tutorial::ContinueGame() {
     if (tempTime != 0) return;
+    // Gone at once: the next hint's panel opens before its countdown starts, and must not offer this button.
+    if (clickToContinue) clickToContinue->gameObject->SetActive(false);
     if (animator) animator->SetTrigger("Close");
     Time::timeScale = 1;
     if (LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::nullTime)

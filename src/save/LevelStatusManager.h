@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

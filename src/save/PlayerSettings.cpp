@@ -4,6 +4,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/DeviceHooks.h"
 #include "engine/Instance.h"
+#include "engine/Json.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -2,7 +2,7 @@
 // The player's settings: volumes, the hand the controls are laid out for,
 // vibration, full screen and the radar, kept in Settings.json.
 #include "engine/Behaviour.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

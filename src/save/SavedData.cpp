@@ -52,7 +52,7 @@ void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void SavedData::Start() {
     RegisterInstance(instance, this);
-    firstRun = ToJson();
+    firstRun = Snapshot();
     if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) {
         int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
         if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
@@ -92,10 +92,23 @@ void SavedData::Take(const LoadData& data) {
     theFirstCollectionOfTheFuel = data.theFirstCollectionOfTheFuel;
 }
 
-void SavedData::WriteFirstRun() {
+SavedData::LoadData SavedData::Snapshot() const {
     LoadData data;
-    data.FromJson(firstRun);
-    Take(data);
+    data.theFirstCollectionOfTheFlag = theFirstCollectionOfTheFlag;
+    data.theFirstCollectionOfTheItem = theFirstCollectionOfTheItem;
+    data.crashIntoACarForTheFirstTime = crashIntoACarForTheFirstTime;
+    data.theFirstTimeIsNotEnoughTime = theFirstTimeIsNotEnoughTime;
+    data.theParkingLotWasOpenedForTheFirstTime = theParkingLotWasOpenedForTheFirstTime;
+    data.tokensCount = tokensCount;
+    data.livesCount = livesCount;
+    data.maxLivesCount = maxLivesCount;
+    data.theFirstCollectionOfTheClock = theFirstCollectionOfTheClock;
+    data.theFirstCollectionOfTheFuel = theFirstCollectionOfTheFuel;
+    return data;
+}
+
+void SavedData::WriteFirstRun() {
+    Take(firstRun);
     Saved();
     int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
     if (EventManager::instance) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {
@@ -72,8 +72,10 @@ private:
     bool ReadFromFile(std::string& text);
     // Copies read or first-run content into the wallet.
     void Take(const LoadData& data);
+    // The wallet's content as it stands.
+    LoadData Snapshot() const;
 
-    Json firstRun;   // the wallet as set up with the scene, before any file was read
+    LoadData firstRun;   // the wallet as set up with the scene, before any file was read
 };
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #include "scenes/GameAssets.h"
 
 #include "engine/Aside.h"
+#include "art/HintPainter.h"
 
 namespace mr {
 
@@ -26,6 +27,12 @@ const SpriteLibrary& GameAssets::LoadingSprites() {
 
 std::future<void> GameAssets::DrawLoadingSpritesAside() {
     return RunAside([] { SpriteStore().DrawPart(0); });
+}
+
+ImagePtr GameAssets::HintPicture(const std::string& name) {
+    for (int n = 0; n < HintPainter::kCount; ++n)
+        if (name == SpriteLibrary::HintName(n)) SpriteStore().DrawPart(SpriteLibrary::HintPart(n));
+    return SpriteStore().Get(name);
 }
 
 const SoundLibrary& GameAssets::Sounds() {

@@ -4,6 +4,7 @@
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
 #include <future>
+#include <string>
 #include <vector>
 
 #include "art/SoundLibrary.h"
@@ -16,11 +17,14 @@ class GameAssets {
 public:
     // Every sprite (whatever is not drawn yet is drawn now).
     static const SpriteLibrary& Sprites();
-    // The sprites the loading scene shows (the rest may not be drawn yet).
+    // The sprites the loading scene always shows (the rest may not be drawn yet).
     static const SpriteLibrary& LoadingSprites();
     // Draws the loading scene's sprites on a worker thread (in the browser, when the future is
     // waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
+    // A loading hint's picture by sprite name, drawn now if it is not yet (nullptr for a name that is no hint
+    // picture and not drawn).
+    static ImagePtr HintPicture(const std::string& name);
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
     // One scene build step for each part of the art and sounds not made yet, in order.

@@ -75,6 +75,7 @@ GameContent GameContent::FromJson(const Json& j, std::vector<std::string>& fault
     c.ReadWallet(j, faults);
     c.ReadCars(j, faults);
     c.ReadLists(j, faults);
+    c.ReadCustomizationPrices(j, faults);
     c.ReadTuning(j, faults);
     c.ReadChapters(j, faults);
     c.ReadAds(j, faults);
@@ -162,11 +163,31 @@ void GameContent::ReadLists(const Json& j, std::vector<std::string>& faults) {
         continuePrices.push_back(continuePrices.empty() ? kFallbackContinuePrice : continuePrices.back());
 }
 
+void GameContent::ReadCustomizationPrices(const Json& j, std::vector<std::string>& faults) {
+    const Json& section = Section(j, "customizationPrices", faults);
+    const CustomizationPrices fallback = customizationPrices;   // the defaults, before the file
+    const std::pair<const char*, int CustomizationPrices::*> fields[] = {
+        {"color", &CustomizationPrices::color},
+        {"licensePlate", &CustomizationPrices::licensePlate},
+        {"horn", &CustomizationPrices::horn},
+        {"darkenedWindow", &CustomizationPrices::darkenedWindow},
+        {"spoiler", &CustomizationPrices::spoiler},
+    };
+    for (const auto& [key, member] : fields) {
+        int& price = customizationPrices.*member;
+        Field(section, key, price, "customizationPrices", faults);
+        if (price < 0) {
+            faults.push_back(std::string("customizationPrices.") + key + " must not be negative");
+            price = fallback.*member;
+        }
+    }
+}
+
 void GameContent::ReadTuning(const Json& j, std::vector<std::string>& faults) {
     Field(j, "fuelPrice", fuelPrice, "game", faults);
     if (fuelPrice < 0) {
         faults.push_back("fuelPrice must not be negative");
-        fuelPrice = 250;
+        fuelPrice = GameContent{}.fuelPrice;
     }
     const Json& speeds = Section(j, "speeds", faults);
     Field(speeds, "car", carSpeed, "speeds", faults);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/JsonFwd.h"
+#include "garage/CustomizationPrices.h"
 
 namespace mr {
 
@@ -43,7 +44,9 @@ public:
     std::vector<Car> cars;                      // first-run car records, by car index
     std::vector<std::string> carPrices;         // price text of every car, by car index (spaces allowed)
     std::vector<int> continuePrices;            // tokens for the 1st, 2nd and 3rd continue
+    // The defaults below stand in for a value the file lacks or gets wrong (a fault is logged).
     int fuelPrice = 250;                        // tokens the garage takes for a quarter tank
+    CustomizationPrices customizationPrices{1000, 777, 220, 280, 450};   // colour, plate, horn, windows, spoiler
     float carSpeed = 3;                         // the player's car, tiles per second
     float levelListSlide = 5400;                // level selection pages, canvas units per second
     float panelSeconds = 0.2f;                  // panels scale and fade in over this time
@@ -65,6 +68,7 @@ private:
     void ReadWallet(const Json& j, std::vector<std::string>& faults);
     void ReadCars(const Json& j, std::vector<std::string>& faults);
     void ReadLists(const Json& j, std::vector<std::string>& faults);
+    void ReadCustomizationPrices(const Json& j, std::vector<std::string>& faults);
     void ReadTuning(const Json& j, std::vector<std::string>& faults);
     void ReadChapters(const Json& j, std::vector<std::string>& faults);
     void ReadAds(const Json& j, std::vector<std::string>& faults);

@@ -38,6 +38,9 @@ AnimatorControllerPtr ActiveSwitch() {
     return controller;
 }
 
+// A row's label: what it is and its price in tokens.
+std::string Priced(const std::string& what, int price) { return what + "  " + std::to_string(price); }
+
 }  // namespace
 
 CustomWindow& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, GameObject& screen,
@@ -93,17 +96,20 @@ CustomWindow& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, G
 
 void GarageCustomizeWindow::BuildSteps(const UiFactory& ui, GameObject& page, CustomizationManager& custom) {
     CustomizationManager* c = &custom;
-    Row(ui, page, 0, "Color", "Colour  1000", true, [c] { c->LeftColor(); }, [c] { c->RightColor(); });
-    Row(ui, page, 1, "Plate", "Plate  777", true, [c] { c->LeftLicensePlate(); }, [c] { c->RightLicensePlate(); });
-    Row(ui, page, 2, "Horn", "Horn  220", true, [c] { c->LeftHorn(); }, [c] { c->RightHorn(); });
+    const CustomizationPrices& price = custom.prices;
+    Row(ui, page, 0, "Color", Priced("Colour", price.color), true, [c] { c->LeftColor(); }, [c] { c->RightColor(); });
+    Row(ui, page, 1, "Plate", Priced("Plate", price.licensePlate), true, [c] { c->LeftLicensePlate(); },
+        [c] { c->RightLicensePlate(); });
+    Row(ui, page, 2, "Horn", Priced("Horn", price.horn), true, [c] { c->LeftHorn(); }, [c] { c->RightHorn(); });
 }
 
 void GarageCustomizeWindow::BuildSwitches(const UiFactory& ui, GameObject& page, CustomizationManager& custom) {
     CustomizationManager* c = &custom;
-    Row(ui, page, 0, "Spoiler", "Spoiler  450", false, [c] { c->RemoveSelectionSpoilder(); },
+    const CustomizationPrices& price = custom.prices;
+    Row(ui, page, 0, "Spoiler", Priced("Spoiler", price.spoiler), false, [c] { c->RemoveSelectionSpoilder(); },
         [c] { c->ChooseSelectionSpoiler(); });
-    Row(ui, page, 1, "DarkWindows", "Dark windows  280", false, [c] { c->RemoveDarkenedWindow(); },
-        [c] { c->ChooseDarkenedWindow(); });
+    Row(ui, page, 1, "DarkWindows", Priced("Dark windows", price.darkenedWindow), false,
+        [c] { c->RemoveDarkenedWindow(); }, [c] { c->ChooseDarkenedWindow(); });
 }
 
 void GarageCustomizeWindow::Row(const UiFactory& ui, GameObject& page, int row, const std::string& name,

@@ -83,6 +83,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     GameObject& customInput = UiFactory::Stretched(screen, "CustomizeInput");
     ui.Image(customInput, "", Color::Clear(), false);
     CustomizationManager& custom = customInput.AddComponent<CustomizationManager>();
+    custom.prices = parts.content->customizationPrices;
     for (int i = 0; i < DataManager::carCount; ++i) custom.cars[size_t(i)] = world.cars[size_t(i)];
     custom.carGarageHelpers = world.helpers;
     custom.currentCarIndexInMenu = world.centre;

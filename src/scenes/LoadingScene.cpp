@@ -39,7 +39,7 @@ UIText& Label(GameObject& o, const std::string& text, float size, bool bold, UIT
     return t;
 }
 
-// The hints of assets/hints.json, each with its picture.
+// The hints of assets/hints.json, each with its picture (drawn when the hint first shows).
 std::vector<Dialogue> LoadHints() {
     std::vector<Dialogue> hints;
     std::string text;
@@ -51,7 +51,7 @@ std::vector<Dialogue> LoadHints() {
         Dialogue d;
         d.hints = h["text"].get<std::string>();
         if (h.contains("picture") && h["picture"].is_string())
-            d.sprites = GameAssets::LoadingSprites().Get(h["picture"].get<std::string>());
+            d.picture = [name = h["picture"].get<std::string>()] { return GameAssets::HintPicture(name); };
         hints.push_back(std::move(d));
     }
     return hints;

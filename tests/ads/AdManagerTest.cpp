@@ -2,8 +2,6 @@
 // advertisement service forced to a result.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "ads/AdManager.h"
 #include "ads/AdScreen.h"
 #include "ads/ContinuePriceLabel.h"
@@ -18,6 +16,8 @@
 #include "play/GameManager.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -35,11 +35,7 @@ AnimatorControllerPtr PanelController() {
 class AdManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        dir = std::filesystem::temp_directory_path() / ("mr-ads-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        AdService::SetCurrent(nullptr);
+        ASSERT_TRUE(test::ResetRuntime(data.path));
 
         GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<EventManager>().CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
@@ -62,10 +58,7 @@ protected:
         Step();
         wallet->maxLivesCount = 3;
     }
-    void TearDown() override {
-        AdService::SetCurrent(nullptr);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { AdService::SetCurrent(nullptr); }
     // Records a tokens event: the balance and the price shown beside it.
     void Tell(int tokens, int price) { told = {tokens, price}; }
     void Step(int frames = 1) {
@@ -82,7 +75,7 @@ protected:
         Step();
     }
 
-    std::filesystem::path dir;
+    test::TempDir data;   // this test's data directory
     Scene scene{"ads"};
     LevelManager* level = nullptr;
     GameManager* game = nullptr;

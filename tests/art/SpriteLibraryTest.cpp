@@ -322,15 +322,20 @@ TEST_F(SpriteLibraryTest, DrawnPartByPartInAnyOrderEqualsDrawnAtOnce) {
     for (const std::string& name : Lib().Names()) ExpectSameSprite(name, *parts.Get(name), Sprite(name));
 }
 
-TEST_F(SpriteLibraryTest, FirstPartHoldsJustWhatTheLoadingSceneShows) {
-    SpriteLibrary loading;
-    loading.DrawPart(0);
-    std::vector<std::string> expected{"hint_0", "hint_1", "hint_2", "hint_3", "hint_4", "ui_bar", "ui_logo",
-                                      "ui_panel", "ui_white"};
-    ASSERT_EQ(loading.Names(), expected);
-    for (const std::string& name : expected) ExpectSameSprite(name, *loading.Get(name), Sprite(name));
-    loading.DrawRest();
-    EXPECT_EQ(loading.Names(), Lib().Names());
+TEST_F(SpriteLibraryTest, FirstPartHoldsWhatTheLoadingSceneAlwaysShowsAndEachHintPictureIsAPartOfItsOwn) {
+    struct Case { int part; std::vector<std::string> names; };
+    std::vector<Case> cases{{0, {"ui_bar", "ui_logo", "ui_panel", "ui_white"}}};
+    for (int n = 0; n < 5; ++n) cases.push_back({SpriteLibrary::HintPart(n), {SpriteLibrary::HintName(n)}});
+    std::set<int> parts;
+    for (const Case& c : cases) {
+        SpriteLibrary alone;
+        alone.DrawPart(c.part);
+        ASSERT_EQ(alone.Names(), c.names) << "part " << c.part;
+        for (const std::string& name : c.names) ExpectSameSprite(name, *alone.Get(name), Sprite(name));
+        parts.insert(c.part);
+    }
+    EXPECT_EQ(parts.size(), cases.size()) << "each of these is a part of its own";
+    EXPECT_EQ(SpriteLibrary::HintName(3), "hint_3");
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ TEST_P(AutopilotGame, FromAFirstRunItWinsLevelsOneToThreeInOrder) {
     TempDir dir;
     const std::string data = dir.File("data");
     const FirstRunSeed c = GetParam();
-    // Three levels take about 7000 to 8000 frames; 9000 leave room and stop before a fourth level ends.
+    // Three levels take about 7900 to 9100 frames (each of the first level's hints holds the game for its five
+    // seconds of countdown); 10000 leave room.
     const GameTrace run = TraceOf(RunGame("--headless --autopilot --seed " + std::to_string(c.seed) + " --data-dir " +
-                                          data + " --frames 9000 --trace"));
+                                          data + " --frames 10000 --trace"));
     ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
     EXPECT_EQ(run.PickedUpBeforePlay(), c.itemOnStart) << "the table's seed no longer shows its case";
 

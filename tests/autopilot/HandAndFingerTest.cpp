@@ -2,7 +2,7 @@
 // from them, and finding shown objects by name.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "autopilot/Finger.h"
 #include "autopilot/JoystickHand.h"
 #include "autopilot/SceneIndex.h"
@@ -14,7 +14,7 @@ namespace mr {
 namespace {
 
 TEST(JoystickHand, HoldsTheStickAtAThirdOfItsWidthTowardTheWantedAxisOrOnItsCentre) {
-    PlayWorld world({"#######", "#.....#", "#..S..#", "#.....#", "#######"});
+    test::LevelWorld world({"#######", "#.....#", "#..S..#", "#.....#", "#######"});
     world.Begin();
     world.StartRun();
     JoystickHand hand;

@@ -3,20 +3,20 @@
 // waits for an enemy car instead of meeting it.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "autopilot/LevelDriver.h"
 
 namespace mr {
 namespace {
 
 // Collectibles placed as a level start places them: listed in the run's items.
-void PlaceFlags(PlayWorld& world, const std::vector<Vec2>& cells) {
+void PlaceFlags(test::LevelWorld& world, const std::vector<Vec2>& cells) {
     for (Vec2 c : cells) world.level->itemInScene.push_back(world.AddItem("Flag", c).GetComponent<ItemCollect>());
     world.level->maxCountFlagInLevel = int(cells.size());
 }
 
 // Steps the world with the driver before every frame until the run ends; the frames taken.
-int DriveUntilTheRunEnds(PlayWorld& world, LevelDriver& driver, int maxFrames = 3000) {
+int DriveUntilTheRunEnds(test::LevelWorld& world, LevelDriver& driver, int maxFrames = 3000) {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (world.level->statusCurrentLevel != StatusCurrentLevel::process) return frame;
         driver.Step(world.scene, *world.level, *world.joystickRect);
@@ -26,7 +26,7 @@ int DriveUntilTheRunEnds(PlayWorld& world, LevelDriver& driver, int maxFrames = 
 }
 
 TEST(LevelDriver, CollectsEveryFlagThenDrivesIntoTheOpenedParking) {
-    PlayWorld world({
+    test::LevelWorld world({
         "##########",
         "#S.......#",
         "#.######.#",
@@ -49,7 +49,7 @@ TEST(LevelDriver, CollectsEveryFlagThenDrivesIntoTheOpenedParking) {
 }
 
 TEST(LevelDriver, WithNoFlagLeftItHeadsForTheParkingAndWaitsAtTheClosedBlock) {
-    PlayWorld world({"##########", "#S.....BE#", "##########"});
+    test::LevelWorld world({"##########", "#S.....BE#", "##########"});
     world.Begin();
     world.StartRun();
     world.level->maxCountFlagInLevel = 1;   // one flag placed, none left on the road: the parking stays shut
@@ -76,7 +76,7 @@ const std::vector<std::string> crossing = {
 
 TEST(LevelDriver, WaitsForTheEnemyAtTheCrossingWhereAStraightDriveCrashes) {
     for (bool driven : {false, true}) {
-        PlayWorld world(crossing);
+        test::LevelWorld world(crossing);
         world.AddEnemy({{5, 6}, {5, 0}}, 2.3f);
         world.Begin();
         world.StartRun();

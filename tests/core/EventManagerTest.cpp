@@ -1,7 +1,6 @@
 // The event bus: changes applied before (or, for the time warning, after) the
 // handlers; raises over a snapshot of the handler list.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +17,8 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -45,6 +46,7 @@ struct Recorder {
 
 class EventManagerTest : public ::testing::Test {
 protected:
+    test::TempDir data;   // this test's data directory
     Scene scene{"Main"};
     EventManager* bus = nullptr;
     LevelManager* level = nullptr;
@@ -53,11 +55,7 @@ protected:
     std::vector<std::string> log;
 
     void SetUp() override {
-        Time::Reset();
-        // One directory per process: tests run side by side in separate processes.
-        Storage::SetDataDirectory(
-            (std::filesystem::temp_directory_path() / ("mazerally-core-tests-" + std::to_string(::getpid()))).string());
-        std::filesystem::remove(Storage::persistentDataPath() + "DataTokens.json");
+        ASSERT_TRUE(test::ResetRuntime(data.path));
         GameObject& managers = scene.CreateObject("Managers");
         bus = &managers.AddComponent<EventManager>();
         level = &managers.AddComponent<LevelManager>();

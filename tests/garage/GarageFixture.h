@@ -116,6 +116,7 @@ protected:
         GameObject& screen = scene.CreateObject("Garage");
         screen.SetActive(false);
         garage = &screen.AddComponent<GarageManager>();
+        garage->fuelPrice = 250;
         screen.AddComponent<UIImage>();
         carousel = &screen.AddChild("Carousel");
         for (int i = 0; i < carObjects; ++i) cars.push_back(&MakeCar(*carousel, i));
@@ -147,6 +148,7 @@ protected:
 
         GameObject& window = scene.CreateObject("Customization");
         custom = &window.AddComponent<CustomizationManager>();
+        custom->prices = {1000, 777, 220, 280, 450};   // colour, plate, horn, windows, spoiler
         window.AddComponent<UIImage>().raycastTarget = false;
         for (int i = 0; i < carObjects; ++i) {
             custom->cars[i] = cars[i];

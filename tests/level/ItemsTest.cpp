@@ -14,7 +14,8 @@ namespace {
 bool Contains(const std::vector<Vec3>& list, Vec3 v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 TEST(Items, PoolsAreMadeOnceHiddenUnderTheItemParentWithTheirOwnRenderers) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     PoolManager& pools = *world.pools;
     const std::pair<const std::vector<ItemCollect*>*, const char*> kinds[] = {
         {&pools.flagsPool, "Flag"}, {&pools.clocksPool, "Clock"}, {&pools.fuelsPool, "Fuel"},
@@ -41,7 +42,8 @@ TEST(Items, PoolsAreMadeOnceHiddenUnderTheItemParentWithTheirOwnRenderers) {
 }
 
 TEST(Items, CountsInRangeOnDistinctFreeRoadCellsInKindOrder) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     std::map<std::string, std::set<int>> counts;   // the counts each kind was given
     for (int run = 0; run < 40; ++run) {
         world.level->StartLevel();
@@ -75,7 +77,8 @@ TEST(Items, CountsInRangeOnDistinctFreeRoadCellsInKindOrder) {
 }
 
 TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     for (int run = 0; run < 6; ++run) {
         world.level->StartLevel();
         LevelManager& l = *world.level;
@@ -95,15 +98,17 @@ TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
 }
 
 TEST(Items, APoolSmallerThanTheCountPlacesWhatItHas) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.countItems = 5;   // fewer than any count drawn
     LevelWorld world(options);
+    world.Begin();
     world.level->StartLevel();
     EXPECT_EQ(world.level->itemInScene.size(), 6u * 5);
 }
 
 TEST(Items, ClearingHidesItemsAndPropsAndDropsTheirFlags) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     std::vector<ItemCollect*> placed = world.level->itemInScene;
     std::vector<GameObject*> propsPlaced = world.level->roadPropsInScene;
@@ -120,11 +125,12 @@ TEST(Items, ClearingHidesItemsAndPropsAndDropsTheirFlags) {
 
 class Dissolve : public ::testing::Test {
 protected:
-    LevelWorld world;
+    LevelWorld world{LevelWorld::Stocked()};
     ItemCollect* item = nullptr;
     Vec3 cell;
 
     void SetUp() override {
+        world.Begin();
         world.level->StartLevel();
         item = world.pools->flagsPool[0];
         cell = item->gameObject->transform.position();
@@ -138,36 +144,36 @@ TEST_F(Dissolve, FadesOverOneSecondThenHides) {
     EXPECT_TRUE(item->collisionPlayerCar);
     const float expected[] = {0, 0.25f, 0.5f, 0.75f, 1};
     for (float amount : expected) {
-        world.Step(0.25f);
+        world.Frame(0.25f);
         EXPECT_FLOAT_EQ(item->dissolveAmount, amount);
         EXPECT_FLOAT_EQ(Shown(), amount);
         EXPECT_TRUE(item->collisionPlayerCar);
         EXPECT_TRUE(item->gameObject->activeSelf());
         EXPECT_EQ(item->gameObject->transform.position(), cell);
     }
-    world.Step(0.25f);
+    world.Frame(0.25f);
     EXPECT_FALSE(item->collisionPlayerCar);
     EXPECT_FALSE(item->gameObject->activeSelf());
     EXPECT_EQ(world.scene.RunningRoutines(world.helper), 0);
 }
 
 TEST_F(Dissolve, HeldWhileTimeStandsStill) {
-    world.Step(0.25f);
-    world.Step(0.25f);
+    world.Frame(0.25f);
+    world.Frame(0.25f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.25f);
     Time::timeScale = 0;
-    for (int i = 0; i < 5; ++i) world.Step(0.25f);
+    for (int i = 0; i < 5; ++i) world.Frame(0.25f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.25f);
     EXPECT_TRUE(item->gameObject->activeSelf());
     Time::timeScale = 1;
-    world.Step(0.25f);
+    world.Frame(0.25f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.5f);
 }
 
 TEST_F(Dissolve, ALevelStartDuringTheFadeEndsItAfterOneMoreStep) {
-    world.Step(0.25f);
-    world.Step(0.25f);
-    world.Step(0.25f);
+    world.Frame(0.25f);
+    world.Frame(0.25f);
+    world.Frame(0.25f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.5f);
     world.level->StartLevel();
     // The first flag is placed again at once, fresh.
@@ -175,10 +181,10 @@ TEST_F(Dissolve, ALevelStartDuringTheFadeEndsItAfterOneMoreStep) {
     EXPECT_FALSE(item->collisionPlayerCar);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0);
     EXPECT_FLOAT_EQ(Shown(), 0) << "the material drawn fresh too";
-    world.Step(0.1f);
+    world.Frame(0.1f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.1f);   // the one step left over
     EXPECT_EQ(world.scene.RunningRoutines(world.helper), 0);
-    world.Step(0.25f);
+    world.Frame(0.25f);
     EXPECT_FLOAT_EQ(item->dissolveAmount, 0.1f);
     EXPECT_TRUE(item->gameObject->activeSelf());
 }

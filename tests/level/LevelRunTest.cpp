@@ -14,7 +14,8 @@ namespace mr::test {
 namespace {
 
 TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->countPoints = 90;   // what an earlier run left
     world.level->countCollectFlags = 3;
     world.level->timeLess10Seconds = true;
@@ -22,7 +23,7 @@ TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
     EXPECT_EQ(world.level->countPoints, 0);
     EXPECT_EQ(world.level->countCollectFlags, 0);
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start);
-    EXPECT_EQ(world.pointsText->text, "0");
+    EXPECT_EQ(world.levelPointsText->text, "0");
     EXPECT_EQ(world.livesText->text, "3");
     EXPECT_EQ(world.flagsText->text, "0/" + std::to_string(world.level->maxCountFlagInLevel));
     EXPECT_TRUE(world.joystick->movementStatus);
@@ -30,14 +31,15 @@ TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
     EXPECT_EQ(world.level->fuelCount, 30);
     EXPECT_EQ(world.level->maxFuelCount, 40);
     world.bus->StatusLevel(StatusCurrentLevel::process);
-    world.Step(0);
+    world.Frame(0);
     EXPECT_EQ(world.timeText->text, "66");
     EXPECT_EQ(world.fuelText->text, "75%");
     EXPECT_FLOAT_EQ(world.fuelBar->fillAmount, 0.75f);
 }
 
 TEST(LevelRun, CounterHandlersAttachPerStartDetachAtEndAndRedrawFromCounters) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     world.level->StartLevel();   // as after a win: no EndLevel between
     EXPECT_EQ(world.bus->CollectFlagsEvent.size(), 2u);
@@ -52,13 +54,14 @@ TEST(LevelRun, CounterHandlersAttachPerStartDetachAtEndAndRedrawFromCounters) {
     world.bus->PointsCurrentLevelEvent.Raise(999);
     world.bus->CollectFlagsEvent.Raise(999);
     world.bus->CheckCountLivesEvent.Raise('-', 2);
-    EXPECT_EQ(world.pointsText->text, "135");
+    EXPECT_EQ(world.levelPointsText->text, "135");
     EXPECT_EQ(world.flagsText->text, "4/" + std::to_string(world.level->maxCountFlagInLevel));
     EXPECT_EQ(world.livesText->text, "2");
 }
 
 TEST(LevelRun, EnemiesGoToTheirFirstWaypointWithOneLookShown) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     std::set<int> looksSeen;
     for (int run = 0; run < 12; ++run) {
         for (EnemyMotion* enemy : world.enemies) {
@@ -115,7 +118,8 @@ TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LevelWorld world;
+        LevelWorld world(LevelWorld::Stocked());
+        world.Begin();
         world.level->StartLevel();
         world.bus->StatusLevel(StatusCurrentLevel::process);
         world.level->timeCount = c.time;
@@ -123,50 +127,54 @@ TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
         world.level->maxFuelCount = c.tank;
         world.level->timeLess10Seconds = c.warnedBefore;
         unsigned long plays = world.sound->notEnoughTime->playSerial();
-        world.Step(c.dt);
+        world.Frame(c.dt);
         EXPECT_EQ(world.timeText->text, c.timeShown);
         EXPECT_EQ(world.fuelText->text, c.fuelShown);
         EXPECT_EQ(world.level->statusCurrentLevel, c.status);
         EXPECT_EQ(world.level->timeLess10Seconds, c.warned);
         EXPECT_EQ(world.sound->notEnoughTime->playSerial() > plays, c.warned && !c.warnedBefore);
-        EXPECT_EQ(world.gameOver->IsInState("Open"), c.gameOverOpen);
+        EXPECT_EQ(world.gameOverPanel->IsInState("Open"), c.gameOverOpen);
     }
 }
 
 TEST(LevelRun, WarningFrameSkipsFuelTestAndNextFrameEndsOnFuel) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     world.bus->StatusLevel(StatusCurrentLevel::process);
     world.level->timeCount = 8.2f;
     world.level->fuelCount = 0.1f;
-    world.Step(0.5f);
+    world.Frame(0.5f);
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::process);
-    world.Step(0.5f);
+    world.Frame(0.5f);
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::nullFuel);
-    EXPECT_TRUE(world.gameOver->IsInState("Open"));
+    EXPECT_TRUE(world.gameOverPanel->IsInState("Open"));
 }
 
 TEST(LevelRun, NothingCountsDownOutsideProcess) {
     for (StatusCurrentLevel status : {StatusCurrentLevel::start, StatusCurrentLevel::pause, StatusCurrentLevel::nullTime,
                                       StatusCurrentLevel::tutorialStatus, StatusCurrentLevel::win}) {
         SCOPED_TRACE(StatusName(status));
-        LevelWorld world;
+        LevelWorld world(LevelWorld::Stocked());
+        world.Begin();
         world.level->StartLevel();
         world.bus->StatusLevel(status);
-        world.Step(0.5f);
+        world.Frame(0.5f);
         EXPECT_EQ(world.level->timeCount, 66);
         EXPECT_EQ(world.level->fuelCount, 30);
     }
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     world.bus->StatusLevel(StatusCurrentLevel::process);
     Time::timeScale = 0;   // a hint holds time still
-    world.Step(0.5f);
+    world.Frame(0.5f);
     EXPECT_EQ(world.level->timeCount, 66);
 }
 
 TEST(LevelRun, LevelStartIsTracedWithItsCounts) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->currentLevel = 4;
     std::ostringstream out;
     Trace::Enable(&out);

@@ -21,9 +21,10 @@ std::map<Vec3Int, std::string> Decorations(const Tilemap& map) {
 }
 
 TEST(Props, RoadPropsTurnWholeDegreesOnFreeRoadCells) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.countRoadProps = 40;
     LevelWorld world(options);
+    world.Begin();
     std::set<int> angles;
     for (int run = 0; run < 5; ++run) {
         world.level->StartLevel();
@@ -47,7 +48,8 @@ TEST(Props, RoadPropsTurnWholeDegreesOnFreeRoadCells) {
 }
 
 TEST(Props, LastFlagOpensTheParkingAndEveryStartClosesIt) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     for (int run = 0; run < 3; ++run) {
         world.level->StartLevel();
         EXPECT_TRUE(world.helper->barrier->activeSelf());
@@ -67,7 +69,8 @@ TEST(Props, LastFlagOpensTheParkingAndEveryStartClosesIt) {
 }
 
 TEST(Props, RepaintUsesTheChapterSetAndTheBlockCellEndsClosed) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     std::set<std::string> used;
     for (const auto& [cell, tile] : world.walls->Cells()) {
@@ -82,9 +85,10 @@ TEST(Props, RepaintUsesTheChapterSetAndTheBlockCellEndsClosed) {
 }
 
 TEST(Props, DecorationOnlyOnWallsNeverOnTheBlockCellAndOnlyGrows) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.randomCount = 1000;   // nearly every wall cell
     LevelWorld world(options);
+    world.Begin();
     std::map<Vec3Int, std::string> before;
     for (int run = 0; run < 4; ++run) {
         world.level->StartLevel();
@@ -105,9 +109,10 @@ TEST(Props, DecorationOddsFollowRandomCount) {
     const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {4, 0.6, 0.9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.randomCount);
-        LevelWorld::Options options;
+        LevelWorld::Options options = LevelWorld::Stocked();
         options.randomCount = c.randomCount;
         LevelWorld world(options);
+        world.Begin();
         size_t wallCells = world.walls->TileCount() - 1;   // less the block cell
         world.level->StartLevel();
         double share = double(world.props->TileCount()) / double(wallCells);
@@ -117,9 +122,10 @@ TEST(Props, DecorationOddsFollowRandomCount) {
 }
 
 TEST(Props, AChapterWithoutGenerationKeepsItsWallsButPlacesRoadProps) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.generateChapter = false;
     LevelWorld world(options);
+    world.Begin();
     world.level->StartLevel();
     for (const auto& [cell, tile] : world.walls->Cells())
         EXPECT_EQ(tile, cell == world.blockCell ? world.closingTile : world.wallTile);
@@ -130,9 +136,10 @@ TEST(Props, AChapterWithoutGenerationKeepsItsWallsButPlacesRoadProps) {
 
 // What a seeded run leaves behind: items, props, enemy looks and both tilemaps.
 std::string RunRecord(uint64_t seed) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.seed = seed;
     LevelWorld world(options);
+    world.Begin();
     std::string out;
     for (int run = 0; run < 2; ++run) {
         world.level->StartLevel();

@@ -12,7 +12,8 @@ namespace {
 bool Contains(const std::vector<Vec3>& list, Vec3 v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 TEST(TileWorld, RoadListKeepsVisitingOrderLessItemAndBlockCells) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     std::vector<Vec3> taken = world.ItemCells();
     std::vector<Vec3> expected;
@@ -25,9 +26,10 @@ TEST(TileWorld, RoadListKeepsVisitingOrderLessItemAndBlockCells) {
 }
 
 TEST(TileWorld, ARoadNotNamedRoadMapIsReadAsWalls) {
-    LevelWorld::Options options;
+    LevelWorld::Options options = LevelWorld::Stocked();
     options.roadName = "Road";
     LevelWorld world(options);
+    world.Begin();
     world.level->StartLevel();
     EXPECT_TRUE(world.level->roadTiles.vector.empty());
     EXPECT_TRUE(world.level->itemInScene.empty());
@@ -36,7 +38,8 @@ TEST(TileWorld, ARoadNotNamedRoadMapIsReadAsWalls) {
 }
 
 TEST(TileWorld, TilesHoldTheWallRecordsOfTheLastPass) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.walls->SetTile({-2, 0, 0}, world.wallTile);
     size_t wallCount = world.walls->TileCount();
     world.level->StartLevel();
@@ -59,7 +62,8 @@ TEST(TileWorld, TilesHoldTheWallRecordsOfTheLastPass) {
 }
 
 TEST(TileWorld, ClearWallPropsEmptiesTheListsOnly) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.level->StartLevel();
     size_t decorations = world.props->TileCount();
     world.level->ClearWallPropsInScene();
@@ -102,9 +106,10 @@ TEST(TileWorld, CameraBoundsFromRoadNarrowedByRoadBlocks) {
         {{}, 8, 14, 2, 7, blocksOutermost},       // taken before the blocks leave the road list
     };
     for (const Case& c : cases) {
-        LevelWorld::Options options;
+        LevelWorld::Options options = LevelWorld::Stocked();
         if (!c.rows.empty()) options.rows = c.rows;
         LevelWorld world(options);
+        world.Begin();
         if (c.rows.empty()) world.helper->roadBlockTiles = c.blocks;
         world.level->StartLevel();
         EXPECT_EQ(world.camera->MinX, c.minX);
@@ -117,7 +122,8 @@ TEST(TileWorld, CameraBoundsFromRoadNarrowedByRoadBlocks) {
 }
 
 TEST(TileWorld, AnEnabledCameraKeepsItsBoundsAndCar) {
-    LevelWorld world;
+    LevelWorld world(LevelWorld::Stocked());
+    world.Begin();
     world.camera->SetEnabled(true);
     world.camera->MinX = 99;
     world.camera->currentPlayer = nullptr;

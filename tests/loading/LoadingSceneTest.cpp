@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "menus/AsyncLoad.h"
@@ -15,6 +17,10 @@
 #include "engine/Trace.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "engine/Json.h"
+#include "engine/Storage.h"
+#include "scenes/GameAssets.h"
+#include "scenes/LoadingScene.h"
 
 namespace mr {
 namespace {
@@ -171,6 +177,35 @@ TEST(HintsDialogueTest, OneHintStaysAndNoHintsShowNothing) {
     }
     EXPECT_EQ(single.dialogueText->text, "only");
     EXPECT_EQ(empty.dialogueText->text, "unchanged");
+}
+
+// The game's own loading scene: from its first frame on, every hint shows with the picture that
+// assets/hints.json names for it (each picture drawn when its hint first shows).
+TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureFromTheFirstFrame) {
+    std::string text;
+    Json hints;
+    ASSERT_TRUE(Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) && ParseJson(text, hints));
+    std::map<std::string, std::string> pictureOf;
+    for (const Json& h : hints["hints"]) pictureOf[h["text"].get<std::string>()] = h["picture"].get<std::string>();
+    Time::Reset();
+    SceneManager::Reset();
+    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
+    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
+    SceneManager::LoadScene("Loading");
+    SceneManager::Step(kDt);
+    Scene& scene = *SceneManager::active();
+    const UIText& hint = *scene.Find("HintText")->GetComponent<UIText>();
+    const UIImage& picture = *scene.Find("HintPicture")->GetComponent<UIImage>();
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 60 * 5 * int(pictureOf.size() + 1); ++frame) {
+        ASSERT_EQ(pictureOf.count(hint.text), 1u) << "not a hint of hints.json: " << hint.text;
+        ASSERT_NE(picture.sprite, nullptr) << "no picture beside: " << hint.text;
+        ASSERT_EQ(picture.sprite, GameAssets::HintPicture(pictureOf[hint.text])) << "another picture beside: " << hint.text;
+        seen.insert(hint.text);
+        SceneManager::Step(kDt);
+    }
+    EXPECT_EQ(seen.size(), pictureOf.size()) << "every hint shows within a pass";
+    SceneManager::Reset();
 }
 
 TEST(LoadSceneScreenSizeTest, FitsTwoToOneAndWiderScreensAndLogsTheRatio) {

@@ -16,6 +16,8 @@
 #include "play/GameManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -51,6 +53,7 @@ AnimatorControllerPtr ClickController() {
 class LevelSelectionTest : public ::testing::Test {
 protected:
     static constexpr int kLevels = 24;
+    test::TempDir data;   // this test's data directory
     Scene scene{"Main"};
     SelectedLevelManager* selection = nullptr;
     SavedData* wallet = nullptr;
@@ -63,8 +66,7 @@ protected:
     std::vector<GameObject*> levels;
 
     void SetUp() override {
-        Time::Reset();
-        ASSERT_TRUE(Storage::SetDataDirectory(::testing::TempDir() + "mr-level-selection"));
+        ASSERT_TRUE(test::ResetRuntime(data.path));
         GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<EventManager>();
         wallet = &managers.AddComponent<SavedData>();

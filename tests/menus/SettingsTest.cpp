@@ -11,6 +11,7 @@
 #include "engine/AudioMixer.h"
 #include "engine/Collider2D.h"
 #include "engine/DeviceHooks.h"
+#include "engine/Json.h"
 #include "level/ItemCollect.h"
 #include "play/Player.h"
 #include "engine/Screen.h"

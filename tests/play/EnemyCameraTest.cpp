@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 
 namespace mr {
@@ -25,7 +25,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
 }
 
 TEST(Enemy, DrivesItsLoopTurningInAFrameOfItsOwnAtEveryWaypoint) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 1}, {3, 1}, {3, 3}}, 2);
     world.Begin();
     world.StartRun();
@@ -59,7 +59,7 @@ TEST(Enemy, DrivesItsLoopTurningInAFrameOfItsOwnAtEveryWaypoint) {
 }
 
 TEST(Enemy, StandsStillOutsidePlayAndWithTimeHeld) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);
     world.Begin();
     world.StartRun();
@@ -81,7 +81,7 @@ TEST(Enemy, StandsStillOutsidePlayAndWithTimeHeld) {
 }
 
 TEST(Enemy, EveryOtherStatusSwitchesItOnAgain) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);
     world.Begin();
     enemy.gameObject->SetActive(false);
@@ -105,7 +105,7 @@ TEST(Enemy, ALostRunSwitchesItOffAndOnAgainOtherStatusesOnlyOn) {
         {StatusCurrentLevel::pause, 0},    {StatusCurrentLevel::win, 0},           {StatusCurrentLevel::start, 0},
         {StatusCurrentLevel::process, 0},
     };
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);
     SwitchOffCounter& counter = enemy.gameObject->AddComponent<SwitchOffCounter>();
     world.Begin();
@@ -131,7 +131,7 @@ TEST(Camera, FollowsTheCarClampedLowerBoundFirst) {
         {7, 7, 3, 3},     // and the upper one for everything else
         {9, 7, 3, 3},
     };
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     world.Begin();
     GameObject& target = world.scene.CreateObject("Target");
     world.camera->currentPlayer = &target;
@@ -150,7 +150,7 @@ TEST(Camera, FollowsTheCarClampedLowerBoundFirst) {
 }
 
 TEST(Camera, TheViewFollowsTheDrivingCarExactlyInTheSameFrame) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     world.Begin();
     world.StartRun();
     world.camera->MinX = world.camera->MinY = -100;

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/Json.h"
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Application.h"
 #include "engine/Trace.h"
 
@@ -20,7 +20,7 @@ const std::vector<std::string> room = {
 };
 
 TEST(Pause, StopsTheCountdownTheCarAndTheEnemiesAtOnce) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 3}, {8, 3}}, 2);
     world.Begin();
     world.StartRun();
@@ -55,7 +55,7 @@ TEST(Pause, LosingTheWindowFocusPausesOnlyARunInPlay) {
     for (Case c : {Case{StatusCurrentLevel::process, StatusCurrentLevel::pause},
                    Case{StatusCurrentLevel::nullTime, StatusCurrentLevel::nullTime},
                    Case{StatusCurrentLevel::win, StatusCurrentLevel::win}}) {
-        PlayWorld world(room);
+        test::LevelWorld world(room);
         world.Begin();
         world.StartRun();
         world.level->statusCurrentLevel = c.before;
@@ -69,7 +69,7 @@ TEST(Pause, LosingTheWindowFocusPausesOnlyARunInPlay) {
 }
 
 TEST(Pause, ContinueWithoutTheOpenPauseMenuOnlyStopsItsImageCatchingInput) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     world.Begin();
     world.StartRun();
     world.level->statusCurrentLevel = StatusCurrentLevel::nullTime;
@@ -83,7 +83,7 @@ TEST(Pause, ContinueWithoutTheOpenPauseMenuOnlyStopsItsImageCatchingInput) {
 }
 
 TEST(Tokens, TheDisplayFollowsTheTokensEventAndTracesIt) {
-    PlayWorld world(room);
+    test::LevelWorld world(room);
     world.Begin();
     EXPECT_EQ(world.countTokensText->text, "100") << "shown at start-up";
     EXPECT_EQ(world.countBuyItemsText->text, "0");

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 
 namespace mr {
 namespace {
@@ -24,7 +24,7 @@ struct Joystick : ::testing::Test {
         world.joystick->movementCar = probe;
         world.mover->enabled = false;   // the car stands aside: nothing clears the flag
     }
-    PlayWorld world{maze};
+    test::LevelWorld world{maze};
     MovementCar* probe = nullptr;
 };
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "menus/ScreenManager.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
@@ -47,7 +47,7 @@ struct Outcome : ::testing::Test {
         if (!Storage::ReadAll(Storage::persistentDataPath() + "Data.json", text) || !ParseJson(text, file)) return -1;
         return file["cars"][0]["fuelCount"].get<float>();
     }
-    PlayWorld world{maze};
+    test::LevelWorld world{maze};
 };
 
 TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
@@ -169,22 +169,22 @@ TEST_F(Outcome, AWinMarksTheLevelCompleteOnceAndSavesTheFuel) {
 TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
     struct Case {
         const char* name;
-        void (*lose)(PlayWorld&);
+        void (*lose)(test::LevelWorld&);
         GameObject* GameManager::*group;
         StatusCurrentLevel status;
     };
     const Case cases[] = {
-        {"time", [](PlayWorld& w) { w.level->timeCount = 0.01f; }, &GameManager::ButtonsMoreNullLives,
+        {"time", [](test::LevelWorld& w) { w.level->timeCount = 0.01f; }, &GameManager::ButtonsMoreNullLives,
          StatusCurrentLevel::nullTime},
         {"last life",
-         [](PlayWorld& w) {
+         [](test::LevelWorld& w) {
              w.wallet->livesCount = 1;
              w.AddTouchable("Enemy", "Enemy", w.CarAt());
          },
          &GameManager::ButtonsNullLives, StatusCurrentLevel::collsionEmemy},
-        {"fuel", [](PlayWorld& w) { w.level->fuelCount = 0.01f; }, &GameManager::ButtonsNullFuelCount,
+        {"fuel", [](test::LevelWorld& w) { w.level->fuelCount = 0.01f; }, &GameManager::ButtonsNullFuelCount,
          StatusCurrentLevel::nullFuel},
-        {"time after fuel", [](PlayWorld& w) { w.level->timeCount = 0.01f; }, &GameManager::ButtonsMoreNullLives,
+        {"time after fuel", [](test::LevelWorld& w) { w.level->timeCount = 0.01f; }, &GameManager::ButtonsMoreNullLives,
          StatusCurrentLevel::nullTime},
     };
     for (const Case& c : cases) {

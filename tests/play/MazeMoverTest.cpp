@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 
 namespace mr {
@@ -43,11 +43,11 @@ constexpr float reach = 120;  // well inside the background, still a full deflec
 struct Drive : ::testing::Test {
     void Start(const std::vector<std::string>& maze, bool steeringFirst = false) {
         world.reset();   // the old scene's managers leave their instance slots first
-        world = std::make_unique<PlayWorld>(maze, steeringFirst);
+        world = std::make_unique<test::LevelWorld>(maze, steeringFirst);
         world->Begin();
         world->StartRun();
     }
-    std::unique_ptr<PlayWorld> world;
+    std::unique_ptr<test::LevelWorld> world;
 };
 
 TEST_F(Drive, EarlyTurnIsTakenAtTheFirstFreePointAndTheCarStopsAtTheWall) {

@@ -1,7 +1,7 @@
 // The parking: its block cell closes the road until the last flag, then the car drives in and wins.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 
 namespace mr {
 namespace {
@@ -19,7 +19,7 @@ TEST(Parking, TheBlockCellIsDrivableInTheFrameTheLastFlagOpensIt) {
     };
     for (Case c : {Case{1, false}, Case{1, true}, Case{0, true}}) {
         const bool lastFlag = c.lastFlag;
-        PlayWorld world(parkingMaze);
+        test::LevelWorld world(parkingMaze);
         world.Begin();
         world.StartRun();
         world.Press({150, 0});
@@ -38,7 +38,7 @@ TEST(Parking, TheBlockCellIsDrivableInTheFrameTheLastFlagOpensIt) {
 }
 
 TEST(Parking, ALevelStartClosesAnOpenParking) {
-    PlayWorld world(parkingMaze);
+    test::LevelWorld world(parkingMaze);
     world.Begin();
     world.StartRun();
     world.level->OpenParking();

@@ -1,7 +1,7 @@
 // What the car's contacts do: items, enemies, the goal and the first-level hints.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "play/Clock.h"
 #include "play/Fuel.h"
 #include "engine/Json.h"
@@ -25,7 +25,7 @@ struct Contacts : ::testing::Test {
     }
     // Holds the countdown still so that the run's counters change only by contacts.
     void HoldCountdown() { world.level->statusCurrentLevel = StatusCurrentLevel::pause; }
-    PlayWorld world{corridor};
+    test::LevelWorld world{corridor};
 };
 
 TEST_F(Contacts, EveryItemCountsOnceWhileItFades) {

@@ -1,7 +1,7 @@
 // The hint panel: time held still, five real seconds counted down, continue only afterwards.
 #include <gtest/gtest.h>
 
-#include "support/PlayWorld.h"
+#include "support/LevelWorld.h"
 #include "engine/Time.h"
 
 namespace mr {
@@ -21,7 +21,7 @@ struct Hint : ::testing::Test {
         world.tutorial->animator->SetTrigger("Open");
         world.Step();
     }
-    PlayWorld world{room};
+    test::LevelWorld world{room};
 };
 
 TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTick) {
@@ -69,6 +69,7 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
 
     EXPECT_TRUE(world.tutorial->CallOperation("ContinueGame"));
     EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_FALSE(world.clickToContinue->gameObject->activeSelf()) << "the next hint would open offering this button";
     world.Step();
     EXPECT_TRUE(world.tutorial->animator->IsInState("Closed"));
     EXPECT_LT(world.level->timeCount, time);

@@ -58,6 +58,8 @@ TEST(GameContent, FaultsAreNamedAndKeepUsableValues) {
         {"a price not a text", R"({"carPrices": [1500]})", "carPrices[0]"},
         {"too few continues", R"({"continuePrices": [100]})", "continuePrices"},
         {"pools too small", R"({"pools": {"countItems": 5}})", "countItems"},
+        {"a negative customization price", R"({"customizationPrices": {"horn": -220}})", "customizationPrices.horn"},
+        {"a customization price not a number", R"({"customizationPrices": {"color": "1000"}})", "customizationPrices.color"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> faults;
@@ -73,6 +75,8 @@ TEST(GameContent, FaultsAreNamedAndKeepUsableValues) {
         EXPECT_TRUE(content.cars[0].statusCar) << c.name;
         EXPECT_GE(content.countItems, 11) << c.name;
         EXPECT_GE(content.continuePrices.size(), 3u) << c.name;
+        EXPECT_GT(content.customizationPrices.horn, 0) << c.name;
+        EXPECT_GT(content.customizationPrices.color, 0) << c.name;
     }
 }
 

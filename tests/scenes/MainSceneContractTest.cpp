@@ -7,12 +7,16 @@
 #include <set>
 
 #include "support/MainSceneWorld.h"
+#include "ads/AdManager.h"
+#include "garage/CustomizationManager.h"
+#include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Tilemap.h"
+#include "engine/UIText.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/MazeMover.h"
@@ -20,11 +24,24 @@
 #include "play/Player.h"
 #include "save/LevelStatusManager.h"
 #include "levelmap/LevelMap.h"
+#include "scenes/GameContent.h"
 
 namespace mr {
 namespace {
 
 class MainSceneContract : public test::MainSceneWorld {};
+
+// The text of the first text found in `o` or under it.
+std::string TextIn(GameObject& o) {
+    if (auto* text = o.GetComponent<UIText>()) return text->text;
+    for (auto& child : o.Children())
+        if (std::string t = TextIn(*child); !t.empty()) return t;
+    return "";
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 TEST_F(MainSceneContract, ObjectsThatScriptsTapCarryTheirNames) {
     std::vector<std::string> names = {"PlayButton", "GarageButton", "Joystick", "PauseButton", "ContinueButton",
@@ -51,6 +68,37 @@ TEST_F(MainSceneContract, ScreensLevelsButtonsAndProgressAgree) {
     EXPECT_EQ(LevelStatusManager::instance->statusLevelComply.size(), levels);
     EXPECT_EQ(GameManager::instance->selectedLevelManager->currentNumberTextLevels.size(), levels);
     EXPECT_EQ(GameManager::instance->selectedLevelManager->heartSlots().size(), 6u);
+}
+
+TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
+    const GameContent& content = GameContent::Get();
+    const CustomizationPrices& wanted = content.customizationPrices;
+    GameObject* input = scene.Find("CustomizeInput");
+    ASSERT_NE(input, nullptr);
+    const CustomizationManager& custom = *input->GetComponent<CustomizationManager>();
+    const std::pair<const char*, int CustomizationPrices::*> rows[] = {
+        {"ColorRow", &CustomizationPrices::color},
+        {"PlateRow", &CustomizationPrices::licensePlate},
+        {"HornRow", &CustomizationPrices::horn},
+        {"SpoilerRow", &CustomizationPrices::spoiler},
+        {"DarkWindowsRow", &CustomizationPrices::darkenedWindow},
+    };
+    for (const auto& [row, price] : rows) {
+        EXPECT_GT(wanted.*price, 0) << row;
+        EXPECT_EQ(custom.prices.*price, wanted.*price) << row;
+        GameObject* label = scene.Find(row) ? scene.Find(row)->Find("Label") : nullptr;
+        ASSERT_NE(label, nullptr) << row;
+        EXPECT_TRUE(EndsWith(TextIn(*label), " " + std::to_string(wanted.*price))) << row << ": " << TextIn(*label);
+    }
+
+    const GarageManager& garage = *ScreenManager::instance->garageManager;
+    EXPECT_EQ(garage.fuelPrice, content.fuelPrice);
+    GameObject* buyFuel = scene.Find("BuyFuelButton");
+    ASSERT_NE(buyFuel, nullptr);
+    EXPECT_TRUE(EndsWith(TextIn(*buyFuel), " " + std::to_string(content.fuelPrice))) << TextIn(*buyFuel);
+    ASSERT_EQ(garage.carPrice.size(), content.carPrices.size());
+    for (size_t i = 0; i < garage.carPrice.size(); ++i) EXPECT_EQ(garage.carPrice[i]->text, content.carPrices[i]) << i;
+    EXPECT_EQ(AdManager::instance->buyContinueGame, content.continuePrices);
 }
 
 TEST_F(MainSceneContract, EveryLevelObjectIsBuiltFromItsMapAsTheLevelRunReadsIt) {

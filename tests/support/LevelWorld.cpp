@@ -1,27 +1,23 @@
 #include "LevelWorld.h"
 
-#include "support/RuntimeReset.h"
-
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 
+#include "engine/Canvas.h"
 #include "engine/Collider2D.h"
-#include "engine/Instance.h"
+#include "engine/PointerRouter.h"
 #include "engine/Random.h"
 #include "engine/SpriteRenderer.h"
-#include "engine/Storage.h"
 #include "engine/Time.h"
+#include "support/RuntimeReset.h"
 
 namespace mr::test {
 
 namespace {
 
 TilePtr MakeTile(const std::string& name) {
-    auto t = std::make_shared<Tile>();
-    t->name = name;
-    return t;
+    auto tile = std::make_shared<Tile>();
+    tile->name = name;
+    return tile;
 }
 
 // An item template: tag, contact shape, a dissolving sprite and the item behaviour.
@@ -38,107 +34,175 @@ ItemCollect* MakeItemTemplate(GameObject& parent, const std::string& tag) {
 
 }  // namespace
 
-LevelWorld::LevelWorld(const Options& opt) {
-    ResetRuntime(data.path);
-    Random::Seed(opt.seed);
-    roadTile = MakeTile("road");
-    wallTile = MakeTile("wall");
-    closingTile = MakeTile("parking_closed");
-    chapterWalls = {MakeTile("wall_a"), MakeTile("wall_b")};
-    chapterDecor = {MakeTile("decor_a"), MakeTile("decor_b"), MakeTile("decor_c")};
+LevelWorld::Options LevelWorld::Stocked() {
+    Options options;
+    options.rows = {
+        "######################",
+        "#X...................#",
+        "#....................#",
+        "#....................#",
+        "#...................XB",
+        "#....................#",
+        "#....................#",
+        "#....................#",
+        "#....................#",
+        "######################",
+    };
+    options.enemies = 2;
+    options.pools = true;
+    return options;
+}
 
+LevelWorld::LevelWorld(const std::vector<std::string>& rows, bool steeringFirst)
+    : LevelWorld([&] {
+          Options options;
+          options.rows = rows;
+          options.steeringFirst = steeringFirst;
+          return options;
+      }()) {}
+
+LevelWorld::LevelWorld(const Options& options) {
+    ResetRuntime(data.path);
+    Random::Seed(options.seed);
+    GameManager::newPoints = 0;
+    AdService::SetCurrent(&adService);
+    BuildManagers();
+    BuildCanvas();
+    BuildLevel(options);
+    if (options.pools) BuildPools(options);
+}
+
+LevelWorld::~LevelWorld() {
+    AdService::SetCurrent(nullptr);
+    Time::Reset();
+}
+
+void LevelWorld::BuildManagers() {
     GameObject& managers = scene.CreateObject("Managers");
     bus = &managers.AddComponent<EventManager>();
     level = &managers.AddComponent<LevelManager>();
-    sound = &managers.AddComponent<SoundManager>();
     game = &managers.AddComponent<GameManager>();
-    joystick = &managers.AddComponent<JoystickHelper>();
-    GameObject& clock = scene.CreateObject("ClockSound");
-    sound->notEnoughTime = &clock.AddComponent<AudioSource>();
-    sound->notEnoughTime->clip = std::make_shared<AudioClip>(AudioClip{"clock", 44100, std::vector<int16_t>(4410, 0)});
-
-    GameObject& view = scene.CreateObject("Camera");
-    camera = &view.AddComponent<CameraController>();
-    camera->enabled = false;
-
-    GameObject& keepers = scene.CreateObject("Keepers");
-    keepers.SetActive(false);
-    wallet = &keepers.AddComponent<SavedData>();
-    wallet->livesCount = opt.lives;
-    records = &keepers.AddComponent<DataManager>();
-    records->currentCar = 0;
-    records->cars[0].fuelCount = opt.carFuel;
-    records->cars[0].maxCountFuel = opt.carTank;
-
-    GameObject& ui = scene.CreateObject("GameLevel");
-    livesText = &ui.AddChild("Lives").AddComponent<UIText>();
-    timeText = &ui.AddChild("Time").AddComponent<UIText>();
-    fuelText = &ui.AddChild("Fuel").AddComponent<UIText>();
-    flagsText = &ui.AddChild("Flags").AddComponent<UIText>();
-    pointsText = &ui.AddChild("Points").AddComponent<UIText>();
-    fuelBar = &ui.AddChild("FuelBar").AddComponent<UIImage>();
-    gameOver = &ui.AddChild("GameOver").AddComponent<Animator>();
-    auto panel = std::make_shared<AnimatorController>();
-    panel->states = {{"Closed", nullptr, 1}, {"Open", nullptr, 1}};
-    panel->defaultState = "Closed";
-    panel->transitions = {{"", "Open", {{AnimatorCondition::Trigger, "Open"}}, false, 1}};
-    gameOver->controller = panel;
-    game->gameOverPanel = gameOver;
     game->currentChapter = 0;
+    wallet = &managers.AddComponent<SavedData>();
+    wallet->livesCount = 3;
+    wallet->maxLivesCount = 3;
+    wallet->tokensCount = 100;
+    records = &managers.AddComponent<DataManager>();
+    records->cars[0].statusCar = true;
+    records->cars[0].fuelCount = 30;
+    records->cars[0].maxCountFuel = 40;
+    records->currentCar = 0;
+    progress = &managers.AddComponent<LevelStatusManager>();
+    progress->statusLevelComply = std::vector<bool>(3, false);
+    ads = &managers.AddComponent<AdManager>();
 
-    // The level: child 0 the parking, child 1 the three tilemaps, then the car and enemies.
-    levelObj = &scene.CreateObject("Level1");
-    helper = &levelObj->AddComponent<LevelHelper>();
-    GameObject& parking = levelObj->AddChild("Parking");
+    GameObject& sounds = scene.CreateObject("Sounds");
+    sound = &sounds.AddComponent<SoundManager>();
+    sound->clips = {&sounds.AddChild("CarSound").AddComponent<AudioSource>(),
+                    &sounds.AddChild("MenuMusic").AddComponent<AudioSource>()};
+    sound->notEnoughTime = &sounds.AddChild("ClockWarning").AddComponent<AudioSource>();
+    for (AudioSource* source : {sound->clips[0], sound->clips[1], sound->notEnoughTime}) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->samples.assign(44100, 0);   // one second
+        source->clip = clip;
+    }
+    sound->clips[0]->loop = true;
+
+    view = &scene.CreateObject("View");
+    camera = &view->AddComponent<CameraController>();
+    camera->enabled = false;   // off outside a level run
+}
+
+void LevelWorld::BuildLevel(const Options& options) {
+    levelObject = &scene.CreateObject("Level1");
+    helper = &levelObject->AddComponent<LevelHelper>();
+    GameObject& parking = levelObject->AddChild("Parking");
     helper->barrier = &parking.AddChild("Barrier");
-    GameObject& grid = levelObj->AddChild("Grid");
-    road = &grid.AddChild(opt.roadName).AddComponent<Tilemap>();
+    roadTile = MakeTile("road");
+    wallTile = MakeTile("wall");
+    closingTile = MakeTile("parking_closed");
+    const Vec2 start = BuildMaps(options.rows, options.roadName);
+    BuildCar(start, options.steeringFirst);
+    for (int e = 0; e < options.enemies; ++e)
+        AddEnemy({{float(2 + e), 1}, {float(2 + e), 4}}, 2, 3);
+
+    level->levelsObj = {levelObject};
+    level->activeLevel = levelObject;
+    level->levelHelper = helper;
+    level->player = car;
+    level->wallBlockTile = closingTile;
+    level->levelComply = comply;
+    level->LivesText = livesText;
+    level->TimeText = timeText;
+    level->FuelProcentText = fuelText;
+    level->FlagsCountText = flagsText;
+    level->PointsCountText = levelPointsText;
+    level->FuelSlider = fuelBar;
+}
+
+// The three tilemaps under child 1 from the text map; the car's start.
+Vec2 LevelWorld::BuildMaps(const std::vector<std::string>& rows, const std::string& roadName) {
+    GameObject& grid = levelObject->AddChild("Grid");
+    roadMap = &grid.AddChild(roadName).AddComponent<Tilemap>();
     walls = &grid.AddChild("Walls").AddComponent<Tilemap>();
     props = &grid.AddChild("Props").AddComponent<Tilemap>();
-    int height = int(opt.rows.size());
+    Vec2 start{0, 0};   // off the road, where no item lies under the car
+    const int height = int(rows.size());
     for (int r = height - 1; r >= 0; --r) {
-        int y = height - 1 - r;
-        const std::string& row = opt.rows[size_t(r)];
+        const int y = height - 1 - r;
+        const std::string& row = rows[size_t(r)];
         for (int x = 0; x < int(row.size()); ++x) {
-            Vec3Int cell{x, y, 0};
-            char c = row[size_t(x)];
-            if (c == '#' || c == 'B') walls->SetTile(cell, wallTile);
-            if (c == '.' || c == 'X') {
-                road->SetTile(cell, roadTile);
-                roadCells.push_back({float(x), float(y), 0});
+            const Vec3Int cell{x, y, 0};
+            const Vec3 at{float(x), float(y), 0};
+            const char c = row[size_t(x)];
+            if (c == '#' || c == 'B') {
+                walls->SetTile(cell, wallTile);
+                if (c == 'B') {
+                    blockCell = cell;
+                    helper->blockTile = at;
+                }
+                continue;
             }
-            if (c == 'X') helper->roadBlockTiles.push_back({float(x), float(y), 0});
-            if (c == 'B') {
-                blockCell = cell;
-                helper->blockTile = {float(x), float(y), 0};
+            roadMap->SetTile(cell, roadTile);
+            roadCells.push_back(at);
+            if (c == 'S') start = at.xy();
+            if (c == 'X') helper->roadBlockTiles.push_back(at);
+            if (c == 'E') {
+                goal = &levelObject->GetChild(0)->AddChild("EndLevel");
+                goal->transform.SetPosition(at);
+                goal->AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
             }
         }
     }
-    car = &levelObj->AddChild("Car");
-    car->tag = "Player";
-    helper->carPlayer = car;
-    for (int e = 0; e < opt.enemies; ++e) {
-        GameObject& enemy = levelObj->AddChild("Enemy" + std::to_string(e));
-        enemy.tag = "Enemy";
-        for (int look = 0; look < 3; ++look) enemy.AddChild("Look" + std::to_string(look));
-        auto& motion = enemy.AddComponent<EnemyMotion>();
-        for (int w = 0; w < 2; ++w) {
-            GameObject& point = levelObj->AddChild("Waypoint" + std::to_string(e) + "_" + std::to_string(w));
-            point.transform.SetPosition({float(2 + e), float(1 + 3 * w), 0});
-            motion.targets.push_back(&point);
-        }
-        enemy.transform.SetPosition({10, 5, 0});
-        enemies.push_back(&motion);
-        helper->enemyMotions.push_back(&motion);
-    }
+    return start;
+}
 
-    // Pools: six item templates, one chapter with two road-prop templates.
-    pools = &managers.AddComponent<PoolManager>();
+void LevelWorld::BuildCar(Vec2 start, bool steeringFirst) {
+    car = &levelObject->AddChild("Car");
+    car->tag = "Player";
+    car->transform.SetPosition(start);
+    car->AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
+    // The scene steps behaviours in the order they were added.
+    if (steeringFirst) steering = &car->AddComponent<MovementCar>();
+    mover = &car->AddComponent<MazeMover>();
+    if (!steeringFirst) steering = &car->AddComponent<MovementCar>();
+    player = &car->AddComponent<Player>();
+    helper->carPlayer = car;
+    helper->mazeMover = mover;
+    helper->movementCar = steering;
+    helper->playerStartPos = {start.x, start.y, 0};
+}
+
+// Six item templates and one chapter with two road-prop templates.
+void LevelWorld::BuildPools(const Options& options) {
+    chapterWalls = {MakeTile("wall_a"), MakeTile("wall_b")};
+    chapterDecor = {MakeTile("decor_a"), MakeTile("decor_b"), MakeTile("decor_c")};
+    pools = &bus->gameObject->AddComponent<PoolManager>();
     GameObject& templates = scene.CreateObject("Templates");
     templates.SetActive(false);
-    pools->countItems = opt.countItems;
-    pools->itemParent = &scene.CreateObject("Items");
-    pools->countRoadProps = opt.countRoadProps;
+    pools->countItems = options.countItems;
+    pools->itemParent = &ItemRoot();
+    pools->countRoadProps = options.countRoadProps;
     pools->flagPrefab = MakeItemTemplate(templates, "Flag");
     pools->clockPrefab = MakeItemTemplate(templates, "Clock");
     pools->fuelPrefab = MakeItemTemplate(templates, "Fuel");
@@ -146,34 +210,175 @@ LevelWorld::LevelWorld(const Options& opt) {
     pools->carburetorPrefab = MakeItemTemplate(templates, "Carburetor");
     pools->rearViewMirrorPrefab = MakeItemTemplate(templates, "RearViewMirror");
     PoolManager::ChapterProps chapter;
-    chapter.generateChapter = opt.generateChapter;
-    chapter.randomCount = opt.randomCount;
+    chapter.generateChapter = options.generateChapter;
+    chapter.randomCount = options.randomCount;
     chapter.wallTiles = chapterWalls;
     chapter.propsTiles = chapterDecor;
     chapter.roadPropsParent = &scene.CreateObject("RoadProps");
     chapter.roadItemsPrefabs = {&templates.AddChild("Cone"), &templates.AddChild("Tyre")};
     pools->chapterProps.push_back(chapter);
-
-    level->levelsObj = {levelObj};
-    level->activeLevel = levelObj;
-    level->levelHelper = helper;
-    level->player = car;
-    level->wallBlockTile = closingTile;
-    level->LivesText = livesText;
-    level->TimeText = timeText;
-    level->FuelProcentText = fuelText;
-    level->FlagsCountText = flagsText;
-    level->PointsCountText = pointsText;
-    level->FuelSlider = fuelBar;
-
-    scene.Begin();
-    RegisterInstance(SavedData::instance, wallet);
-    RegisterInstance(DataManager::instance, records);
 }
 
-void LevelWorld::Step(float dt) {
-    Time::Advance(dt);
-    scene.Frame();
+void LevelWorld::BuildCanvas() {
+    canvas = &scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>();
+
+    GameObject& stick = canvas->AddChild("Joystick");
+    joystickRect = &stick.AddComponent<RectTransform>();
+    joystickRect->Set({0, 0}, {300, 300}, {300, 300});
+    joystick = &stick.AddComponent<JoystickHelper>();
+    joystick->joystickBG = &stick.AddComponent<UIImage>();
+    GameObject& handle = stick.AddChild("Handle");
+    handleRect = &handle.AddComponent<RectTransform>();
+    handleRect->Set({0.5f, 0.5f}, {0, 0}, {100, 100});
+    joystick->joystick = &handle.AddComponent<UIImage>();
+
+    GameObject& counters = canvas->AddChild("GameLevel");
+    livesText = AddText(counters, "Lives");
+    timeText = AddText(counters, "Time");
+    fuelText = AddText(counters, "Fuel");
+    flagsText = AddText(counters, "Flags");
+    levelPointsText = AddText(counters, "Points");
+    fuelBar = &counters.AddChild("FuelBar").AddComponent<UIImage>();
+
+    winPanel = AddPanel(*canvas, "WinPanel");
+    GameObject& winObject = *winPanel->gameObject;
+    pointsDisplay = &winObject.AddChild("Points");
+    pointsText = &pointsDisplay->AddComponent<UIText>();
+    tokensDisplay = &winObject.AddChild("Tokens");
+    tokensText = &tokensDisplay->AddComponent<UIText>();
+    nextButton = AddPanel(winObject, "NextLevelButton");
+    menuButton = AddPanel(winObject, "WinMenuButton");
+
+    GameObject& outcome = canvas->AddChild("Outcome");
+    comply = &outcome.AddComponent<LevelComply>();
+    comply->pointsCount = pointsText;
+    comply->tokensCount = tokensText;
+    comply->animator = winPanel;
+    comply->buttons = {nextButton, menuButton};
+    comply->points = pointsDisplay;
+    comply->tokens = tokensDisplay;
+
+    gameOverPanel = AddPanel(*canvas, "GameOverPanel");
+    game->gameOverPanel = gameOverPanel;
+    game->ButtonsMoreNullLives = &gameOverPanel->gameObject->AddChild("ButtonsMoreNullLives");
+    game->ButtonsNullLives = &gameOverPanel->gameObject->AddChild("ButtonsNullLives");
+    game->ButtonsNullFuelCount = &gameOverPanel->gameObject->AddChild("ButtonsNullFuelCount");
+    pauseMenu = AddPanel(*canvas, "PauseMenu");
+    auto& pauseRect = pauseMenu->gameObject->AddComponent<RectTransform>();
+    pauseRect.Set({1, 1}, {-200, -200}, {100, 100});
+    pauseMenu->gameObject->AddComponent<UIImage>();
+    game->pauseMenu = pauseMenu;
+    countTokensText = AddText(*canvas, "Tokens");
+    countBuyItemsText = AddText(*canvas, "Price");
+    game->countTokensText = countTokensText;
+    game->countBuyItemsText = countBuyItemsText;
+
+    Animator* hint = AddPanel(*canvas, "TutorialPanel");
+    tutorial = &hint->gameObject->AddComponent<Tutorial>();
+    tutorial->animator = hint;
+    tutorial->descriptionTutorialText = AddText(*hint->gameObject, "Description");
+    countDownText = AddText(*hint->gameObject, "CountDown");
+    tutorial->countDownText = countDownText;
+    clickToContinue = AddPanel(*hint->gameObject, "ClickToContinue");
+    tutorial->clickToContinue = clickToContinue;
+    game->tutorial = tutorial;
+}
+
+Animator* LevelWorld::AddPanel(GameObject& parent, const std::string& name) {
+    Animator& animator = parent.AddChild(name).AddComponent<Animator>();
+    animator.controller = PanelController();
+    return &animator;
+}
+
+UIText* LevelWorld::AddText(GameObject& parent, const std::string& name) {
+    return &parent.AddChild(name).AddComponent<UIText>();
+}
+
+AnimatorControllerPtr LevelWorld::PanelController() {
+    static AnimatorControllerPtr shared = [] {
+        auto c = std::make_shared<AnimatorController>();
+        c->states = {{"Closed", nullptr, 1}, {"Open", nullptr, 1}, {"NoNextLevel", nullptr, 1}};
+        c->defaultState = "Closed";
+        c->transitions = {{"", "Open", {{AnimatorCondition::Trigger, "Open"}}, false, 1},
+                          {"", "Closed", {{AnimatorCondition::Trigger, "Close"}}, false, 1},
+                          {"", "NoNextLevel", {{AnimatorCondition::Trigger, "NoNextLevel"}}, false, 1}};
+        return AnimatorControllerPtr(c);
+    }();
+    return shared;
+}
+
+void LevelWorld::Begin() {
+    scene.Begin();
+    Step();
+}
+
+void LevelWorld::StartRun() {
+    level->player = car;
+    view->transform.SetPosition(car->transform.position());
+    car->transform.SetPosition(helper->playerStartPos);
+    joystick->movementCar = helper->movementCar;
+    const Vec2 start = helper->playerStartPos.xy();
+    mover->targetPos = start;
+    steering->newDir = start;
+    level->StartLevel();
+    game->ContinueGame();
+    bus->StatusLevel(StatusCurrentLevel::process);
+}
+
+void LevelWorld::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        Time::Advance(dt);
+        scene.Frame();
+    }
+}
+
+void LevelWorld::Press(Vec2 offset) {
+    pointer = joystickRect->ScreenCentre() + offset;
+    scene.pointers().Press(0, pointer);
+}
+
+void LevelWorld::Drag(Vec2 offset) {
+    pointer = joystickRect->ScreenCentre() + offset;
+    scene.pointers().Move(0, pointer);
+}
+
+void LevelWorld::Release() { scene.pointers().Release(0, pointer); }
+
+GameObject& LevelWorld::AddItem(const std::string& tag, Vec2 cell) {
+    GameObject& item = AddTouchable(tag, tag, cell);
+    auto& renderer = item.AddComponent<SpriteRenderer>();
+    item.AddComponent<ItemCollect>().spriteRenderer = &renderer;
+    return item;
+}
+
+EnemyMotion& LevelWorld::AddEnemy(const std::vector<Vec2>& waypoints, float speed, int looks) {
+    GameObject& enemy = AddTouchable("Enemy", "Enemy", waypoints.empty() ? Vec2{} : waypoints[0]);
+    for (int look = 0; look < looks; ++look) enemy.AddChild("Look" + std::to_string(look));
+    EnemyMotion& motion = enemy.AddComponent<EnemyMotion>();
+    motion.speed = speed;
+    for (Vec2 w : waypoints) {
+        GameObject& point = ItemRoot().AddChild("Waypoint");
+        point.transform.SetPosition(w);
+        motion.targets.push_back(&point);
+    }
+    helper->enemyMotions.push_back(&motion);
+    enemies.push_back(&motion);
+    return motion;
+}
+
+GameObject& LevelWorld::AddTouchable(const std::string& name, const std::string& tag, Vec2 at) {
+    GameObject& o = ItemRoot().AddChild(name);
+    o.tag = tag;
+    o.transform.SetPosition(at);
+    o.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
+    return o;
+}
+
+GameObject& LevelWorld::ItemRoot() {
+    if (!itemRoot) itemRoot = &scene.CreateObject("Items");
+    return *itemRoot;
 }
 
 std::vector<Vec3> LevelWorld::ItemCells() const {

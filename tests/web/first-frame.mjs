@@ -3,7 +3,7 @@
 // one flat colour), that the loading indicator fills while the build arrives
 // and is gone with the first frame, and that the build
 // ships each file it needs once and nothing else. Prints the first-frame time
-// of five loads and the download sizes.
+// of five loads (and when the program was ready to start) and the download sizes.
 // Usage: node first-frame.mjs BUILD_DIR [SCREENSHOT.png]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -83,14 +83,17 @@ try {
       check(!wasm.includes(Buffer.from('DejaVu Sans', 'latin1')), 'a font is compiled into the wasm as well');
     }],
     ['first-frame time of five loads and the download sizes (reported)', async () => {
-      const times = [];
+      const times = [], ready = [];
       for (let i = 0; i < 5; ++i) {
         const game = await GamePage.open(browser.context, server.url, '');
-        times.push(await game.page.evaluate(() => window.mazerallyFirstFrameMs));
+        const [first, program] = await game.page.evaluate(() => [window.mazerallyFirstFrameMs, window.mazerallyRuntimeMs]);
+        times.push(first);
+        ready.push(program);
         await game.page.close();
       }
-      times.sort((a, b) => a - b);
-      console.log(`web test: first frame after ${times.map((t) => Math.round(t)).join(', ')} ms; median ${Math.round(times[2])} ms`);
+      const median = (v) => Math.round([...v].sort((a, b) => a - b)[2]);
+      console.log(`web test: first frame of the loading scene after ${times.map((t) => Math.round(t)).join(', ')} ms; ` +
+        `median ${median(times)} ms (the program ready to start after ${median(ready)} ms of it)`);
       let raw = 0, packed = 0;
       for (const f of ['mazerally.wasm', 'mazerally.js', 'mazerally.data', 'mazerally.html']) {
         const bytes = fs.readFileSync(path.join(buildDir, f));

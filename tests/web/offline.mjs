@@ -1,7 +1,8 @@
 // Installable and offline: the manifest names icons the build drew, the
 // service worker keeps the build after one visit so that the next visit starts
-// the game with the server gone and the network off, and a new build's worker
-// replaces the old one's store.
+// the game with the server gone and the network off, and a new build arriving
+// while a game page plays replaces the old one cleanly: never a page made of
+// both builds, the playing page undisturbed, the old store gone at the end.
 // Usage: node offline.mjs BUILD_DIR
 import fs from 'node:fs';
 import os from 'node:os';
@@ -18,6 +19,25 @@ async function settledStores(page) {
     const counts = await Promise.all(names.map(async (n) => (await (await caches.open(n)).keys()).length));
     return names.map((n, i) => ({ name: n, files: counts[i] }));
   });
+}
+
+// A second build of the same site beside this one: another version of the worker, and its page and script
+// marked "next" (so that a page made of both builds shows). Returns its folder.
+function nextBuild() {
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'mazerally-next-build-'));
+  for (const f of fs.readdirSync(buildDir)) {
+    if (/^(mazerally\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon-\d+\.png)$/.test(f)) fs.copyFileSync(path.join(buildDir, f), path.join(next, f));
+  }
+  const edit = (f, change) => fs.writeFileSync(path.join(next, f), change(fs.readFileSync(path.join(next, f), 'utf8')));
+  edit('sw.js', (t) => t.replace(/var VERSION = '([^']*)'/, "var VERSION = '$1-next'"));
+  edit('mazerally.html', (t) => t.replace('<title>', '<meta name="build" content="next"><title>'));
+  edit('mazerally.js', (t) => `window.mazerallyScriptBuild = 'next';\n${t}`);
+  return next;
+}
+
+// Which build a game page's document and script came from: ["next", "next"], or null for the first build.
+function buildOf(game) {
+  return game.page.evaluate(() => [document.querySelector('meta[name=build]')?.content ?? null, window.mazerallyScriptBuild ?? null]);
 }
 
 // PNG width and height from its header.
@@ -54,38 +74,41 @@ await run([
       await server.close();
     }
   }],
-  ['a new build replaces the old one and its store', async () => {
-    // The same origin serves a second build: another version of the worker and a marked page.
-    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'mazerally-next-build-'));
-    for (const f of fs.readdirSync(buildDir)) {
-      if (/^(mazerally\.(html|js|wasm|data)|sw\.js|manifest\.webmanifest|icon-\d+\.png)$/.test(f)) fs.copyFileSync(path.join(buildDir, f), path.join(next, f));
-    }
-    const sw = fs.readFileSync(path.join(next, 'sw.js'), 'utf8');
-    fs.writeFileSync(path.join(next, 'sw.js'), sw.replace(/var VERSION = '([^']*)'/, "var VERSION = '$1-next'"));
-    const html = fs.readFileSync(path.join(next, 'mazerally.html'), 'utf8');
-    fs.writeFileSync(path.join(next, 'mazerally.html'), html.replace('<title>', '<meta name="build" content="next"><title>'));
+  ['a new build while a game page plays: it waits, the page plays on, the next page loads it whole, its store alone stays', async () => {
+    const next = nextBuild();
     const server = await serve(buildDir);
     const browser = await openBrowser();
     try {
-      const old = await GamePage.open(browser.context, server.url);
-      const before = await settledStores(old.page);
-      await old.page.close();
+      const playing = await GamePage.open(browser.context, server.url);
+      const before = await settledStores(playing.page);
+      check(before.length === 1, `one store expected: ${JSON.stringify(before)}`);
+      const started = await playing.page.evaluate(() => performance.timeOrigin);
       server.root(next);
-      // A visit to a page of the site that is not the game looks for a new worker.
-      const page = await browser.context.newPage();
-      await page.goto(server.url.replace('mazerally.html', 'manifest.webmanifest'));
-      const stores = () => page.evaluate(() => caches.keys());
-      const end = Date.now() + 60000;
-      let now = await stores();
-      while (Date.now() < end && !(now.length === 1 && now[0] !== before[0].name)) {
-        await page.waitForTimeout(200);
-        now = await stores();
-      }
-      check(now.length === 1 && now[0] === `${before[0].name}-next`, `the stores are ${now}, not only the new build's`);
-      await page.close();
+      // A visit to a page of the site that is not the game looks for a new worker; it installs and waits.
+      const visit = await browser.context.newPage();
+      await visit.goto(server.url.replace('mazerally.html', 'manifest.webmanifest'));
+      const waiting = () => visit.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.waiting);
+      check(await playing.until(waiting, 90000), 'the new build\'s worker never arrived');
+      const both = await visit.evaluate(() => caches.keys());
+      check(both.includes(before[0].name) && both.includes(`${before[0].name}-next`), `the stores while it waits: ${both}`);
+      await visit.close();
+      await playing.page.bringToFront();   // a page behind another one draws about once a second
+      check(await playing.frames(10), 'the playing page stopped when the new build arrived');
+
+      // A new page takes the new build over before it starts the game, then loads all of it.
       const fresh = await GamePage.open(browser.context, server.url);
-      const marked = await fresh.page.evaluate(() => document.querySelector('meta[name=build]')?.content);
-      check(marked === 'next', 'the page still comes from the old build');
+      check(JSON.stringify(await buildOf(fresh)) === '["next","next"]', `the new page runs ${JSON.stringify(await buildOf(fresh))} (page, script)`);
+      const after = await fresh.page.evaluate(() => caches.keys());
+      check(after.length === 1 && after[0] === `${before[0].name}-next`, `the stores are ${after}, not only the new build's`);
+      // The page that played goes on with its own build, the same document, with no errors.
+      await playing.page.bringToFront();
+      check(await playing.frames(10), 'the playing page stopped when the new build took over');
+      check(await playing.page.evaluate(() => performance.timeOrigin) === started, 'the playing page was reloaded');
+      check(JSON.stringify(await buildOf(playing)) === '[null,null]', `the playing page runs ${JSON.stringify(await buildOf(playing))}`);
+      await fresh.page.reload();
+      check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'a reload of the new build did not start');
+      check(JSON.stringify(await buildOf(fresh)) === '["next","next"]', 'a reload left the new build');
+      for (const page of [playing, fresh]) check(!page.fatalErrors().length, `a page reported errors: ${page.fatalErrors()}`);
     } finally {
       await browser.close();
       await server.close();

@@ -45,7 +45,7 @@ export function serve(buildDir) {
 // A browser with a profile of its own (IndexedDB, service worker and caches live there until `close()`).
 export async function openBrowser(options = PHONE) {
   const userData = fs.mkdtempSync(path.join(os.tmpdir(), 'mazerally-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = ['--autoplay-policy=document-user-activation-required', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(userData, {
@@ -78,24 +78,35 @@ export class GamePage {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  // Opens the game in a new tab of `context` and waits for its first frame.
+  // Opens the game in a new tab of `context` and waits for its first frame (read without acting as the player:
+  // the page gets no user activation from the test itself).
   static async open(context, url, args = '--trace') {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     const game = new GamePage(page, cdp);
     await page.goto(`${url}?args=${encodeURIComponent(args)}`);
-    await page.waitForFunction(() => window.mazerallyFirstFrame === true, null, { timeout: 120000 });
+    if (!(await game.until(() => game.peek(() => window.mazerallyFirstFrame === true), 120000))) throw new Error('no first frame');
     return game;
+  }
+
+  // The value of `fn(arg)` in the page, evaluated through the DevTools protocol without a user gesture
+  // (playwright's own evaluate would count as one and start the sound or allow full screen).
+  async peek(fn, arg) {
+    const expression = `(${fn})(${arg === undefined ? '' : JSON.stringify(arg)})`;
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description || exceptionDetails.text}`);
+    return result.value;
   }
 
   // Trace events of one kind (optionally after index `from`).
   of(ev, from = 0) { return this.events.slice(from).filter((e) => e.ev === ev); }
 
-  // Waits until `test()` holds, polling; false when `ms` pass first.
+  // Waits until `test()` holds, polling; false when `ms` pass first. A test that throws (the page is between two
+  // documents, say) does not hold yet.
   async until(test, ms = 20000) {
     const end = Date.now() + ms;
     while (Date.now() < end) {
-      if (await test()) return true;
+      if (await Promise.resolve().then(test).catch(() => false)) return true;
       await this.page.waitForTimeout(50);
     }
     return false;
@@ -108,7 +119,7 @@ export class GamePage {
 
   // The named object's rectangle in page CSS pixels, or null.
   async rect(name) {
-    return this.page.evaluate((n) => {
+    return this.peek((n) => {
       const r = Module.mazerallyProbe.rect(n);
       if (!r) return null;
       const c = Module.canvas.getBoundingClientRect();
@@ -117,7 +128,16 @@ export class GamePage {
   }
 
   // The named object's world position, or null.
-  async position(name) { return this.page.evaluate((n) => Module.mazerallyProbe.position(n), name); }
+  async position(name) { return this.peek((n) => Module.mazerallyProbe.position(n), name); }
+
+  // The game clock: {frame, time (seconds of game time), scale (0 while a hint or a menu holds the game)}.
+  async clock() { return this.peek(() => Module.mazerallyProbe.clock()); }
+
+  // Waits until the game has stepped `n` more frames (however slowly the machine runs it); false after `ms`.
+  async frames(n, ms = 60000) {
+    const first = (await this.clock()).frame;
+    return this.until(async () => (await this.clock()).frame >= first + n, ms);
+  }
 
   async touch(type, points) { await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }); }
 

@@ -1,7 +1,11 @@
 // The game on a phone, by touch only (844 x 390 at scale 3, real touch events
-// through the DevTools protocol): the loading scene's double tap, the first
-// run into level 1, the joystick driving the car onto an item, swipes of the
-// level list and the garage, no ghost presses, and the portrait prompt.
+// through the DevTools protocol): the loading scene's double tap, the sound and
+// full screen that the first tap starts, the first run into level 1, the
+// joystick driving the car onto an item, a hidden or upright page pausing and
+// silencing the run, two fingers at once, swipes of the level list and the
+// garage, no ghost presses, and every landscape shape. Every wait is on the
+// game's own state (its trace, its clock, what it shows), never on a guess of
+// how fast the machine runs it.
 // Usage: node phone.mjs BUILD_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
 import { serve, openBrowser, GamePage, run, check } from './page.mjs';
@@ -11,6 +15,18 @@ const shots = process.argv[3];
 const browser = await openBrowser();
 let game;
 
+// The page's calls to lock the screen's orientation and how each ended (the real call still runs).
+await browser.context.addInitScript(() => {
+  window.orientationLocks = [];
+  if (!screen.orientation || !screen.orientation.lock) return;
+  const lock = screen.orientation.lock.bind(screen.orientation);
+  screen.orientation.lock = (how) => {
+    const asked = lock(how);
+    asked.then(() => window.orientationLocks.push(`${how}: locked`), (e) => window.orientationLocks.push(`${how}: ${e.name}`));
+    return asked;
+  };
+});
+
 // Saves a screenshot for a person to look at, when a folder was given.
 async function shot(name) {
   if (shots) await game.page.screenshot({ path: path.join(shots, `${name}.png`) });
@@ -18,57 +34,136 @@ async function shot(name) {
 
 // The game's master volume in the browser's audio graph (null without sound).
 async function volume() {
-  return game.page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.gain.gain.value : null));
+  return game.peek(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.gain.gain.value : null));
 }
 
-// Waits for `picked()`, continuing every hint that opens meanwhile; false when `ms` pass first.
-async function pickedContinuingHints(picked, ms) {
-  const end = Date.now() + ms;
-  while (Date.now() < end) {
-    if (picked()) return true;
-    if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
-    await game.page.waitForTimeout(250);
-  }
-  return picked();
-}
-
-// Continues every first-time hint that opens within a moment (its button shows after a countdown).
-async function continueHints() {
-  while (await game.until(() => shown('TutorialPanel/Body'), 4000)) {
-    check(await game.until(() => shown('TutorialContinueButton'), 15000), 'a hint showed no continue button');
-    await shot('phone-hint');
-    await game.tap('TutorialContinueButton');
-    check(await game.until(async () => !(await shown('TutorialPanel/Body')), 5000), 'a hint stayed open');
-    await game.page.waitForTimeout(300);
-  }
-}
-
-// Taps the pause menu's Continue until the run is in play again; a first-time hint that opened
-// just before the pause lies over the menu and is continued first. False when `ms` pass first.
-async function resumeFromPause(from, ms) {
-  const end = Date.now() + ms;
-  while (Date.now() < end && !game.of('status', from).some((e) => e.value === 'process')) {
-    if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
-    else if (!(await shown('TutorialPanel/Body'))) await game.tap('ContinueButton');
-    await game.waitEvent('status', 'process', from, 1500);
-  }
-  return game.of('status', from).some((e) => e.value === 'process');
+// The state of the browser's audio context behind the game's sound ("suspended", "running"; null before it opens).
+async function audioState() {
+  return game.peek(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : null));
 }
 
 // Whether a named object is on the screen now.
 async function shown(name) { return (await game.rect(name)) !== null; }
 
+// Whether a first-time hint holds the game (its countdown or its continue button is up; the panel itself has no
+// name a probe can reach, "TutorialPanel/Body" being no path from a root).
+async function hintOpen() { return (await shown('CountDown')) || (await shown('TutorialContinueButton')); }
+
+// The last level status the game reported.
+function lastStatus() {
+  const s = game.of('status');
+  return s.length ? s[s.length - 1].value : undefined;
+}
+
+// Continues every first-time hint that is open or opening (its panel takes 0.2 s to open, its button shows after
+// a countdown).
+async function continueHints() {
+  for (;;) {
+    if (!(await hintOpen())) await Promise.all([game.frames(10), game.page.waitForTimeout(400)]);
+    if (!(await hintOpen())) return;
+    check(await game.until(() => shown('TutorialContinueButton'), 30000), 'a hint never offered to continue');
+    await shot('phone-hint');
+    // Tapped again if the first tap came before the button took presses.
+    check(await game.until(async () => {
+      if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
+      return game.until(async () => !(await hintOpen()), 2000);
+    }, 20000), 'a hint stayed open');
+  }
+}
+
+// In play: no hint open, the run going.
+async function inPlay() {
+  await continueHints();
+  check(lastStatus() === 'process', `not in play: the status is ${lastStatus()}`);
+}
+
+// The middle of the joystick on the page and how far a thumb pushes it.
+async function joystickReach() {
+  const j = await game.rect('Joystick');
+  check(j, 'no joystick');
+  return { x: j.x + j.w / 2, y: j.y + j.h / 2, push: j.w * 0.4 };
+}
+
+// A thumb down on the joystick and pushed by (dx, dy) (page pixels, y down); returns the finger to lift.
+async function pushJoystick(dx, dy) {
+  const j = await joystickReach();
+  const thumb = { x: j.x, y: j.y, id: game.nextFinger++ };
+  await game.touch('touchStart', [thumb]);
+  for (let i = 1; i <= 4; ++i) await game.touch('touchMove', [{ ...thumb, x: j.x + (dx * j.push * i) / 4, y: j.y + (dy * j.push * i) / 4 }]);
+  return { ...thumb, x: j.x + dx * j.push, y: j.y + dy * j.push };
+}
+
+// Holds the joystick pushed one way until the car stands still on its own (a wall ahead: it stayed put for half
+// a second of game time), continuing any hint that opens on the way. The car's position then.
+async function driveUntilStopped(dx, dy) {
+  let thumb = await pushJoystick(dx, dy);
+  let seen = null;   // where the car was and the game time when it last moved
+  const end = Date.now() + 120000;
+  while (Date.now() < end) {
+    if (await hintOpen()) {
+      await game.touch('touchEnd', []);
+      await continueHints();
+      thumb = await pushJoystick(dx, dy);
+      seen = null;
+      continue;
+    }
+    const [at, clock] = [await game.position('PlayerCar'), await game.clock()];
+    if (!seen || Math.hypot(at.x - seen.at.x, at.y - seen.at.y) > 0.01) seen = { at, time: clock.time };
+    else if (clock.time - seen.time >= 0.5) break;
+    await game.page.waitForTimeout(30);
+  }
+  await game.touch('touchEnd', [thumb]);
+  check(seen, 'the car was never seen');
+  return seen.at;
+}
+
+// Makes the page report itself hidden (or visible again) the way a tab switch or a screen turned off does.
+// Headless Chromium never hides a page itself (not for a tab in the background, a minimised window or a frozen
+// page), so the document's two visibility properties are set and the browser's visibilitychange event is sent.
+async function setHidden(hidden) {
+  await game.peek((h) => {
+    if (h) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// From the pause menu back to the run by its Continue button.
+async function continueRun() {
+  check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu');
+  const from = game.events.length;
+  // The menu's buttons take presses once it has opened.
+  check(await game.until(async () => {
+    await game.tap('ContinueButton');
+    return game.waitEvent('status', 'process', from, 1500);
+  }, 10000), 'the pause menu did not resume the run');
+}
+
 try {
   await run([
-    ['one tap on the loading screen does not start the game', async () => {
+    ['one tap on the loading screen does not start the game, but starts the sound and asks for full screen', async () => {
       game = await GamePage.open(browser.context, server.url, '--trace --seed 7');
       await shot('phone-loading');
-      check(await game.until(() => shown('TapToStart'), 30000), 'no tap surface on the loading scene');
-      await game.page.waitForTimeout(4000);   // the main scene is ready behind the loading screen
+      // The invitation shows once the main scene is ready behind the loading screen.
+      check(await game.until(() => shown('ClickToStart'), 60000), 'the loading scene never invited to start');
+      check(await game.until(async () => (await audioState()) !== null, 10000), 'the sound never opened');
+      check(await audioState() === 'suspended', `the sound runs before any gesture: ${await audioState()}`);
+      check(!(await game.peek(() => document.fullscreenElement)), 'full screen before any gesture');
       await game.tap('TapToStart');
-      await game.page.waitForTimeout(2500);
+      check(await game.until(async () => (await audioState()) === 'running', 5000), `the first tap did not start the sound: ${await audioState()}`);
+      check(await game.until(() => game.peek(() => document.fullscreenElement !== null), 5000), 'the first tap did not ask for full screen');
+      // The orientation lock is asked for too; this browser refuses it (harmless: the game goes on).
+      check(await game.until(() => game.peek(() => window.orientationLocks.length > 0), 5000), 'no landscape lock was asked for');
+      await game.frames(60);
+      await game.page.waitForTimeout(700);   // past the double tap's half second
       check(await shown('TapToStart'), 'a single tap left the loading screen');
       check(!(await shown('PlayButton')), 'a single tap opened the main menu');
+      console.log(`phone test: orientation lock ${await game.peek(() => window.orientationLocks.join(', '))}`);
     }],
     ['a double tap starts, and Play and Level 1 start the first level by touch', async () => {
       await game.start();
@@ -76,7 +171,8 @@ try {
       check(await game.tap('PlayButton'), 'no Play button');
       check(await game.waitEvent('screen', 3), 'Play did not open the level selection');
       check(await game.waitEvent('status', 'menu'), 'the level selection did not settle');
-      await game.page.waitForTimeout(500);
+      check(await game.until(() => shown('Level1'), 10000), 'no Level 1 button');
+      await game.frames(30);
       await shot('phone-levels');
       const from = game.events.length;
       check(await game.tap('Level1'), 'no Level 1 button');
@@ -84,27 +180,21 @@ try {
     }],
     ['a touch drag on the joystick drives the car onto an item, and a tap continues its hint', async () => {
       await continueHints();   // an item on the start cell opens its hint before the drive
-      const joystick = await game.rect('Joystick');
-      check(joystick, 'no joystick');
       const start = await game.position('PlayerCar');
       const pointsBefore = Math.max(0, ...game.of('points').map((e) => e.value));
-      const picked = () => game.of('points').some((e) => e.value >= pointsBefore + 45);
-      const cx = joystick.x + joystick.w / 2, cy = joystick.y + joystick.h / 2;
-      // Up, right, down, each held while the car drives, until an item is collected.
-      for (const [dx, dy] of [[0, -1], [1, 0], [0, 1], [1, 0], [0, -1], [-1, 0]]) {
-        if (picked() || await shown('TutorialContinueButton')) break;
-        await game.drag(cx, cy, dx * joystick.w * 0.4, dy * joystick.h * 0.4, 1800);
-      }
-      const now = await game.position('PlayerCar');
-      check(now && (now.x !== start.x || now.y !== start.y), `the car did not move: ${JSON.stringify(start)} -> ${JSON.stringify(now)}`);
+      // Up, right, down, left, each held until the car stands at a wall: a round on the road below the
+      // enemy's patrol, past several items, that leaves the car standing.
+      let at = start;
+      for (const [dx, dy] of [[0, -1], [1, 0], [0, 1], [-1, 0]]) at = await driveUntilStopped(dx, dy);
+      check(at.x !== start.x || at.y !== start.y, `the car did not move: ${JSON.stringify(start)} -> ${JSON.stringify(at)}`);
       await shot('phone-drive');
-      // A new kind of item opens its hint (held while it shows; its button comes after a countdown
-      // that a loaded machine stretches); its points count in once the hint is continued.
-      check(await pickedContinuingHints(picked, 30000), 'driving picked up no item (no points)');
+      await continueHints();   // a new kind of item's points count in once its hint is continued
+      check(await game.until(() => game.of('points').some((e) => e.value >= pointsBefore + 45), 10000),
+        `driving picked up no item: points ${JSON.stringify(game.of('points').map((e) => e.value))}`);
+      check(lastStatus() === 'process', `the drive ended out of play: ${lastStatus()}`);
     }],
     ['portrait shows the turn prompt, pauses and silences; landscape brings the game back', async () => {
-      await continueHints();
-      check(await game.waitEvent('status', 'process', 0, 1000), 'not in play before turning');
+      await inPlay();
       const from = game.events.length;
       await game.page.setViewportSize({ width: 390, height: 844 });
       check(await game.waitEvent('status', 'pause', from, 5000), 'turning upright did not pause the run');
@@ -114,80 +204,92 @@ try {
       await game.page.setViewportSize({ width: 844, height: 390 });
       check(!(await game.page.isVisible('#turn')), 'the turn prompt stayed in landscape');
       check(await volume() === 1, 'the sound did not come back in landscape');
-      check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu after turning back');
-      check(await resumeFromPause(game.events.length, 10000), 'the pause menu did not resume the run');
-      const size = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+      await continueRun();
+      const size = await game.peek(() => [Module.canvas.width, Module.canvas.height]);
       check(size[0] === 1688 && size[1] === 780, `the canvas is not back at twice the page's size: ${size}`);
     }],
+    ['a hidden page pauses the run and silences it; shown again, the pause menu waits for the player', async () => {
+      await inPlay();
+      const from = game.events.length;
+      await setHidden(true);
+      check(await game.waitEvent('status', 'pause', from, 5000), 'a hidden page did not pause the run');
+      check(await volume() === 0, 'a hidden page is not silent');
+      await setHidden(false);
+      check(await volume() === 1, 'the sound did not come back with the page');
+      check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu when the page came back');
+      await game.frames(30);
+      check(!game.of('status', from).some((e) => e.value === 'process'), 'the run went on by itself when the page came back');
+      await continueRun();
+    }],
     ['a tap on empty space after a button press presses nothing', async () => {
-      // The car may still be rolling onto a new kind of item: its hint would cover the button.
-      await continueHints();
+      await inPlay();
       const from = game.events.length;
       check(await game.tap('PauseButton'), 'no pause button');
       check(await game.waitEvent('status', 'pause', from, 5000), 'the pause button did not pause');
-      check(await resumeFromPause(game.events.length, 10000), 'continue did not resume');
+      await continueRun();
       // The road in the middle of the screen is no button: a ghost press would pause again.
       const after = game.events.length;
-      const canvas = await game.page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; });
+      const canvas = await game.peek(() => { const r = Module.canvas.getBoundingClientRect(); return [r.width, r.height]; });
       await game.tapAt(canvas[0] * 0.6, canvas[1] * 0.55);
-      await game.page.waitForTimeout(1200);
+      await game.frames(60);
       const pressed = game.events.slice(after).filter((e) => e.ev === 'status' || e.ev === 'screen');
       check(pressed.length === 0, `the empty tap pressed something: ${JSON.stringify(pressed)}`);
     }],
     ['one thumb holds the joystick while another finger taps pause', async () => {
-      const joystick = await game.rect('Joystick');
+      await inPlay();
+      const j = await joystickReach();
+      const handleOff = async () => {
+        const h = await game.rect('Handle');
+        return Math.hypot(h.x + h.w / 2 - j.x, h.y + h.h / 2 - j.y);
+      };
       const pause = await game.rect('PauseButton');
-      const cx = joystick.x + joystick.w / 2, cy = joystick.y + joystick.h / 2;
-      // A first-time hint (the car may reach a new kind of item) covers the screen: continue it and try again.
-      let paused = false;
-      for (let tries = 0; tries < 4 && !paused; ++tries) {
-        if (await shown('TutorialContinueButton')) await game.tap('TutorialContinueButton');
-        const from = game.events.length;
-        const thumb = { x: cx, y: cy, id: 41 + 2 * tries };
-        await game.touch('touchStart', [thumb]);
-        const held = { ...thumb, x: cx + joystick.w * 0.4 };
-        await game.touch('touchMove', [{ ...thumb, x: cx + joystick.w * 0.2 }]);
-        await game.touch('touchMove', [held]);
-        const finger = { x: pause.x + pause.w / 2, y: pause.y + pause.h / 2, id: 42 + 2 * tries };
-        await game.touch('touchStart', [held, finger]);
-        await game.page.waitForTimeout(60);
-        await game.touch('touchEnd', [finger]);   // the lifted finger (the thumb stays down)
-        paused = await game.waitEvent('status', 'pause', from, 3000);
-        await game.touch('touchEnd', [held]);
-        if (!paused) await game.until(() => shown('TutorialContinueButton'), 8000);
-      }
-      check(paused, 'the second finger did not press pause');
       const from = game.events.length;
-      check(await game.until(() => shown('ContinueButton'), 5000), 'no pause menu');
-      check(await resumeFromPause(from, 10000), 'continue did not resume');
+      // Pushed left, into the wall beside the standing car: the joystick shows the push, the car stays.
+      const thumb = await pushJoystick(-1, 0);
+      check(await game.until(async () => (await handleOff()) > 10, 5000), 'the joystick did not follow the thumb');
+      const finger = { x: pause.x + pause.w / 2, y: pause.y + pause.h / 2, id: game.nextFinger++ };
+      await game.touch('touchStart', [thumb, finger]);
+      await game.frames(3);
+      await game.touch('touchEnd', [finger]);   // the finger lifts (the points named are the ones that end)
+      check(await game.waitEvent('status', 'pause', from, 5000), 'the second finger did not press pause');
+      await game.frames(10);
+      check(await handleOff() > 10, 'the joystick let go when the other finger lifted');
+      await game.touch('touchEnd', []);
+      check(await game.until(async () => (await handleOff()) < 1, 5000), 'the joystick stayed pushed after the thumb lifted');
+      await continueRun();
     }],
     ['a swipe turns the level list and the garage carousel', async () => {
-      await continueHints();
+      await inPlay();
       await game.tap('PauseButton');
       check(await game.until(() => shown('PauseMenuButton'), 5000), 'no pause menu');
       const from = game.events.length;
-      await game.tap('PauseMenuButton');
-      check(await game.waitEvent('status', 'menu', from, 15000), 'the pause menu did not lead to the level selection');
-      await game.page.waitForTimeout(800);
+      check(await game.until(async () => {
+        await game.tap('PauseMenuButton');
+        return game.waitEvent('status', 'menu', from, 3000);
+      }, 15000), 'the pause menu did not lead to the level selection');
+      await game.frames(40);
       const list = game.events.length;
       await game.drag(422, 300, 0, -160, 0, 10);
       check(await game.until(() => game.of('log', list).some((e) => e.text === 'scroll down'), 5000),
         'an upward swipe did not turn the level list to the next chapter');
+      await game.frames(40);   // the list slides over
       await shot('phone-chapter2');
       const back = game.events.length;
       await game.tap('LevelSelectBackButton');
       check(await game.until(() => shown('GarageButton'), 10000), 'the home button did not lead to the main menu');
-      await game.page.waitForTimeout(800);
-      await game.tap('GarageButton');
-      check(await game.waitEvent('screen', 2, back, 10000), 'the garage did not open');
-      await game.page.waitForTimeout(800);
+      await game.frames(40);
+      check(await game.until(async () => {
+        await game.tap('GarageButton');
+        return game.waitEvent('screen', 2, back, 3000);
+      }, 10000), 'the garage did not open');
+      await game.frames(40);
       // A swipe to the right brings the next car to the middle (the carousel moves left); one back returns.
       const home = await game.position('Carousel');
       check(home, 'no carousel in the garage');
       await game.drag(300, 200, 250, 0, 0, 10);
       check(await game.until(async () => (await game.position('Carousel')).x < home.x - 1, 5000),
         'a swipe did not turn the carousel');
-      await game.page.waitForTimeout(1000);
+      await game.frames(60);
       await shot('phone-garage');
       await game.drag(600, 200, -250, 0, 0, 10);
       check(await game.until(async () => Math.abs((await game.position('Carousel')).x - home.x) < 0.01, 5000),
@@ -197,7 +299,7 @@ try {
       for (const [width, height, aspect] of [[800, 600, 4 / 3], [1050, 450, 21 / 9], [1200, 400, 21 / 9], [844, 390, 844 / 390]]) {
         await game.page.setViewportSize({ width, height });
         const fits = await game.until(async () => {
-          const [left, top, w, h, pw, ph] = await game.page.evaluate(() => {
+          const [left, top, w, h, pw, ph] = await game.peek(() => {
             const r = Module.canvas.getBoundingClientRect();
             return [r.left, r.top, r.width, r.height, Module.canvas.width, Module.canvas.height];
           });

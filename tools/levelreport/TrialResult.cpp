@@ -1,5 +1,7 @@
 #include "TrialResult.h"
 
+#include "engine/Json.h"
+
 namespace mr {
 
 Json TrialResult::ToJson() const {

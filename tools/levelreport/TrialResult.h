@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "autopilot/LevelOutcome.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 namespace mr {
 

@@ -25,6 +25,7 @@ bool SoundOutput::Open() {
     }
     oneShots.resize(kOneShotVoices);
     alGenSources(kOneShotVoices, oneShots.data());
+    SetMuted(muted);
     return true;
 }
 
@@ -35,6 +36,11 @@ void SoundOutput::OpenAside() {
 
 void SoundOutput::AwaitOpen() {
     if (opening.valid()) opening.get();
+}
+
+void SoundOutput::SetMuted(bool m) {
+    muted = m;
+    if (context) alListenerf(AL_GAIN, muted ? 0.f : 1.f);
 }
 
 void SoundOutput::Close() {

@@ -29,6 +29,8 @@ public:
     bool open() const { return context != nullptr; }
     // After a frame: starts, restarts, adjusts and stops AL sources to match the audio model.
     void Update();
+    // Silences everything (or lets it be heard again), whether the device is open yet or not.
+    void SetMuted(bool muted);
     // Stops everything and closes the device.
     void Close();
 
@@ -64,6 +66,7 @@ private:
     std::vector<ALuint> oneShots;
     size_t nextOneShot = 0;
     std::future<bool> opening;   // the device opened aside, until it is first needed
+    bool muted = false;
 };
 
 }  // namespace mr

@@ -30,14 +30,17 @@ WindowDriver::~WindowDriver() {
 
 bool WindowDriver::Start() {
     Window::PrepareProcess();
-    // The fonts and the sound device need no window: they are made ready while it opens.
+    // The fonts and the sound device need no window: they are made ready while it opens
+    // (the browser, which has no threads, opens its sound after the first picture instead).
     glPainter.LoadFontsAside();
+#ifndef __EMSCRIPTEN__
     if (options.sound) sound.OpenAside();
+#endif
     if (!window.Open(options.width, options.height, "Maze Rally")) return false;
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
 #ifdef __EMSCRIPTEN__
-    page = std::make_unique<BrowserPage>(window);
+    page = std::make_unique<BrowserPage>(window, sound);
 #endif
     OfferDeviceHooks();
     return true;
@@ -62,6 +65,10 @@ void WindowDriver::Paint() {
 }
 
 bool WindowDriver::Frame() {
+#ifdef __EMSCRIPTEN__
+    // The sound device opens once the first picture is out (in the browser it costs as much as that picture).
+    if (frameCount == 1 && options.sound) sound.Open();
+#endif
 #ifdef __EMSCRIPTEN__
     page->BeforeFrame();
 #endif

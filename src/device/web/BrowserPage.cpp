@@ -1,6 +1,5 @@
 #include "device/web/BrowserPage.h"
 
-#include <AL/al.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -10,7 +9,7 @@
 
 namespace mr {
 
-BrowserPage::BrowserPage(Window& w) : window(w) {
+BrowserPage::BrowserPage(Window& w, SoundOutput& s) : window(w), sound(s) {
     current = this;
     SaveMirror::Install();
     EM_ASM({ Module.mazerallyPage.start(); });
@@ -35,7 +34,7 @@ void BrowserPage::FirstFrameDrawn() { EM_ASM({ Module.mazerallyPage.firstFrame()
 void BrowserPage::SetAway(bool away) {
     // As on the desktop when the window loses the focus: a run in play pauses.
     Application::SetFocused(!away);
-    alListenerf(AL_GAIN, away ? 0.f : 1.f);
+    sound.SetMuted(away);
 }
 
 }  // namespace mr

@@ -3,6 +3,7 @@
 // as pointers, the canvas keeps the size the page gives it (at the device's
 // pixel ratio, capped), saves are mirrored to IndexedDB, and a page that is
 // hidden or turned upright pauses a run in play and goes silent.
+#include "device/al/SoundOutput.h"
 #include "device/glfw/Window.h"
 #include "device/web/TouchInput.h"
 
@@ -13,8 +14,8 @@ public:
     // The page the game runs in (nullptr before it starts).
     static inline BrowserPage* current = nullptr;
 
-    // Starts the page's side of the game: touch, page state, save mirroring.
-    explicit BrowserPage(Window& window);
+    // Starts the page's side of the game: touch, page state, save mirroring; `sound` is silenced while away.
+    BrowserPage(Window& window, SoundOutput& sound);
     ~BrowserPage();
     BrowserPage(const BrowserPage&) = delete;
     BrowserPage& operator=(const BrowserPage&) = delete;
@@ -31,6 +32,7 @@ public:
 
 private:
     Window& window;
+    SoundOutput& sound;
     TouchInput touchInput;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Json.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 
 namespace mr {
 
@@ -35,6 +36,10 @@ std::string PageProbe::WorldPosition(const std::string& nameOrPath) {
     if (!o) return "null";
     Vec3 p = o->transform.position();
     return Json{{"x", p.x}, {"y", p.y}}.dump();
+}
+
+std::string PageProbe::Clock() {
+    return Json{{"frame", Time::frameCount}, {"time", Time::time}, {"scale", Time::timeScale}}.dump();
 }
 
 }  // namespace mr

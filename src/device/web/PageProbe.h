@@ -1,6 +1,6 @@
 #pragma once
 // What the page's tests may read of the running game: where a named object
-// stands on the page and in the world. Answers are JSON texts.
+// stands on the page and in the world, and the game clock. Answers are JSON texts.
 #include <string>
 
 namespace mr {
@@ -11,6 +11,8 @@ public:
     static std::string PageRect(const std::string& nameOrPath);
     // {"x","y"} of a named object's world position; "null" when none.
     static std::string WorldPosition(const std::string& nameOrPath);
+    // {"frame","time","scale"}: frames stepped, seconds of game time, the time scale (0 while the game is held).
+    static std::string Clock();
 };
 
 }  // namespace mr

@@ -38,4 +38,11 @@ EMSCRIPTEN_KEEPALIVE const char* mazerally_probe_position(const char* name) {
     return answer.c_str();
 }
 
+// The game clock, as JSON (tests).
+EMSCRIPTEN_KEEPALIVE const char* mazerally_probe_clock() {
+    static std::string answer;
+    answer = mr::PageProbe::Clock();
+    return answer.c_str();
+}
+
 }

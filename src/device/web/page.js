@@ -24,26 +24,44 @@ Module.mazerallyPage = (function () {
     request.onerror = function () { done(null); };
   }
 
-  // Before the game starts: every stored file back into the data directory.
-  function restoreSaves() {
-    addRunDependency('mazerally-saves');
+  // Every stored save file, read from the start (beside the program's download): calls `done(files)`
+  // once with {path: bytes}; empty when nothing is stored or the browser refuses IndexedDB.
+  var storedFiles = (function () {
+    var files = null;
+    var waiting = [];
+    function finish(found) {
+      files = found;
+      waiting.forEach(function (done) { done(files); });
+      waiting = [];
+    }
     openDatabase(function (opened) {
       db = opened;
-      if (!db) {
-        removeRunDependency('mazerally-saves');
-        return;
-      }
+      if (!db) return finish({});
       var store = db.transaction(STORE, 'readonly').objectStore(STORE);
       var keys = store.getAllKeys();
       var values = store.getAll();
       values.onsuccess = function () {
-        keys.result.forEach(function (path, i) {
-          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-          FS.writeFile(path, values.result[i]);
-        });
-        removeRunDependency('mazerally-saves');
+        var found = {};
+        keys.result.forEach(function (path, i) { found[path] = values.result[i]; });
+        finish(found);
       };
-      values.onerror = function () { removeRunDependency('mazerally-saves'); };
+      values.onerror = function () { finish({}); };
+    });
+    return function (done) {
+      if (files) done(files);
+      else waiting.push(done);
+    };
+  })();
+
+  // Before the game starts: every stored file back into the data directory.
+  function restoreSaves() {
+    addRunDependency('mazerally-saves');
+    storedFiles(function (files) {
+      Object.keys(files).forEach(function (path) {
+        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        FS.writeFile(path, files[path]);
+      });
+      removeRunDependency('mazerally-saves');
     });
   }
 
@@ -153,6 +171,8 @@ Module.mazerallyPage = (function () {
   }
 
   if (typeof indexedDB !== 'undefined') Module.preRun = [restoreSaves].concat(Module.preRun || []);
+  // When the program is ready to start (the rest until the first frame is the game's own start-up).
+  Module.onRuntimeInitialized = function () { window.mazerallyRuntimeMs = performance.now(); };
 
   return { start: start, firstFrame: firstFrame, mirrorFile: mirrorFile, drawingSize: drawingSize };
 })();
@@ -160,5 +180,6 @@ Module.mazerallyPage = (function () {
 // What browser tests may read of the running game.
 Module.mazerallyProbe = {
   rect: function (name) { return JSON.parse(Module.ccall('mazerally_probe_rect', 'string', ['string'], [name])); },
-  position: function (name) { return JSON.parse(Module.ccall('mazerally_probe_position', 'string', ['string'], [name])); }
+  position: function (name) { return JSON.parse(Module.ccall('mazerally_probe_position', 'string', ['string'], [name])); },
+  clock: function () { return JSON.parse(Module.ccall('mazerally_probe_clock', 'string', [], [])); }
 };
