@@ -47,6 +47,10 @@ void SpriteLibrary::DrawPart(int n) {
     Parts()[size_t(n)](*this);
 }
 
+void SpriteLibrary::PutHint(int n, ImagePtr picture) {
+    if (n >= 0 && n < HintPainter::kCount && made_.Claim(HintPart(n), PartCount())) Put(HintName(n), std::move(picture));
+}
+
 void SpriteLibrary::DrawRest() {
     for (int n = 0; n < PartCount(); ++n) DrawPart(n);
 }

@@ -24,6 +24,8 @@ public:
     static std::string HintName(int n);
     // Draws part `n` (0 to PartCount() - 1) unless it is drawn already.
     void DrawPart(int n);
+    // Makes hint `n`'s part of a picture painted elsewhere (by HintPainter::Paint(n)) unless it is drawn already.
+    void PutHint(int n, ImagePtr picture);
     // Draws every part not drawn yet.
     void DrawRest();
     // Whether part `n` is drawn.

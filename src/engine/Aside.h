@@ -6,6 +6,13 @@
 
 namespace mr {
 
+// Whether work run aside runs beside the caller (false in the browser, where it runs when waited for).
+#ifdef __EMSCRIPTEN__
+inline constexpr bool kAsideRunsBeside = false;
+#else
+inline constexpr bool kAsideRunsBeside = true;
+#endif
+
 template <class Work>
 auto RunAside(Work work) {
 #ifdef __EMSCRIPTEN__

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the loading hints in a shuffled order, one every 5 seconds, each pass
-// through them in a new order.
+// through them in a new order; a picture still being painted shows once ready.
 #include <vector>
 
 #include "menus/Dialogue.h"
@@ -21,10 +21,13 @@ public:
     void Shuffle();
 
 protected:
-    void Start() override;   // shuffles and starts the hint routine
+    void Start() override;    // shuffles and starts the hint routine
+    void Update() override;   // shows the hint's picture once it is ready
 
 private:
     Routine ShowHints();
+
+    std::function<ImagePtr()> pendingPicture;   // the shown hint's picture, until it is there
 };
 
 }  // namespace mr

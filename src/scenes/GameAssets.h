@@ -1,6 +1,7 @@
 #pragma once
 // The game's art and sounds, shared by every scene (the loading scene, the main
-// scene, the level loader). The loading scene's own sprites are drawn first; the
+// scene, the level loader). The loading scene's own sprites are drawn first (on
+// the desktop while the window opens, the hint pictures aside once one shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
 #include <future>
@@ -22,8 +23,8 @@ public:
     // Draws the loading scene's sprites on a worker thread (in the browser, when the future is
     // waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
-    // A loading hint's picture by sprite name, drawn now if it is not yet (nullptr for a name that is no hint
-    // picture and not drawn).
+    // A loading hint's picture by sprite name: drawn now if it is not yet, or on the desktop painted aside and
+    // nullptr until it is ready (nullptr too for a name that is no hint picture and not drawn).
     static ImagePtr HintPicture(const std::string& name);
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
@@ -33,6 +34,12 @@ public:
 private:
     static SpriteLibrary& SpriteStore();   // the sprites, as far as they are drawn
     static SoundLibrary& SoundStore();     // the sounds, as far as they are made
+    // The hint pictures being painted aside, by hint (taken into the store when needed).
+    static std::vector<std::future<ImagePtr>>& HintsAside();
+    // Starts painting aside every hint picture not drawn or started yet.
+    static void PaintHintsAside();
+    // Draws sprite part `n` unless it is drawn, taking a hint picture painted aside when there is one.
+    static void DrawSpritePart(int n);
 };
 
 }  // namespace mr

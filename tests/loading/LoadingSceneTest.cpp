@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "menus/AsyncLoad.h"
 #include "menus/HintsDialogue.h"
@@ -179,9 +181,60 @@ TEST(HintsDialogueTest, OneHintStaysAndNoHintsShowNothing) {
     EXPECT_EQ(empty.dialogueText->text, "unchanged");
 }
 
-// The game's own loading scene: from its first frame on, every hint shows with the picture that
-// assets/hints.json names for it (each picture drawn when its hint first shows).
-TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureFromTheFirstFrame) {
+// A picture not ready when its hint shows appears as soon as it is; the next hint's picture is never
+// replaced by the one still awaited.
+TEST(HintsDialogueTest, APictureNotReadyShowsOnceReadyAndOnlyWithItsOwnHint) {
+    Time::Reset();
+    Scene scene("hints");
+    GameObject& o = scene.CreateObject("Hints");
+    auto& hints = o.AddComponent<HintsDialogue>();
+    hints.dialogueText = &o.AddComponent<UIText>();
+    hints.hintsImage = &o.AddComponent<UIImage>();
+    auto late = std::make_shared<Image>(), other = std::make_shared<Image>();
+    bool lateReady = false;
+    hints.dialogue.push_back({"late", [&] { return lateReady ? late : nullptr; }});
+    hints.dialogue.push_back({"other", [&] { return other; }});
+    scene.Begin();
+    auto runUntil = [&](const std::string& text) {   // at most a minute of hints
+        for (int frame = 0; frame < 600 && hints.dialogueText->text != text; ++frame) {
+            Time::Advance(0.1f);
+            scene.Frame();
+        }
+        return hints.dialogueText->text == text;
+    };
+    auto run = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Time::Advance(0.1f);
+            scene.Frame();
+        }
+    };
+    ASSERT_TRUE(runUntil("late"));
+    run(5);
+    EXPECT_EQ(hints.hintsImage->sprite, nullptr) << "no picture while it is not ready";
+    EXPECT_FALSE(hints.hintsImage->enabled) << "nor a plain rectangle in its place";
+    ASSERT_TRUE(runUntil("other"));
+    lateReady = true;
+    run(2);
+    EXPECT_EQ(hints.hintsImage->sprite, other) << "the picture still awaited does not replace the next hint's";
+    EXPECT_TRUE(hints.hintsImage->enabled);
+    ASSERT_TRUE(runUntil("late"));
+    EXPECT_EQ(hints.hintsImage->sprite, late);
+    lateReady = false;
+    hints.dialogue[0].picture = [&] { return lateReady ? late : nullptr; };
+    ASSERT_TRUE(runUntil("other"));
+    ASSERT_TRUE(runUntil("late"));
+    run(3);
+    ASSERT_EQ(hints.hintsImage->sprite, nullptr);
+    lateReady = true;
+    run(1);
+    EXPECT_EQ(hints.hintsImage->sprite, late) << "the picture shows as soon as it is ready";
+    EXPECT_TRUE(hints.hintsImage->enabled);
+}
+
+// The game's own loading scene: every hint shows with the picture that assets/hints.json names for
+// it. The first frame does not wait for a picture: the pictures are painted aside once the first
+// hint shows, and the shown hint's picture appears within moments.
+TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureOnceItIsPainted) {
     std::string text;
     Json hints;
     ASSERT_TRUE(Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) && ParseJson(text, hints));
@@ -196,6 +249,20 @@ TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureFromTheFirstFrame) {
     Scene& scene = *SceneManager::active();
     const UIText& hint = *scene.Find("HintText")->GetComponent<UIText>();
     const UIImage& picture = *scene.Find("HintPicture")->GetComponent<UIImage>();
+    // Frames go on (without game time passing) until the picture shows or 20 seconds have gone by.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto before = [&] { return std::chrono::steady_clock::now() < deadline; };
+    while (!picture.sprite && before()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SceneManager::Step(0);
+    }
+    ASSERT_NE(picture.sprite, nullptr) << "the first hint's picture never showed: " << hint.text;
+    EXPECT_EQ(picture.sprite, GameAssets::HintPicture(pictureOf[hint.text])) << "another picture beside: " << hint.text;
+    // Every other picture is finished before the pass, so that each frame of it can be checked.
+    for (const auto& [text, name] : pictureOf) {
+        while (!GameAssets::HintPicture(name) && before()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_NE(GameAssets::HintPicture(name), nullptr) << "never painted: " << name;
+    }
     std::set<std::string> seen;
     for (int frame = 0; frame < 60 * 5 * int(pictureOf.size() + 1); ++frame) {
         ASSERT_EQ(pictureOf.count(hint.text), 1u) << "not a hint of hints.json: " << hint.text;
