@@ -1,7 +1,8 @@
 // The cost of drawn frames at 2160 x 1080 (Mesa's software renderer under
 // Xvfb) against a bare clear-and-swap frame measured in the same run: the
 // visual test scene, level 41 in play (snow chapter, enemies, items, the
-// level screen's counters and joystick), and that level's ground alone.
+// level screen's counters and joystick), that level's ground alone, and the
+// floor under any of them: one screen-sized picture copied as it is.
 // Needs a display: run under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PlayedLevel.h"
 #include "device/gl/GlPainter.h"
+#include "device/gl/ShaderProgram.h"
+#include "device/gl/Shaders.h"
 #include "device/headless/NullPainter.h"
 #include "device/glfw/Window.h"
 #include "engine/DrawListBuilder.h"
@@ -75,6 +79,32 @@ struct PaintBench {
         window.SwapBuffers();
         glFinish();
     }
+    // A frame that shows one screen-sized picture texel for pixel (nearest, no blending) from `texture`.
+    void CopyFrame(GLuint texture) {
+        static const float kScreen[] = {-1, -1, 0, 0, 1, -1, 1, 0, 1, 1, 1, 1, -1, -1, 0, 0, 1, 1, 1, 1, -1, 1, 0, 1};
+        if (!copy.valid()) copy.Build(mr::shaders::kVertex, mr::shaders::kPicture, "screen copy");
+        glViewport(0, 0, width, height);
+        glDisable(GL_BLEND);
+        copy.Use();
+        glUniform4f(copy.Uniform("uView"), 1, 1, 0, 0);
+        glUniform4f(copy.Uniform("uTint"), 1, 1, 1, 1);
+        glUniform1i(copy.Uniform("uTexture"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glDisableVertexAttribArray(mr::ShaderProgram::kColor);
+        glVertexAttrib4f(mr::ShaderProgram::kColor, 1, 1, 1, 1);
+        glEnableVertexAttribArray(mr::ShaderProgram::kPosition);
+        glEnableVertexAttribArray(mr::ShaderProgram::kTexCoord);
+        glVertexAttribPointer(mr::ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), kScreen);
+        glVertexAttribPointer(mr::ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), kScreen + 2);
+        glDrawArrays(GL_TRIANGLES, 0, 6);
+        glEnable(GL_BLEND);
+        glEnableVertexAttribArray(mr::ShaderProgram::kColor);
+        window.SwapBuffers();
+        glFinish();
+    }
+    mr::ShaderProgram copy;   // the picture stage, for CopyFrame
     mr::DrawList ground;   // the ground's part of a drawing list
     static PaintBench& Get() {
         static PaintBench bench;
@@ -96,11 +126,10 @@ double ProcessSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Bare and drawn frames interleaved in one run; `ratio` is a drawn frame's cost over a bare one's.
-// Argument 1: the painter's reference path (how frames were painted before its fast paths), to compare.
-double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool groundOnly = false) {
+// Bare frames and `drawnFrame` interleaved in one run; `ratio` is a drawn frame's cost over a bare one's.
+template <class DrawnFrame>
+void MeasureAgainstBare(benchmark::State& state, DrawnFrame drawnFrame) {
     PaintBench& b = PaintBench::Get();
-    b.painter.referencePath = state.range(0) == 1;
     using Clock = std::chrono::steady_clock;
     double bare = 0, drawn = 0, bareCpu = 0, drawnCpu = 0;
     for (auto _ : state) {
@@ -109,7 +138,7 @@ double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool 
         b.BareFrame();
         auto t1 = Clock::now();
         double c1 = ProcessSeconds();
-        b.DrawnFrame(scene, groundOnly);
+        drawnFrame();
         auto t2 = Clock::now();
         double c2 = ProcessSeconds();
         bare += std::chrono::duration<double>(t1 - t0).count();
@@ -124,9 +153,17 @@ double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool 
     state.counters["ratio"] = ratio;
     state.counters["bare_cpu_ms"] = bareCpu / n * 1000;
     state.counters["drawn_cpu_ms"] = drawnCpu / n * 1000;
+}
+
+// A scene's frames against bare frames; the ratio. Argument 1: the painter's reference path (how frames
+// were painted before its fast paths), to compare.
+double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool groundOnly = false) {
+    PaintBench& b = PaintBench::Get();
+    b.painter.referencePath = state.range(0) == 1;
+    MeasureAgainstBare(state, [&] { b.DrawnFrame(scene, groundOnly); });
     state.counters["draw_calls"] = b.painter.drawCalls;
     b.painter.referencePath = false;
-    return ratio;
+    return state.counters["ratio"];
 }
 
 // A bare frame: clear and swap.
@@ -161,6 +198,26 @@ void BM_LevelGroundToBare(benchmark::State& state) {
     MeasureAgainstBare(state, Level().scene, true);
 }
 BENCHMARK(BM_LevelGroundToBare)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The floor under every frame that shows a screen of pictures: one screen-sized picture copied texel for
+// pixel (nearest, no blending, one draw call) against bare frames. On Mesa's software renderer this alone
+// costs about 1.5 bare frames, so it bounds how close a level frame can come to a bare one.
+void BM_ScreenCopyToBare(benchmark::State& state) {
+    if (!Ready(state)) return;
+    PaintBench& b = PaintBench::Get();
+    std::vector<uint8_t> pixels(size_t(b.width) * size_t(b.height) * 4);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = uint8_t(i % 4 == 3 ? 255 : (i * 7) % 251);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, b.width, b.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, p, GL_NEAREST);
+    for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+    MeasureAgainstBare(state, [&] { b.CopyFrame(texture); });
+    glDeleteTextures(1, &texture);
+}
+BENCHMARK(BM_ScreenCopyToBare)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
