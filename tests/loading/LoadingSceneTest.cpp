@@ -161,6 +161,32 @@ TEST(HintsDialogueTest, EachPassIsShuffledAgain) {
     EXPECT_NE(std::count(passes.begin(), passes.end(), passes[0]), long(passes.size())) << "the order changes between passes";
 }
 
+// The shuffle can put any hint first, also for the very first pass: two hints come out in both orders, and
+// scenes opened one after another do not all start on the same hint.
+TEST(HintsDialogueTest, TheShuffleReachesEveryOrderAndTheFirstPassIsShuffledToo) {
+    HintsDialogue pair;
+    std::set<std::string> orders;
+    for (int n = 0; n < 200; ++n) {
+        pair.dialogue = {{"a", nullptr}, {"b", nullptr}};
+        pair.Shuffle();
+        orders.insert(pair.dialogue[0].hints + pair.dialogue[1].hints);
+    }
+    EXPECT_EQ(orders, (std::set<std::string>{"ab", "ba"}));
+    std::set<std::string> firstShown;
+    for (int n = 0; n < 40; ++n) {
+        Scene scene("hints");
+        GameObject& o = scene.CreateObject("Hints");
+        auto& hints = o.AddComponent<HintsDialogue>();
+        hints.dialogueText = &o.AddComponent<UIText>();
+        for (const char* t : {"a", "b", "c", "d", "e", "f", "g", "h"}) hints.dialogue.push_back({t, nullptr});
+        scene.Begin();
+        Time::Advance(kDt);
+        scene.Frame();
+        firstShown.insert(hints.dialogueText->text);
+    }
+    EXPECT_GE(firstShown.size(), 3u) << "40 loading scenes all opened on the same few hints";
+}
+
 TEST(HintsDialogueTest, OneHintStaysAndNoHintsShowNothing) {
     Time::Reset();
     Scene scene("hints");
