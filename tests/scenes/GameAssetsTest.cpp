@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "art/HintPainter.h"
+#include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/Scene.h"
 #include "scenes/GameAssets.h"
@@ -22,24 +23,41 @@ void ExpectSameSprites(const SpriteLibrary& made, const SpriteLibrary& whole) {
     }
 }
 
-// One hint shown (the rest painted aside meanwhile), half the build steps run, then everything asked for.
-TEST(GameAssets, PartsMadeStepByStepAndAsideComeOutAsTheWholeLibrary) {
-    GameAssets::LoadingSprites();
+// Each test below holds in whatever state an earlier test of the same process left the shared art; run
+// alone (as ctest runs them), each starts from nothing made.
+
+// The loading scene's sprites, drawn aside or at once, are there when asked for.
+TEST(GameAssets, TheLoadingSpritesAreDrawnAsideOrAtOnce) {
+    GameAssets::DrawLoadingSpritesAside().wait();
+    const SpriteLibrary& loading = GameAssets::LoadingSprites();
+    EXPECT_TRUE(loading.HasPart(0));
+    for (const char* name : {"ui_logo", "ui_panel", "ui_bar"}) EXPECT_NE(loading.Get(name), nullptr) << name;
+}
+
+// One hint shown (the others painted aside meanwhile), then every build step run: each part of the art and
+// the sounds is made by the steps alone, and the sprites are those of a library drawn whole.
+TEST(GameAssets, TheBuildStepsMakeEveryPartWithHintPicturesPaintedAside) {
     ImagePtr shown = GameAssets::HintPicture(SpriteLibrary::HintName(2));
-    std::vector<SceneBuild::Step> steps = GameAssets::Steps();
-    ASSERT_FALSE(steps.empty()) << "parts were left to the build";
     Scene scene("build");
-    for (size_t i = 0; i < steps.size() / 2; ++i) steps[i](scene);
-    const SpriteLibrary& all = GameAssets::Sprites();
-    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) EXPECT_TRUE(all.HasPart(n)) << "part " << n;
-    GameAssets::Sounds();
+    for (const SceneBuild::Step& step : GameAssets::Steps()) step(scene);
     EXPECT_TRUE(GameAssets::Steps().empty()) << "nothing is left to make";
+    const SpriteLibrary& all = GameAssets::LoadingSprites();   // draws nothing more
+    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) EXPECT_TRUE(all.HasPart(n)) << "sprite part " << n;
+    for (int n = 0; n < SoundLibrary::PartCount(); ++n) EXPECT_TRUE(GameAssets::Sounds().HasPart(n)) << "sound part " << n;
     ExpectSameSprites(all, SpriteLibrary::Build());
     for (int n = 0; n < HintPainter::kCount; ++n)
         EXPECT_EQ(GameAssets::HintPicture(SpriteLibrary::HintName(n)), all.Get(SpriteLibrary::HintName(n)));
     if (shown) {
         EXPECT_EQ(shown, all.Get(SpriteLibrary::HintName(2))) << "a picture once shown stays the one kept";
     }
+}
+
+// Asked for everything at once (with hint pictures still being painted aside), every sprite is there.
+TEST(GameAssets, EverySpriteAtOnceWhileHintPicturesArePaintedAside) {
+    GameAssets::HintPicture(SpriteLibrary::HintName(0));
+    const SpriteLibrary& all = GameAssets::Sprites();
+    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) EXPECT_TRUE(all.HasPart(n)) << "part " << n;
+    ExpectSameSprites(all, SpriteLibrary::Build());
 }
 
 }  // namespace
