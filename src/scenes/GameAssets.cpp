@@ -69,6 +69,13 @@ const SoundLibrary& GameAssets::Sounds() {
     return SoundStore();
 }
 
+int GameAssets::PartsLeft() {
+    int left = 0;
+    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) left += SpriteStore().HasPart(n) ? 0 : 1;
+    for (int n = 0; n < SoundLibrary::PartCount(); ++n) left += SoundStore().HasPart(n) ? 0 : 1;
+    return left;
+}
+
 std::vector<SceneBuild::Step> GameAssets::Steps() {
     std::vector<SceneBuild::Step> steps;
     for (int n = 0; n < SpriteLibrary::PartCount(); ++n)

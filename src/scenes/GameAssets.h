@@ -28,6 +28,8 @@ public:
     static ImagePtr HintPicture(const std::string& name);
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
+    // How many parts of the art and sounds are not made yet.
+    static int PartsLeft();
     // One scene build step for each part of the art and sounds not made yet, in order.
     static std::vector<SceneBuild::Step> Steps();
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "art/HintPainter.h"
-#include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/Scene.h"
 #include "scenes/GameAssets.h"
@@ -38,12 +37,13 @@ TEST(GameAssets, TheLoadingSpritesAreDrawnAsideOrAtOnce) {
 // the sounds is made by the steps alone, and the sprites are those of a library drawn whole.
 TEST(GameAssets, TheBuildStepsMakeEveryPartWithHintPicturesPaintedAside) {
     ImagePtr shown = GameAssets::HintPicture(SpriteLibrary::HintName(2));
+    std::vector<SceneBuild::Step> steps = GameAssets::Steps();
+    EXPECT_EQ(int(steps.size()), GameAssets::PartsLeft()) << "one step a part not made";
     Scene scene("build");
-    for (const SceneBuild::Step& step : GameAssets::Steps()) step(scene);
+    for (const SceneBuild::Step& step : steps) step(scene);
+    EXPECT_EQ(GameAssets::PartsLeft(), 0) << "the steps alone make every part";
     EXPECT_TRUE(GameAssets::Steps().empty()) << "nothing is left to make";
-    const SpriteLibrary& all = GameAssets::LoadingSprites();   // draws nothing more
-    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) EXPECT_TRUE(all.HasPart(n)) << "sprite part " << n;
-    for (int n = 0; n < SoundLibrary::PartCount(); ++n) EXPECT_TRUE(GameAssets::Sounds().HasPart(n)) << "sound part " << n;
+    const SpriteLibrary& all = GameAssets::Sprites();
     ExpectSameSprites(all, SpriteLibrary::Build());
     for (int n = 0; n < HintPainter::kCount; ++n)
         EXPECT_EQ(GameAssets::HintPicture(SpriteLibrary::HintName(n)), all.Get(SpriteLibrary::HintName(n)));
@@ -52,11 +52,12 @@ TEST(GameAssets, TheBuildStepsMakeEveryPartWithHintPicturesPaintedAside) {
     }
 }
 
-// Asked for everything at once (with hint pictures still being painted aside), every sprite is there.
+// Asked for everything at once (with hint pictures still being painted aside), every sprite and sound is there.
 TEST(GameAssets, EverySpriteAtOnceWhileHintPicturesArePaintedAside) {
     GameAssets::HintPicture(SpriteLibrary::HintName(0));
     const SpriteLibrary& all = GameAssets::Sprites();
-    for (int n = 0; n < SpriteLibrary::PartCount(); ++n) EXPECT_TRUE(all.HasPart(n)) << "part " << n;
+    GameAssets::Sounds();
+    EXPECT_EQ(GameAssets::PartsLeft(), 0) << "every sprite and sound is made";
     ExpectSameSprites(all, SpriteLibrary::Build());
 }
 
