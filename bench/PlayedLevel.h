@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/PointerEvents.h"
@@ -21,12 +22,13 @@ namespace mr::bench {
 
 class PlayedLevel {
 public:
+    int number = 0;                  // the level, 1-based
     Scene scene{MainScene::kName};   // the main scene
     bool playing = false;            // the level's run is in progress
     std::filesystem::path dir;       // its data directory, removed at the end
 
     // Builds the main scene in a fresh data directory and starts level `number` (1-based).
-    explicit PlayedLevel(int number) {
+    explicit PlayedLevel(int levelNumber) : number(levelNumber) {
         dir = std::filesystem::temp_directory_path() /
               ("mazerally-played-level-" + std::to_string(number) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
@@ -55,12 +57,27 @@ public:
     PlayedLevel(const PlayedLevel&) = delete;
     PlayedLevel& operator=(const PlayedLevel&) = delete;
 
+    // The level `number` shared by the benchmarks of one run, built when first asked for (again after a release).
+    static PlayedLevel& Shared(int number) {
+        if (!Slot() || Slot()->number != number) Slot() = std::make_unique<PlayedLevel>(number);
+        return *Slot();
+    }
+    // Drops the shared level: a main scene left alive would hear the events of the next one built (the
+    // static event lists reach every scene), so a benchmark that builds its own calls this first.
+    static void ReleaseShared() { Slot().reset(); }
+
     // Steps frames of 1/60 s.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             Time::Advance(1.f / 60);
             scene.Frame();
         }
+    }
+
+private:
+    static std::unique_ptr<PlayedLevel>& Slot() {
+        static std::unique_ptr<PlayedLevel> slot;
+        return slot;
     }
 };
 

@@ -32,11 +32,8 @@ namespace {
 constexpr int kLevel = 41;                 // the level drawn
 constexpr double kLevelFrameGoal = 1.5;    // a level frame's cost at most this many bare frames
 
-// Level 41 in play, built once for every benchmark of this file.
-mr::bench::PlayedLevel& Level() {
-    static mr::bench::PlayedLevel level(kLevel);
-    return level;
-}
+// Level 41 in play, shared by every benchmark of this file.
+mr::bench::PlayedLevel& Level() { return mr::bench::PlayedLevel::Shared(kLevel); }
 
 // One window and painter, the visual test scene and the played level for every benchmark of this file.
 struct PaintBench {

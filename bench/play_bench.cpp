@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayedLevel.h"
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
 #include "device/headless/FrameInput.h"
@@ -106,6 +107,7 @@ DrivingSpeed FirstLevelSpeed(mr::AutopilotSession& session, long frames) {
 }
 
 mr::AutopilotSession::Options SessionOptions(const std::string& dir) {
+    mr::bench::PlayedLevel::ReleaseShared();   // a session builds its own main scene
     mr::AutopilotSession::Options options;
     options.dataDir = FreshDir(dir);
     options.seed = 7;
