@@ -1,6 +1,9 @@
 #include "scenes/GameAssets.h"
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "art/HintPainter.h"
 #include "engine/Aside.h"
@@ -15,6 +18,11 @@ SpriteLibrary& GameAssets::SpriteStore() {
 SoundLibrary& GameAssets::SoundStore() {
     static SoundLibrary sounds;
     return sounds;
+}
+
+std::future<void>& GameAssets::HintPainting() {
+    static std::future<void> painting;
+    return painting;
 }
 
 std::vector<std::future<ImagePtr>>& GameAssets::HintsAside() {
@@ -44,10 +52,32 @@ std::future<void> GameAssets::DrawLoadingSpritesAside() {
     return RunAside([] { SpriteStore().DrawPart(0); });
 }
 
-void GameAssets::PaintHintsAside() {
+void GameAssets::ReleaseFreedMemory() {
+#ifdef __GLIBC__
+    // A worker thread's allocator keeps what the painting freed; give it back (glibc keeps it per thread).
+    malloc_trim(0);
+#endif
+}
+
+void GameAssets::PaintHintsAside(int first) {
+    if (HintPainting().valid()) return;
+    // One worker paints them in turn, the one asked for first: one at a time keeps the memory low.
+    std::vector<int> order = {first};
     for (int n = 0; n < HintPainter::kCount; ++n)
-        if (!SpriteStore().HasPart(SpriteLibrary::HintPart(n)) && !HintsAside()[size_t(n)].valid())
-            HintsAside()[size_t(n)] = RunAside([n] { return HintPainter::Paint(n); });
+        if (n != first) order.push_back(n);
+    auto promises = std::make_shared<std::vector<std::promise<ImagePtr>>>();
+    promises->reserve(order.size());
+    std::vector<int> toPaint;
+    for (int n : order) {
+        if (SpriteStore().HasPart(SpriteLibrary::HintPart(n)) || HintsAside()[size_t(n)].valid()) continue;
+        promises->emplace_back();
+        HintsAside()[size_t(n)] = promises->back().get_future();
+        toPaint.push_back(n);
+    }
+    HintPainting() = RunAside([promises, toPaint] {
+        for (size_t i = 0; i < toPaint.size(); ++i) (*promises)[i].set_value(HintPainter::Paint(toPaint[i]));
+        ReleaseFreedMemory();
+    });
 }
 
 ImagePtr GameAssets::HintPicture(const std::string& name) {
@@ -56,7 +86,7 @@ ImagePtr GameAssets::HintPicture(const std::string& name) {
         // Where work runs beside the game, every hint picture is painted aside once the first is asked
         // for, and each shows once it is ready (the first frame does not wait for it).
         if (kAsideRunsBeside && !SpriteStore().HasPart(SpriteLibrary::HintPart(n))) {
-            PaintHintsAside();
+            PaintHintsAside(n);
             if (HintsAside()[size_t(n)].wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         }
         DrawSpritePart(SpriteLibrary::HintPart(n));

@@ -38,8 +38,12 @@ private:
     static SoundLibrary& SoundStore();     // the sounds, as far as they are made
     // The hint pictures being painted aside, by hint (taken into the store when needed).
     static std::vector<std::future<ImagePtr>>& HintsAside();
-    // Starts painting aside every hint picture not drawn or started yet.
-    static void PaintHintsAside();
+    // Gives the memory freed by work done aside back to the system.
+    static void ReleaseFreedMemory();
+    // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
+    static void PaintHintsAside(int first);
+    // The work painting the hint pictures aside.
+    static std::future<void>& HintPainting();
     // Draws sprite part `n` unless it is drawn, taking a hint picture painted aside when there is one.
     static void DrawSpritePart(int n);
 };
