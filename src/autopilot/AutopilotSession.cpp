@@ -11,6 +11,7 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "play/GameManager.h"
+#include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 
 namespace mr {
@@ -38,7 +39,10 @@ AutopilotSession::AutopilotSession(const Options& o) : options(o) {
     SceneManager::LoadScene(FirstSceneName());
 }
 
-AutopilotSession::~AutopilotSession() { FreshProcessState(); }
+AutopilotSession::~AutopilotSession() {
+    GameAssets::FinishWorkAside();
+    FreshProcessState();
+}
 
 AutopilotPlayer& AutopilotSession::pilot() { return AutopilotBehaviour::Shared(); }
 

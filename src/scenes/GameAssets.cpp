@@ -1,5 +1,6 @@
 #include "scenes/GameAssets.h"
 
+#include <atomic>
 #include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -75,9 +76,32 @@ void GameAssets::PaintHintsAside(int first) {
         toPaint.push_back(n);
     }
     HintPainting() = RunAside([promises, toPaint] {
-        for (size_t i = 0; i < toPaint.size(); ++i) (*promises)[i].set_value(HintPainter::Paint(toPaint[i]));
+        for (size_t i = 0; i < toPaint.size() && !StopPainting(); ++i)
+            (*promises)[i].set_value(HintPainter::Paint(toPaint[i]));
         ReleaseFreedMemory();
     });
+}
+
+std::atomic<bool>& GameAssets::StopPainting() {
+    static std::atomic<bool> stop{false};
+    return stop;
+}
+
+void GameAssets::FinishWorkAside() {
+    if (!HintPainting().valid()) return;
+    StopPainting() = true;
+    HintPainting().get();
+    // The pictures painted are kept; those the stop left unpainted are painted when next asked for.
+    for (int n = 0; n < HintPainter::kCount; ++n) {
+        auto& aside = HintsAside()[size_t(n)];
+        if (!aside.valid()) continue;
+        try {
+            SpriteStore().PutHint(n, aside.get());
+        } catch (const std::future_error&) {
+        }
+        aside = {};
+    }
+    StopPainting() = false;
 }
 
 ImagePtr GameAssets::HintPicture(const std::string& name) {

@@ -4,6 +4,7 @@
 // the desktop while the window opens, the hint pictures aside once one shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
+#include <atomic>
 #include <future>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
     static ImagePtr HintPicture(const std::string& name);
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
+    // Stops the work painting hint pictures aside after the picture at hand and waits for it, keeping the
+    // pictures painted (the rest are painted when next asked for). Call before leaving main, as the
+    // painting uses the art's shared tables.
+    static void FinishWorkAside();
     // How many parts of the art and sounds are not made yet.
     static int PartsLeft();
     // One scene build step for each part of the art and sounds not made yet, in order.
@@ -42,8 +47,9 @@ private:
     static void ReleaseFreedMemory();
     // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
     static void PaintHintsAside(int first);
-    // The work painting the hint pictures aside.
+    // The work painting the hint pictures aside, and its request to stop.
     static std::future<void>& HintPainting();
+    static std::atomic<bool>& StopPainting();
     // Draws sprite part `n` unless it is drawn, taking a hint picture painted aside when there is one.
     static void DrawSpritePart(int n);
 };

@@ -2,6 +2,9 @@
 // picture painted aside, everything at once), the sprites come out as a library drawn whole.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "art/HintPainter.h"
 #include "art/SpriteLibrary.h"
 #include "engine/Scene.h"
@@ -50,6 +53,25 @@ TEST(GameAssets, TheBuildStepsMakeEveryPartWithHintPicturesPaintedAside) {
     if (shown) {
         EXPECT_EQ(shown, all.Get(SpriteLibrary::HintName(2))) << "a picture once shown stays the one kept";
     }
+}
+
+// Work aside stopped early (as when the game ends) keeps the pictures painted; the rest are painted when
+// next asked for, and each is still its own.
+TEST(GameAssets, HintPicturesStoppedEarlyArePaintedWhenNextAskedFor) {
+    GameAssets::HintPicture(SpriteLibrary::HintName(1));
+    GameAssets::FinishWorkAside();
+    SpriteLibrary whole = SpriteLibrary::Build();
+    for (int n = 0; n < HintPainter::kCount; ++n) {
+        std::string name = SpriteLibrary::HintName(n);
+        ImagePtr picture;
+        for (int tries = 0; tries < 20000 && !picture; ++tries) {
+            picture = GameAssets::HintPicture(name);
+            if (!picture) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_NE(picture, nullptr) << name << " never painted";
+        EXPECT_TRUE(picture->rgba == whole.Get(name)->rgba) << name;
+    }
+    GameAssets::FinishWorkAside();
 }
 
 // Asked for everything at once (with hint pictures still being painted aside), every sprite and sound is there.
