@@ -95,11 +95,10 @@ void GameAssets::FinishWorkAside() {
     for (int n = 0; n < HintPainter::kCount; ++n) {
         auto& aside = HintsAside()[size_t(n)];
         if (!aside.valid()) continue;
-        try {
+        try {   // taking the picture leaves the future empty, so an unpainted one is asked for again
             SpriteStore().PutHint(n, aside.get());
         } catch (const std::future_error&) {
         }
-        aside = {};
     }
     StopPainting() = false;
 }
