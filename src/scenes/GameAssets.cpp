@@ -32,10 +32,9 @@ std::vector<std::future<ImagePtr>>& GameAssets::HintsAside() {
 }
 
 void GameAssets::DrawSpritePart(int n) {
-    for (int hint = 0; hint < HintPainter::kCount; ++hint) {
-        auto& aside = HintsAside()[size_t(hint)];
-        if (n == SpriteLibrary::HintPart(hint) && aside.valid()) SpriteStore().PutHint(hint, aside.get());
-    }
+    const int hint = n - SpriteLibrary::HintPart(0);   // the hint pictures' parts follow one another
+    if (hint >= 0 && hint < HintPainter::kCount && HintsAside()[size_t(hint)].valid())
+        SpriteStore().PutHint(hint, HintsAside()[size_t(hint)].get());
     SpriteStore().DrawPart(n);
 }
 
@@ -63,13 +62,11 @@ void GameAssets::ReleaseFreedMemory() {
 void GameAssets::PaintHintsAside(int first) {
     if (HintPainting().valid()) return;
     // One worker paints them in turn, the one asked for first: one at a time keeps the memory low.
-    std::vector<int> order = {first};
-    for (int n = 0; n < HintPainter::kCount; ++n)
-        if (n != first) order.push_back(n);
     auto promises = std::make_shared<std::vector<std::promise<ImagePtr>>>();
-    promises->reserve(order.size());
+    promises->reserve(HintPainter::kCount);
     std::vector<int> toPaint;
-    for (int n : order) {
+    for (int k = 0; k < HintPainter::kCount; ++k) {
+        const int n = (first + k) % HintPainter::kCount;
         if (SpriteStore().HasPart(SpriteLibrary::HintPart(n)) || HintsAside()[size_t(n)].valid()) continue;
         promises->emplace_back();
         HintsAside()[size_t(n)] = promises->back().get_future();
