@@ -54,16 +54,15 @@ try {
       const widths = (await page.evaluate(() => window.barWidths)).filter(Boolean).map(parseFloat);
       check(widths.length >= 3 && widths.every((w, i) => i === 0 || w >= widths[i - 1]),
         `the bar did not fill step by step: ${widths}`);
-      await page.waitForTimeout(200);
-      check(!(await page.isVisible('#loading')), 'the loading bar stayed after the first frame');
+      check(await page.waitForSelector('#loading', { state: 'hidden', timeout: 5000 }).then(() => true, () => false),
+        'the loading bar stayed after the first frame');
       await page.close();
     }],
     ['the first frame is drawn, the loading indicator goes', async () => {
       const game = await GamePage.open(browser.context, server.url, '--scene visual-test');
       const size = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
       check(size[0] > 0 && size[1] > 0, `the canvas has no size: ${size}`);
-      await game.page.waitForTimeout(500);
-      check(!(await game.page.isVisible('#loading')), 'the loading indicator is still shown');
+      check(await game.until(async () => !(await game.page.isVisible('#loading')), 5000), 'the loading indicator is still shown');
       const png = await game.page.screenshot(screenshot ? { path: screenshot } : {});
       const colours = await colourCount(game.page, png);
       check(colours >= 20, `the drawn page shows only ${colours} colours`);

@@ -201,9 +201,11 @@ try {
       check(await game.page.isVisible('#turn'), 'no turn prompt in portrait');
       check(await volume() === 0, 'the game is not silent in portrait');
       await shot('phone-portrait');
+      // The page hears of a new size at its next animation frame, after the call returns: a busy page takes a
+      // while, so the checks wait for what the page shows and plays.
       await game.page.setViewportSize({ width: 844, height: 390 });
-      check(!(await game.page.isVisible('#turn')), 'the turn prompt stayed in landscape');
-      check(await volume() === 1, 'the sound did not come back in landscape');
+      check(await game.until(async () => !(await game.page.isVisible('#turn')), 5000), 'the turn prompt stayed in landscape');
+      check(await game.until(async () => (await volume()) === 1, 5000), 'the sound did not come back in landscape');
       await continueRun();
       const size = await game.peek(() => [Module.canvas.width, Module.canvas.height]);
       check(size[0] === 1688 && size[1] === 780, `the canvas is not back at twice the page's size: ${size}`);
