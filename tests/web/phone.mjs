@@ -8,7 +8,7 @@
 // how fast the machine runs it.
 // Usage: node phone.mjs BUILD_DIR [SCREENSHOT_DIR]
 import path from 'node:path';
-import { serve, openBrowser, GamePage, run, check } from './page.mjs';
+import { serve, openBrowser, GamePage, run, check, PHONE } from './page.mjs';
 
 const server = await serve(process.argv[2] || 'build-web');
 const shots = process.argv[3];
@@ -71,9 +71,14 @@ async function continueHints() {
   }
 }
 
-// In play: no hint open, the run going.
+// In play, whatever an earlier case left: the phone held sideways, no hint open, no pause menu, the run going.
 async function inPlay() {
+  if (await game.page.isVisible('#turn')) {
+    await game.page.setViewportSize(PHONE.viewport);
+    check(await game.until(async () => !(await game.page.isVisible('#turn')), 5000), 'the turn prompt stayed in landscape');
+  }
   await continueHints();
+  if (lastStatus() === 'pause') await continueRun();
   check(lastStatus() === 'process', `not in play: the status is ${lastStatus()}`);
 }
 
