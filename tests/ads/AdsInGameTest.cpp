@@ -207,7 +207,7 @@ TEST_F(AdsInGameTest, EnemiesDriveAgainAfterEveryContinue) {
     Wallet(5, 1000);
     IntoLevelOne();
     for (const Case& c : cases) {
-        LevelManager& level = *LevelManager::instance;
+        LevelManager& level = *session().level;
         c.stop(level);
         Seconds(1);
         ASSERT_NE(Status(), StatusCurrentLevel::process) << c.name;

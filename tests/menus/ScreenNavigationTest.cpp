@@ -244,14 +244,14 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
     StartLevelOne();
     for (Case c : {Case{19, 1}, Case{39, 2}}) {
         run().currentLevel = c.finishedIndex;   // as if the chapter's last level were the one in play
-        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        session().events->StatusLevel(StatusCurrentLevel::win);
         Seconds(3.5f);
         ASSERT_TRUE(Tap("NextLevelButton")) << c.finishedIndex;
         Seconds(2.5f);
         ASSERT_EQ(run().currentLevel, c.finishedIndex + 1);
         ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
-        EXPECT_EQ(GameManager::instance->currentChapter, c.chapter) << "level " << c.finishedIndex + 2;
-        const auto& props = PoolManager::instance->chapterProps[size_t(c.chapter)].roadProps;
+        EXPECT_EQ(session().game->currentChapter, c.chapter) << "level " << c.finishedIndex + 2;
+        const auto& props = session().pools->chapterProps[size_t(c.chapter)].roadProps;
         ASSERT_FALSE(run().roadPropsInScene.empty());
         for (GameObject* prop : run().roadPropsInScene)
             EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end())
