@@ -224,16 +224,36 @@ TEST_F(AdManagerTest, RestartOfferIsTakenUpToItsCountLimit) {
     }
 }
 
+// Counts how often the panel it sits on plays its opening.
+class OpeningCounter : public Cloneable<OpeningCounter, Behaviour> {
+public:
+    int openings = 0;
+
+protected:
+    void RegisterOperations() override { Register("Opened", &OpeningCounter::Opened); }
+    void Opened() { ++openings; }
+};
+
 TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
+    // The panel's opening tells the counter, so a close and an open within one frame still show.
+    auto controller = std::make_shared<AnimatorController>(*PanelController());
+    auto opening = std::make_shared<AnimationClip>();
+    opening->events = {{0, "Opened", {}}};
+    controller->states[1].clip = opening;
+    game->gameOverPanel->controller = controller;
+    auto& counter = game->gameOverPanel->gameObject->AddComponent<OpeningCounter>();
+
     service->forcedResult = ShowResult::Failed;
     wallet->livesCount = 0;
     level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
     game->gameOverPanel->SetTrigger("Open");
     Step(2);
+    ASSERT_EQ(counter.openings, 1);
     ads->ShowAdRestartLevel();
     EXPECT_EQ(ads->countAd, 1);
     Step(3);
     EXPECT_TRUE(game->gameOverPanel->IsInState("Open"));
+    EXPECT_EQ(counter.openings, 2) << "closed for the video and opened again after it failed";
     EXPECT_EQ(wallet->livesCount, 0);
 }
 

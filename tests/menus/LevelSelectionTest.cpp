@@ -213,6 +213,7 @@ TEST_F(LevelSelectionTest, APressStartsALevelOnlyWithALifeAndTheLevelBeforeCompl
         {"a completed level again", 3, 2, 2, true, 0},
         {"no life left", 0, 5, 1, false, 0},
         {"level 20", 1, 18, 20, true, 0},
+        {"a chapter's first level with the level before unfinished", 1, 18, 21, false, 1},
         {"level 21", 1, 19, 21, true, 1},
     };
     for (const Case& c : cases) {
