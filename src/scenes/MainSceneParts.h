@@ -17,6 +17,7 @@ class GameContent;
 class GameManager;
 class GarageManager;
 class LevelManager;
+class LevelRecords;
 class LevelShelf;
 class LevelStatusManager;
 class PlayerSettings;
@@ -46,6 +47,7 @@ struct MainSceneParts {
     SavedData* savedData = nullptr;              // the wallet
     DataManager* dataManager = nullptr;          // the car records
     LevelStatusManager* levelStatusManager = nullptr;   // the level progress
+    LevelRecords* levelRecords = nullptr;        // the best result of every level
     PoolManager* poolManager = nullptr;          // the item and road-prop pools
     LevelManager* levelManager = nullptr;        // the level run
     GameManager* gameManager = nullptr;          // the level screen's panels

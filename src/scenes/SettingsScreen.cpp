@@ -34,6 +34,7 @@ constexpr SwitchRow kSwitches[] = {
 
 SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     auto& menu = screen.AddComponent<SettingsMenu>();
+    menu.records = parts.levelRecords;
     menu.screens = parts.screenManager;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "Settings", 84, true,
