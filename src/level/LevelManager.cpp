@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
+#include "core/LevelChapter.h"
 #include "core/WholeNumber.h"
 #include "engine/Json.h"
 #include "play/CameraController.h"
@@ -51,6 +52,8 @@ void LevelManager::Awake() { RegisterInstance(instance, this); }
 void LevelManager::StartLevel() {
     EventManager* bus = EventManager::instance;
     timeLess10Seconds = false;
+    // The chapter follows the level, whether it was picked from the list or reached by Next.
+    if (GameManager::instance) GameManager::instance->currentChapter = LevelChapter::Of(currentLevel);
     if (bus) {
         bus->StatusLevel(StatusCurrentLevel::start);
         AttachCounters();

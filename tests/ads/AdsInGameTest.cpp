@@ -195,6 +195,34 @@ TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     EXPECT_NE(saved.find("\"tokensCount\":700"), std::string::npos) << "the wallet is saved with the price paid";
 }
 
+// Every way a stopped run goes on brings the enemy cars back to their patrol.
+TEST_F(AdsInGameTest, EnemiesDriveAgainAfterEveryContinue) {
+    struct Case { const char* name; const char* button; void (*stop)(LevelManager&); };
+    const Case cases[] = {
+        {"tokens", "ContinueForTokensButton", [](LevelManager& l) { l.timeCount = 0.01f; }},
+        {"more-time video", "MoreTimeAdButton", [](LevelManager& l) { l.timeCount = 0.01f; }},
+        {"fuel video", "FuelAdButton", [](LevelManager& l) { l.fuelCount = 0.01f; }},
+    };
+    Service().forcedResult = ShowResult::Finished;
+    Wallet(5, 1000);
+    IntoLevelOne();
+    for (const Case& c : cases) {
+        LevelManager& level = *LevelManager::instance;
+        c.stop(level);
+        Seconds(1);
+        ASSERT_NE(Status(), StatusCurrentLevel::process) << c.name;
+        Transform& enemy = level.levelHelper->enemyMotions[0]->gameObject->transform;
+        const Vec3 stopped = enemy.position();
+        Seconds(0.5f);
+        ASSERT_EQ(enemy.position(), stopped) << c.name << ": still while the run is stopped";
+        ASSERT_TRUE(Tap(c.button)) << c.name;
+        Frames(2);
+        ASSERT_EQ(Status(), StatusCurrentLevel::process) << c.name;
+        Seconds(0.3f);
+        EXPECT_NE(enemy.position(), stopped) << c.name << ": the enemy drives on";
+    }
+}
+
 TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLife) {
     Service().forcedResult = ShowResult::Finished;
     Wallet(1, 0);

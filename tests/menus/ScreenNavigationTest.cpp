@@ -2,6 +2,8 @@
 // three calls, sounds, camera, the car's start and look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/MainSceneWorld.h"
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
@@ -16,6 +18,8 @@
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/LevelComply.h"
+#include "play/GameManager.h"
+#include "level/PoolManager.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
 #include "play/CameraController.h"
@@ -232,6 +236,27 @@ TEST_F(ScreenNavigationTest, TheWinPanelsNextLevelButtonStartsTheNextLevel) {
     EXPECT_EQ(run().currentLevel, 1);
     EXPECT_EQ(run().activeLevel, run().levelsObj[1]);
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+}
+
+// Next from a chapter's last level dresses the new level in the new chapter's props.
+TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
+    struct Case { int finishedIndex, chapter; };
+    StartLevelOne();
+    for (Case c : {Case{19, 1}, Case{39, 2}}) {
+        run().currentLevel = c.finishedIndex;   // as if the chapter's last level were the one in play
+        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        Seconds(3.5f);
+        ASSERT_TRUE(Tap("NextLevelButton")) << c.finishedIndex;
+        Seconds(2.5f);
+        ASSERT_EQ(run().currentLevel, c.finishedIndex + 1);
+        ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
+        EXPECT_EQ(GameManager::instance->currentChapter, c.chapter) << "level " << c.finishedIndex + 2;
+        const auto& props = PoolManager::instance->chapterProps[size_t(c.chapter)].roadProps;
+        ASSERT_FALSE(run().roadPropsInScene.empty());
+        for (GameObject* prop : run().roadPropsInScene)
+            EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end())
+                << prop->name << " is not of chapter " << c.chapter;
+    }
 }
 
 TEST_F(ScreenNavigationTest, TheWinPanelsMenuButtonLeadsBackToTheSelectionOnceThePanelHasClosed) {
