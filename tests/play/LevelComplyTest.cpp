@@ -1,4 +1,5 @@
 // The level's outcome: the win's count-up and buttons, the game-over groups, the way to the menu.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -201,7 +202,8 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
             EXPECT_EQ((world.game->*g)->activeSelf(), g == c.group) << c.name << " " << (world.game->*g)->name;
         EXPECT_TRUE(world.gameOverPanel->IsInState("Open")) << c.name;
         EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount) << c.name << ": fuel saved";
-        EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << c.name << ": written to the file";
+        EXPECT_FLOAT_EQ(FuelOnDisk(), std::max(world.level->fuelCount, 0.f))
+            << c.name << ": written to the file, a tank run dry as empty";
         EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), handlers - 1) << c.name << ": the run's handlers are detached";
     }
 }
