@@ -58,13 +58,13 @@ void LevelRecords::WriteFirstRun() {
 }
 
 void LevelRecords::Start() {
-    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
+    SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
+                   [this] { Saved(); });
 }
 
-bool LevelRecords::Load(SaveRepair& repair) {
-    std::string text;
+bool LevelRecords::Load(const std::string& text, SaveRepair& repair) {
     Json j;
-    if (!SaveFile::Read(fileName, text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"levels"}) ||
+    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"levels"}) ||
         !j["levels"].is_array())
         return false;
     std::vector<Best> loaded;

@@ -59,8 +59,8 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file and copies its leading entries, bringing values into range; false when it is unusable.
-    bool Load(SaveRepair& repair);
+    // Copies the leading entries of the file's `text`, bringing values into range; false when it is unusable.
+    bool Load(const std::string& text, SaveRepair& repair);
     // Brings one loaded entry into range, noting each change under `key`.
     static void Repair(SaveRepair& repair, const std::string& key, Best& best);
 };
