@@ -12,7 +12,10 @@
 namespace mr {
 
 class Animator;
+class CameraController;
+class JoystickHelper;
 class LevelManager;
+class SoundManager;
 class UIImage;
 class UIText;
 
@@ -30,6 +33,9 @@ public:
     UIText* recordLine = nullptr;         // the run's time beside the best, or what it bettered
     Color litStar = Color::White();       // an earned star (scene set-up)
     Color dimStar = Color::Clear();       // a star not earned (scene set-up)
+    SoundManager* soundManager = nullptr;             // the clock warning
+    CameraController* cameraController = nullptr;     // the view, stopped at a win
+    JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
 
 private:
     float rewardTokens = 0;               // tokens won in this win (points / 2.2); 0 otherwise

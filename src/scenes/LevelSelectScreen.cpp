@@ -20,6 +20,7 @@
 #include "menus/LockMark.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -51,7 +52,7 @@ ImagePtr Tinted(const ImagePtr& source, Color tint) {
 }  // namespace
 
 void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
 
     GameObject& viewport = screen.AddChild("LevelPages");
@@ -59,7 +60,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     ui.Image(viewport, "", Color::Clear(), true);
     GameObject& content = UiFactory::Rect(viewport, "Content", {0.5f, 1}, {0, 0}, {1200, kPageStep}, {0.5f, 1});
 
-    int levelCount = int(parts.levelManager ? parts.levelManager->levelsObj.size() : 0);
+    int levelCount = int(parts.session->level ? parts.session->level->levelsObj.size() : 0);
     int pages = std::max(1, (levelCount + kLevelsPerPage - 1) / kLevelsPerPage);
     std::vector<GameObject*> buttons;
     for (int page = 0; page < pages; ++page) {
@@ -86,7 +87,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
 
-    AdManager* ads = parts.adManager;
+    AdManager* ads = parts.session->ads;
     GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
                                        110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
     header.AddComponent<LifeOffer>().offer = &lifeAd;
@@ -106,7 +107,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     selection.lockedNumber = kLockedNumber;
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
-    parts.selectedLevelManager = &selection;
+    parts.session->levelSelection = &selection;
 }
 
 std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,
@@ -155,7 +156,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
 void LevelSelectScreen::BuildButtonStars(MainSceneParts& parts, const UiFactory& ui, GameObject& button, int level) {
     GameObject& row = UiFactory::Rect(button, "Stars", {0.5f, 0}, {0, 24}, {3 * kButtonStar, kButtonStar});
     auto& shown = button.AddComponent<LevelStars>();
-    shown.records = parts.levelRecords;
+    shown.records = parts.session->records;
     shown.level = level;
     shown.row = &row;
     shown.dim = kDimStar;
@@ -173,7 +174,7 @@ void LevelSelectScreen::BuildChapterStars(MainSceneParts& parts, const UiFactory
     ui.Icon(count, "Star", "ui_star", {0, 0.5f}, {35, 0}, 60);
     GameObject& label = UiFactory::Rect(count, "Count", {0, 0.5f}, {75, 0}, {155, 80}, {0, 0.5f});
     auto& stars = count.AddComponent<ChapterStars>();
-    stars.records = parts.levelRecords;
+    stars.records = parts.session->records;
     stars.firstLevel = firstLevel;
     stars.levelCount = levelCount;
     stars.text = &UiFactory::Text(label, stars.Count(), 44, true, UIText::Align::Left, UiFactory::kAccent);
