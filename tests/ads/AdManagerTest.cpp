@@ -6,6 +6,7 @@
 #include "ads/AdScreen.h"
 #include "ads/ContinuePriceLabel.h"
 #include "core/EventManager.h"
+#include "core/SoundManager.h"
 #include "garage/CustomizationManager.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"
@@ -14,8 +15,10 @@
 #include "engine/Time.h"
 #include "engine/UIText.h"
 #include "play/GameManager.h"
+#include "play/JoystickHelper.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -38,7 +41,8 @@ protected:
         ASSERT_TRUE(test::ResetRuntime(data.path));
 
         GameObject& managers = scene.CreateObject("Managers");
-        managers.AddComponent<EventManager>().CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
+        EventManager& bus = managers.AddComponent<EventManager>();
+        bus.CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
         level = &managers.AddComponent<LevelManager>();
         game = &managers.AddComponent<GameManager>();
         custom = &managers.AddComponent<CustomizationManager>();
@@ -54,6 +58,12 @@ protected:
         ads->buyContinueGame = {100, 200, 300};
         caption = &scene.CreateObject("ContinueCaption").AddComponent<UIText>();
         caption->gameObject->AddComponent<ContinuePriceLabel>().caption = caption;
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
+        session.events = &bus;
+        session.sounds = &managers.AddComponent<SoundManager>();
+        session.level = level;
+        session.joystick = &scene.CreateObject("Joystick").AddComponent<JoystickHelper>();
+        session.Connect();
         scene.Begin();
         Step();
         wallet->maxLivesCount = 3;
