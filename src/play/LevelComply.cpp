@@ -1,12 +1,16 @@
 #include "play/LevelComply.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
+#include "engine/Trace.h"
+#include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
@@ -29,6 +33,20 @@ void Show(UIText* text, const std::string& value) {
 // Switches an object that may be missing.
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+// Seconds with one decimal, as the win panel shows a time.
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", double(seconds));
+    return text;
+}
+// The win panel's record line: what the win bettered, or its time beside the best.
+std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecords::Best& best, float seconds) {
+    if (bettered.first) return "Time " + Seconds(seconds);
+    if (bettered.seconds) return "New best time! " + Seconds(seconds);
+    if (bettered.stars) return "New best! " + std::to_string(best.stars) + " stars";
+    if (bettered.points) return "New best! " + std::to_string(best.points) + " points";
+    return "Time " + Seconds(seconds) + " - best " + Seconds(best.seconds);
 }
 }  // namespace
 
@@ -79,8 +97,25 @@ void LevelComply::Win() {
         done[size_t(level.currentLevel)] = true;
         progress->Saved();
     }
+    RecordWin(level);
     Trigger(animator, "Open");
     StartCoroutine(EndLevel());
+}
+
+void LevelComply::RecordWin(const LevelManager& level) {
+    const int earned = starRule.StarsFor(level.timeCount);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->color = int(i) < earned ? litStar : dimStar;
+    LevelRecords::Bettered bettered;
+    bettered.first = true;
+    if (records) bettered = records->RecordWin(level.currentLevel, earned, level.secondsDriven, level.countPoints);
+    const LevelRecords::Best best = records ? records->Of(level.currentLevel) : LevelRecords::Best{};
+    Show(recordLine, RecordText(bettered, best, level.secondsDriven));
+    if (Trace::enabled())
+        Trace::Emit("stars", Json{{"level", level.currentLevel + 1},
+                                  {"stars", earned},
+                                  {"seconds", level.secondsDriven},
+                                  {"newBest", bettered.NewBest()}});
 }
 
 void LevelComply::NullTime() {

@@ -17,6 +17,7 @@ class GameObject;
 class JoystickHelper;
 class LevelComply;
 class LevelManager;
+class LevelRecords;
 class LevelStatusManager;
 class PlayerSettings;
 class PoolManager;
@@ -33,6 +34,7 @@ public:
     SavedData* wallet = nullptr;                         // tokens, lives, first-time flags
     DataManager* cars = nullptr;                         // the car records
     LevelStatusManager* progress = nullptr;              // the completed levels
+    LevelRecords* records = nullptr;                     // the best result of every level
     PoolManager* pools = nullptr;                        // the item and road-prop pools
     LevelManager* level = nullptr;                       // the level run
     GameManager* game = nullptr;                         // the level screen's panels

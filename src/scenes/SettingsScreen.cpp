@@ -17,7 +17,7 @@ constexpr float kBar = 520;             // a slider's length
 constexpr Color kReset = Color::Hex(0xc0483a);
 constexpr const char* kLost =
     "All tokens and lives, every car, colour, horn, spoiler, window and plate bought, the fuel in the "
-    "tanks and every level completed are lost. The tips are shown again. The settings stay.";
+    "tanks, every level completed and its stars and best times are lost. The tips are shown again. The settings stay.";
 
 // The switches in the order SettingsMenu::switches holds them.
 struct SwitchRow {
@@ -35,6 +35,7 @@ constexpr SwitchRow kSwitches[] = {
 
 SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     auto& menu = screen.AddComponent<SettingsMenu>();
+    menu.records = parts.session->records;
     menu.screens = parts.session->screens;
     menu.playerSettings = parts.session->settings;
     menu.wallet = parts.session->wallet;
