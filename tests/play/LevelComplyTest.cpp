@@ -38,6 +38,8 @@ struct Outcome : ::testing::Test {
         controller->transitions = {{"", "Loading", {{AnimatorCondition::Trigger, "Load"}}, false, 1}};
         screens.screenLoad = &nav.AddComponent<Animator>();
         screens.screenLoad->controller = controller;
+        world.session->screens = &screens;
+        world.session->Connect();
         return *screens.screenLoad;
     }
     std::string ProgressFile() const { return Storage::persistentDataPath() + "Progress.json"; }
