@@ -74,12 +74,11 @@ void Voice(Signal& s, const Wavetable& table, size_t start, size_t length, doubl
 
 size_t MusicComposer::Beat() { return size_t(Signal::kRate) * 60 / kTempo; }
 
-void MusicComposer::Pads(Signal& s) {
+void MusicComposer::Pads(Signal& s, int b) {
     static const Wavetable pad({1.f, 0.22f, 0.08f, 0.03f});
     size_t bar = Beat() * 4;
-    for (int b = 0; b < kBars; ++b)
-        for (int p : kChords[b].pitches)
-            for (double detune : {0.9975, 1.0025}) Voice(s, pad, b * bar, bar, Hz(p) * detune, 0.05f, 0.45, 2.0, 0.7f, 0.6);
+    for (int p : kChords[b].pitches)
+        for (double detune : {0.9975, 1.0025}) Voice(s, pad, b * bar, bar, Hz(p) * detune, 0.05f, 0.45, 2.0, 0.7f, 0.6);
 }
 
 void MusicComposer::Bass(Signal& s) {
@@ -123,16 +122,42 @@ void MusicComposer::Shaker(Signal& s) {
         }
 }
 
+MusicComposer::MusicComposer() : signal(Beat() * 4 * kBars) {}
+
+int MusicComposer::StageCount() { return kBars + 4 + 1 + kReverbStretches + 1; }
+
+void MusicComposer::Run(int stage) {
+    if (stage < kBars) return Pads(signal, stage);
+    stage -= kBars;
+    switch (stage) {
+        case 0: return Bass(signal);
+        case 1: return Melody(signal);
+        case 2: return Arpeggio(signal);
+        case 3: return Shaker(signal);
+        case 4: return reverb.Prime(signal);
+        default: break;
+    }
+    stage -= 5;
+    if (stage < kReverbStretches) {
+        const size_t stretch = (signal.Size() + kReverbStretches - 1) / kReverbStretches;
+        reverb.Mix(signal, size_t(stage) * stretch, size_t(stage + 1) * stretch, kReverbWet);
+        return;
+    }
+    signal.HighPass(30, true);
+}
+
+void MusicComposer::RunThrough(int stage) {
+    for (; next <= stage && next < StageCount(); ++next) Run(next);
+}
+
+Signal MusicComposer::Take() {
+    RunThrough(StageCount() - 1);
+    return std::move(signal);
+}
+
 Signal MusicComposer::Compose() {
-    Signal s(Beat() * 4 * kBars);
-    Pads(s);
-    Bass(s);
-    Melody(s);
-    Arpeggio(s);
-    Shaker(s);
-    s.Reverb(0.28f, 0.8f, true);
-    s.HighPass(30, true);
-    return s;
+    MusicComposer composer;
+    return composer.Take();
 }
 
 }  // namespace mr

@@ -41,12 +41,11 @@ public:
     float Peak() const;
     // A clip scaled so that its peak is `peak` of full scale (at most 0.89, under -1 dBFS).
     AudioClipPtr ToClip(const std::string& name, float peak) const;
-
-private:
     // Where filtering of a loop starts warming up: the given seconds before the end
     // (the whole signal when shorter); the end when not a loop.
     size_t PrimeStart(bool loop, double seconds) const;
 
+private:
     std::vector<float> data_;
 };
 

@@ -10,21 +10,27 @@ namespace mr {
 
 namespace {
 
-// One clip: its name, how it is synthesized and the peak it is scaled to.
+constexpr float kMusicPeak = 0.75f;
+
+// One clip: its name, how it is synthesized and the peak it is scaled to; or (no synthesis) one stage of
+// the menu music, whose last stage makes its clip.
 struct SoundPart {
     std::string name;
     std::function<Signal()> synthesize;
     float peak;
+    int musicStage = -1;
 };
 
 const std::vector<SoundPart>& Parts() {
     static const std::vector<SoundPart> parts = [] {
         std::vector<SoundPart> p = {
             {"engine", EffectSynth::Engine, 0.8f},
-            {"menu_music", MusicComposer::Compose, 0.75f},
             {"clock_warning", EffectSynth::ClockWarning, 0.85f},
             {"tap", EffectSynth::Tap, 0.5f},
         };
+        // The music a stage a part: each part stays short enough to leave the frame it runs in responsive.
+        for (int stage = 0; stage < MusicComposer::StageCount(); ++stage)
+            p.push_back({SoundLibrary::kMusic, nullptr, kMusicPeak, stage});
         for (int h = 0; h < HornSynth::kCount; ++h)
             p.push_back({"horn_" + std::to_string(h), [h] { return HornSynth::Horn(h); }, 0.8f});
         return p;
@@ -45,7 +51,16 @@ int SoundLibrary::PartCount() { return int(Parts().size()); }
 void SoundLibrary::MakePart(int n) {
     if (!made_.Claim(n, PartCount())) return;
     const SoundPart& part = Parts()[size_t(n)];
-    clips_[part.name] = part.synthesize().ToClip(part.name, part.peak);
+    if (part.musicStage < 0) {
+        clips_[part.name] = part.synthesize().ToClip(part.name, part.peak);
+        return;
+    }
+    if (clips_.count(kMusic)) return;   // a later stage's part made the music already
+    if (!music_) music_ = std::make_unique<MusicComposer>();
+    music_->RunThrough(part.musicStage);
+    if (!music_->Done()) return;
+    clips_[kMusic] = music_->Take().ToClip(kMusic, kMusicPeak);
+    music_.reset();
 }
 
 void SoundLibrary::MakeRest() {

@@ -1,10 +1,13 @@
 #pragma once
 // Every sound of the game, synthesized and looked up by name. It can be made at
-// once or clip by clip (one a frame behind a loading bar).
+// once or part by part (behind a loading bar): a clip a part, the menu music a
+// stage of its composition a part.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "art/MusicComposer.h"
 #include "art/PartsMade.h"
 #include "engine/AudioClip.h"
 
@@ -12,9 +15,11 @@ namespace mr {
 
 class SoundLibrary {
 public:
+    static constexpr const char* kMusic = "menu_music";   // the menu music's clip
+
     // Synthesizes every sound: engine, menu_music, clock_warning, horn_0..horn_5, tap.
     static SoundLibrary Build();
-    // Number of parts (one clip each) the library is made in.
+    // Number of parts the library is made in.
     static int PartCount();
     // Synthesizes part `n` (0 to PartCount() - 1) unless it is made already.
     void MakePart(int n);
@@ -30,6 +35,7 @@ public:
 private:
     std::map<std::string, AudioClipPtr> clips_;
     PartsMade made_;   // which parts are made
+    std::unique_ptr<MusicComposer> music_;   // the menu music being composed
 };
 
 }  // namespace mr

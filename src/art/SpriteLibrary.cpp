@@ -26,11 +26,9 @@ const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
         std::vector<Part> p = {&SpriteLibrary::AddLoadingScreen};
         for (int n = 0; n < HintPainter::kCount; ++n) p.push_back([n](SpriteLibrary& lib) { lib.AddHint(n); });
         for (int m = 0; m < CarCatalog::kCount; ++m) p.push_back([m](SpriteLibrary& lib) { lib.AddCar(m); });
-        p.push_back(&SpriteLibrary::AddEnemiesAndItems);
-        for (int ch = 0; ch < Chapter::kCount; ++ch)
-            p.push_back([ch](SpriteLibrary& lib) { lib.AddChapterTiles(ch); });
-        p.push_back(&SpriteLibrary::AddParking);
-        p.push_back(&SpriteLibrary::AddUi);
+        // The rest a sprite a part: each part stays short enough to leave the frame it runs in responsive.
+        for (Piece piece : Pieces())
+            p.push_back([piece = std::move(piece)](SpriteLibrary& lib) { lib.Put(piece.name, piece.paint()); });
         return p;
     }();
     return parts;
@@ -80,32 +78,6 @@ void SpriteLibrary::AddCar(int model) {
     Put(car + "_spoiler", layers.spoiler);
 }
 
-void SpriteLibrary::AddEnemiesAndItems() {
-    for (int k = 0; k < EnemyPainter::kCount; ++k) Put("enemy" + std::to_string(k), EnemyPainter::Paint(k));
-    Put("item_flag", ItemPainter::Flag());
-    Put("item_clock", ItemPainter::Clock());
-    Put("item_fuel", ItemPainter::Fuel());
-    Put("item_rudder", ItemPainter::Rudder());
-    Put("item_mirror", ItemPainter::Mirror());
-    Put("item_carburetor", ItemPainter::Carburetor());
-}
-
-void SpriteLibrary::AddChapterTiles(int ch) {
-    const std::string& name = Chapter::Get(ch).name;
-    Put("road_" + name, TilePainter::Road(ch));
-    Put("block_" + name, TilePainter::Block(ch));
-    for (int n = 0; n < 4; ++n) {
-        Put("wall_" + name + "_" + std::to_string(n), TilePainter::Wall(ch, n));
-        Put("deco_" + name + "_" + std::to_string(n), DecoPainter::Deco(ch, n));
-    }
-    for (int n = 0; n < 2; ++n) Put("roadprop_" + name + "_" + std::to_string(n), DecoPainter::RoadProp(ch, n));
-}
-
-void SpriteLibrary::AddParking() {
-    Put("parking", ParkingPainter::Parking());
-    Put("barrier", ParkingPainter::Barrier());
-}
-
 void SpriteLibrary::AddLoadingScreen() {
     Put("ui_panel", UiSpritePainter::Panel());
     Put("ui_white", UiSpritePainter::White());
@@ -115,32 +87,54 @@ void SpriteLibrary::AddLoadingScreen() {
 
 void SpriteLibrary::AddHint(int n) { Put(HintName(n), HintPainter::Paint(n)); }
 
-void SpriteLibrary::AddUi() {
-    Put("ui_button", UiSpritePainter::Button());
-    Put("ui_button_round", UiSpritePainter::RoundButton());
-    Put("ui_joystick_bg", UiSpritePainter::JoystickBase());
-    Put("ui_joystick_handle", UiSpritePainter::JoystickHandle());
-    Put("ui_fuel_gauge", UiSpritePainter::FuelGauge());
-    Put("ui_fuel_needle", UiSpritePainter::FuelNeedle());
-    Put("ui_heart_full", IconPainter::HeartFull());
-    Put("ui_heart_empty", IconPainter::HeartEmpty());
-    Put("ui_token", IconPainter::Token());
-    Put("ui_lock", IconPainter::Lock());
-    Put("ui_pause", IconPainter::Pause());
-    Put("ui_play", IconPainter::Play());
-    Put("ui_gear", IconPainter::Gear());
-    Put("ui_arrow_left", IconPainter::Arrow(0));
-    Put("ui_arrow_right", IconPainter::Arrow(1));
-    Put("ui_arrow_up", IconPainter::Arrow(2));
-    Put("ui_arrow_down", IconPainter::Arrow(3));
-    Put("ui_clock", IconPainter::Clock());
-    Put("ui_fuel", IconPainter::Fuel());
-    Put("ui_flag", IconPainter::Flag());
-    Put("ui_star", IconPainter::Star());
-    Put("ui_garage", IconPainter::Garage());
-    Put("ui_home", IconPainter::Home());
-    Put("ui_restart", IconPainter::Restart());
-    Put("ui_video", IconPainter::Video());
+std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
+    std::vector<Piece> p;
+    for (int k = 0; k < EnemyPainter::kCount; ++k) p.push_back({"enemy" + std::to_string(k), [k] { return EnemyPainter::Paint(k); }});
+    p.insert(p.end(), {{"item_flag", ItemPainter::Flag},
+                       {"item_clock", ItemPainter::Clock},
+                       {"item_fuel", ItemPainter::Fuel},
+                       {"item_rudder", ItemPainter::Rudder},
+                       {"item_mirror", ItemPainter::Mirror},
+                       {"item_carburetor", ItemPainter::Carburetor}});
+    for (int ch = 0; ch < Chapter::kCount; ++ch) {
+        const std::string& name = Chapter::Get(ch).name;
+        p.push_back({"road_" + name, [ch] { return TilePainter::Road(ch); }});
+        p.push_back({"block_" + name, [ch] { return TilePainter::Block(ch); }});
+        for (int n = 0; n < 4; ++n) {
+            p.push_back({"wall_" + name + "_" + std::to_string(n), [ch, n] { return TilePainter::Wall(ch, n); }});
+            p.push_back({"deco_" + name + "_" + std::to_string(n), [ch, n] { return DecoPainter::Deco(ch, n); }});
+        }
+        for (int n = 0; n < 2; ++n)
+            p.push_back({"roadprop_" + name + "_" + std::to_string(n), [ch, n] { return DecoPainter::RoadProp(ch, n); }});
+    }
+    p.insert(p.end(), {{"parking", ParkingPainter::Parking},
+                       {"barrier", ParkingPainter::Barrier},
+                       {"ui_button", UiSpritePainter::Button},
+                       {"ui_button_round", UiSpritePainter::RoundButton},
+                       {"ui_joystick_bg", UiSpritePainter::JoystickBase},
+                       {"ui_joystick_handle", UiSpritePainter::JoystickHandle},
+                       {"ui_fuel_gauge", UiSpritePainter::FuelGauge},
+                       {"ui_fuel_needle", UiSpritePainter::FuelNeedle},
+                       {"ui_heart_full", IconPainter::HeartFull},
+                       {"ui_heart_empty", IconPainter::HeartEmpty},
+                       {"ui_token", IconPainter::Token},
+                       {"ui_lock", IconPainter::Lock},
+                       {"ui_pause", IconPainter::Pause},
+                       {"ui_play", IconPainter::Play},
+                       {"ui_gear", IconPainter::Gear},
+                       {"ui_arrow_left", [] { return IconPainter::Arrow(0); }},
+                       {"ui_arrow_right", [] { return IconPainter::Arrow(1); }},
+                       {"ui_arrow_up", [] { return IconPainter::Arrow(2); }},
+                       {"ui_arrow_down", [] { return IconPainter::Arrow(3); }},
+                       {"ui_clock", IconPainter::Clock},
+                       {"ui_fuel", IconPainter::Fuel},
+                       {"ui_flag", IconPainter::Flag},
+                       {"ui_star", IconPainter::Star},
+                       {"ui_garage", IconPainter::Garage},
+                       {"ui_home", IconPainter::Home},
+                       {"ui_restart", IconPainter::Restart},
+                       {"ui_video", IconPainter::Video}});
+    return p;
 }
 
 }  // namespace mr

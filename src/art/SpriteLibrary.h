@@ -1,8 +1,8 @@
 #pragma once
 // Every sprite of the game, drawn by code and looked up by name. It can be drawn
-// at once or part by part (one part a frame behind a loading bar); the first part
-// holds what the loading scene always shows, each hint picture is a part of its
-// own (drawn when its hint first shows).
+// at once or part by part (behind a loading bar); the first part holds what the
+// loading scene always shows, each hint picture is a part of its own (drawn when
+// its hint first shows), each car is one, and each further sprite one more.
 #include <functional>
 #include <map>
 #include <string>
@@ -45,14 +45,14 @@ private:
     void AddHint(int n);
     // Adds the five layers of one car model.
     void AddCar(int model);
-    // Adds the enemy cars and the items.
-    void AddEnemiesAndItems();
-    // Adds the road, wall, decoration, road prop and block tiles of one chapter.
-    void AddChapterTiles(int chapter);
-    // Adds the parking and its barrier.
-    void AddParking();
-    // Adds the rest of the interface: buttons, joystick, gauges, icons.
-    void AddUi();
+    // One sprite by its name and its painter.
+    struct Piece {
+        std::string name;
+        std::function<ImagePtr()> paint;
+    };
+    // The sprites after the cars, in drawing order: the enemy cars and the items, each chapter's road, block,
+    // wall, decoration and road prop tiles, the parking and its barrier, the rest of the interface.
+    static std::vector<Piece> Pieces();
     // Stores a sprite under a name.
     void Put(const std::string& name, ImagePtr image);
 

@@ -18,12 +18,14 @@ public:
 
     bool allowSceneActivation = false;   // hold the switch until set
 
-    // Runs the next step (one per frame).
+    // Runs the next step.
     void Advance();
+    // Every step has run.
+    bool stepsDone() const { return next >= steps.size(); }
     // Done fraction: steps done / steps × 0.9, then 1 once the scene is handed over.
     float progress() const;
     // All steps done and the switch allowed.
-    bool readyToSwitch() const { return next >= steps.size() && allowSceneActivation; }
+    bool readyToSwitch() const { return stepsDone() && allowSceneActivation; }
     bool isDone() const { return handedOver; }
     // The built scene, once ready to switch (nullptr before).
     std::unique_ptr<Scene> TakeScene();

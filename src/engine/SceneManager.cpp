@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Time.h"
@@ -43,12 +44,16 @@ SceneBuild* SceneManager::LoadSceneAsync(const std::string& name) {
     return pending.get();
 }
 
-void SceneManager::Step(float realDt) {
+void SceneManager::Step(float realDt, double buildSeconds) {
     Time::Advance(realDt);
     if (current) current->Frame();
     retired.reset();
     if (pending) {
-        pending->Advance();
+        // One build step a frame, and more while the frame's time for building lasts.
+        const auto started = std::chrono::steady_clock::now();
+        auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+        do pending->Advance();
+        while (!pending->stepsDone() && spent() < buildSeconds);
         if (!pending->isDone() && pending->readyToSwitch()) {
             // The finished build stays alive until the next load, so callers may still read it.
             SetActive(pending->TakeScene());

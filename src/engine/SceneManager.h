@@ -31,8 +31,10 @@ public:
     // Replaces the scene being played (takes ownership) and starts it.
     static void SetActive(std::unique_ptr<Scene> scene);
 
-    // One frame of the game: advance the clock, play the frame, go on with a background build.
-    static void Step(float realDt);
+    // One frame of the game: advance the clock, play the frame, go on with a background build: one step, and
+    // further steps while the frame has spent less than `buildSeconds` on them (0: one step a frame, the same
+    // frames on any machine).
+    static void Step(float realDt, double buildSeconds = 0);
     // Drops every scene and builder (tests, shutdown).
     static void Reset();
 

@@ -102,7 +102,7 @@ bool WindowDriver::Frame() {
         exitCode = 3;
         return false;
     }
-    SceneManager::Step(clock.Tick(glfwGetTime()));
+    SceneManager::Step(clock.Tick(glfwGetTime()), options.fixedDt ? 0 : kBuildSecondsPerFrame);
     sound.Update();
     ++frameCount;
     bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||

@@ -27,6 +27,10 @@ namespace mr {
 
 class WindowDriver {
 public:
+    // A frame's time for building a scene in the background, beyond its first step: short enough that the
+    // frame, its longest step and its painting leave a phone's page free to answer a tap.
+    static constexpr double kBuildSecondsPerFrame = 0.004;
+
     explicit WindowDriver(const RunOptions& options);
     ~WindowDriver();
     WindowDriver(const WindowDriver&) = delete;
