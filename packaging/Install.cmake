@@ -9,6 +9,9 @@ set(MAZERALLY_MAINTAINER "Maze Rally developers <mazerally@example.org>" CACHE S
 set(MAZERALLY_RELEASE_DATE 2027-01-02)
 set(MAZERALLY_CHANGELOG_DATE "Sat, 02 Jan 2027 00:00:00 +0000")
 set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+# Installing and packing take what is built (build first): CPack then never starts a build of
+# every target, tests included, on its own.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The icon painter as a program of this build; each size is painted at build time.
 add_executable(mazerally_icon ${CMAKE_CURRENT_LIST_DIR}/../tools/appicon/IconTool.cpp)
@@ -61,12 +64,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Maze Rally developers")
 set(CPACK_PACKAGE_CONTACT "${MAZERALLY_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "maze racing game: collect the flags, park before the clock runs out")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "maze racing game: collect the flags, park before the clock runs out
- Steer a car through a tile maze, collect every flag to open the parking and
- drive in before the clock or the fuel runs out, keeping clear of the enemy
- cars. Sixty levels in three chapters; tokens earned buy cars, fuel and
- customizations in the garage. Plays with the keyboard, a gamepad or the
- on-screen joystick.")
+# The long description, under the summary line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Steer a car through a tile maze, collect every flag to open the parking and
+drive in before the clock or the fuel runs out, keeping clear of the enemy
+cars. Sixty levels in three chapters; tokens earned buy cars, fuel and
+customizations in the garage. Plays with the keyboard, a gamepad or the
+on-screen joystick.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
@@ -74,5 +77,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/deb)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/games-folder.cmake)
 include(CPack)

@@ -21,10 +21,11 @@ void ScriptTargets::Visit(Scene& scene, GameObject& object, const std::string& p
     if (!object.name.empty() && ObjectLocator::ScreenRect(object, rect)) {
         // Where a scripted pointer lands, and who the router hands each event to from there.
         GameObject* hit = PointerRouter::HitTest(scene, rect.centre());
-        Target t{object.name, path, FindHandlerObject<IPointerClickHandler>(hit) == &object,
-                 FindHandlerObject<IPointerDownHandler>(hit) == &object,
+        Target t{object.name, path,
+                 FindHandlerObject<IPointerClickHandler>(hit) == &object ||
+                     FindHandlerObject<IPointerDownHandler>(hit) == &object,
                  FindHandlerObject<IDragHandler>(hit) == &object || FindHandlerObject<IBeginDragHandler>(hit) == &object};
-        if (t.taps || t.presses || t.drags) out.push_back(t);
+        if (t.taps || t.drags) out.push_back(t);
     }
     for (int i = 0; i < object.childCount(); ++i) Visit(scene, *object.GetChild(i), path, out);
 }
@@ -36,7 +37,7 @@ std::string ScriptTargets::Describe(Scene& scene) {
     for (const Target& t : targets) width = std::max(width, t.name.size());
     text << "objects a script can aim at in scene " << scene.name << " (name, what reaches it, path):\n";
     for (const Target& t : targets) {
-        std::string reaches = std::string(t.taps ? " tap" : "") + (t.presses ? " press" : "") + (t.drags ? " drag" : "");
+        std::string reaches = std::string(t.taps ? " tap" : "") + (t.drags ? " drag" : "");
         text << "  " << t.name << std::string(width - t.name.size(), ' ') << "  [" << reaches.substr(1) << "]  "
              << t.path << "\n";
     }

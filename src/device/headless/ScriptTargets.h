@@ -13,14 +13,13 @@ public:
     struct Target {
         std::string name;     // what "tap": NAME finds (the topmost object of that name)
         std::string path;     // from the scene root, for a name that several objects share
-        bool taps = false;      // a tap clicks it
-        bool presses = false;   // a press reaches it (and the release after it)
-        bool drags = false;     // a drag moves it
+        bool taps = false;    // a tap (a press and a release) or a press reaches it
+        bool drags = false;   // a drag after a press reaches it
     };
 
     // Every target of `scene`, in depth-first order.
     static std::vector<Target> Of(Scene& scene);
-    // One line per target: its name, what reaches it ("tap", "press", "drag") and its path.
+    // One line per target: its name, what reaches it ("tap", "drag" or both) and its path.
     static std::string Describe(Scene& scene);
 
 private:
