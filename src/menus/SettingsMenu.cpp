@@ -6,6 +6,7 @@
 #include "menus/ScreenManager.h"
 #include "menus/VolumeSlider.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 
@@ -47,6 +48,7 @@ void SettingsMenu::ResetProgress() {
     if (SavedData::instance) SavedData::instance->WriteFirstRun();
     if (DataManager::instance) DataManager::instance->WriteFirstRun();
     if (LevelStatusManager::instance) LevelStatusManager::instance->WriteFirstRun();
+    if (records) records->WriteFirstRun();
     KeepProgress();
 }
 

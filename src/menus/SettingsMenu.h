@@ -11,6 +11,7 @@
 namespace mr {
 
 class Animator;
+class LevelRecords;
 class ScreenManager;
 class UIText;
 class VolumeSlider;
@@ -30,6 +31,7 @@ public:
     std::vector<Switch> switches;          // left hand, full screen, radar, vibration
     GameObject* vibrationRow = nullptr;    // hidden where the device cannot vibrate
     Animator* confirmReset = nullptr;      // the confirmation panel of the reset
+    LevelRecords* records = nullptr;       // the best results, forgotten by the reset too
 
     static constexpr int kMainMenuScreen = 0;   // where Back leads from the main menu's way in
 

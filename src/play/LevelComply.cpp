@@ -1,6 +1,7 @@
 #include "play/LevelComply.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/EventManager.h"
@@ -8,6 +9,9 @@
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
+#include "engine/Trace.h"
+#include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "menus/ScreenNumbers.h"
 #include "play/CameraController.h"
@@ -36,6 +40,20 @@ void SetShown(GameObject* object, bool shown) {
 void TriggerLoad() {
     if (ScreenManager::instance) Trigger(ScreenManager::instance->screenLoad, "Load");
 }
+// Seconds with one decimal, as the win panel shows a time.
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", double(seconds));
+    return text;
+}
+// The win panel's record line: what the win bettered, or its time beside the best.
+std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecords::Best& best, float seconds) {
+    if (bettered.first) return "Time " + Seconds(seconds);
+    if (bettered.seconds) return "New best time! " + Seconds(seconds);
+    if (bettered.stars) return "New best! " + std::to_string(best.stars) + " stars";
+    if (bettered.points) return "New best! " + std::to_string(best.points) + " points";
+    return "Time " + Seconds(seconds) + " - best " + Seconds(best.seconds);
+}
 }  // namespace
 
 void LevelComply::RegisterOperations() {
@@ -56,8 +74,7 @@ void LevelComply::StartLevel() {
 }
 
 void LevelComply::CheckStartClockSound(bool start) {
-    if (start && SoundManager::instance && SoundManager::instance->notEnoughTime)
-        SoundManager::instance->notEnoughTime->Play();
+    if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
 void LevelComply::LevelStatus(StatusCurrentLevel status) {
@@ -75,7 +92,7 @@ void LevelComply::Win() {
     rewardTokens = float(level.countPoints) / 2.2f;
     SavedData::instance->tokensCount = SavedData::Saturated((long long)SavedData::instance->tokensCount + int(rewardTokens));
     SavedData::instance->Saved();
-    if (CameraController::instance) CameraController::instance->SetEnabled(false);
+    cameraController->SetEnabled(false);
     SaveCarFuel();
     SetShown(points, true);
     SetShown(tokens, true);
@@ -88,8 +105,25 @@ void LevelComply::Win() {
             progress->Saved();
         }
     }
+    RecordWin(level);
     Trigger(animator, "Open");
     StartCoroutine(EndLevel());
+}
+
+void LevelComply::RecordWin(const LevelManager& level) {
+    const int earned = starRule.StarsFor(level.timeCount);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->color = int(i) < earned ? litStar : dimStar;
+    LevelRecords::Bettered bettered;
+    bettered.first = true;
+    if (records) bettered = records->RecordWin(level.currentLevel, earned, level.secondsDriven, level.countPoints);
+    const LevelRecords::Best best = records ? records->Of(level.currentLevel) : LevelRecords::Best{};
+    Show(recordLine, RecordText(bettered, best, level.secondsDriven));
+    if (Trace::enabled())
+        Trace::Emit("stars", Json{{"level", level.currentLevel + 1},
+                                  {"stars", earned},
+                                  {"seconds", level.secondsDriven},
+                                  {"newBest", bettered.NewBest()}});
 }
 
 void LevelComply::NullTime() {
@@ -103,7 +137,7 @@ void LevelComply::CollisionEnemy() {
     LevelManager& level = *LevelManager::instance;
     level.countPoints = 0;
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
+    joystickHelper->movementStatus = false;
     level.EndLevel();
     if (SavedData::instance->livesCount != 0) {
         TriggerLoad();
@@ -115,7 +149,7 @@ void LevelComply::CollisionEnemy() {
 
 void LevelComply::NullFuel() {
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
+    joystickHelper->movementStatus = false;
     LevelManager::instance->EndLevel();
     OpenGameOver(GameManager::instance->ButtonsNullFuelCount);
 }

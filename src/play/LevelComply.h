@@ -5,10 +5,18 @@
 
 #include "core/StatusCurrentLevel.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "play/StarRule.h"
+#include "save/LevelRecords.h"
 
 namespace mr {
 
 class Animator;
+class CameraController;
+class JoystickHelper;
+class LevelManager;
+class SoundManager;
+class UIImage;
 class UIText;
 
 class LevelComply : public Cloneable<LevelComply, Behaviour> {
@@ -19,6 +27,15 @@ public:
     std::vector<Animator*> buttons;       // [0] next level ("Open", "NoNextLevel", "Close"), [1] menu
     GameObject* points = nullptr;         // points display, shown during the count-up
     GameObject* tokens = nullptr;         // tokens display, shown during the count-up
+    LevelRecords* records = nullptr;      // the best result of every level
+    StarRule starRule;                    // stars by the seconds left at the parking
+    std::vector<UIImage*> stars;          // the win panel's stars, lit up to the stars earned
+    UIText* recordLine = nullptr;         // the run's time beside the best, or what it bettered
+    Color litStar = Color::White();       // an earned star (scene set-up)
+    Color dimStar = Color::Clear();       // a star not earned (scene set-up)
+    SoundManager* soundManager = nullptr;             // the clock warning
+    CameraController* cameraController = nullptr;     // the view, stopped at a win
+    JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
 
 private:
     float rewardTokens = 0;               // tokens won in this win (points / 2.2); 0 otherwise
@@ -41,6 +58,7 @@ protected:
 
 private:
     void Win();                           // pays, saves and starts the count-up
+    void RecordWin(const LevelManager& level);   // the stars of the win, entered in the records and shown
     void NullTime();                      // time out: its game-over group
     void CollisionEnemy();                // crash: restart while lives remain
     void NullFuel();                      // empty tank: its game-over group

@@ -6,6 +6,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -16,7 +17,7 @@ constexpr float kBar = 520;             // a slider's length
 constexpr Color kReset = Color::Hex(0xc0483a);
 constexpr const char* kLost =
     "All tokens and lives, every car, colour, horn, spoiler, window and plate bought, the fuel in the "
-    "tanks and every level completed are lost. The tips are shown again. The settings stay.";
+    "tanks, every level completed and its stars and best times are lost. The tips are shown again. The settings stay.";
 
 // The switches in the order SettingsMenu::switches holds them.
 struct SwitchRow {
@@ -34,7 +35,8 @@ constexpr SwitchRow kSwitches[] = {
 
 SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     auto& menu = screen.AddComponent<SettingsMenu>();
-    menu.screens = parts.screenManager;
+    menu.records = parts.session->records;
+    menu.screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "Settings", 84, true,
                     UIText::Align::Center, UiFactory::kAccent);
