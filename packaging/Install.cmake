@@ -33,12 +33,15 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/mazerally.desktop.in ${PACKAGING_OUT}/$
 configure_file(${CMAKE_CURRENT_LIST_DIR}/mazerally.metainfo.xml.in
   ${PACKAGING_OUT}/${MAZERALLY_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${PACKAGING_OUT}/changelog @ONLY)
-# Debian's documents are compressed the way its tools do (-9, no name or time stamp).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/mazerally.6.in ${PACKAGING_OUT}/mazerally.6 @ONLY)
+# Debian's documents and manual pages are compressed the way its tools do (-9, no name or time stamp).
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(OUTPUT ${PACKAGING_OUT}/changelog.gz
-  COMMAND ${GZIP_PROGRAM} -9nkf ${PACKAGING_OUT}/changelog
-  DEPENDS ${PACKAGING_OUT}/changelog VERBATIM)
-add_custom_target(mazerally_changelog ALL DEPENDS ${PACKAGING_OUT}/changelog.gz)
+foreach(document changelog mazerally.6)
+  add_custom_command(OUTPUT ${PACKAGING_OUT}/${document}.gz
+    COMMAND ${GZIP_PROGRAM} -9nkf ${PACKAGING_OUT}/${document}
+    DEPENDS ${PACKAGING_OUT}/${document} VERBATIM)
+endforeach()
+add_custom_target(mazerally_documents ALL DEPENDS ${PACKAGING_OUT}/changelog.gz ${PACKAGING_OUT}/mazerally.6.gz)
 
 install(TARGETS mazerally RUNTIME DESTINATION bin)
 # The installed program carries no debug information: it would name the folders it was built in.
@@ -55,6 +58,7 @@ install(FILES ${MAZERALLY_LEVEL_FILES} DESTINATION share/mazerally/levels)
 install(FILES ${PACKAGING_OUT}/${MAZERALLY_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PACKAGING_OUT}/${MAZERALLY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PACKAGING_OUT}/changelog.gz DESTINATION share/doc/mazerally)
+install(FILES ${PACKAGING_OUT}/mazerally.6.gz DESTINATION share/man/man6)
 
 # The Debian package (scripts/package): its dependencies are the packages of the libraries the
 # program links (dpkg-shlibdeps) and the font it draws with.
