@@ -7,7 +7,6 @@
 #include "engine/DeviceHooks.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
-#include "save/PlayerSettings.h"
 
 namespace mr {
 namespace {
@@ -169,7 +168,6 @@ TEST_F(Contacts, ACrashAndAPickupBuzzTheirOwnLengths) {
         explicit Device(std::vector<int>& b) { DeviceHooks::vibrate = [&b](int ms) { b.push_back(ms); }; }
         ~Device() { DeviceHooks::vibrate = nullptr; }
     } device(buzzes);
-    world.scene.CreateObject("Settings").AddComponent<PlayerSettings>();
     world.AddItem("Clock", world.CarAt());
     world.Step();
     GameObject& enemy = world.AddTouchable("Enemy", "Enemy", world.CarAt());

@@ -34,6 +34,8 @@ protected:
         GameObject& holder = world.scene.CreateObject("Radar");
         radar = &holder.AddComponent<Radar>();
         radar->map = &holder.AddChild("Map").AddComponent<UIImage>();
+        radar->levelManager = world.level;
+        radar->playerSettings = world.settings;
         world.Begin();
         world.StartRun();
         world.mover->enabled = false;   // the car stands where the test puts it
