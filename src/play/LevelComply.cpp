@@ -7,13 +7,11 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
-#include "menus/ScreenManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
 #include "engine/Trace.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "menus/ScreenNumbers.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -35,10 +33,6 @@ void Show(UIText* text, const std::string& value) {
 // Switches an object that may be missing.
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-// The loading transition of the screen navigation.
-void TriggerLoad() {
-    if (ScreenManager::instance) Trigger(ScreenManager::instance->screenLoad, "Load");
 }
 // Seconds with one decimal, as the win panel shows a time.
 std::string Seconds(float seconds) {
@@ -65,7 +59,7 @@ void LevelComply::RegisterOperations() {
 }
 
 void LevelComply::StartLevel() {
-    EventManager& bus = *EventManager::instance;
+    EventManager& bus = *eventManager;
     bus.CheckCountTime(false);
     bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
@@ -88,22 +82,20 @@ void LevelComply::LevelStatus(StatusCurrentLevel status) {
 }
 
 void LevelComply::Win() {
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     rewardTokens = float(level.countPoints) / 2.2f;
-    SavedData::instance->tokensCount = SavedData::Saturated((long long)SavedData::instance->tokensCount + int(rewardTokens));
-    SavedData::instance->Saved();
+    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount + int(rewardTokens));
+    wallet->Saved();
     cameraController->SetEnabled(false);
     SaveCarFuel();
     SetShown(points, true);
     SetShown(tokens, true);
     Show(pointsCount, "");
     Show(tokensCount, "");
-    if (LevelStatusManager* progress = LevelStatusManager::instance) {
-        auto& done = progress->statusLevelComply;
-        if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
-            done[size_t(level.currentLevel)] = true;
-            progress->Saved();
-        }
+    auto& done = progress->statusLevelComply;
+    if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
+        done[size_t(level.currentLevel)] = true;
+        progress->Saved();
     }
     RecordWin(level);
     Trigger(animator, "Open");
@@ -128,41 +120,41 @@ void LevelComply::RecordWin(const LevelManager& level) {
 
 void LevelComply::NullTime() {
     SaveCarFuel();
-    LevelManager::instance->EndLevel();
-    OpenGameOver(GameManager::instance->ButtonsMoreNullLives);
+    levelManager->EndLevel();
+    OpenGameOver(gameManager->ButtonsMoreNullLives);
 }
 
 void LevelComply::CollisionEnemy() {
-    EventManager::instance->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
-    LevelManager& level = *LevelManager::instance;
+    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    LevelManager& level = *levelManager;
     level.countPoints = 0;
     SaveCarFuel();
     joystickHelper->movementStatus = false;
     level.EndLevel();
-    if (SavedData::instance->livesCount != 0) {
-        TriggerLoad();
+    if (wallet->livesCount != 0) {
+        navigation.showLoading();
         level.StartLevel();
         return;
     }
-    OpenGameOver(GameManager::instance->ButtonsNullLives);
+    OpenGameOver(gameManager->ButtonsNullLives);
 }
 
 void LevelComply::NullFuel() {
     SaveCarFuel();
     joystickHelper->movementStatus = false;
-    LevelManager::instance->EndLevel();
-    OpenGameOver(GameManager::instance->ButtonsNullFuelCount);
+    levelManager->EndLevel();
+    OpenGameOver(gameManager->ButtonsNullFuelCount);
 }
 
 void LevelComply::SaveCarFuel() {
-    DataManager* records = DataManager::instance;
-    if (!records || records->currentCar < 0 || records->currentCar >= int(records->cars.size())) return;
-    records->cars[size_t(records->currentCar)].fuelCount = LevelManager::instance->fuelCount;
-    records->Saved();
+    DataManager& records = *carRecords;
+    if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
+    records.cars[size_t(records.currentCar)].fuelCount = levelManager->fuelCount;
+    records.Saved();
 }
 
 void LevelComply::OpenGameOver(GameObject* shown) {
-    GameManager& game = *GameManager::instance;
+    GameManager& game = *gameManager;
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
@@ -170,7 +162,7 @@ void LevelComply::OpenGameOver(GameObject* shown) {
 
 Routine LevelComply::EndLevel() {
     co_await WaitSeconds(1);
-    int _countpoints = LevelManager::instance->countPoints;
+    int _countpoints = levelManager->countPoints;
     float _countTokens = 0;
     while (true) {
         co_await WaitSeconds(0.01f);
@@ -186,7 +178,7 @@ Routine LevelComply::EndLevel() {
         _countpoints = 0;
         Show(pointsCount, "0");
         Show(tokensCount, std::to_string(std::lround(_countTokens)));
-        EventManager::instance->CheckCountTokens(SavedData::instance->tokensCount, 0);
+        eventManager->CheckCountTokens(wallet->tokensCount, 0);
         Invoke("PassiveTexts", 1.5f);
         Invoke("OpenButtons", 0.5f);
         break;
@@ -195,8 +187,8 @@ Routine LevelComply::EndLevel() {
 
 void LevelComply::OpenButtons() {
     if (buttons.size() < 2) return;
-    const int levels = LevelStatusManager::instance ? int(LevelStatusManager::instance->statusLevelComply.size()) : 0;
-    Trigger(buttons[0], LevelManager::instance->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
+    const int levels = int(progress->statusLevelComply.size());
+    Trigger(buttons[0], levelManager->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
     Trigger(buttons[1], "Open");
 }
 
@@ -207,17 +199,17 @@ void LevelComply::PassiveTexts() {
 
 void LevelComply::StartNextLevel() {
     rewardTokens = 0;
-    TriggerLoad();
+    navigation.showLoading();
     for (Animator* button : buttons) Trigger(button, "Close");
     Trigger(animator, "Close");
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     level.currentLevel += 1;
-    if (ScreenManager::instance) ScreenManager::instance->ActiveGameLevel(level.currentLevel);
+    navigation.playLevel(level.currentLevel);
 }
 
 void LevelComply::MainMenu() {
-    EventManager::instance->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
-    LevelManager::instance->countPoints = 0;
+    eventManager->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+    levelManager->countPoints = 0;
     Trigger(animator, "Close");
     loadMenu = true;
     for (Animator* button : buttons) Trigger(button, "Close");
@@ -227,9 +219,9 @@ void LevelComply::MainMenu() {
 void LevelComply::LoadScreenMenuLevels() {
     if (!loadMenu) return;
     loadMenu = false;
-    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(kLevelSelectScreen);
-    TriggerLoad();
-    EventManager::instance->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    navigation.openLevelSelection();
+    navigation.showLoading();
+    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
 }
 
 }  // namespace mr

@@ -147,14 +147,15 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     GameManager* game = parts.session->game;
     ScreenManager* screens = parts.session->screens;
     Animator* pause = &PanelFactory::AnimatorOf(panel);
+    LevelComply* outcome = parts.session->outcome;
     GameObject& resume = ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide,
                                    UiFactory::kGo, [game] { game->ContinueGame(); });
     UiFactory::MarkRole(resume, ButtonRole::Role::Main);
     UiFactory::MarkRole(resume, ButtonRole::Role::Back);
     // Leaving a paused run keeps the fuel it has used, like every other end of a run.
     ui.Button(window, "PauseMenuButton", "Levels", {0.5f, 0.5f}, {0, -160}, kNarrow, UiFactory::kBack,
-              [pause, screens] {
-                  LevelComply::SaveCarFuel();
+              [pause, screens, outcome] {
+                  outcome->SaveCarFuel();
                   pause->SetTrigger("Close");
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
@@ -183,8 +184,7 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
     Tutorial* hint = &tutorial;
     GameObject& tap = ui.Button(window, "TutorialContinueButton", "Tap to continue", {0.5f, 0}, {0, 100}, kWide,
                                 UiFactory::kGo, [hint] { hint->ContinueGame(); });
-    auto& pulse = tap.AddComponent<Animator>();
-    pulse.controller = PanelAnimations::Pulse();
+    Animator& pulse = PanelAnimations::AddPulse(tap);
     pulse.unscaledTime = true;
     tutorial.clickToContinue = &pulse;
     UiFactory::MarkRole(tap, ButtonRole::Role::Main);

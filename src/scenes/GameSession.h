@@ -51,6 +51,10 @@ public:
     void Connect() const;
     // Hands the parts of a level object (its car and enemies) what they work with.
     void EquipLevel(GameObject& level) const;
+
+private:
+    // The end of a level: the run, the records it writes and the ways on.
+    void ConnectOutcome(LevelComply& end) const;
 };
 
 }  // namespace mr
