@@ -27,6 +27,7 @@ const std::vector<SoundPart>& Parts() {
             {"engine", EffectSynth::Engine, 0.8f},
             {"clock_warning", EffectSynth::ClockWarning, 0.85f},
             {"tap", EffectSynth::Tap, 0.5f},
+            {"gate_open", EffectSynth::GateOpen, 0.8f},
         };
         // The music a stage a part: each part stays short enough to leave the frame it runs in responsive.
         for (int stage = 0; stage < MusicComposer::StageCount(); ++stage)

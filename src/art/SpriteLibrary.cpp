@@ -9,6 +9,7 @@
 #include "art/IconPainter.h"
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
+#include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
 #include "art/UiSpritePainter.h"
@@ -109,6 +110,8 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
     }
     p.insert(p.end(), {{"parking", ParkingPainter::Parking},
                        {"barrier", ParkingPainter::Barrier},
+                       {"gate", GatePainter::Gate},
+                       {"item_gate_flag", GatePainter::Flag},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

@@ -51,7 +51,8 @@ private:
         std::function<ImagePtr()> paint;
     };
     // The sprites after the cars, in drawing order: the enemy cars and the items, each chapter's road, block,
-    // wall, decoration and road prop tiles, the parking and its barrier, the rest of the interface.
+    // wall, decoration and road prop tiles, the parking and its barrier, the gate and its flag, the rest of
+    // the interface.
     static std::vector<Piece> Pieces();
     // Stores a sprite under a name.
     void Put(const std::string& name, ImagePtr image);
