@@ -49,11 +49,14 @@ void SceneManager::Step(float realDt, double buildSeconds) {
     if (current) current->Frame();
     retired.reset();
     if (pending) {
-        // One build step a frame, and more while the frame's time for building lasts.
         const auto started = std::chrono::steady_clock::now();
         auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
-        do pending->Advance();
-        while (!pending->stepsDone() && spent() < buildSeconds);
+        if (buildSeconds > 0) {
+            do pending->Advance();
+            while (!pending->stepsDone() && spent() < buildSeconds);
+        } else {
+            for (int n = 0; n < kBuildStepsPerFrame; ++n) pending->Advance();
+        }
         if (!pending->isDone() && pending->readyToSwitch()) {
             // The finished build stays alive until the next load, so callers may still read it.
             SetActive(pending->TakeScene());

@@ -31,9 +31,11 @@ public:
     // Replaces the scene being played (takes ownership) and starts it.
     static void SetActive(std::unique_ptr<Scene> scene);
 
+    // Build steps a frame when the frame gives the build no time of its own (the same frames on any machine).
+    static constexpr int kBuildStepsPerFrame = 3;
+
     // One frame of the game: advance the clock, play the frame, go on with a background build: one step, and
-    // further steps while the frame has spent less than `buildSeconds` on them (0: one step a frame, the same
-    // frames on any machine).
+    // further steps while the frame has spent less than `buildSeconds` on them (0: kBuildStepsPerFrame steps).
     static void Step(float realDt, double buildSeconds = 0);
     // Drops every scene and builder (tests, shutdown).
     static void Reset();
