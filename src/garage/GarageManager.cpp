@@ -16,6 +16,7 @@
 #include "engine/UIText.h"
 #include "menus/ScreenNumbers.h"
 #include "save/DataManager.h"
+#include "save/SaveBatch.h"
 #include "save/SavedData.h"
 
 namespace mr {
@@ -197,6 +198,7 @@ void GarageManager::BuyCarShure() {
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
+    SaveBatch purchase;   // the tokens paid and the car owned are saved together
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
     if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, CountBuyItems());
     wallet->Saved();
@@ -223,6 +225,7 @@ void GarageManager::BuyMoreFuelForCurrentCar() {
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
     if (!(filled > car->fuelCount)) return;
+    SaveBatch purchase;   // the tokens paid and the fuel are saved together
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
     car->fuelCount = filled;
     AllStatusForCurrentCar();
