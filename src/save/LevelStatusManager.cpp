@@ -1,9 +1,6 @@
 #include "save/LevelStatusManager.h"
 
 #include "engine/Json.h"
-#include "menus/SelectedLevelManager.h"
-#include "play/GameManager.h"
-#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {
@@ -21,7 +18,6 @@ Json LevelStatusManager::ToJson() const {
 void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
-    RegisterInstance(instance, this);
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
     SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
@@ -31,8 +27,7 @@ void LevelStatusManager::Start() {
 void LevelStatusManager::WriteFirstRun() {
     statusLevelComply.assign(statusLevelComply.size(), false);
     Saved();
-    GameManager* game = GameManager::instance;
-    if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
+    relocked();
 }
 
 bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
@@ -50,8 +45,7 @@ bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
 }
 
 void LevelStatusManager::StatusButtons(int index) {
-    GameManager* game = GameManager::instance;
-    if (game && game->selectedLevelManager) game->selectedLevelManager->StatusButtons(index);
+    levelCompleteShown(index);
 }
 
 }  // namespace mr
