@@ -193,10 +193,10 @@ TEST_F(EventManagerTest, TheLastFlagOpensTheParking) {
     helper.barrier = &helper.gameObject->AddChild("Barrier");
     level->levelHelper = &helper;
     level->maxCountFlagInLevel = 3;
-    bus->CollectFlags(1);
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_TRUE(helper.barrier->activeSelf()) << "two flags of three";
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_FALSE(helper.barrier->activeSelf()) << "the third flag";
 }
 
@@ -205,13 +205,13 @@ TEST_F(EventManagerTest, EachChangeIsTracedWithItsNewValue) {
     Trace::Enable(&trace);
     level->maxCountFlagInLevel = 8;
     wallet->livesCount = 2;
-    bus->CollectFlags(3);
-    bus->StatusLevel(StatusCurrentLevel::pause);
-    bus->CheckCountLives('-', 1);
-    bus->NewPointsLevel(45);
-    bus->NewPointsLevel(5);
+    level->CollectFlags(3);
+    level->ChangeStatus(StatusCurrentLevel::pause);
+    wallet->ChangeLives('-', 1);
+    level->AddPoints(45);
+    level->AddPoints(5);
     Trace::Enable(nullptr);
-    std::vector<Json> events;   // the bus's own events (a save, say, may come between)
+    std::vector<Json> events;   // the announced changes (a save, say, may come between)
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);) {
         Json j;
