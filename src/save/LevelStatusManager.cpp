@@ -1,5 +1,7 @@
 #include "save/LevelStatusManager.h"
 
+#include <algorithm>
+
 #include "engine/Json.h"
 #include "save/SaveFile.h"
 
@@ -11,7 +13,9 @@ bool LevelStatusManager::LoadData::FromJson(const Json& j) {
 
 Json LevelStatusManager::ToJson() const {
     Json j = Json::object();
-    j["statusLevelComply"] = SaveFile::Bools(statusLevelComply);
+    std::vector<bool> all = statusLevelComply;
+    all.insert(all.end(), beyondLevels.begin(), beyondLevels.end());
+    j["statusLevelComply"] = SaveFile::Bools(all);
     return j;
 }
 
@@ -26,6 +30,7 @@ void LevelStatusManager::Start() {
 
 void LevelStatusManager::WriteFirstRun() {
     statusLevelComply.assign(statusLevelComply.size(), false);
+    beyondLevels.clear();
     Saved();
     relocked();
 }
@@ -36,11 +41,13 @@ bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
     if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
         !data.FromJson(j))
         return false;
-    repair.Cut("statusLevelComply", data.statusLevelComply, statusLevelComply.size());
+    repair.Cut("statusLevelComply", data.statusLevelComply, std::max(maxEntries, statusLevelComply.size()));
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
         if (statusLevelComply[i]) StatusButtons(int(i));
     }
+    beyondLevels.assign(data.statusLevelComply.begin() + long(std::min(statusLevelComply.size(), data.statusLevelComply.size())),
+                        data.statusLevelComply.end());
     return true;
 }
 

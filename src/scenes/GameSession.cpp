@@ -9,6 +9,7 @@
 #include "garage/CurrentCarIndexInMenu.h"
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
+#include "level/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "menus/ClickUIHelper.h"
@@ -188,6 +189,11 @@ void GameSession::ConnectOutcome(LevelComply& end) const {
 void GameSession::EquipLevel(GameObject& levelObject) const {
     LevelHelper* helper = levelObject.GetComponent<LevelHelper>();
     if (!helper) return;
+    if (LevelGate* gate = helper->gate) {
+        gate->records = records;
+        gate->levelManager = level;
+        gate->tutorial = game ? game->tutorial : nullptr;
+    }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;
         mover->soundManager = sounds;
