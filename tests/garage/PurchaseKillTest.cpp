@@ -99,16 +99,12 @@ protected:
     // Starts a wallet and car records of their own over the folder, as the next start of the game does, and
     // gives back the two files as that start left them.
     std::pair<Json, Json> Restart() {
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
         Scene next("Main");
         next.CreateObject("SavedData").AddComponent<SavedData>();
         next.CreateObject("DataManager").AddComponent<DataManager>();
         next.Begin();
         Time::Advance(1.f / 60);
         next.Frame();
-        SavedData::instance = wallet;   // the garage's keepers again, for the next child
-        DataManager::instance = records;
         return {Saved("DataTokens.json"), Saved("Data.json")};
     }
 };

@@ -68,7 +68,6 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
         WriteFile(SaveBatch::fileName, c.journal);
-        SavedData::instance = nullptr;
         Scene own("Main");
         SavedData& keeper = own.CreateObject("SavedData").AddComponent<SavedData>();
         keeper.tokensCount = 100;
