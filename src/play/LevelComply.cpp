@@ -6,7 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
 #include "engine/Trace.h"
@@ -60,7 +60,7 @@ void LevelComply::RegisterOperations() {
 
 void LevelComply::StartLevel() {
     EventManager& bus = *eventManager;
-    bus.CheckCountTime(false);
+    levelManager->WarnTime(false);
     bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
     bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);
