@@ -165,7 +165,7 @@ void AdManager::SaveAndRedrawGarage() {
     }
     wallet->Saved();
     carRecords->Saved();
-    if (garageManager) garageManager->CheckCurrectCarFuelCount();
+    if (garageManager) garageManager->CheckCurrentCarFuelCount();
 }
 
 void AdManager::GrantReward() {

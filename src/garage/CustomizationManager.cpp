@@ -74,8 +74,8 @@ void CustomizationManager::RegisterOperations() {
     Register("StatusButtonsBuyAndPlay", &CustomizationManager::StatusButtonsBuyAndPlay);
     Register("ChangeBuyButtonCar", &CustomizationManager::ChangeBuyButtonCar);
     Register("ChangeStatusBuyPanel", &CustomizationManager::ChangeStatusBuyPanel);
-    Register("ActiveCustoMizeManager", &CustomizationManager::ActiveCustoMizeManager);
-    Register("PassiveCustoMizeManager", &CustomizationManager::PassiveCustoMizeManager);
+    Register("OpenCustomization", &CustomizationManager::OpenCustomization);
+    Register("CloseCustomization", &CustomizationManager::CloseCustomization);
     Register("RightColor", &CustomizationManager::RightColor);
     Register("LeftColor", &CustomizationManager::LeftColor);
     Register("RightLicensePlate", &CustomizationManager::RightLicensePlate);
@@ -83,7 +83,7 @@ void CustomizationManager::RegisterOperations() {
     Register("RightHorn", &CustomizationManager::RightHorn);
     Register("LeftHorn", &CustomizationManager::LeftHorn);
     Register("ChooseSelectionSpoiler", &CustomizationManager::ChooseSelectionSpoiler);
-    Register("RemoveSelectionSpoilder", &CustomizationManager::RemoveSelectionSpoilder);
+    Register("RemoveSelectionSpoiler", &CustomizationManager::RemoveSelectionSpoiler);
     Register("ChooseDarkenedWindow", &CustomizationManager::ChooseDarkenedWindow);
     Register("RemoveDarkenedWindow", &CustomizationManager::RemoveDarkenedWindow);
     Register("CheckCountTokensBuy", &CustomizationManager::CheckCountTokensBuy);
@@ -144,7 +144,7 @@ void CustomizationManager::ChangeStatusBuyPanel(std::string trigger) {
     }
 }
 
-void CustomizationManager::ActiveCustoMizeManager() {
+void CustomizationManager::OpenCustomization() {
     const DataManager::Cars* car = CurrentRecord();
     if (!car || !car->statusCar) return;
     if (garageManager) Trigger(garageManager->playThisCar, "Close");
@@ -247,7 +247,7 @@ void CustomizationManager::ChooseSelectionSpoiler() {
     if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
 }
 
-void CustomizationManager::RemoveSelectionSpoilder() {
+void CustomizationManager::RemoveSelectionSpoiler() {
     if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
 }
 
@@ -303,7 +303,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     TellTokens(0);
 }
 
-void CustomizationManager::PassiveCustoMizeManager() {
+void CustomizationManager::CloseCustomization() {
     SlideAside(false);
     countBuyItems = countPriceColor = countPriceLicensePlate = countPriceHorn = 0;
     if (GameObject* carObject = CurrentCarObject()) {

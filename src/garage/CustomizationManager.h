@@ -70,9 +70,9 @@ public:
     void ChangeStatusBuyPanel(std::string trigger);
 
     // Opens the customization for the current car.
-    void ActiveCustoMizeManager();
+    void OpenCustomization();
     // Closes it without buying, restoring the car.
-    void PassiveCustoMizeManager();
+    void CloseCustomization();
     // Steps to the next colour variant.
     void RightColor();
     // Steps to the previous colour variant.
@@ -88,7 +88,7 @@ public:
     // Fits the spoiler.
     void ChooseSelectionSpoiler();
     // Removes the spoiler.
-    void RemoveSelectionSpoilder();
+    void RemoveSelectionSpoiler();
     // Fits darkened windows.
     void ChooseDarkenedWindow();
     // Removes darkened windows.

@@ -53,9 +53,9 @@ void GarageManager::RegisterOperations() {
     Register("OpenGarage", &GarageManager::OpenGarage);
     Register("ExitFromTheGarage", &GarageManager::ExitFromTheGarage);
     Register("AllStatusForCurrentCar", &GarageManager::AllStatusForCurrentCar);
-    Register("CheckCurrectCarFuelCount", &GarageManager::CheckCurrectCarFuelCount);
+    Register("CheckCurrentCarFuelCount", &GarageManager::CheckCurrentCarFuelCount);
     Register("BuyCar", &GarageManager::BuyCar);
-    Register("BuyCarShure", &GarageManager::BuyCarShure);
+    Register("ConfirmCarPurchase", &GarageManager::ConfirmCarPurchase);
     Register("CheckCarStatusAndLoadNextScreen", &GarageManager::CheckCarStatusAndLoadNextScreen);
     Register("BuyMoreFuelForCurrentCar", &GarageManager::BuyMoreFuelForCurrentCar);
     Register("StartGameLevel", &GarageManager::StartGameLevel);
@@ -111,7 +111,7 @@ void GarageManager::AllStatusForCurrentCar() {
     if (fuelCountCurrentCar) fuelCountCurrentCar->text = WholeNumber::Text(p) + "%";
 }
 
-void GarageManager::CheckCurrectCarFuelCount() {
+void GarageManager::CheckCurrentCarFuelCount() {
     const DataManager::Cars* car = Record(CurrentCarIndex());
     if (startLevelButton) startLevelButton->interactable = car && car->fuelCount > 0;
 }
@@ -171,10 +171,10 @@ void GarageManager::BuyCar() {
     const bool affordable = wallet->tokensCount >= countPriceCar;
     if (custom->BuyPanelDescriptionText)
         custom->BuyPanelDescriptionText->text = affordable ? "Are you sure?" : notEnoughTokensText;
-    if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { BuyCarShure(); });
+    if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { ConfirmCarPurchase(); });
 }
 
-void GarageManager::BuyCarShure() {
+void GarageManager::ConfirmCarPurchase() {
     std::string text;
     int price = 0;
     DataManager::Cars* owned = Record(CurrentCarIndex());
@@ -197,7 +197,7 @@ void GarageManager::BuyCarShure() {
 void GarageManager::CheckCarStatusAndLoadNextScreen() {
     Trigger(BuyMoreFuel, "Open");
     SetFuelPanelBlocking(true);
-    CheckCurrectCarFuelCount();
+    CheckCurrentCarFuelCount();
 }
 
 void GarageManager::BuyMoreFuelForCurrentCar() {
@@ -212,7 +212,7 @@ void GarageManager::BuyMoreFuelForCurrentCar() {
     eventManager->CheckCountTokens(wallet->tokensCount, 0);
     wallet->Saved();
     carRecords->Saved();
-    CheckCurrectCarFuelCount();
+    CheckCurrentCarFuelCount();
 }
 
 void GarageManager::StartGameLevel() {

@@ -61,11 +61,11 @@ public:
     // Updates the fuel gauge for the centred car.
     void AllStatusForCurrentCar();
     // Enables the start button exactly when the current car's tank is not empty.
-    void CheckCurrectCarFuelCount();
+    void CheckCurrentCarFuelCount();
     // Opens the buy panel for the centred car.
     void BuyCar();
     // Confirms buying the centred car.
-    void BuyCarShure();
+    void ConfirmCarPurchase();
     // The play button: opens the fuel panel.
     void CheckCarStatusAndLoadNextScreen();
     // The fuel panel's buy-fuel button: fuelPrice tokens for a quarter tank.

@@ -37,7 +37,7 @@ void ClearLevelLeftovers(LevelManager& level) {
 void ScreenManager::RegisterOperations() {
     Register("ActiveNewScreen", &ScreenManager::ActiveNewScreen);
     Register("ActiveGameLevel", &ScreenManager::ActiveGameLevel);
-    Register("ActiveNextScren", &ScreenManager::ActiveNextScren);
+    Register("ShowNextScreen", &ScreenManager::ShowNextScreen);
     Register("TimeStartLevel", &ScreenManager::TimeStartLevel);
     Register("EndStartLevel", &ScreenManager::EndStartLevel);
 }
@@ -98,7 +98,7 @@ void ScreenManager::ActiveGameLevel(int _numberLevel) {
     }
 }
 
-void ScreenManager::ActiveNextScren() {
+void ScreenManager::ShowNextScreen() {
     Trace::Emit("screen", {{"value", nextScreen}});
     for (int i = 0; i < int(screens.size()); ++i) {
         GameObject* screen = screens[size_t(i)];

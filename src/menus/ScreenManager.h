@@ -60,7 +60,7 @@ protected:
 
 private:
     // While the view is covered: shows the requested screen, hides the others, swaps sounds.
-    void ActiveNextScren();
+    void ShowNextScreen();
     // After the swap: puts the car on its start and begins the level run on the level screen.
     void TimeStartLevel();
     // At the end of the transition: raises the level status.

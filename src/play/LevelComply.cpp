@@ -61,8 +61,8 @@ void LevelComply::RegisterOperations() {
 void LevelComply::StartLevel() {
     EventManager& bus = *eventManager;
     levelManager->WarnTime(false);
-    bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
-    bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+    bus.LevelStatusEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    bus.LevelStatusEvent.Subscribe(this, &LevelComply::LevelStatus);
     bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);
     bus.NotEnoughTimeEvent.Subscribe(this, &LevelComply::CheckStartClockSound);
 }
@@ -125,7 +125,7 @@ void LevelComply::NullTime() {
 }
 
 void LevelComply::CollisionEnemy() {
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     LevelManager& level = *levelManager;
     level.countPoints = 0;
     SaveCarFuel();
@@ -208,7 +208,7 @@ void LevelComply::StartNextLevel() {
 }
 
 void LevelComply::MainMenu() {
-    eventManager->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+    eventManager->LevelStatusEvent.Subscribe(this, &LevelComply::LevelStatus);
     levelManager->countPoints = 0;
     Trigger(animator, "Close");
     loadMenu = true;
@@ -221,7 +221,7 @@ void LevelComply::LoadScreenMenuLevels() {
     loadMenu = false;
     navigation.openLevelSelection();
     navigation.showLoading();
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelComply::LevelStatus);
 }
 
 }  // namespace mr

@@ -131,7 +131,7 @@ private:
     // Redraws the points counter from the run's total.
     void CurrentPointsLevel(int _newPoints);
     // Redraws the flag counter from the run's counts.
-    void CollectFrags(int _newCollectFlags);
+    void ShowFlagCount(int _newCollectFlags);
 
     // The chapter entry in use, or nullptr when none is configured.
     const PoolManager::ChapterProps* CurrentChapter() const;

@@ -174,7 +174,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     UiFactory::MarkRole(*play.FindPath("Body"), ButtonRole::Role::Main);
 
     GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {520, 110}, {420, 140},
-                                          kBlue, [c] { c->ActiveCustoMizeManager(); });
+                                          kBlue, [c] { c->OpenCustomization(); });
     custom.customButton = &PanelFactory::AnimatorOf(customize);
 
     GameObject& back = panels.Button(screen, "GarageBackButton", "Back", {0, 0}, {200, 110}, {300, 130}, kBack,

@@ -160,7 +160,7 @@ TEST_F(EventManagerTest, LivesChangeByKindSaveAndHandOnTheLivesNow) {
 
 TEST_F(EventManagerTest, HandlersSeeTheNewStatusAndPoints) {
     Recorder r = Make("r");
-    bus->StatusLeveEvent.Subscribe(&r, &Recorder::Status);
+    bus->LevelStatusEvent.Subscribe(&r, &Recorder::Status);
     level->ChangeStatus(StatusCurrentLevel::pause);
     level->ChangeStatus(StatusCurrentLevel::process);
     EXPECT_EQ(log, (std::vector<std::string>{"r:pause:pause", "r:process:process"}));

@@ -223,7 +223,7 @@ TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     Animator& load = AddScreens();
     ScreenManager& screens = *world.session->screens;
     LevelComply* comply = world.comply;
-    auto attached = [&] { return world.bus->StatusLeveEvent.Count(comply, &LevelComply::LevelStatus); };
+    auto attached = [&] { return world.bus->LevelStatusEvent.Count(comply, &LevelComply::LevelStatus); };
     ASSERT_EQ(attached(), 1u);
     Win(90);
     ASSERT_TRUE(world.StepUntil([&] { return world.menuButton->IsInState("Open"); }));

@@ -132,7 +132,7 @@ TEST_F(Contacts, ACrashWithLivesLeftSavesTheFuelAndRestartsAtOnce) {
         EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start) << "restarted";
         EXPECT_EQ(world.level->countPoints, 0);
         EXPECT_FLOAT_EQ(world.level->timeCount, 66);
-        EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 1u);
+        EXPECT_EQ(world.bus->LevelStatusEvent.Count(world.comply, &LevelComply::LevelStatus), 1u);
         EXPECT_EQ(world.adService.shown, (std::vector<std::string>{"Interstitial_Android"})) << lives;
         EXPECT_FALSE(world.gameOverPanel->IsInState("Open"));
         world.scene.Destroy(&enemy);
@@ -157,7 +157,7 @@ TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {
     EXPECT_FALSE(world.game->ButtonsMoreNullLives->activeSelf());
     EXPECT_FALSE(world.game->ButtonsNullFuelCount->activeSelf());
     EXPECT_FALSE(world.joystick->movementStatus);
-    EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 0u) << "detached";
+    EXPECT_EQ(world.bus->LevelStatusEvent.Count(world.comply, &LevelComply::LevelStatus), 0u) << "detached";
     world.Step();
     EXPECT_TRUE(world.gameOverPanel->IsInState("Open"));
 }
