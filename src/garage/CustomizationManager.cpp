@@ -10,8 +10,8 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -91,8 +91,8 @@ void CustomizationManager::RegisterOperations() {
     Register("BuyItemsForCurrentCar", &CustomizationManager::BuyItemsForCurrentCar);
 }
 
-DataManager::Cars* CustomizationManager::CurrentRecord() const {
-    DataManager* records = carRecords;
+CarRecords::Cars* CustomizationManager::CurrentRecord() const {
+    CarRecords* records = carRecords;
     if (currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(currentCarIndex)];
 }
@@ -111,7 +111,7 @@ void CustomizationManager::SlideAside(bool aside) {
 }
 
 void CustomizationManager::StatusButtonsBuyAndPlay() {
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     Animator* play = garageManager ? garageManager->playThisCar : nullptr;
     if (car && car->statusCar) {
         if (!IsOpen(customButton)) Trigger(customButton, "Open");
@@ -145,7 +145,7 @@ void CustomizationManager::ChangeStatusBuyPanel(std::string trigger) {
 }
 
 void CustomizationManager::OpenCustomization() {
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     if (!car || !car->statusCar) return;
     if (garageManager) Trigger(garageManager->playThisCar, "Close");
     SlideAside(true);
@@ -180,7 +180,7 @@ void CustomizationManager::PriceStep(bool owned, int& price, int amount) {
 
 void CustomizationManager::StepColor(int step) {
     GameObject* carObject = CurrentCarObject();
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     const int next = currentIndexColor + step;
     if (!carObject || !car || next < 0 || next > countCustomizeColor - 1) return;
     if (!Shown(carObject->GetChild(currentIndexColor)) || !carObject->GetChild(next)) return;
@@ -208,7 +208,7 @@ void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
 void CustomizationManager::LeftLicensePlate() { StepLicensePlate(-1); }
 
 void CustomizationManager::StepHorn(int step) {
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     const int next = currentIndexHorn + step;
     if (!car || next < 0 || next > HornCount(*soundManager) - 1) return;
     currentIndexHorn = next;
@@ -244,20 +244,20 @@ void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitte
 }
 
 void CustomizationManager::ChooseSelectionSpoiler() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
+    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::RemoveSelectionSpoiler() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
+    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::ChooseDarkenedWindow() {
-    if (const DataManager::Cars* car = CurrentRecord())
+    if (const CarRecords::Cars* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
 void CustomizationManager::RemoveDarkenedWindow() {
-    if (const DataManager::Cars* car = CurrentRecord())
+    if (const CarRecords::Cars* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
@@ -275,8 +275,8 @@ void CustomizationManager::ChangeBuyButtonItems() {
 }
 
 void CustomizationManager::BuyItemsForCurrentCar() {
-    DataManager* records = carRecords;
-    DataManager::Cars* car = CurrentRecord();
+    CarRecords* records = carRecords;
+    CarRecords::Cars* car = CurrentRecord();
     if (!car || wallet->tokensCount < countBuyItems) return;
     SlideAside(false);
     Trigger(Customize_window, "Close");
@@ -284,7 +284,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     Trigger(backToMenu, "Open");
     if (garageManager) Trigger(garageManager->playThisCar, "Open");
     Trigger(LeftAndRightButtons, "Open");
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - countBuyItems);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - countBuyItems);
     car->currentColor = currentIndexColor;
     car->Spoiler = spoilerSelected;
     car->darkenedWindow = darkenedWindowSelected;

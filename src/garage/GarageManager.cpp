@@ -13,8 +13,8 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -76,7 +76,7 @@ void GarageManager::Start() {
     StartCoroutine(SmoothRotateArrow());
 }
 
-DataManager::Cars* GarageManager::Record(int index) const {
+CarRecords::Cars* GarageManager::Record(int index) const {
     if (index < 0 || size_t(index) >= carRecords->cars.size()) return nullptr;
     return &carRecords->cars[size_t(index)];
 }
@@ -104,7 +104,7 @@ void GarageManager::CheckCountLives(char, int n) {
 }
 
 void GarageManager::AllStatusForCurrentCar() {
-    const DataManager::Cars* car = Record(currentCountSwipe);
+    const CarRecords::Cars* car = Record(currentCountSwipe);
     if (!car) return;
     const float p = car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
     targetRotateArrow = p * -1.6f;
@@ -112,7 +112,7 @@ void GarageManager::AllStatusForCurrentCar() {
 }
 
 void GarageManager::CheckCurrentCarFuelCount() {
-    const DataManager::Cars* car = Record(CurrentCarIndex());
+    const CarRecords::Cars* car = Record(CurrentCarIndex());
     if (startLevelButton) startLevelButton->interactable = car && car->fuelCount > 0;
 }
 
@@ -137,7 +137,7 @@ void GarageManager::LeftScroll() {
 }
 
 void GarageManager::ShowPriceOfCentredCar() {
-    const DataManager::Cars* car = Record(currentCountSwipe);
+    const CarRecords::Cars* car = Record(currentCountSwipe);
     if (!car || car->statusCar || !carPriceText) return;
     if (size_t(currentCountSwipe) < carPrice.size() && carPrice[size_t(currentCountSwipe)])
         carPriceText->text = carPrice[size_t(currentCountSwipe)]->text;
@@ -177,16 +177,16 @@ void GarageManager::BuyCar() {
 void GarageManager::ConfirmCarPurchase() {
     std::string text;
     int price = 0;
-    DataManager::Cars* owned = Record(CurrentCarIndex());
+    CarRecords::Cars* owned = Record(CurrentCarIndex());
     if (!StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
         wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - price);
     eventManager->CheckCountTokens(wallet->tokensCount, customization->countBuyItems);
     wallet->Saved();
-    if (DataManager::Cars* car = owned) {
+    if (CarRecords::Cars* car = owned) {
         car->statusCar = true;
         carRecords->Saved();
     }
@@ -201,12 +201,12 @@ void GarageManager::CheckCarStatusAndLoadNextScreen() {
 }
 
 void GarageManager::BuyMoreFuelForCurrentCar() {
-    DataManager::Cars* car = Record(CurrentCarIndex());
+    CarRecords::Cars* car = Record(CurrentCarIndex());
     if (!car || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
     if (!(filled > car->fuelCount)) return;
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - fuelPrice);
     car->fuelCount = filled;
     AllStatusForCurrentCar();
     eventManager->CheckCountTokens(wallet->tokensCount, 0);

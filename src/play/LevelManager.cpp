@@ -13,13 +13,13 @@
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -80,7 +80,7 @@ void LevelManager::StartLevel() {
     }
     timeCount = 66;
     secondsDriven = 0;
-    DataManager* records = carRecords;
+    CarRecords* records = carRecords;
     bool hasCar = records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
     fuelCount = hasCar ? records->cars[size_t(records->currentCar)].fuelCount : 0;
     countCollectFlags = 0;

@@ -25,8 +25,8 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         {"notes.txt", false},
     };
     for (const Case& c : cases) WriteFile(c.file, "x");
-    scene.CreateObject("SavedData").AddComponent<SavedData>();
-    scene.CreateObject("DataManager").AddComponent<DataManager>();
+    scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
