@@ -99,7 +99,7 @@ void AdManager::BuyContinueGame() {
     ContinueWithTime(7);
 }
 
-// The timed-out run goes on: time set, play resumed without a status event.
+// The timed-out run goes on: time set, play resumed.
 void AdManager::ContinueWithTime(float seconds) {
     if (auto* level = LevelManager::instance) level->timeCount = seconds;
     ResumeRun();
@@ -119,10 +119,12 @@ void AdManager::ContinueWithFuel() {
     ResumeRun();
 }
 
-// Play resumes without a status event, its counters drawn again; the game-over panel closes.
+// Play resumes, its counters drawn again; the game-over panel closes. The status is raised
+// through the bus, so what listens to it (the enemy cars) takes up the run again too.
 void AdManager::ResumeRun() {
     if (auto* level = LevelManager::instance) {
-        level->statusCurrentLevel = StatusCurrentLevel::process;
+        if (EventManager::instance) EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        else level->statusCurrentLevel = StatusCurrentLevel::process;
         level->ResumeCounters();
     }
     CloseGameOverPanel();

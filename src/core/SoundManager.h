@@ -5,21 +5,15 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 
 namespace mr {
 
 class SoundManager : public Cloneable<SoundManager, Behaviour> {
 public:
-    static inline SoundManager* instance = nullptr;   // the single sound holder
-
     std::vector<AudioSource*> clips;        // 0: the car sound, 1: the menu music
     AudioSource* audioSource = nullptr;     // plays a horn once in the customization
     AudioSource* notEnoughTime = nullptr;   // the clock warning
     std::vector<AudioClipPtr> horns;        // the horns a car can have
-
-protected:
-    void Awake() override;   // registers the single holder
 };
 
 }  // namespace mr

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
+#include "core/LevelChapter.h"
 #include "core/WholeNumber.h"
 #include "engine/Json.h"
 #include "play/CameraController.h"
@@ -51,6 +52,8 @@ void LevelManager::Awake() { RegisterInstance(instance, this); }
 void LevelManager::StartLevel() {
     EventManager* bus = EventManager::instance;
     timeLess10Seconds = false;
+    // The chapter follows the level, whether it was picked from the list or reached by Next.
+    if (GameManager::instance) GameManager::instance->currentChapter = LevelChapter::Of(currentLevel);
     if (bus) {
         bus->StatusLevel(StatusCurrentLevel::start);
         AttachCounters();
@@ -89,7 +92,7 @@ void LevelManager::StartLevel() {
         bus->CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
         bus->CollectFlags(0);
     }
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = true;
+    joystickHelper->movementStatus = true;
     ClosedParking();
     if (levelComply) levelComply->StartLevel();
     if (Trace::enabled())
@@ -177,7 +180,7 @@ void LevelManager::GetWorldTiles(Tilemap* _tilemap, int _statusGenerate) {
             wallTiles.push_back(where);
         }
     }
-    CameraController* camera = CameraController::instance;
+    CameraController* camera = cameraController;
     if (camera && !camera->enabled) {
         CheckMinAndMaxPosRoadForCameraController();
         camera->SetEnabled(true);
@@ -188,7 +191,7 @@ void LevelManager::GetWorldTiles(Tilemap* _tilemap, int _statusGenerate) {
 }
 
 void LevelManager::CheckMinAndMaxPosRoadForCameraController() {
-    CameraController* camera = CameraController::instance;
+    CameraController* camera = cameraController;
     const std::vector<Vec3>& road = roadTiles.vector;
     if (!camera || road.empty()) return;
     float minX = road[0].x, maxX = road[0].x, minY = road[0].y, maxY = road[0].y;
@@ -226,7 +229,7 @@ void LevelManager::GenerateItems() {
     countCarburetorInScene = Random::Range(7, 12);
     countRudderInScene = Random::Range(7, 12);
     countRearViewMirror = Random::Range(7, 12);
-    PoolManager* pools = PoolManager::instance;
+    PoolManager* pools = poolManager;
     if (!pools) return;
     InstanceInScenePoolItems(maxCountFlagInLevel, pools->flagsPool);
     InstanceInScenePoolItems(countClockInScene, pools->clocksPool);
@@ -331,7 +334,7 @@ void LevelManager::CollectFrags(int) {
 }
 
 const PoolManager::ChapterProps* LevelManager::CurrentChapter() const {
-    PoolManager* pools = PoolManager::instance;
+    PoolManager* pools = poolManager;
     if (!pools || !GameManager::instance) return nullptr;
     int chapter = GameManager::instance->currentChapter;
     if (chapter < 0 || size_t(chapter) >= pools->chapterProps.size()) return nullptr;

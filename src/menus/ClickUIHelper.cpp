@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/LevelChapter.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -15,8 +16,6 @@
 namespace mr {
 
 namespace {
-constexpr int kLevelsPerChapter = 20;
-
 // The whole number a text shows, or 0 when it shows none.
 int NumberOf(const std::string& text) {
     int n = 0;
@@ -43,7 +42,7 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
     currentClickLevel = number ? NumberOf(number->text) : 0;
     if (!MayStart(currentClickLevel)) return;
     if (LevelManager::instance) LevelManager::instance->currentLevel = currentClickLevel - 1;
-    if (GameManager::instance) GameManager::instance->currentChapter = (currentClickLevel - 1) / kLevelsPerChapter;
+    if (GameManager::instance) GameManager::instance->currentChapter = LevelChapter::Of(currentClickLevel - 1);
     StartGameLevel();
     if (ScreenManager::instance && ScreenManager::instance->screenLoad)
         ScreenManager::instance->screenLoad->SetTrigger("Load");

@@ -56,8 +56,7 @@ void LevelComply::StartLevel() {
 }
 
 void LevelComply::CheckStartClockSound(bool start) {
-    if (start && SoundManager::instance && SoundManager::instance->notEnoughTime)
-        SoundManager::instance->notEnoughTime->Play();
+    if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
 void LevelComply::LevelStatus(StatusCurrentLevel status) {
@@ -75,7 +74,7 @@ void LevelComply::Win() {
     rewardTokens = float(level.countPoints) / 2.2f;
     SavedData::instance->tokensCount = SavedData::Saturated((long long)SavedData::instance->tokensCount + int(rewardTokens));
     SavedData::instance->Saved();
-    if (CameraController::instance) CameraController::instance->SetEnabled(false);
+    cameraController->SetEnabled(false);
     SaveCarFuel();
     SetShown(points, true);
     SetShown(tokens, true);
@@ -103,7 +102,7 @@ void LevelComply::CollisionEnemy() {
     LevelManager& level = *LevelManager::instance;
     level.countPoints = 0;
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
+    joystickHelper->movementStatus = false;
     level.EndLevel();
     if (SavedData::instance->livesCount != 0) {
         TriggerLoad();
@@ -115,7 +114,7 @@ void LevelComply::CollisionEnemy() {
 
 void LevelComply::NullFuel() {
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
+    joystickHelper->movementStatus = false;
     LevelManager::instance->EndLevel();
     OpenGameOver(GameManager::instance->ButtonsNullFuelCount);
 }

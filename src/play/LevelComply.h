@@ -9,6 +9,9 @@
 namespace mr {
 
 class Animator;
+class CameraController;
+class JoystickHelper;
+class SoundManager;
 class UIText;
 
 class LevelComply : public Cloneable<LevelComply, Behaviour> {
@@ -19,6 +22,9 @@ public:
     std::vector<Animator*> buttons;       // [0] next level ("Open", "NoNextLevel", "Close"), [1] menu
     GameObject* points = nullptr;         // points display, shown during the count-up
     GameObject* tokens = nullptr;         // tokens display, shown during the count-up
+    SoundManager* soundManager = nullptr;             // the clock warning
+    CameraController* cameraController = nullptr;     // the view, stopped at a win
+    JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
 
 private:
     float rewardTokens = 0;               // tokens won in this win (points / 2.2); 0 otherwise

@@ -60,15 +60,15 @@ void PlayerSettings::Awake() {
         instance->Changed();
         return true;
     };
-    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
+    SaveFile::Open(fileName, choices.ToJson(),
+                   [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); }, [this] { Saved(); });
     Apply();
 }
 
-bool PlayerSettings::Load(SaveRepair& repair) {
-    std::string text;
+bool PlayerSettings::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     Choices read;
-    if (!SaveFile::Read(fileName, text) || !SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
+    if (!SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
     read.BringIntoRange(repair);
     choices = read;
     return true;

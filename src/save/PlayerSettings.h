@@ -50,8 +50,8 @@ protected:
     void Awake() override;
 
 private:
-    // Reads the file into a copy, brings it into range and takes it over; false when it is unusable.
-    bool Load(SaveRepair& repair);
+    // Parses the file's text into a copy, brings it into range and takes it over; false when it is unusable.
+    bool Load(const std::string& text, SaveRepair& repair);
 };
 
 }  // namespace mr

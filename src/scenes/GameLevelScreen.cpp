@@ -6,6 +6,7 @@
 #include "play/JoystickHelper.h"
 #include "play/Radar.h"
 #include "engine/RectTransform.h"
+#include "scenes/GameSession.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
@@ -31,9 +32,9 @@ UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, c
 
 void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     BuildCounters(parts, ui, screen);
-    BuildJoystick(ui, screen);
+    parts.session->joystick = &BuildJoystick(ui, screen);
     BuildRadar(ui, screen);
-    GameManager* game = parts.gameManager;
+    GameManager* game = parts.session->game;
     GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
                                       UiFactory::kBack, [game] { game->PauseGame(); });
     // For the left hand the joystick goes bottom right, the pause button top left and the counters
@@ -48,7 +49,7 @@ void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
 }
 
 void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    LevelManager& run = *parts.levelManager;
+    LevelManager& run = *parts.session->level;
     GameObject& bar = screen.AddChild("Counters");
     auto& rt = bar.AddComponent<RectTransform>();
     rt.Set({0.5f, 1}, {0, 0}, {0, kBarHeight}, {0.5f, 1});
@@ -72,7 +73,7 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -370, 170);
 }
 
-void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
+JoystickHelper& GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     GameObject& joystick = UiFactory::Rect(screen, "Joystick", {0, 0}, {60 + kJoystick / 2, 60 + kJoystick / 2},
                                            {kJoystick, kJoystick});
     UIImage& background = ui.Image(joystick, "ui_joystick_bg", Color::White(), true);
@@ -81,6 +82,7 @@ void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     auto& helper = joystick.AddComponent<JoystickHelper>();
     helper.joystickBG = &background;
     helper.joystick = &handleImage;
+    return helper;
 }
 
 void GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {

@@ -7,6 +7,7 @@
 
 namespace mr {
 
+class JoystickHelper;
 class UiFactory;
 
 class GameLevelScreen {
@@ -18,7 +19,7 @@ private:
     // The counters along the top edge.
     static void BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
     // "Joystick": the background image with JoystickHelper and the handle.
-    static void BuildJoystick(const UiFactory& ui, GameObject& screen);
+    static JoystickHelper& BuildJoystick(const UiFactory& ui, GameObject& screen);
     // "Radar": the small map bottom right (bottom left for the left hand).
     static void BuildRadar(const UiFactory& ui, GameObject& screen);
 };

@@ -17,6 +17,7 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -70,7 +71,8 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     UiFactory::MarkRole(*next.FindPath("Body"), ButtonRole::Role::Main, 1);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Main);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Back);
-    parts.levelManager->levelComply = &outcome;
+    parts.session->level->levelComply = &outcome;
+    parts.session->outcome = &outcome;
 }
 
 void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
@@ -78,8 +80,8 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     GameObject& panel = panels.Panel(screen, "GameOverPanel", {1200, 620});
     GameObject& window = PanelFactory::Window(panel);
     Animator* gameOver = &PanelFactory::AnimatorOf(panel);
-    ScreenManager* screens = parts.screenManager;
-    AdManager* ads = parts.adManager;
+    ScreenManager* screens = parts.session->screens;
+    AdManager* ads = parts.session->ads;
     auto toLevels = [gameOver, screens] {
         gameOver->SetTrigger("Close");
         screens->ActiveNewScreen(kLevelSelectScreen);
@@ -113,7 +115,7 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     ui.Button(noFuel, "FuelAdButton", "+33% fuel video", {0.5f, 0.5f}, {0, 40}, {680, 140}, UiFactory::kGo,
               [ads] { ads->ShowAdMoreFuelForDrivenCar(); });
 
-    GameManager& game = *parts.gameManager;
+    GameManager& game = *parts.session->game;
     game.gameOverPanel = gameOver;
     game.ButtonsMoreNullLives = &timeOut;
     game.ButtonsNullLives = &noLives;
@@ -125,8 +127,8 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     GameObject& panel = panels.Panel(screen, "PauseMenu", {900, 560});
     GameObject& window = PanelFactory::Window(panel);
     Title(window, "Paused");
-    GameManager* game = parts.gameManager;
-    ScreenManager* screens = parts.screenManager;
+    GameManager* game = parts.session->game;
+    ScreenManager* screens = parts.session->screens;
     Animator* pause = &PanelFactory::AnimatorOf(panel);
     GameObject& resume = ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide,
                                    UiFactory::kGo, [game] { game->ContinueGame(); });
@@ -170,7 +172,7 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
     tutorial.clickToContinue = &pulse;
     UiFactory::MarkRole(tap, ButtonRole::Role::Main);
     tap.SetActive(false);
-    parts.gameManager->tutorial = &tutorial;
+    parts.session->game->tutorial = &tutorial;
 }
 
 }  // namespace mr

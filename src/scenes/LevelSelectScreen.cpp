@@ -18,6 +18,7 @@
 #include "menus/LockMark.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -47,7 +48,7 @@ ImagePtr Tinted(const ImagePtr& source, Color tint) {
 }  // namespace
 
 void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
 
     GameObject& viewport = screen.AddChild("LevelPages");
@@ -55,7 +56,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     ui.Image(viewport, "", Color::Clear(), true);
     GameObject& content = UiFactory::Rect(viewport, "Content", {0.5f, 1}, {0, 0}, {1200, kPageStep}, {0.5f, 1});
 
-    int levelCount = int(parts.levelManager ? parts.levelManager->levelsObj.size() : 0);
+    int levelCount = int(parts.session->level ? parts.session->level->levelsObj.size() : 0);
     int pages = std::max(1, (levelCount + kLevelsPerPage - 1) / kLevelsPerPage);
     std::vector<GameObject*> buttons;
     for (int page = 0; page < pages; ++page) {
@@ -82,7 +83,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
 
-    AdManager* ads = parts.adManager;
+    AdManager* ads = parts.session->ads;
     GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
                                        110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
     header.AddComponent<LifeOffer>().offer = &lifeAd;
@@ -102,7 +103,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     selection.lockedNumber = kLockedNumber;
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
-    parts.selectedLevelManager = &selection;
+    parts.session->levelSelection = &selection;
 }
 
 std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,

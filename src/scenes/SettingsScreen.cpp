@@ -6,6 +6,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -34,7 +35,7 @@ constexpr SwitchRow kSwitches[] = {
 
 SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     auto& menu = screen.AddComponent<SettingsMenu>();
-    menu.screens = parts.screenManager;
+    menu.screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "Settings", 84, true,
                     UIText::Align::Center, UiFactory::kAccent);

@@ -70,6 +70,24 @@ LevelWorld::LevelWorld(const Options& options) {
     BuildCanvas();
     BuildLevel(options);
     if (options.pools) BuildPools(options);
+    ConnectSession();
+}
+
+void LevelWorld::ConnectSession() {
+    session->events = bus;
+    session->sounds = sound;
+    session->wallet = wallet;
+    session->cars = records;
+    session->progress = progress;
+    session->pools = pools;
+    session->level = level;
+    session->game = game;
+    session->outcome = comply;
+    session->ads = ads;
+    session->camera = camera;
+    session->joystick = joystick;
+    session->Connect();
+    session->EquipLevel(*levelObject);
 }
 
 LevelWorld::~LevelWorld() {
@@ -78,6 +96,7 @@ LevelWorld::~LevelWorld() {
 }
 
 void LevelWorld::BuildManagers() {
+    session = &scene.CreateObject("Session").AddComponent<GameSession>();
     GameObject& managers = scene.CreateObject("Managers");
     bus = &managers.AddComponent<EventManager>();
     level = &managers.AddComponent<LevelManager>();
@@ -365,6 +384,7 @@ EnemyMotion& LevelWorld::AddEnemy(const std::vector<Vec2>& waypoints, float spee
     }
     helper->enemyMotions.push_back(&motion);
     enemies.push_back(&motion);
+    if (session->level) session->EquipLevel(*levelObject);
     return motion;
 }
 
