@@ -112,11 +112,11 @@ TEST_F(RadarTest, MarksFollowThePlayedLevelAndTheParkingOpensWithTheLastFlag) {
 TEST_F(RadarTest, MovedMarksLeaveThePictureAsAWholeRepaintWould) {
     StartLevelOne();
     for (Vec2 dir : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) Drive(dir, 1.5f);
-    JoystickHelper::instance->movementStatus = false;
+    session().joystick->movementStatus = false;
     Time::timeScale = 0;   // every mark holds still from here
     Frames(2);
     const ImagePtr kept = radar().picture();
-    Tilemap& roads = *LevelManager::instance->roadMap;
+    Tilemap& roads = *session().level->roadMap;
     Vec3Int cell;
     TilePtr tile;
     for (const auto& [at, t] : roads.Cells())
