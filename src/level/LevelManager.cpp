@@ -81,6 +81,7 @@ void LevelManager::StartLevel() {
         GenerateWallProps();
     }
     timeCount = 66;
+    secondsDriven = 0;
     DataManager* records = DataManager::instance;
     bool hasCar = records && records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
     fuelCount = hasCar ? records->cars[size_t(records->currentCar)].fuelCount : 0;
@@ -132,6 +133,7 @@ void LevelManager::EndLevel() {
 void LevelManager::Update() {
     if (statusCurrentLevel != StatusCurrentLevel::process) return;
     timeCount -= Time::deltaTime;
+    secondsDriven += Time::deltaTime;
     if (TimeText) TimeText->text = WholeNumber::Text(timeCount);
     fuelCount -= Time::deltaTime;
     float p = fuelCount / maxFuelCount * 100;

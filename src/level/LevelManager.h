@@ -67,6 +67,7 @@ public:
     std::vector<GameObject*> targetInstanceBonus;       // not used by any rule
     static inline Tilemap* WallTilemap = nullptr;       // the current level's wall tilemap
     float timeCount = 0;                                // seconds of play left
+    float secondsDriven = 0;                            // seconds of play this run has lasted, continues included
     float fuelCount = 0;                                // fuel left, in seconds of play
     float maxFuelCount = 0;                             // the current car's tank size
     Tilemap* roadMap = nullptr;                         // the current level's road tilemap

@@ -1,6 +1,5 @@
 #include "play/Player.h"
 
-#include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "level/ItemCollect.h"
 #include "level/LevelManager.h"
@@ -30,16 +29,16 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Player::TouchGoal(GameObject& other) {
-    if (other.name == "EndLevel") EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+    if (other.name == "EndLevel") eventManager->StatusLevel(StatusCurrentLevel::win);
 }
 
 void Player::TouchFlag(GameObject& other) {
     if (other.tag != "Flag") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFlag,
+    FirstTimeHint(wallet->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
-    EventManager::instance->CollectFlags(1);
+    eventManager->CollectFlags(1);
     CollectEffect(*item);
 }
 
@@ -47,7 +46,7 @@ void Player::TouchCarPart(GameObject& other) {
     if (other.tag != "Rudder" && other.tag != "RearViewMirror" && other.tag != "Carburetor") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    FirstTimeHint(SavedData::instance->theFirstCollectionOfTheItem,
+    FirstTimeHint(wallet->theFirstCollectionOfTheItem,
                   "Collect machine parts to get tokens at the end of the level");
     CollectEffect(*item);
 }
@@ -56,13 +55,13 @@ void Player::TouchClockOrFuel(GameObject& other) {
     if (other.tag != "Fuel" && other.tag != "Clock") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     if (other.tag == "Clock") {
-        FirstTimeHint(SavedData::instance->theFirstCollectionOfTheClock,
+        FirstTimeHint(wallet->theFirstCollectionOfTheClock,
                       "When you collect the clock, you get an additional 5 seconds to play");
         level.timeCount += 5;
     } else {
-        FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFuel,
+        FirstTimeHint(wallet->theFirstCollectionOfTheFuel,
                       "You get extra gasoline when you collect a jerry can");
         level.fuelCount += level.maxFuelCount / 100 * 5;
         if (level.fuelCount > level.maxFuelCount) level.fuelCount = level.maxFuelCount;
@@ -72,37 +71,37 @@ void Player::TouchClockOrFuel(GameObject& other) {
 
 void Player::TouchEnemy(GameObject& other) {
     if (other.tag != "Enemy") return;
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
-    LevelComply::SaveCarFuel();
-    PlayerSettings::Vibrate(kCrashBuzz);
-    EventManager::instance->CheckCountLives('-', 1);
-    if (SavedData::instance->livesCount >= 1 && AdManager::instance) AdManager::instance->ShowInterAd();
-    EventManager::instance->StatusLevel(StatusCurrentLevel::collsionEmemy);
+    levelComply->SaveCarFuel();
+    playerSettings->Vibrate(kCrashBuzz);
+    eventManager->CheckCountLives('-', 1);
+    if (wallet->livesCount >= 1) showInterstitial();
+    eventManager->StatusLevel(StatusCurrentLevel::collsionEmemy);
 }
 
 void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {
-    if (walletFlag || LevelManager::instance->currentLevel != 0) return;
+    if (walletFlag || levelManager->currentLevel != 0) return;
     walletFlag = true;
-    SavedData::instance->Saved();
-    Tutorial* tutorial = GameManager::instance ? GameManager::instance->tutorial : nullptr;
+    wallet->Saved();
+    Tutorial* tutorial = gameManager->tutorial;
     if (!tutorial) return;
     if (tutorial->animator) tutorial->animator->SetTrigger("Open");
     if (tutorial->descriptionTutorialText) tutorial->descriptionTutorialText->text = text;
 }
 
 void Player::CollectEffect(ItemCollect& item) {
-    GameManager::newPoints += 45;
-    PlayerSettings::Vibrate(kPickupBuzz);
+    gameManager->newPoints += 45;
+    playerSettings->Vibrate(kPickupBuzz);
     StartCoroutine(NewPoints());
     StartCoroutine(item.DissolveSprite(true));
 }
 
 Routine Player::NewPoints() {
     co_await WaitFrame();
-    while (GameManager::newPoints > 0) {
-        EventManager::instance->NewPointsLevel(5);
-        GameManager::newPoints -= 5;
+    while (gameManager->newPoints > 0) {
+        eventManager->NewPointsLevel(5);
+        gameManager->newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }
 }

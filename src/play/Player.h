@@ -1,15 +1,30 @@
 #pragma once
 // The player's car contacts: items, enemies and the parking's goal.
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
 
 namespace mr {
 
+class EventManager;
+class GameManager;
 class ItemCollect;
+class LevelComply;
+class LevelManager;
+class PlayerSettings;
+class SavedData;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
+    EventManager* eventManager = nullptr;       // the bus
+    LevelManager* levelManager = nullptr;       // the run
+    LevelComply* levelComply = nullptr;         // saves the run's fuel at a crash
+    GameManager* gameManager = nullptr;         // the points still to count and the hint panel
+    SavedData* wallet = nullptr;                // the first-time flags
+    PlayerSettings* playerSettings = nullptr;   // whether to vibrate
+    std::function<void()> showInterstitial;     // the advertisement after a crash that leaves lives
+
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();
 

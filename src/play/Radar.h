@@ -13,6 +13,8 @@
 
 namespace mr {
 
+class LevelManager;
+class PlayerSettings;
 class Tilemap;
 class UIImage;
 
@@ -33,6 +35,8 @@ public:
     static constexpr int kPixelsPerCell = 6;   // radar pixels per maze cell
 
     UIImage* map = nullptr;   // shows the picture; switched off with the radar
+    LevelManager* levelManager = nullptr;       // the run whose maze and marks are shown
+    PlayerSettings* playerSettings = nullptr;   // whether the player wants the radar
 
     // The marks drawn last, in drawing order (flags, parking, enemies, the car last).
     const std::vector<Dot>& dots() const { return drawn; }
@@ -48,7 +52,7 @@ private:
     // Draws the roads of `roads` into a fresh picture.
     void BakeRoads(const Tilemap& roads);
     // The marks of the level as it stands now, into `dots`.
-    static void Gather(std::vector<Dot>& dots);
+    void Gather(std::vector<Dot>& dots) const;
     // Wipes the marks drawn last back to the roads and stamps the new marks (`marks` at `pixels`).
     void Paint();
     // Puts back the roads under the square of `size` pixels centred on `centre`.

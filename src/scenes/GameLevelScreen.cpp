@@ -33,13 +33,16 @@ UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, c
 void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     BuildCounters(parts, ui, screen);
     parts.session->joystick = &BuildJoystick(ui, screen);
-    BuildRadar(ui, screen);
+    Radar& radar = BuildRadar(ui, screen);
+    radar.levelManager = parts.session->level;
+    radar.playerSettings = parts.session->settings;
     GameManager* game = parts.session->game;
     GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
                                       UiFactory::kBack, [game] { game->PauseGame(); });
     // For the left hand the joystick goes bottom right, the pause button top left and the counters
     // there make room for it.
     auto& hand = screen.AddComponent<HandedLayout>();
+    hand.playerSettings = parts.session->settings;
     hand.Mirror(*screen.Find("Joystick")->GetComponent<RectTransform>());
     hand.Mirror(*pause.GetComponent<RectTransform>());
     hand.Mirror(*screen.Find("Radar")->GetComponent<RectTransform>());
@@ -85,13 +88,15 @@ JoystickHelper& GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& 
     return helper;
 }
 
-void GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
+Radar& GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
     GameObject& radar = UiFactory::Rect(screen, "Radar", {1, 0}, {-40 - kRadar.x / 2, 40 + kRadar.y / 2}, kRadar);
     GameObject& map = UiFactory::Stretched(radar, "Map");
     UIImage& image = ui.Image(map, "");
     image.preserveAspect = true;
     map.SetActive(false);
-    radar.AddComponent<Radar>().map = &image;
+    auto& radarMap = radar.AddComponent<Radar>();
+    radarMap.map = &image;
+    return radarMap;
 }
 
 }  // namespace mr

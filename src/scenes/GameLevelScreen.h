@@ -8,6 +8,7 @@
 namespace mr {
 
 class JoystickHelper;
+class Radar;
 class UiFactory;
 
 class GameLevelScreen {
@@ -21,7 +22,7 @@ private:
     // "Joystick": the background image with JoystickHelper and the handle.
     static JoystickHelper& BuildJoystick(const UiFactory& ui, GameObject& screen);
     // "Radar": the small map bottom right (bottom left for the left hand).
-    static void BuildRadar(const UiFactory& ui, GameObject& screen);
+    static Radar& BuildRadar(const UiFactory& ui, GameObject& screen);
 };
 
 }  // namespace mr

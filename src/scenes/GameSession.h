@@ -17,6 +17,7 @@ class GameObject;
 class JoystickHelper;
 class LevelComply;
 class LevelManager;
+class LevelRecords;
 class LevelStatusManager;
 class PlayerSettings;
 class PoolManager;
@@ -33,6 +34,7 @@ public:
     SavedData* wallet = nullptr;                         // tokens, lives, first-time flags
     DataManager* cars = nullptr;                         // the car records
     LevelStatusManager* progress = nullptr;              // the completed levels
+    LevelRecords* records = nullptr;                     // the best result of every level
     PoolManager* pools = nullptr;                        // the item and road-prop pools
     LevelManager* level = nullptr;                       // the level run
     GameManager* game = nullptr;                         // the level screen's panels
@@ -49,6 +51,10 @@ public:
     void Connect() const;
     // Hands the parts of a level object (its car and enemies) what they work with.
     void EquipLevel(GameObject& level) const;
+
+private:
+    // The end of a level: the run, the records it writes and the ways on.
+    void ConnectOutcome(LevelComply& end) const;
 };
 
 }  // namespace mr

@@ -6,7 +6,9 @@
 #include "ads/LifeOffer.h"
 #include "art/SpriteLibrary.h"
 #include "level/LevelManager.h"
+#include "menus/ChapterStars.h"
 #include "menus/ClickUIHelper.h"
+#include "menus/LevelStars.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -33,6 +35,8 @@ constexpr float kHeart = 76;
 constexpr Color kLockedImage{0.36f, 0.38f, 0.42f, 1};
 constexpr Color kLockedNumber{0.62f, 0.62f, 0.62f, 1};
 constexpr uint32_t kLevelButtonColor = 0x2f7fc0;
+constexpr float kButtonStar = 40;                     // a star on a level button
+constexpr Color kDimStar = Color::Hex(0x1d3f5c);      // a star still to earn, on the button's blue
 
 // The art's button picture multiplied by a colour, so that a white tint shows that colour.
 ImagePtr Tinted(const ImagePtr& source, Color tint) {
@@ -114,6 +118,7 @@ std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, con
     UiFactory::Text(UiFactory::Rect(sheet, "Chapter", {0.5f, 1}, {0, -60}, {1100, 90}),
                     "Chapter " + std::to_string(page + 1) + (chapter.empty() ? "" : " - " + chapter), 56, true,
                     UIText::Align::Center, UiFactory::kAccent);
+    BuildChapterStars(parts, ui, sheet, firstLevel - 1, lastLevel - firstLevel + 1);
     std::vector<GameObject*> buttons;
     for (int n = firstLevel; n <= lastLevel; ++n) {
         int k = n - firstLevel;
@@ -144,7 +149,35 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
     button.AddComponent<ClickUIHelper>();
+    BuildButtonStars(parts, ui, button, number - 1);
     return button;
+}
+
+void LevelSelectScreen::BuildButtonStars(MainSceneParts& parts, const UiFactory& ui, GameObject& button, int level) {
+    GameObject& row = UiFactory::Rect(button, "Stars", {0.5f, 0}, {0, 24}, {3 * kButtonStar, kButtonStar});
+    auto& shown = button.AddComponent<LevelStars>();
+    shown.records = parts.session->records;
+    shown.level = level;
+    shown.row = &row;
+    shown.dim = kDimStar;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = ui.Icon(row, "Star" + std::to_string(i + 1), "ui_star", {0, 0.5f},
+                                   {(float(i) + 0.5f) * kButtonStar, 0}, kButtonStar);
+        shown.stars.push_back(star.GetComponent<UIImage>());
+    }
+    row.SetActive(false);
+}
+
+void LevelSelectScreen::BuildChapterStars(MainSceneParts& parts, const UiFactory& ui, GameObject& page, int firstLevel,
+                                          int levelCount) {
+    GameObject& count = UiFactory::Rect(page, "ChapterStars", {1, 1}, {-10, -60}, {230, 80}, {1, 0.5f});
+    ui.Icon(count, "Star", "ui_star", {0, 0.5f}, {35, 0}, 60);
+    GameObject& label = UiFactory::Rect(count, "Count", {0, 0.5f}, {75, 0}, {155, 80}, {0, 0.5f});
+    auto& stars = count.AddComponent<ChapterStars>();
+    stars.records = parts.session->records;
+    stars.firstLevel = firstLevel;
+    stars.levelCount = levelCount;
+    stars.text = &UiFactory::Text(label, stars.Count(), 44, true, UIText::Align::Left, UiFactory::kAccent);
 }
 
 }  // namespace mr

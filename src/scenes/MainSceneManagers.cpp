@@ -16,6 +16,7 @@
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/PlayerSettings.h"
 #include "save/SavedData.h"
@@ -135,6 +136,10 @@ void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) 
     LevelStatusManager& progress = managers.AddComponent<LevelStatusManager>();
     progress.statusLevelComply.assign(size_t(levelCount), false);
     parts.session->progress = &progress;
+
+    LevelRecords& best = managers.AddComponent<LevelRecords>();
+    best.levels.assign(size_t(levelCount), LevelRecords::Best{});
+    parts.session->records = &best;
 }
 
 void MainSceneManagers::BuildPools(MainSceneParts& parts, GameObject& templates) {

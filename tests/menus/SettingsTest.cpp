@@ -19,6 +19,7 @@
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/PlayerSettings.h"
 #include "save/SaveFile.h"
@@ -142,6 +143,8 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     LevelStatusManager& levels = *session().progress;
     for (size_t i = 0; i < 3; ++i) levels.statusLevelComply[i] = true;
     levels.Saved();
+    LevelRecords& best = *session().records;
+    best.RecordWin(0, 3, 40, 900);
     session().game->selectedLevelManager->StatusButtons(2);
     choices().leftHanded = true;
     session().settings->Saved();
@@ -155,7 +158,7 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     ASSERT_TRUE(Tap("ResetProgressButton"));
     Seconds(0.5f);
     std::string lost = scene.Find("ResetConfirmPanel")->FindPath("Body/Window/Lost")->GetComponent<UIText>()->text;
-    for (const char* what : {"tokens", "lives", "car", "level"})
+    for (const char* what : {"tokens", "lives", "car", "level", "stars"})
         EXPECT_NE(lost.find(what), std::string::npos) << "the confirmation names " << what;
     ASSERT_TRUE(Tap("ResetConfirmButton"));
     Seconds(0.5f);
@@ -164,6 +167,9 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     EXPECT_EQ(FileText(dir / DataManager::fileName), records);
     EXPECT_EQ(FileText(dir / LevelStatusManager::fileName),
               ToJsonLine(Json{{"statusLevelComply", SaveFile::Bools(std::vector<bool>(levels.statusLevelComply.size()))}}));
+    LevelRecords none;
+    none.levels.assign(best.levels.size(), LevelRecords::Best{});
+    EXPECT_EQ(FileText(dir / LevelRecords::fileName), ToJsonLine(none.ToJson())) << "no stars or best times left";
     EXPECT_TRUE(choices().leftHanded) << "the settings are no progress";
     SelectedLevelManager& selection = *session().game->selectedLevelManager;
     EXPECT_EQ(selection.currentNumberTextLevels[2]->GetComponent<UIImage>()->color, selection.lockedImage)

@@ -64,7 +64,6 @@ LevelWorld::LevelWorld(const std::vector<std::string>& rows, bool steeringFirst)
 LevelWorld::LevelWorld(const Options& options) {
     ResetRuntime(data.path);
     Random::Seed(options.seed);
-    GameManager::newPoints = 0;
     AdService::SetCurrent(&adService);
     BuildManagers();
     BuildCanvas();
@@ -76,6 +75,7 @@ LevelWorld::LevelWorld(const Options& options) {
 void LevelWorld::ConnectSession() {
     session->events = bus;
     session->sounds = sound;
+    session->settings = settings;
     session->wallet = wallet;
     session->cars = records;
     session->progress = progress;
@@ -114,6 +114,7 @@ void LevelWorld::BuildManagers() {
     progress = &managers.AddComponent<LevelStatusManager>();
     progress->statusLevelComply = std::vector<bool>(3, false);
     ads = &managers.AddComponent<AdManager>();
+    settings = &managers.AddComponent<PlayerSettings>();
 
     GameObject& sounds = scene.CreateObject("Sounds");
     sound = &sounds.AddComponent<SoundManager>();

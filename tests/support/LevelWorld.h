@@ -33,6 +33,7 @@
 #include "play/Tutorial.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
+#include "save/PlayerSettings.h"
 #include "save/SavedData.h"
 #include "scenes/GameSession.h"
 #include "support/RecordingAdService.h"
@@ -80,6 +81,7 @@ public:
     DataManager* records = nullptr;          // car records
     LevelStatusManager* progress = nullptr;  // completed levels
     AdManager* ads = nullptr;                // the interstitial after a crash
+    PlayerSettings* settings = nullptr;      // vibration and the rest of the player's choices
 
     GameObject* levelObject = nullptr;       // the level
     LevelHelper* helper = nullptr;           // its description
