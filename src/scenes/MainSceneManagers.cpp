@@ -82,7 +82,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     templates.SetActive(false);
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
     std::vector<GameObject*> levelObjects =
-        parts.levelShelf->CreatePlaceholders(levels, LevelShelf::MapFiles(std::string(MAZERALLY_ASSETS) + "/levels"));
+        parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);
 
     BuildSaveKeepers(parts, int(levelObjects.size()));
 

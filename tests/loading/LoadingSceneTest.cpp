@@ -22,6 +22,7 @@
 #include "engine/Json.h"
 #include "engine/Storage.h"
 #include "art/LogoPainter.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoadingScene.h"
 
@@ -258,13 +259,13 @@ TEST(HintsDialogueTest, APictureNotReadyShowsOnceReadyAndOnlyWithItsOwnHint) {
     EXPECT_TRUE(hints.hintsImage->enabled);
 }
 
-// The game's own loading scene: every hint shows with the picture that assets/hints.json names for
+// The game's own loading scene: every hint shows with the picture that hints.json names for
 // it. The first frame does not wait for a picture: the pictures are painted aside once the first
 // hint shows, and the shown hint's picture appears within moments.
 TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureOnceItIsPainted) {
     std::string text;
     Json hints;
-    ASSERT_TRUE(Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) && ParseJson(text, hints));
+    ASSERT_TRUE(Storage::ReadAll(ContentFolder::Shipped().HintsFile(), text) && ParseJson(text, hints));
     std::map<std::string, std::string> pictureOf;
     for (const Json& h : hints["hints"]) pictureOf[h["text"].get<std::string>()] = h["picture"].get<std::string>();
     Time::Reset();

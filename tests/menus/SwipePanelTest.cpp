@@ -184,6 +184,15 @@ TEST_F(CustomWindowTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
     EXPECT_FLOAT_EQ(window->target.y, 300);
 }
 
+TEST_F(CustomWindowTest, ADownwardSwipeOnTheFirstPageIsRefused) {
+    auto down = DragBy(0, -40);
+    Step(scene, 0.5f, 1);
+    window->OnBeginDrag(down);
+    Step(scene, 0.5f, 10);
+    EXPECT_EQ(window->currentCountSwipe, 0);
+    EXPECT_FLOAT_EQ(pages->transform.localPosition.y, 0);
+}
+
 TEST_F(CustomWindowTest, ASwipeWhileSlidingOrMainlySidewaysChangesNothing) {
     auto up = DragBy(0, 40);
     window->OnBeginDrag(up);
