@@ -17,8 +17,8 @@ std::string LevelFolderSaves::DataDirectory(const std::string& dataDir, const st
     std::error_code error;
     fs::path full = fs::weakly_canonical(fs::absolute(levelFolder, error), error);
     if (error) full = levelFolder;
-    std::string name = full.filename().string();
-    if (name.empty()) name = full.parent_path().filename().string();   // a path that ends with its separator
+    if (full.filename().empty() && full.has_parent_path()) full = full.parent_path();   // "town/" is "town"
+    const std::string name = full.filename().string();
     std::string base = dataDir;
     if (!base.empty() && base.back() != '/') base += '/';
     return base + "level-folders/" + SafeName(name) + "-" + Hash(full.string()) + "/";

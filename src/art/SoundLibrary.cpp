@@ -24,6 +24,7 @@ const std::vector<SoundPart>& Parts() {
             {"menu_music", MusicComposer::Compose, 0.75f},
             {"clock_warning", EffectSynth::ClockWarning, 0.85f},
             {"tap", EffectSynth::Tap, 0.5f},
+            {"gate_open", EffectSynth::GateOpen, 0.8f},
         };
         for (int h = 0; h < HornSynth::kCount; ++h)
             p.push_back({"horn_" + std::to_string(h), [h] { return HornSynth::Horn(h); }, 0.8f});

@@ -81,6 +81,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     GameObject& templates = world.AddChild("Templates");
     templates.SetActive(false);
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
+    parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);
 

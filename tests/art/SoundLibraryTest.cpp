@@ -49,7 +49,7 @@ const ClipCase kClips[] = {
     {"engine", 0.5, 4, true},         {"menu_music", 30, 120, true}, {"clock_warning", 1, 2, false},
     {"horn_0", 0.2, 2, false},        {"horn_1", 0.2, 2, false},     {"horn_2", 0.2, 2, false},
     {"horn_3", 0.2, 2, false},        {"horn_4", 0.2, 2, false},     {"horn_5", 0.2, 2, false},
-    {"tap", 0.02, 0.3, false},
+    {"tap", 0.02, 0.3, false},        {"gate_open", 0.3, 1, false},
 };
 
 TEST_F(SoundLibraryTest, HoldsExactlyTheNamedClips) {

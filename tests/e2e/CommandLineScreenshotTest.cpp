@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <set>
@@ -154,19 +155,42 @@ TEST_P(Screenshot, TheTitleTextIsDrawnInWhite) {
 namespace mr {
 namespace {
 
-TEST(ScreenshotFile, ThatCannotBeWrittenIsNamedAndTheRunFails) {
-    struct Way {
-        std::string prefix, flags;
-    };
-    for (const Way& way : {Way{testing::UnderXvfb(), ""}, Way{"env -u DISPLAY", "--headless"}}) {
-        testing::TempDir dir;
-        auto run = testing::RunGame("--data-dir " + dir.Dir() + " " + way.flags +
-                                        " --scene visual-test --size 640x320 --frames 3 --screenshot /no/such/dir/shot.png",
-                                    way.prefix);
-        EXPECT_NE(run.exitCode, 0) << way.prefix << "\n" << run.output;
-        EXPECT_NE(run.output.find("/no/such/dir/shot.png"), std::string::npos) << way.prefix << "\n" << run.output;
-    }
+// A screenshot that cannot be taken fails the run with exit code 4 and says why.
+struct RefusedShot {
+    std::string name;
+    std::string prefix;     // before the binary
+    std::string flags;      // beside the scene and size
+    std::string file;       // where the screenshot should go
+    std::string reason;     // the output says this
+};
+void PrintTo(const RefusedShot& c, std::ostream* os) { *os << c.name; }
+
+class ScreenshotRefused : public ::testing::TestWithParam<RefusedShot> {};
+
+TEST_P(ScreenshotRefused, FailsTheRunWithCodeFourAndItsReason) {
+    testing::TempDir dir;
+    const RefusedShot& c = GetParam();
+    std::string file = c.file.empty() ? dir.File("shot.png") : c.file;
+    auto run = testing::RunGame("--data-dir " + dir.Dir() + " " + c.flags + " --scene visual-test --size 640x320 " +
+                                    "--screenshot " + file,
+                                c.prefix == "xvfb" ? testing::UnderXvfb() : c.prefix);
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenshotRefused,
+    ::testing::Values(
+        RefusedShot{"WindowFileCannotBeWritten", "xvfb", "--frames 3", "/no/such/dir/shot.png", "/no/such/dir/shot.png"},
+        RefusedShot{"HeadlessFileCannotBeWritten", "env -u DISPLAY", "--headless --frames 3", "/no/such/dir/shot.png",
+                    "/no/such/dir/shot.png"},
+        // glvnd finds no EGL driver at all
+        RefusedShot{"HeadlessWithoutEgl", "env -u DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=/no/such/vendor.json",
+                    "--headless --frames 3", "", "--screenshot cannot draw without a display"},
+        RefusedShot{"WindowWithNoFrame", "xvfb", "--frames 0", "", "no frame was drawn"},
+        RefusedShot{"HeadlessWithNoFrame", "env -u DISPLAY", "--headless --frames 0", "", "no frame was drawn"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mr

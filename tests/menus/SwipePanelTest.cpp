@@ -109,6 +109,19 @@ TEST_F(ScrollManagerTest, SlidesAtItsSpeedAndTakesNoSwipeWhileSliding) {
     EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 400);
 }
 
+TEST_F(ScrollManagerTest, AFingerUpSwipeTurnsBackToThePageBefore) {
+    ScrollList list;
+    auto down = DragBy(0, -50);
+    list.scroll->OnBeginDrag(down);
+    Step(list.scene, 1, 30);
+    ASSERT_FLOAT_EQ(list.content->anchoredPosition.y, 200);
+    auto up = DragBy(0, 50);
+    list.scroll->OnBeginDrag(up);
+    EXPECT_EQ(list.scroll->indexStatusScroll, 1);
+    Step(list.scene, 1, 30);
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 0);
+}
+
 TEST_F(ScrollManagerTest, AListHiddenMidSlideFinishesItsPageWhenShownAgain) {
     ScrollList list;
     auto down = DragBy(0, -50);

@@ -164,7 +164,12 @@ int WindowDriver::Run(const RunOptions& options) {
     emscripten_set_main_loop_arg(BrowserFrame, driver, 0, 1);
     return 0;
 #else
-    if (options.frames == 0) return options.openScene && !options.openScene() ? 2 : 0;
+    if (options.frames == 0) {
+        if (options.openScene && !options.openScene()) return 2;
+        if (options.screenshot.empty()) return 0;
+        std::cerr << "mazerally: cannot write the screenshot " << options.screenshot << " (no frame was drawn)\n";
+        return 4;
+    }
     WindowDriver driver(options);
     if (!driver.Start()) return 1;
     if (options.openScene && !options.openScene()) return 2;
