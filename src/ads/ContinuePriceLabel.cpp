@@ -8,8 +8,8 @@
 namespace mr {
 
 void ContinuePriceLabel::LateUpdate() {
-    if (!caption || !AdManager::instance) return;
-    int price = AdManager::instance->NextContinuePrice();
+    if (!caption) return;
+    int price = adManager->NextContinuePrice();
     caption->text = price < 0 ? "No continue left" : "+7 s for " + std::to_string(price);
 }
 

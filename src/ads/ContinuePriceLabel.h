@@ -5,11 +5,13 @@
 
 namespace mr {
 
+class AdManager;
 class UIText;
 
 class ContinuePriceLabel : public Cloneable<ContinuePriceLabel, Behaviour> {
 public:
     UIText* caption = nullptr;   // the button's caption
+    AdManager* adManager = nullptr;   // counts the continues and knows their prices
 
 protected:
     void LateUpdate() override;  // follows the advertisement manager's continue counter

@@ -43,8 +43,8 @@ void LevelGate::Open() {
 }
 
 void LevelGate::OnTriggerEnter2D(Collider2D& other) {
-    const LevelManager* level = LevelManager::instance;
-    if (other.gameObject->tag != "Player" || !level || level->statusCurrentLevel != StatusCurrentLevel::process) return;
+    const LevelManager* level = levelManager;
+    if (other.gameObject->tag != "Player" || level->statusCurrentLevel != StatusCurrentLevel::process) return;
     Open();
 }
 

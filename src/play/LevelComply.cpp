@@ -60,7 +60,7 @@ void LevelComply::RegisterOperations() {
 
 void LevelComply::StartLevel() {
     EventManager& bus = *eventManager;
-    bus.CheckCountTime(false);
+    levelManager->WarnTime(false);
     bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
     bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);

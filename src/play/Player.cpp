@@ -29,7 +29,7 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Player::TouchGoal(GameObject& other) {
-    if (other.name == "EndLevel") eventManager->StatusLevel(StatusCurrentLevel::win);
+    if (other.name == "EndLevel") levelManager->ChangeStatus(StatusCurrentLevel::win);
 }
 
 void Player::TouchFlag(GameObject& other) {
@@ -38,7 +38,7 @@ void Player::TouchFlag(GameObject& other) {
     if (!item) return;
     FirstTimeHint(wallet->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
-    eventManager->CollectFlags(1);
+    levelManager->CollectFlags(1);
     CollectEffect(*item);
 }
 
@@ -75,9 +75,9 @@ void Player::TouchEnemy(GameObject& other) {
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
     levelComply->SaveCarFuel();
     playerSettings->Vibrate(kCrashBuzz);
-    eventManager->CheckCountLives('-', 1);
+    wallet->ChangeLives('-', 1);
     if (wallet->livesCount >= 1) showInterstitial();
-    eventManager->StatusLevel(StatusCurrentLevel::collsionEmemy);
+    levelManager->ChangeStatus(StatusCurrentLevel::collsionEmemy);
 }
 
 void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {
@@ -100,7 +100,7 @@ void Player::CollectEffect(ItemCollect& item) {
 Routine Player::NewPoints() {
     co_await WaitFrame();
     while (gameManager->newPoints > 0) {
-        eventManager->NewPointsLevel(5);
+        levelManager->AddPoints(5);
         gameManager->newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }

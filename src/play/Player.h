@@ -17,7 +17,6 @@ class SavedData;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
-    EventManager* eventManager = nullptr;       // the bus
     LevelManager* levelManager = nullptr;       // the run
     LevelComply* levelComply = nullptr;         // saves the run's fuel at a crash
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel

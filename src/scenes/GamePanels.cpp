@@ -120,7 +120,9 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     ui.Icon(buy, "Token", "ui_token", {0, 0.5f}, {64, 0}, 70);
     GameObject& caption = *buy.Find("Caption");
     caption.GetComponent<RectTransform>()->Stretch(100, 0, 10, 0);
-    buy.AddComponent<ContinuePriceLabel>().caption = caption.GetComponent<UIText>();
+    auto& priceLabel = buy.AddComponent<ContinuePriceLabel>();
+    priceLabel.caption = caption.GetComponent<UIText>();
+    priceLabel.adManager = parts.session->ads;
     ui.Button(timeOut, "MoreTimeAdButton", "+13 s video", {0.5f, 0.5f}, {280, 40}, kWide, UiFactory::kGo,
               [ads] { ads->ShowAdMoreTime(); });
 

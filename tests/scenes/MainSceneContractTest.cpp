@@ -92,7 +92,7 @@ TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
         EXPECT_TRUE(EndsWith(TextIn(*label), " " + std::to_string(wanted.*price))) << row << ": " << TextIn(*label);
     }
 
-    const GarageManager& garage = *session().screens->garageManager;
+    const GarageManager& garage = *session().garage;
     EXPECT_EQ(garage.fuelPrice, content.fuelPrice);
     GameObject* buyFuel = scene.Find("BuyFuelButton");
     ASSERT_NE(buyFuel, nullptr);
