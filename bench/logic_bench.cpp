@@ -127,7 +127,7 @@ BENCHMARK(BM_LogicFrameIdle)->Arg(1)->Arg(16)->Arg(45)->Arg(55)->Arg(60)->Iterat
 PlayedLevel& LevelWithEnemies(size_t count) {
     PlayedLevel::ReleaseShared();
     PlayedLevel& level = PlayedLevel::Shared(16);
-    mr::LevelHelper* helper = mr::LevelManager::instance ? mr::LevelManager::instance->levelHelper : nullptr;
+    mr::LevelHelper* helper = level.playing ? level.session().level->levelHelper : nullptr;
     if (!level.playing || !helper || helper->enemyMotions.empty()) return level;
     const std::vector<mr::EnemyMotion*> originals = helper->enemyMotions;
     for (size_t i = originals.size(); i < count; ++i) {
@@ -151,7 +151,7 @@ void BM_EnemiesFrame(benchmark::State& state) {
     bool ready = false;
     for (auto _ : state) {
         PlayedLevel& level = LevelWithEnemies(count);
-        ready = level.playing && mr::LevelManager::instance->levelHelper->enemyMotions.size() >= count;
+        ready = level.playing && level.session().level->levelHelper->enemyMotions.size() >= count;
         if (!ready) break;
         frame = MedianMicros(kTimedFrames / 10, [&] { level.Frames(1); });
         walked = level.scene.FrameWalkSize();
