@@ -16,8 +16,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
 #include "play/EnemyMotion.h"
+#include "play/LevelManager.h"
 
 namespace {
 
