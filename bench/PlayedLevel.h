@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "scenes/GameSession.h"
 #include "scenes/MainScene.h"

@@ -9,7 +9,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "level/PoolManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Random.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"

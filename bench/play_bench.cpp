@@ -18,7 +18,7 @@
 #include "device/headless/FrameInput.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "scenes/GameSession.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/UIButton.h"

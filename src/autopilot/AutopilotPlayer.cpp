@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "garage/GarageManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/PointerRouter.h"
 #include "engine/RectTransform.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/LevelChapter.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"

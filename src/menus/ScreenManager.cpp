@@ -3,7 +3,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"

@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "engine/Json.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
 #include "engine/Trace.h"

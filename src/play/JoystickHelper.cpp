@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "play/MovementCar.h"

@@ -6,7 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
 #include "engine/Trace.h"

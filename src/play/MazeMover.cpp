@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/SoundManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Component.h"
 #include "engine/Tilemap.h"
 #include "engine/Time.h"

@@ -1,6 +1,6 @@
 #include "play/PickupItem.h"
 
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/EventManager.h"
 #include "level/ItemCollect.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/UIText.h"

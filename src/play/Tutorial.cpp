@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/EventManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/UIText.h"

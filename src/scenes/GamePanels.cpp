@@ -1,7 +1,7 @@
 #include "scenes/GamePanels.h"
 
 #include "ads/AdManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SettingsMenu.h"

@@ -5,7 +5,7 @@
 #include "ads/AdManager.h"
 #include "ads/LifeOffer.h"
 #include "art/SpriteLibrary.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ChapterStars.h"
 #include "menus/ClickUIHelper.h"
 #include "menus/LevelStars.h"

@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "garage/CustomizationManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"

@@ -12,7 +12,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"

@@ -14,7 +14,7 @@
 #include "garage/GarageManager.h"
 #include "engine/UIText.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/LevelComply.h"

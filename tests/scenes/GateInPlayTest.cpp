@@ -6,7 +6,7 @@
 #include "engine/PointerEvents.h"
 #include "engine/Tilemap.h"
 #include "engine/UIText.h"
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "menus/ClickUIHelper.h"
 #include "play/GameManager.h"

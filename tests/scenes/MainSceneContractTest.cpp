@@ -11,7 +11,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/Collider2D.h"

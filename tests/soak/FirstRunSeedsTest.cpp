@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "scenes/GameSession.h"
 
 namespace mr {

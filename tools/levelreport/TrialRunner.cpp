@@ -5,7 +5,7 @@
 
 #include "SavePreparer.h"
 #include "autopilot/AutopilotSession.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Time.h"
 #include "save/SavedData.h"
 #include "scenes/GameSession.h"

@@ -1,4 +1,4 @@
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -8,7 +8,7 @@
 #include "engine/Tilemap.h"
 #include "engine/Trace.h"
 #include "engine/UIText.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
 

@@ -1,4 +1,4 @@
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "core/LevelChapter.h"
 #include "core/WholeNumber.h"
 #include "engine/Json.h"
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 #include "play/CameraController.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
