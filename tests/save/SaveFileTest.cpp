@@ -26,8 +26,8 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         {"notes.txt", false},
     };
     for (const Case& c : cases) WriteFile(c.file, "x");
-    scene.CreateObject("SavedData").AddComponent<SavedData>();
-    scene.CreateObject("DataManager").AddComponent<DataManager>();
+    scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -69,7 +69,7 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
         WriteFile(SaveBatch::fileName, c.journal);
         Scene own("Main");
-        SavedData& keeper = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& keeper = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         keeper.tokensCount = 100;
         keeper.maxLivesCount = 5;
         own.Begin();
@@ -83,8 +83,8 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
 }
 
 TEST_F(SaveFileTest, ABatchWritesItsSavesAtItsEndAndLeavesNoJournal) {
-    SavedData& keeper = scene.CreateObject("SavedData").AddComponent<SavedData>();
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    PlayerWallet& keeper = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     {
         SaveBatch outer;
