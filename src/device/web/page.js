@@ -6,6 +6,7 @@ Module.mazerallyPage = (function () {
   var STORE = 'files';
   var MAX_PIXEL_RATIO = 2;   // sharper than this costs more than it shows
   var MAX_DRAWING_WIDTH = 2560;
+  var MAX_WORKER_WAIT_MS = 5000;   // how long the start waits for a newer build to take over
   var db = null;
   var inCharge = true;   // this tab keeps the saves; false while another tab of the game does
   var away = null;
@@ -185,7 +186,26 @@ Module.mazerallyPage = (function () {
     window.dispatchEvent(new Event('mazerally-first-frame'));
   }
 
-  if (typeof indexedDB !== 'undefined') Module.preRun = [restoreSaves].concat(Module.preRun || []);
+  // Before the game starts: whether a newer build waits to take over (the page's script then hands it the page,
+  // which loads that build instead). Waited for, a few seconds at most, so that a browser slow to answer never
+  // lets this page start the older build first.
+  function awaitNewerBuild() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    addRunDependency('mazerally-worker');
+    var waiting = true;
+    function release() {
+      if (!waiting) return;
+      waiting = false;
+      removeRunDependency('mazerally-worker');
+    }
+    setTimeout(release, MAX_WORKER_WAIT_MS);
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (!registration || !registration.waiting) release();   // else the page reloads once it has taken over
+    }, release);
+  }
+
+  Module.preRun = [awaitNewerBuild].concat(Module.preRun || []);
+  if (typeof indexedDB !== 'undefined') Module.preRun = [restoreSaves].concat(Module.preRun);
   // When the program is ready to start (the rest until the first frame is the game's own start-up).
   Module.onRuntimeInitialized = function () { window.mazerallyRuntimeMs = performance.now(); };
 
