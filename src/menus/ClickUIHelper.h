@@ -8,8 +8,8 @@ namespace mr {
 class Animator;
 class GameManager;
 class LevelManager;
-class LevelStatusManager;
-class SavedData;
+class LevelProgress;
+class PlayerWallet;
 class ScreenManager;
 
 // On every level button of the level selection.
@@ -18,8 +18,8 @@ class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointe
 
 public:
     int currentClickLevel = 0;                 // level number (1-based) of the last press
-    const SavedData* wallet = nullptr;         // a life is needed to start
-    const LevelStatusManager* progress = nullptr;   // and the level before complete
+    const PlayerWallet* wallet = nullptr;         // a life is needed to start
+    const LevelProgress* progress = nullptr;   // and the level before complete
     LevelManager* levelManager = nullptr;      // takes the level pressed
     GameManager* gameManager = nullptr;        // takes its chapter
     ScreenManager* screenManager = nullptr;    // shows the level screen

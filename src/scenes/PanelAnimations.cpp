@@ -87,7 +87,7 @@ AnimatorControllerPtr PanelAnimations::LoadingTransition() {
     auto load = Clip("Load", end,
                      {{"Cover", AnimProperty::Active, {{0, 1}, {end * 0.99f, 1}, {end, 0}}},
                       {"Cover", AnimProperty::Alpha, {{0, 0}, {kCoveredAt, 1}, {0.6f, 1}, {end, 0}}}},
-                     {{kCoveredAt + 0.05f, "ActiveNextScren", {}},
+                     {{kCoveredAt + 0.05f, "ShowNextScreen", {}},
                       {kCoveredAt + 0.1f, "TimeStartLevel", {}},
                       {end, "EndStartLevel", {}}});
     auto c = std::make_shared<AnimatorController>();

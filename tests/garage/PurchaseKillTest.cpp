@@ -41,17 +41,17 @@ protected:
     void SaveStartOf(int n, Kind kind) {
         SaveBatch together;
         wallet->tokensCount = BalanceBefore(n);
-        DataManager::Cars& car = Car(1);
+        CarRecords::Cars& car = Car(1);
         car.statusCar = kind != kCar;
         car.fuelCount = 0;
-        car.Colors.assign(DataManager::colorCount, false);
+        car.Colors.assign(CarRecords::colorCount, false);
         car.Colors[0] = true;
         car.currentColor = 0;
-        car.horns.assign(DataManager::hornCount, false);
+        car.horns.assign(CarRecords::hornCount, false);
         records->LicensePlate = {true, false, false};
         records->currentLicensePlate = records->currentHorn = 0;
         custom->currentIndexColor = custom->currentIndexLicensePlate = custom->currentIndexHorn = 0;
-        DataManager::DressCar(*cars[1], 0, false, false);   // the car object shows the colour its record has
+        CarRecords::DressCar(*cars[1], 0, false, false);   // the car object shows the colour its record has
         for (size_t p = 0; p < plates.size(); ++p) plates[p]->SetActive(p == 0);
         wallet->Saved();
         records->Saved();
@@ -59,9 +59,9 @@ protected:
 
     // Buys as the player's last tap does.
     void Buy(Kind kind) {
-        if (kind == kCar) return garage->BuyCarShure();
+        if (kind == kCar) return garage->ConfirmCarPurchase();
         if (kind == kFuel) return garage->BuyMoreFuelForCurrentCar();
-        custom->ActiveCustoMizeManager();
+        custom->OpenCustomization();
         if (kind == kColour) custom->RightColor();
         if (kind == kPlate) custom->RightLicensePlate();
         if (kind == kHorn) custom->RightHorn();
@@ -103,8 +103,8 @@ protected:
     // gives back the two files as that start left them.
     std::pair<Json, Json> Restart() {
         Scene next("Main");
-        next.CreateObject("SavedData").AddComponent<SavedData>();
-        next.CreateObject("DataManager").AddComponent<DataManager>();
+        next.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+        next.CreateObject("CarRecords").AddComponent<CarRecords>();
         next.Begin();
         Time::Advance(1.f / 60);
         next.Frame();

@@ -1,5 +1,7 @@
 // The save file's own rules: what a keeper's start clears from the data directory, and the
 // fingerprint the trace gives each saved text.
+#include <fstream>
+
 #include "SaveFixture.h"
 #include "save/SaveBatch.h"
 #include "save/SaveFile.h"
@@ -26,8 +28,8 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         {"notes.txt", false},
     };
     for (const Case& c : cases) WriteFile(c.file, "x");
-    scene.CreateObject("SavedData").AddComponent<SavedData>();
-    scene.CreateObject("DataManager").AddComponent<DataManager>();
+    scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -52,39 +54,43 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         std::string journal;
         const char* wallet;   // the wallet file after the start
     };
+    const std::filesystem::path folder = dir / "data";   // names that escape it land in the test's own directory
+    const std::string absolute = (dir / "absolute.json").string();
     const std::string wallet = "{\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":4321}\n";
     const Json save = Json{{"file", "DataTokens.json"}, {"text", wallet}};
     const Case cases[] = {
         {"a whole journal", ToJsonLine(Json{{"saves", Json::array({save})}}), "\"tokensCount\":4321"},
         {"names outside the folder",
          ToJsonLine(Json{{"saves", Json::array({save, Json{{"file", "../outside.json"}, {"text", "x"}},
-                                                Json{{"file", "/tmp/abs.json"}, {"text", "x"}},
+                                                Json{{"file", absolute}, {"text", "x"}},
                                                 Json{{"file", SaveBatch::fileName}, {"text", "x"}}})}}),
          "\"tokensCount\":4321"},
         {"garbage", "{\"saves\":[", "\"tokensCount\":100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        WriteFile(SaveBatch::fileName, c.journal);
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(Storage::SetDataDirectory(folder.string()));
+        std::ofstream(folder / SaveBatch::fileName, std::ios::binary) << c.journal;
         Scene own("Main");
-        SavedData& keeper = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& keeper = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         keeper.tokensCount = 100;
         keeper.maxLivesCount = 5;
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
-        EXPECT_NE(ReadFile("DataTokens.json").find(c.wallet), std::string::npos) << ReadFile("DataTokens.json");
-        EXPECT_EQ(ReadFile(SaveBatch::fileName), "<missing>");
-        EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "outside.json"));
-        EXPECT_FALSE(std::filesystem::exists("/tmp/abs.json"));
+        std::string written;
+        ASSERT_TRUE(Storage::ReadAll((folder / "DataTokens.json").string(), written));
+        EXPECT_NE(written.find(c.wallet), std::string::npos) << written;
+        EXPECT_FALSE(std::filesystem::exists(folder / SaveBatch::fileName));
+        EXPECT_FALSE(std::filesystem::exists(dir / "outside.json"));
+        EXPECT_FALSE(std::filesystem::exists(absolute));
     }
 }
 
 TEST_F(SaveFileTest, ABatchWritesItsSavesAtItsEndAndLeavesNoJournal) {
-    SavedData& keeper = scene.CreateObject("SavedData").AddComponent<SavedData>();
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    PlayerWallet& keeper = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     {
         SaveBatch outer;

@@ -14,19 +14,19 @@ namespace mr {
 
 class Animator;
 class CameraController;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
 class LevelManager;
-class LevelStatusManager;
-class SavedData;
+class LevelProgress;
+class PlayerWallet;
 class JoystickHelper;
 class LevelManager;
 class SoundManager;
 class UIImage;
 class UIText;
 
-class LevelComply : public Cloneable<LevelComply, Behaviour> {
+class LevelEnd : public Cloneable<LevelEnd, Behaviour> {
 public:
     UIText* pointsCount = nullptr;        // points line of the win panel
     UIText* tokensCount = nullptr;        // tokens line of the win panel
@@ -45,9 +45,9 @@ public:
     JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
     EventManager* eventManager = nullptr;             // the bus
     LevelManager* levelManager = nullptr;             // the run
-    SavedData* wallet = nullptr;                      // where a win's tokens go
-    LevelStatusManager* progress = nullptr;           // the completed levels
-    DataManager* carRecords = nullptr;                // where the run's fuel goes
+    PlayerWallet* wallet = nullptr;                      // where a win's tokens go
+    LevelProgress* progress = nullptr;           // the completed levels
+    CarRecords* carRecords = nullptr;                // where the run's fuel goes
     GameManager* gameManager = nullptr;               // the game-over panel and its groups
 
     // The ways on from the end of a level, handed down by the screen navigation.

@@ -1,4 +1,4 @@
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 
 #include <cmath>
 #include <cstdio>
@@ -15,9 +15,9 @@
 #include "play/CameraController.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -50,28 +50,28 @@ std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecord
 }
 }  // namespace
 
-void LevelComply::RegisterOperations() {
-    Register("StartNextLevel", &LevelComply::StartNextLevel);
-    Register("MainMenu", &LevelComply::MainMenu);
-    Register("LoadScreenMenuLevels", &LevelComply::LoadScreenMenuLevels);
-    Register("OpenButtons", &LevelComply::OpenButtons);
-    Register("PassiveTexts", &LevelComply::PassiveTexts);
+void LevelEnd::RegisterOperations() {
+    Register("StartNextLevel", &LevelEnd::StartNextLevel);
+    Register("MainMenu", &LevelEnd::MainMenu);
+    Register("LoadScreenMenuLevels", &LevelEnd::LoadScreenMenuLevels);
+    Register("OpenButtons", &LevelEnd::OpenButtons);
+    Register("PassiveTexts", &LevelEnd::PassiveTexts);
 }
 
-void LevelComply::StartLevel() {
+void LevelEnd::StartLevel() {
     EventManager& bus = *eventManager;
     levelManager->WarnTime(false);
-    bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
-    bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
-    bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);
-    bus.NotEnoughTimeEvent.Subscribe(this, &LevelComply::CheckStartClockSound);
+    bus.LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
+    bus.LevelStatusEvent.Subscribe(this, &LevelEnd::LevelStatus);
+    bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelEnd::CheckStartClockSound);
+    bus.NotEnoughTimeEvent.Subscribe(this, &LevelEnd::CheckStartClockSound);
 }
 
-void LevelComply::CheckStartClockSound(bool start) {
+void LevelEnd::CheckStartClockSound(bool start) {
     if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
-void LevelComply::LevelStatus(StatusCurrentLevel status) {
+void LevelEnd::LevelStatus(StatusCurrentLevel status) {
     switch (status) {
         case StatusCurrentLevel::win: Win(); break;
         case StatusCurrentLevel::nullTime: NullTime(); break;
@@ -81,10 +81,10 @@ void LevelComply::LevelStatus(StatusCurrentLevel status) {
     }
 }
 
-void LevelComply::Win() {
+void LevelEnd::Win() {
     LevelManager& level = *levelManager;
     rewardTokens = float(level.countPoints) / 2.2f;
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount + int(rewardTokens));
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount + int(rewardTokens));
     wallet->Saved();
     cameraController->SetEnabled(false);
     SaveCarFuel();
@@ -102,7 +102,7 @@ void LevelComply::Win() {
     StartCoroutine(EndLevel());
 }
 
-void LevelComply::RecordWin(const LevelManager& level) {
+void LevelEnd::RecordWin(const LevelManager& level) {
     const int earned = starRule.StarsFor(level.timeCount);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->color = int(i) < earned ? litStar : dimStar;
@@ -118,14 +118,14 @@ void LevelComply::RecordWin(const LevelManager& level) {
                                   {"newBest", bettered.NewBest()}});
 }
 
-void LevelComply::NullTime() {
+void LevelEnd::NullTime() {
     SaveCarFuel();
     levelManager->EndLevel();
     OpenGameOver(gameManager->ButtonsMoreNullLives);
 }
 
-void LevelComply::CollisionEnemy() {
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+void LevelEnd::CollisionEnemy() {
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
     LevelManager& level = *levelManager;
     level.countPoints = 0;
     SaveCarFuel();
@@ -139,28 +139,28 @@ void LevelComply::CollisionEnemy() {
     OpenGameOver(gameManager->ButtonsNullLives);
 }
 
-void LevelComply::NullFuel() {
+void LevelEnd::NullFuel() {
     SaveCarFuel();
     joystickHelper->movementStatus = false;
     levelManager->EndLevel();
     OpenGameOver(gameManager->ButtonsNullFuelCount);
 }
 
-void LevelComply::SaveCarFuel() {
-    DataManager& records = *carRecords;
+void LevelEnd::SaveCarFuel() {
+    CarRecords& records = *carRecords;
     if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
     records.cars[size_t(records.currentCar)].fuelCount = levelManager->fuelCount;
     records.Saved();
 }
 
-void LevelComply::OpenGameOver(GameObject* shown) {
+void LevelEnd::OpenGameOver(GameObject* shown) {
     GameManager& game = *gameManager;
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
 }
 
-Routine LevelComply::EndLevel() {
+Routine LevelEnd::EndLevel() {
     co_await WaitSeconds(1);
     int _countpoints = levelManager->countPoints;
     float _countTokens = 0;
@@ -185,19 +185,19 @@ Routine LevelComply::EndLevel() {
     }
 }
 
-void LevelComply::OpenButtons() {
+void LevelEnd::OpenButtons() {
     if (buttons.size() < 2) return;
     const int levels = int(progress->statusLevelComply.size());
     Trigger(buttons[0], levelManager->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
     Trigger(buttons[1], "Open");
 }
 
-void LevelComply::PassiveTexts() {
+void LevelEnd::PassiveTexts() {
     SetShown(points, false);
     SetShown(tokens, false);
 }
 
-void LevelComply::StartNextLevel() {
+void LevelEnd::StartNextLevel() {
     rewardTokens = 0;
     navigation.showLoading();
     for (Animator* button : buttons) Trigger(button, "Close");
@@ -207,8 +207,8 @@ void LevelComply::StartNextLevel() {
     navigation.playLevel(level.currentLevel);
 }
 
-void LevelComply::MainMenu() {
-    eventManager->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+void LevelEnd::MainMenu() {
+    eventManager->LevelStatusEvent.Subscribe(this, &LevelEnd::LevelStatus);
     levelManager->countPoints = 0;
     Trigger(animator, "Close");
     loadMenu = true;
@@ -216,12 +216,12 @@ void LevelComply::MainMenu() {
     rewardTokens = 0;
 }
 
-void LevelComply::LoadScreenMenuLevels() {
+void LevelEnd::LoadScreenMenuLevels() {
     if (!loadMenu) return;
     loadMenu = false;
     navigation.openLevelSelection();
     navigation.showLoading();
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
 }
 
 }  // namespace mr
