@@ -1,7 +1,5 @@
 // The save file's own rules: what a keeper's start clears from the data directory, and the
 // fingerprint the trace gives each saved text.
-#include <fstream>
-
 #include "SaveFixture.h"
 #include "save/SaveBatch.h"
 #include "save/SaveFile.h"
@@ -54,9 +52,10 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         std::string journal;
         const char* wallet;   // the wallet file after the start
     };
-    const std::filesystem::path folder = dir / "data";   // names that escape it land in the test's own directory
-    const std::string absolute = (dir / "absolute.json").string();
     const std::string wallet = "{\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":4321}\n";
+    // The game's folder inside this test's own, so that the names outside it stay this test's too.
+    const std::filesystem::path game = dir / "game";
+    const std::string absolute = (dir / "abs.json").string();
     const Json save = Json{{"file", "DataTokens.json"}, {"text", wallet}};
     const Case cases[] = {
         {"a whole journal", ToJsonLine(Json{{"saves", Json::array({save})}}), "\"tokensCount\":4321"},
@@ -69,9 +68,9 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder);
-        ASSERT_TRUE(Storage::SetDataDirectory(folder.string()));
-        std::ofstream(folder / SaveBatch::fileName, std::ios::binary) << c.journal;
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(game.string()));
+        WriteFile(std::string("game/") + SaveBatch::fileName, c.journal);
         Scene own("Main");
         PlayerWallet& keeper = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         keeper.tokensCount = 100;
@@ -79,10 +78,8 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
-        std::string written;
-        ASSERT_TRUE(Storage::ReadAll((folder / "DataTokens.json").string(), written));
-        EXPECT_NE(written.find(c.wallet), std::string::npos) << written;
-        EXPECT_FALSE(std::filesystem::exists(folder / SaveBatch::fileName));
+        EXPECT_NE(ReadFile("game/DataTokens.json").find(c.wallet), std::string::npos) << ReadFile("game/DataTokens.json");
+        EXPECT_EQ(ReadFile(std::string("game/") + SaveBatch::fileName), "<missing>");
         EXPECT_FALSE(std::filesystem::exists(dir / "outside.json"));
         EXPECT_FALSE(std::filesystem::exists(absolute));
     }
