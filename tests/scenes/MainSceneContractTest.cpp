@@ -99,6 +99,7 @@ TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
     EXPECT_TRUE(EndsWith(TextIn(*buyFuel), " " + std::to_string(content.fuelPrice))) << TextIn(*buyFuel);
     ASSERT_EQ(garage.carPrice.size(), content.carPrices.size());
     for (size_t i = 0; i < garage.carPrice.size(); ++i) EXPECT_EQ(garage.carPrice[i]->text, content.carPrices[i]) << i;
+    EXPECT_EQ(garage.carPrices, content.carPriceTokens);
     EXPECT_EQ(session().ads->buyContinueGame, content.continuePrices);
 }
 
