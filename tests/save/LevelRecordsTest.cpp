@@ -86,6 +86,11 @@ TEST_F(LevelRecordsTest, WinsOutsideTheLevelsOrTheRangesAreKeptWithinThem) {
     records.RecordWin(2, 0, 1e9f, 5000000);
     EXPECT_EQ(records.Of(2), (LevelRecords::Best{1, LevelRecords::maxSeconds, LevelRecords::maxPoints}))
         << "a win earns at least one star";
+    records.RecordWin(0, 2, 50, 500);
+    struct Sum { int first, count, stars; };
+    for (const Sum& c : {Sum{0, 4, 6}, Sum{2, 1, 1}, Sum{3, 1, 3}, Sum{-2, 3, 2}, Sum{3, 5, 3}, Sum{4, 2, 0}, Sum{0, 0, 0}})
+        EXPECT_EQ(records.StarsIn(c.first, c.count), c.stars) << c.first << " + " << c.count;
+    for (int level : {-1, 4, 1000}) EXPECT_EQ(records.Of(level), LevelRecords::Best{}) << level;
 }
 
 TEST_F(LevelRecordsTest, ValuesOutOfRangeAreRepairedLoggedAndTheOriginalKeptAside) {
