@@ -84,7 +84,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     UiFactory::MarkRole(ui.IconButton(header, "LevelSelectBackButton", "ui_home", {0, 0.5f}, {110, 0}, 130,
                                       UiFactory::kBack, [screens] { screens->ActiveNewScreen(kMainMenuScreen); }),
                         ButtonRole::Role::Back);
-    UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {900, 110}), "Select a level", 72);
+    UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {500, 110}), "Select a level", 72);
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
 
@@ -156,7 +156,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))
         UiFactory::Text(UiFactory::Rect(button, "Unavailable", {0.5f, 1}, {0, -14}, {kButton, 40}, {0.5f, 1}),
-                        "unavailable", 30, true, UIText::Align::Center, Color::Hex(0xff8a65));
+                        "missing", 28, true, UIText::Align::Center, Color::Hex(0xff8a65));
     return button;
 }
 
