@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
+#include "core/LevelChapter.h"
 #include "core/SoundManager.h"
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
@@ -132,13 +133,12 @@ void ScreenManager::ActiveNextScren() {
 
 void ScreenManager::SwapSounds(GameObject* screen) {
     AudioSource* carSound = SoundClip(0);
-    AudioSource* menuMusic = SoundClip(1);
     if (screen->name == "GameLevel") {
-        if (menuMusic) menuMusic->Stop();
+        if (sounds && LevelManager::instance) sounds->PlayLevelMusic(LevelChapter::Of(LevelManager::instance->currentLevel));
         if (carSound) carSound->Play();
         return;
     }
-    if (menuMusic && !menuMusic->isPlaying()) menuMusic->Play();
+    if (sounds) sounds->PlayMenuMusic();
     if (carSound) carSound->Stop();
     if (CameraController::instance) CameraController::instance->SetEnabled(false);
     if (GameObject* camera = CameraObject()) camera->transform.SetPosition(kMenuCameraPosition);

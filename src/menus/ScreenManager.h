@@ -13,6 +13,7 @@ class Animator;
 class AudioSource;
 class GarageManager;
 class NoticeText;
+class SoundManager;
 
 // The one screen navigator of the main scene, reached through `instance`.
 class ScreenManager : public Cloneable<ScreenManager, Behaviour> {
@@ -26,6 +27,7 @@ public:
     std::function<bool(int)> prepareLevel;     // builds level object k before its first use; false when it cannot
                                                // be built (set by the scene)
     NoticeText* levelNotice = nullptr;         // the level selection's message line
+    SoundManager* sounds = nullptr;            // fades between the menu music and a chapter's level music
 
     // Requests screen `_screenNumber`, prepares it and starts the loading transition.
     void ActiveNewScreen(int _screenNumber);

@@ -20,6 +20,8 @@
 namespace mr {
 
 namespace {
+constexpr float kLossCueDelay = 0.6f;   // seconds from the game-over panel to the loss cue
+
 // Fires a trigger on an animator that may be missing.
 void Trigger(Animator* animator, const char* trigger) {
     if (animator) animator->SetTrigger(trigger);
@@ -44,6 +46,7 @@ void LevelComply::RegisterOperations() {
     Register("LoadScreenMenuLevels", &LevelComply::LoadScreenMenuLevels);
     Register("OpenButtons", &LevelComply::OpenButtons);
     Register("PassiveTexts", &LevelComply::PassiveTexts);
+    Register("LossCue", &LevelComply::LossCue);
 }
 
 void LevelComply::StartLevel() {
@@ -89,6 +92,7 @@ void LevelComply::Win() {
         }
     }
     Trigger(animator, "Open");
+    if (sounds) sounds->PlayCue(SoundManager::Cue::Win);
     StartCoroutine(EndLevel());
 }
 
@@ -132,6 +136,12 @@ void LevelComply::OpenGameOver(GameObject* shown) {
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
+    // After what ended the run has been heard (the crash, the last beeps of the clock).
+    Invoke("LossCue", kLossCueDelay);
+}
+
+void LevelComply::LossCue() {
+    if (sounds) sounds->PlayCue(SoundManager::Cue::Loss);
 }
 
 Routine LevelComply::EndLevel() {

@@ -9,6 +9,7 @@
 namespace mr {
 
 class Animator;
+class SoundManager;
 class UIText;
 
 class LevelComply : public Cloneable<LevelComply, Behaviour> {
@@ -19,6 +20,7 @@ public:
     std::vector<Animator*> buttons;       // [0] next level ("Open", "NoNextLevel", "Close"), [1] menu
     GameObject* points = nullptr;         // points display, shown during the count-up
     GameObject* tokens = nullptr;         // tokens display, shown during the count-up
+    SoundManager* sounds = nullptr;       // plays the win and loss cues (none: silent)
 
 private:
     float rewardTokens = 0;               // tokens won in this win (points / 2.2); 0 otherwise
@@ -34,6 +36,7 @@ public:
     void LoadScreenMenuLevels();                     // goes to the level selection after MainMenu
     void OpenButtons();                              // opens the win panel's buttons
     void PassiveTexts();                             // hides the count-up displays
+    void LossCue();                                  // the falling phrase of a lost run
     static void SaveCarFuel();                       // the run's fuel into the current car's record, saved
 
 protected:
@@ -45,7 +48,7 @@ private:
     void CollisionEnemy();                // crash: restart while lives remain
     void NullFuel();                      // empty tank: its game-over group
     // Shows one game-over group, hides the other two and opens the panel.
-    static void OpenGameOver(GameObject* shown);
+    void OpenGameOver(GameObject* shown);
 };
 
 }  // namespace mr

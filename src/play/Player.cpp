@@ -2,6 +2,7 @@
 
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
+#include "core/SoundManager.h"
 #include "level/ItemCollect.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"
@@ -40,6 +41,9 @@ void Player::TouchFlag(GameObject& other) {
     FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
     EventManager::instance->CollectFlags(1);
+    const LevelManager& level = *LevelManager::instance;
+    const bool opened = level.countCollectFlags >= level.maxCountFlagInLevel;   // the last flag opens the parking
+    PlayCue(opened ? SoundManager::Cue::ParkingOpen : SoundManager::Cue::Flag);
     CollectEffect(*item);
 }
 
@@ -49,6 +53,7 @@ void Player::TouchCarPart(GameObject& other) {
     if (!item) return;
     FirstTimeHint(SavedData::instance->theFirstCollectionOfTheItem,
                   "Collect machine parts to get tokens at the end of the level");
+    PlayCue(SoundManager::Cue::Pickup);
     CollectEffect(*item);
 }
 
@@ -61,11 +66,13 @@ void Player::TouchClockOrFuel(GameObject& other) {
         FirstTimeHint(SavedData::instance->theFirstCollectionOfTheClock,
                       "When you collect the clock, you get an additional 5 seconds to play");
         level.timeCount += 5;
+        PlayCue(SoundManager::Cue::PickupClock);
     } else {
         FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFuel,
                       "You get extra gasoline when you collect a jerry can");
         level.fuelCount += level.maxFuelCount / 100 * 5;
         if (level.fuelCount > level.maxFuelCount) level.fuelCount = level.maxFuelCount;
+        PlayCue(SoundManager::Cue::PickupFuel);
     }
     CollectEffect(*item);
 }
@@ -76,6 +83,7 @@ void Player::TouchEnemy(GameObject& other) {
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
     LevelComply::SaveCarFuel();
     PlayerSettings::Vibrate(kCrashBuzz);
+    PlayCue(SoundManager::Cue::Crash);
     EventManager::instance->CheckCountLives('-', 1);
     if (SavedData::instance->livesCount >= 1 && AdManager::instance) AdManager::instance->ShowInterAd();
     EventManager::instance->StatusLevel(StatusCurrentLevel::collsionEmemy);
@@ -105,6 +113,10 @@ Routine Player::NewPoints() {
         GameManager::newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }
+}
+
+void Player::PlayCue(SoundManager::Cue cue) {
+    if (sounds) sounds->PlayCue(cue);
 }
 
 ItemCollect* Player::Uncollected(GameObject& other) {

@@ -2,6 +2,7 @@
 // The player's car contacts: items, enemies and the parking's goal.
 #include <string>
 
+#include "core/SoundManager.h"
 #include "engine/Behaviour.h"
 
 namespace mr {
@@ -10,6 +11,8 @@ class ItemCollect;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
+    SoundManager* sounds = nullptr;   // plays the cues of pickups, flags and crashes (none: silent)
+
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();
 
@@ -27,6 +30,7 @@ private:
     // Points, the counting routine and the item's fade.
     void CollectEffect(ItemCollect& item);
     static ItemCollect* Uncollected(GameObject& other);   // the item's behaviour unless collected
+    void PlayCue(SoundManager::Cue cue);                  // plays a sound cue when there is a sound holder
 };
 
 }  // namespace mr

@@ -71,6 +71,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Main);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Back);
     parts.levelManager->levelComply = &outcome;
+    outcome.sounds = parts.soundManager;
 }
 
 void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,

@@ -57,6 +57,7 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
             parts->art = &GameAssets::Sprites();
             BuildScreenLoad(*parts);
             MainSceneManagers::Build(*parts);
+            parts->screenManager->sounds = parts->soundManager;
         },
         [parts](Scene&) { BuildScreens(*parts); },
         [parts](Scene&) {
