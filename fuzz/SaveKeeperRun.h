@@ -17,7 +17,7 @@ void StartKeeperOn(const uint8_t* data, size_t size, Configure configure) {
     (void)ready;
     ClearScratch();
     WriteInput(Keeper::fileName, data, size);
-    Keeper::instance = nullptr;
+    if constexpr (requires { Keeper::instance; }) Keeper::instance = nullptr;
     EventManager::instance = nullptr;
     Scene scene("Main");
     scene.CreateObject("EventManager").AddComponent<EventManager>();

@@ -48,6 +48,11 @@ bool ApplySettings(const mr::CommandLine& cli) {
         std::cerr << "mazerally: cannot use the data directory '" << dir << "'\n";
         return false;
     }
+    if (!mr::Storage::HoldDataDirectory()) {
+        std::cerr << "mazerally: the game is already running on the data folder '" << dir
+                  << "'; close it first (one game per data folder)\n";
+        return false;
+    }
     if (cli.seed) mr::Random::Seed(*cli.seed);
     if (cli.trace) mr::Trace::Enable(&std::cout);
     mr::Settings::adResult = cli.adResult;

@@ -23,7 +23,6 @@ void FreshProcessState() {
     Time::Reset();
     AdService::SetCurrent(nullptr);
     LevelManager::WallTilemap = nullptr;
-    GameManager::newPoints = 0;
 }
 }  // namespace
 

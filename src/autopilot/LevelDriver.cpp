@@ -57,7 +57,7 @@ void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransf
     if (humanLike) {
         // A person watches every frame, whether or not they decide anything.
         truth = LevelSnapshot::Read(level);
-        const GameObject* camera = CameraController::instance ? CameraController::instance->gameObject : nullptr;
+        const GameObject* camera = level.cameraController ? level.cameraController->gameObject : nullptr;
         sight.unitsHigh = sight.unitsAcross * float(Screen::height) / float(std::max(Screen::width, 1));
         sight.Watch(truth, camera ? camera->transform.position().xy() : truth.carPosition, Time::deltaTime);
     }

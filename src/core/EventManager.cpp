@@ -52,8 +52,7 @@ void EventManager::CheckCountTokens(int _newCountTokens, int _newCountPrice) {
 void EventManager::CheckCountTime(bool _startClockSound) {
     NotEnoughTimeEvent.Raise(_startClockSound);
     if (LevelManager::instance) LevelManager::instance->timeLess10Seconds = _startClockSound;
-    if (_startClockSound && SoundManager::instance && SoundManager::instance->notEnoughTime)
-        SoundManager::instance->notEnoughTime->Play();
+    if (_startClockSound && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
 }  // namespace mr

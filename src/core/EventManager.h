@@ -9,9 +9,12 @@
 
 namespace mr {
 
+class SoundManager;
+
 class EventManager : public Cloneable<EventManager, Behaviour> {
 public:
     static inline EventManager* instance = nullptr;    // the single bus
+    SoundManager* soundManager = nullptr;              // plays the clock warning
 
     EventList<int> CollectFlagsEvent;                  // flags just added (not the total)
     EventList<StatusCurrentLevel> StatusLeveEvent;     // the new level status

@@ -6,8 +6,6 @@
 
 namespace mr {
 
-void SoundManager::Awake() { RegisterInstance(instance, this); }
-
 void SoundManager::Start() {
     if (clips.size() > 1 && clips[1]) menuVolume = clips[1]->volume;
     if (levelMusic) levelVolume = levelMusic->volume;

@@ -6,14 +6,11 @@
 #include "engine/AudioClip.h"
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 
 namespace mr {
 
 class SoundManager : public Cloneable<SoundManager, Behaviour> {
 public:
-    static inline SoundManager* instance = nullptr;   // the single sound holder
-
     // The short answers to what the player does, in the order of `cues`.
     enum class Cue { Pickup, PickupClock, PickupFuel, Flag, ParkingOpen, Crash, Win, Loss, Refused, Count };
 
@@ -35,7 +32,6 @@ public:
     // Fades the level music out and the menu music in (the menu music plays on when it plays already).
     void PlayMenuMusic();
 protected:
-    void Awake() override;    // registers the single holder
     void Start() override;    // takes each music source's volume as its full volume
     void Update() override;   // steps the fades in real time
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's debug log: lines go to the trace as "log" events and to a log
-// file in the data directory, never to the terminal.
+// file in the data directory (see LogFile), never to the terminal.
 #include <string>
 
 namespace mr {

@@ -1,11 +1,14 @@
 #include "engine/Storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -17,9 +20,31 @@ bool Storage::SetDataDirectory(const std::string& dir) {
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_directory(dir, ec)) return false;
-    dataPath = dir;
-    if (dataPath.empty() || dataPath.back() != '/') dataPath += '/';
+    std::string path = dir;
+    if (path.empty() || path.back() != '/') path += '/';
+    if (path != dataPath) ReleaseDataDirectory();
+    dataPath = path;
     return true;
+}
+
+bool Storage::HoldDataDirectory() {
+    if (lockFd >= 0) return true;
+    const std::string path = persistentDataPath() + kLockName;
+    // Opened for reading only: an open lock never keeps the folder's file system from turning read-only.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return !Exists(path);   // a read-only folder without a lock file: no game holds it
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    lockFd = fd;
+    return true;
+}
+
+void Storage::ReleaseDataDirectory() {
+    if (lockFd < 0) return;
+    ::close(lockFd);
+    lockFd = -1;
 }
 
 std::string Storage::DefaultDataDirectory() {
@@ -55,6 +80,19 @@ bool Storage::ReadAll(const std::string& path, std::string& out, size_t maxBytes
     if (in.bad()) return false;
     out = std::move(text);
     return true;
+}
+
+std::string Storage::ReadFault(const std::string& path, size_t maxBytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::string("cannot be read: ") + std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    if (size_t(st.st_size) > maxBytes)
+        return "is too large (" + std::to_string(st.st_size) + " bytes, at most " + std::to_string(maxBytes) + ")";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("cannot be read: ") + std::strerror(errno);
+    ::close(fd);
+    return std::string();
 }
 
 bool Storage::WriteAtomic(const std::string& path, const std::string& content) {

@@ -19,10 +19,19 @@ public:
     static constexpr size_t kMaxReadBytes = size_t(16) << 20;
     // Whole regular file into `out`; false when it cannot be read or holds more than `maxBytes`.
     static bool ReadAll(const std::string& path, std::string& out, size_t maxBytes = kMaxReadBytes);
+    // Why ReadAll would refuse `path`, briefly ("is a folder", "is not a regular file", "is too large ..."); empty
+    // when it is a regular file of at most `maxBytes` that can be opened.
+    static std::string ReadFault(const std::string& path, size_t maxBytes = kMaxReadBytes);
     // Replaces the file's content atomically; false (the old file intact, errno naming the fault) on any failure.
     static bool WriteAtomic(const std::string& path, const std::string& content);
     // Renames a file; false on failure.
     static bool Rename(const std::string& from, const std::string& to);
+
+    // The lock file that marks a data directory in use by one game.
+    static constexpr const char* kLockName = "mazerally.lock";
+    // Holds the data directory for this process (an OS lock on its lock file, kept until the directory changes
+    // or the process ends); true when this process holds it, false while another process does.
+    static bool HoldDataDirectory();
 
     // Called with each path that a write or a rename has just changed (the browser mirrors them).
     static inline void (*changed)(const std::string& path) = nullptr;
@@ -31,7 +40,11 @@ private:
     // Flushes the folder holding `path`, so that a rename in it survives a power loss.
     static void SyncFolderOf(const std::string& path);
 
+    // Lets go of the data directory's lock.
+    static void ReleaseDataDirectory();
+
     static inline std::string dataPath;
+    static inline int lockFd = -1;   // the held lock file of dataPath, -1 when not held
 };
 
 }  // namespace mr

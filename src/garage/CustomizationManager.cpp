@@ -63,13 +63,12 @@ void TellTokens(int price) {
 }
 
 // The number of horn clips the game has.
-int HornCount() { return SoundManager::instance ? int(SoundManager::instance->horns.size()) : 0; }
+int HornCount(const SoundManager& sounds) { return int(sounds.horns.size()); }
 
 // Plays horn `index` once on the shared source.
-void PlayHorn(int index) {
-    SoundManager* sounds = SoundManager::instance;
-    if (!sounds || !sounds->audioSource || index < 0 || size_t(index) >= sounds->horns.size()) return;
-    sounds->audioSource->PlayOneShot(sounds->horns[size_t(index)], hornVolume);
+void PlayHorn(SoundManager& sounds, int index) {
+    if (!sounds.audioSource || index < 0 || size_t(index) >= sounds.horns.size()) return;
+    sounds.audioSource->PlayOneShot(sounds.horns[size_t(index)], hornVolume);
 }
 
 }  // namespace
@@ -219,9 +218,9 @@ void CustomizationManager::LeftLicensePlate() { StepLicensePlate(-1); }
 void CustomizationManager::StepHorn(int step) {
     const DataManager::Cars* car = CurrentRecord();
     const int next = currentIndexHorn + step;
-    if (!car || next < 0 || next > HornCount() - 1) return;
+    if (!car || next < 0 || next > HornCount(*soundManager) - 1) return;
     currentIndexHorn = next;
-    PlayHorn(currentIndexHorn);
+    PlayHorn(*soundManager, currentIndexHorn);
     PriceStep(Owned(car->horns, currentIndexHorn), countPriceHorn, prices.horn);
 }
 

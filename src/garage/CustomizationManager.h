@@ -15,12 +15,14 @@ class Animator;
 class CarGarageHelper;
 class CurrentCarIndexInMenu;
 class GarageManager;
+class SoundManager;
 class UIText;
 
 // Lets the player dress the current car, totals the price of what is not owned, and pays or restores.
 class CustomizationManager : public Cloneable<CustomizationManager, Behaviour> {
 public:
     static inline CustomizationManager* instance = nullptr;   // the registered customization
+    SoundManager* soundManager = nullptr;                     // the horns and the source that plays them
 
     // Garage side.
     std::vector<GameObject*> cars = std::vector<GameObject*>(20);   // the garage's car objects, by car index

@@ -81,6 +81,7 @@ void LevelManager::StartLevel() {
         GenerateWallProps();
     }
     timeCount = 66;
+    secondsDriven = 0;
     DataManager* records = DataManager::instance;
     bool hasCar = records && records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
     fuelCount = hasCar ? records->cars[size_t(records->currentCar)].fuelCount : 0;
@@ -92,7 +93,7 @@ void LevelManager::StartLevel() {
         bus->CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
         bus->CollectFlags(0);
     }
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = true;
+    joystickHelper->movementStatus = true;
     ClosedParking();
     if (levelComply) levelComply->StartLevel();
     if (Trace::enabled())
@@ -132,6 +133,7 @@ void LevelManager::EndLevel() {
 void LevelManager::Update() {
     if (statusCurrentLevel != StatusCurrentLevel::process) return;
     timeCount -= Time::deltaTime;
+    secondsDriven += Time::deltaTime;
     if (TimeText) TimeText->text = WholeNumber::Text(timeCount);
     fuelCount -= Time::deltaTime;
     float p = fuelCount / maxFuelCount * 100;
@@ -180,7 +182,7 @@ void LevelManager::GetWorldTiles(Tilemap* _tilemap, int _statusGenerate) {
             wallTiles.push_back(where);
         }
     }
-    CameraController* camera = CameraController::instance;
+    CameraController* camera = cameraController;
     if (camera && !camera->enabled) {
         CheckMinAndMaxPosRoadForCameraController();
         camera->SetEnabled(true);
@@ -191,7 +193,7 @@ void LevelManager::GetWorldTiles(Tilemap* _tilemap, int _statusGenerate) {
 }
 
 void LevelManager::CheckMinAndMaxPosRoadForCameraController() {
-    CameraController* camera = CameraController::instance;
+    CameraController* camera = cameraController;
     const std::vector<Vec3>& road = roadTiles.vector;
     if (!camera || road.empty()) return;
     float minX = road[0].x, maxX = road[0].x, minY = road[0].y, maxY = road[0].y;
@@ -229,7 +231,7 @@ void LevelManager::GenerateItems() {
     countCarburetorInScene = Random::Range(7, 12);
     countRudderInScene = Random::Range(7, 12);
     countRearViewMirror = Random::Range(7, 12);
-    PoolManager* pools = PoolManager::instance;
+    PoolManager* pools = poolManager;
     if (!pools) return;
     InstanceInScenePoolItems(maxCountFlagInLevel, pools->flagsPool);
     InstanceInScenePoolItems(countClockInScene, pools->clocksPool);
@@ -334,7 +336,7 @@ void LevelManager::CollectFrags(int) {
 }
 
 const PoolManager::ChapterProps* LevelManager::CurrentChapter() const {
-    PoolManager* pools = PoolManager::instance;
+    PoolManager* pools = poolManager;
     if (!pools || !GameManager::instance) return nullptr;
     int chapter = GameManager::instance->currentChapter;
     if (chapter < 0 || size_t(chapter) >= pools->chapterProps.size()) return nullptr;

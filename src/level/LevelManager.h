@@ -21,7 +21,9 @@
 
 namespace mr {
 
+class CameraController;
 class EnemyMotion;
+class JoystickHelper;
 class LevelComply;
 
 class LevelManager : public Cloneable<LevelManager, Behaviour> {
@@ -31,6 +33,9 @@ public:
     std::vector<GameObject*> levelsObj;                 // every level object; level n on screen is entry n - 1
     bool timeLess10Seconds = false;                     // the time warning was given in this run
     LevelComply* levelComply = nullptr;                 // the level outcome controller
+    CameraController* cameraController = nullptr;       // the view that follows the car
+    JoystickHelper* joystickHelper = nullptr;           // the joystick, whose flag lets the car move
+    PoolManager* poolManager = nullptr;                 // the item and road-prop pools
     TilePtr wallBlockTile;                              // the tile that closes the parking
     int32_t currentLevel = 0;                           // index of the level being played
     GameObject* activeLevel = nullptr;                  // the active level object
@@ -62,6 +67,7 @@ public:
     std::vector<GameObject*> targetInstanceBonus;       // not used by any rule
     static inline Tilemap* WallTilemap = nullptr;       // the current level's wall tilemap
     float timeCount = 0;                                // seconds of play left
+    float secondsDriven = 0;                            // seconds of play this run has lasted, continues included
     float fuelCount = 0;                                // fuel left, in seconds of play
     float maxFuelCount = 0;                             // the current car's tank size
     Tilemap* roadMap = nullptr;                         // the current level's road tilemap

@@ -6,7 +6,6 @@
 namespace mr {
 
 void PoolManager::Awake() {
-    RegisterInstance(instance, this);
     InitializePooled();
 }
 

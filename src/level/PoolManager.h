@@ -5,7 +5,6 @@
 
 #include "level/ItemCollect.h"
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 #include "engine/Math.h"
 #include "engine/Tile.h"
 
@@ -26,8 +25,6 @@ public:
         Vec3 offsetWallProps;                        // not used by any rule
         int32_t countWallsProps = 0;                 // not used by any rule
     };
-
-    static inline PoolManager* instance = nullptr;   // the single pool keeper
 
     int32_t countItems = 0;                          // items made of each kind
     GameObject* itemParent = nullptr;                // parent of all item objects
@@ -51,7 +48,7 @@ public:
     void InitializePooled();
 
 protected:
-    void Awake() override;   // registers the single keeper, then builds the pools
+    void Awake() override;   // builds the pools
 
 private:
     // Fills one pool with `countItems` hidden clones of `_prefab`.

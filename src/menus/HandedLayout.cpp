@@ -34,7 +34,7 @@ void HandedLayout::Lay(bool left) {
 }
 
 void HandedLayout::Update() {
-    bool left = PlayerSettings::instance && PlayerSettings::instance->choices.leftHanded;
+    bool left = playerSettings->choices.leftHanded;
     if (left != laidLeft) Lay(left);
 }
 

@@ -9,10 +9,13 @@
 
 namespace mr {
 
+class PlayerSettings;
 class RectTransform;
 
 class HandedLayout : public Cloneable<HandedLayout, Behaviour> {
 public:
+    PlayerSettings* playerSettings = nullptr;   // which hand the player chose
+
     // Mirrors `rect` left-right for the left hand (anchors, pivot and position), as placed now.
     void Mirror(RectTransform& rect);
     // Moves `rect` by `offset` for the left hand, from where it is placed now.

@@ -36,11 +36,6 @@ void ClearLevelLeftovers() {
     LevelManager::instance->ClearWallPropsInScene();
     LevelManager::instance->ClearItems();
 }
-
-// The camera controller's object, or nullptr.
-GameObject* CameraObject() {
-    return CameraController::instance ? CameraController::instance->gameObject : nullptr;
-}
 }  // namespace
 
 void ScreenManager::Awake() { RegisterInstance(instance, this); }
@@ -53,9 +48,9 @@ void ScreenManager::RegisterOperations() {
     Register("EndStartLevel", &ScreenManager::EndStartLevel);
 }
 
-AudioSource* ScreenManager::SoundClip(int index) {
-    if (!SoundManager::instance || int(SoundManager::instance->clips.size()) <= index) return nullptr;
-    return SoundManager::instance->clips[size_t(index)];
+AudioSource* ScreenManager::SoundClip(int index) const {
+    if (int(soundManager->clips.size()) <= index) return nullptr;
+    return soundManager->clips[size_t(index)];
 }
 
 void ScreenManager::ActiveNewScreen(int _screenNumber) {
@@ -134,19 +129,19 @@ void ScreenManager::ActiveNextScren() {
 void ScreenManager::SwapSounds(GameObject* screen) {
     AudioSource* carSound = SoundClip(0);
     if (screen->name == "GameLevel") {
-        if (sounds && LevelManager::instance) sounds->PlayLevelMusic(LevelChapter::Of(LevelManager::instance->currentLevel));
+        if (LevelManager::instance) soundManager->PlayLevelMusic(LevelChapter::Of(LevelManager::instance->currentLevel));
         if (carSound) carSound->Play();
         return;
     }
-    if (sounds) sounds->PlayMenuMusic();
+    soundManager->PlayMenuMusic();
     if (carSound) carSound->Stop();
-    if (CameraController::instance) CameraController::instance->SetEnabled(false);
-    if (GameObject* camera = CameraObject()) camera->transform.SetPosition(kMenuCameraPosition);
+    cameraController->SetEnabled(false);
+    cameraController->gameObject->transform.SetPosition(kMenuCameraPosition);
 }
 
 void ScreenManager::TimeStartLevel() {
     if (nextScreen != kGameLevelScreen) {
-        if (CameraController::instance) CameraController::instance->SetEnabled(false);
+        cameraController->SetEnabled(false);
         return;
     }
     LevelManager* levels = LevelManager::instance;
@@ -156,10 +151,10 @@ void ScreenManager::TimeStartLevel() {
         if (auto* image = GameManager::instance->gameOverPanel->gameObject->GetComponent<UIImage>())
             image->raycastTarget = false;
     levels->player = helper->carPlayer;
-    if (GameObject* camera = CameraObject(); camera && helper->carPlayer)
+    if (GameObject* camera = cameraController->gameObject; helper->carPlayer)
         camera->transform.SetPosition(helper->carPlayer->transform.position());
     if (helper->carPlayer) helper->carPlayer->transform.SetPosition(helper->playerStartPos);
-    if (JoystickHelper::instance) JoystickHelper::instance->movementCar = helper->movementCar;
+    joystickHelper->movementCar = helper->movementCar;
     Vec2 start = helper->playerStartPos.xy();
     if (helper->mazeMover) helper->mazeMover->targetPos = start;
     if (helper->movementCar) helper->movementCar->newDir = start;

@@ -11,7 +11,9 @@ namespace mr {
 
 class Animator;
 class AudioSource;
+class CameraController;
 class GarageManager;
+class JoystickHelper;
 class NoticeText;
 class SoundManager;
 
@@ -27,7 +29,9 @@ public:
     std::function<bool(int)> prepareLevel;     // builds level object k before its first use; false when it cannot
                                                // be built (set by the scene)
     NoticeText* levelNotice = nullptr;         // the level selection's message line
-    SoundManager* sounds = nullptr;            // fades between the menu music and a chapter's level music
+    CameraController* cameraController = nullptr;   // the level's view, parked over the menus
+    SoundManager* soundManager = nullptr;      // the car sound and the menu music
+    JoystickHelper* joystickHelper = nullptr;  // the joystick, handed the chosen level's car
 
     // Requests screen `_screenNumber`, prepares it and starts the loading transition.
     void ActiveNewScreen(int _screenNumber);
@@ -53,7 +57,7 @@ private:
     // Shows the screen's sounds: car sound on the level screen, menu music elsewhere.
     void SwapSounds(GameObject* screen);
     // The audio source of `clips` entry `index` of the sound holder, or nullptr.
-    static AudioSource* SoundClip(int index);
+    AudioSource* SoundClip(int index) const;
 };
 
 }  // namespace mr

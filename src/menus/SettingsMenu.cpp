@@ -6,6 +6,7 @@
 #include "menus/ScreenManager.h"
 #include "menus/VolumeSlider.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 
@@ -28,10 +29,10 @@ void SettingsMenu::Back() {
 }
 
 void SettingsMenu::Flip(size_t index) {
-    if (index >= switches.size() || !PlayerSettings::instance) return;
-    bool& choice = PlayerSettings::instance->choices.*(switches[index].choice);
+    if (index >= switches.size()) return;
+    bool& choice = playerSettings->choices.*(switches[index].choice);
     choice = !choice;
-    PlayerSettings::instance->Changed();
+    playerSettings->Changed();
     Refresh();
 }
 
@@ -44,15 +45,15 @@ void SettingsMenu::KeepProgress() {
 }
 
 void SettingsMenu::ResetProgress() {
-    if (SavedData::instance) SavedData::instance->WriteFirstRun();
-    if (DataManager::instance) DataManager::instance->WriteFirstRun();
-    if (LevelStatusManager::instance) LevelStatusManager::instance->WriteFirstRun();
+    wallet->WriteFirstRun();
+    carRecords->WriteFirstRun();
+    progress->WriteFirstRun();
+    if (records) records->WriteFirstRun();
     KeepProgress();
 }
 
 void SettingsMenu::Refresh() {
-    PlayerSettings* settings = PlayerSettings::instance;
-    if (!settings) return;
+    const PlayerSettings* settings = playerSettings;
     if (music) music->Show(settings->choices.musicVolume);
     if (sound) sound->Show(settings->choices.soundVolume);
     for (const Switch& s : switches)

@@ -11,6 +11,10 @@
 namespace mr {
 
 class Animator;
+class DataManager;
+class LevelRecords;
+class LevelStatusManager;
+class SavedData;
 class ScreenManager;
 class UIText;
 class VolumeSlider;
@@ -25,11 +29,16 @@ public:
     };
 
     ScreenManager* screens = nullptr;      // the navigation, for the way back to the main menu
+    PlayerSettings* playerSettings = nullptr;   // the settings shown and changed
+    SavedData* wallet = nullptr;                // reset with the progress
+    DataManager* carRecords = nullptr;          // reset with the progress
+    LevelStatusManager* progress = nullptr;     // reset with the progress
     VolumeSlider* music = nullptr;         // the music volume
     VolumeSlider* sound = nullptr;         // the sound volume
     std::vector<Switch> switches;          // left hand, full screen, radar, vibration
     GameObject* vibrationRow = nullptr;    // hidden where the device cannot vibrate
     Animator* confirmReset = nullptr;      // the confirmation panel of the reset
+    LevelRecords* records = nullptr;       // the best results, forgotten by the reset too
 
     static constexpr int kMainMenuScreen = 0;   // where Back leads from the main menu's way in
 

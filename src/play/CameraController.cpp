@@ -1,10 +1,6 @@
 #include "play/CameraController.h"
 
-#include "engine/Instance.h"
-
 namespace mr {
-
-void CameraController::Awake() { RegisterInstance(instance, this); }
 
 float CameraController::Clamp(float value, float lo, float hi) {
     if (value < lo) return lo;

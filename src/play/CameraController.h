@@ -6,7 +6,6 @@ namespace mr {
 
 class CameraController : public Cloneable<CameraController, Behaviour> {
 public:
-    static inline CameraController* instance = nullptr;   // the single follower
     GameObject* currentPlayer = nullptr;   // the car to follow, set at each level start
     float MinY = 0, MaxY = 0;              // bounds of the view's y
     float MinX = 0, MaxX = 0;              // bounds of the view's x
@@ -15,7 +14,6 @@ public:
     static float Clamp(float value, float lo, float hi);
 
 protected:
-    void Awake() override;                 // registers the single instance
     void LateUpdate() override;            // the follow step, after all frame steps
 };
 

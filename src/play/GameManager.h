@@ -18,7 +18,7 @@ public:
     GameObject* ButtonsNullLives = nullptr;              // game-over group after a crash without lives
     GameObject* ButtonsNullFuelCount = nullptr;          // game-over group after an empty tank
     SelectedLevelManager* selectedLevelManager = nullptr;   // the level selection
-    static inline int newPoints = 0;                     // collected points not yet counted in
+    int newPoints = 0;                                   // collected points not yet counted in
     Animator* gameOverPanel = nullptr;                   // the game-over panel ("Open", "Close")
     Animator* pauseMenu = nullptr;                       // the pause menu; state "Open" when shown
     UIText* countTokensText = nullptr;                   // token count display

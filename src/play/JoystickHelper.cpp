@@ -10,7 +10,6 @@
 
 namespace mr {
 
-void JoystickHelper::Awake() { RegisterInstance(instance, this); }
 
 void JoystickHelper::OnPointerDown(PointerEventData& e) { Steer(e); }
 

@@ -12,7 +12,6 @@ class UIImage;
 
 class JoystickHelper : public Cloneable<JoystickHelper, Behaviour>, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
-    static inline JoystickHelper* instance = nullptr;   // the single joystick
     MovementCar* movementCar = nullptr;   // the car to steer, replaced at every level start
     UIImage* joystickBG = nullptr;        // the background; its rectangle frames the pointer
     UIImage* joystick = nullptr;          // the handle
@@ -26,9 +25,6 @@ public:
     void OnPointerDown(PointerEventData& e) override;   // a press steers like a drag
     void OnDrag(PointerEventData& e) override;          // steers toward the pointer
     void OnPointerUp(PointerEventData& e) override;     // centres the handle; the car drives on
-
-protected:
-    void Awake() override;                // registers the single instance
 
 private:
     void Steer(const PointerEventData& e);   // the drag step shared by press and drag

@@ -1,15 +1,17 @@
 #include "play/LevelComply.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelManager.h"
-#include "menus/ScreenManager.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
+#include "engine/Trace.h"
+#include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "menus/ScreenNumbers.h"
 #include "play/CameraController.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -34,9 +36,19 @@ void Show(UIText* text, const std::string& value) {
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
-// The loading transition of the screen navigation.
-void TriggerLoad() {
-    if (ScreenManager::instance) Trigger(ScreenManager::instance->screenLoad, "Load");
+// Seconds with one decimal, as the win panel shows a time.
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", double(seconds));
+    return text;
+}
+// The win panel's record line: what the win bettered, or its time beside the best.
+std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecords::Best& best, float seconds) {
+    if (bettered.first) return "Time " + Seconds(seconds);
+    if (bettered.seconds) return "New best time! " + Seconds(seconds);
+    if (bettered.stars) return "New best! " + std::to_string(best.stars) + " stars";
+    if (bettered.points) return "New best! " + std::to_string(best.points) + " points";
+    return "Time " + Seconds(seconds) + " - best " + Seconds(best.seconds);
 }
 }  // namespace
 
@@ -50,7 +62,7 @@ void LevelComply::RegisterOperations() {
 }
 
 void LevelComply::StartLevel() {
-    EventManager& bus = *EventManager::instance;
+    EventManager& bus = *eventManager;
     bus.CheckCountTime(false);
     bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
@@ -59,8 +71,7 @@ void LevelComply::StartLevel() {
 }
 
 void LevelComply::CheckStartClockSound(bool start) {
-    if (start && SoundManager::instance && SoundManager::instance->notEnoughTime)
-        SoundManager::instance->notEnoughTime->Play();
+    if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
 void LevelComply::LevelStatus(StatusCurrentLevel status) {
@@ -74,65 +85,80 @@ void LevelComply::LevelStatus(StatusCurrentLevel status) {
 }
 
 void LevelComply::Win() {
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     rewardTokens = float(level.countPoints) / 2.2f;
-    SavedData::instance->tokensCount = SavedData::Saturated((long long)SavedData::instance->tokensCount + int(rewardTokens));
-    SavedData::instance->Saved();
-    if (CameraController::instance) CameraController::instance->SetEnabled(false);
+    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount + int(rewardTokens));
+    wallet->Saved();
+    cameraController->SetEnabled(false);
     SaveCarFuel();
     SetShown(points, true);
     SetShown(tokens, true);
     Show(pointsCount, "");
     Show(tokensCount, "");
-    if (LevelStatusManager* progress = LevelStatusManager::instance) {
-        auto& done = progress->statusLevelComply;
-        if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
-            done[size_t(level.currentLevel)] = true;
-            progress->Saved();
-        }
+    auto& done = progress->statusLevelComply;
+    if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
+        done[size_t(level.currentLevel)] = true;
+        progress->Saved();
     }
+    RecordWin(level);
     Trigger(animator, "Open");
-    if (sounds) sounds->PlayCue(SoundManager::Cue::Win);
+    soundManager->PlayCue(SoundManager::Cue::Win);
     StartCoroutine(EndLevel());
+}
+
+void LevelComply::RecordWin(const LevelManager& level) {
+    const int earned = starRule.StarsFor(level.timeCount);
+    for (size_t i = 0; i < stars.size(); ++i)
+        if (stars[i]) stars[i]->color = int(i) < earned ? litStar : dimStar;
+    LevelRecords::Bettered bettered;
+    bettered.first = true;
+    if (records) bettered = records->RecordWin(level.currentLevel, earned, level.secondsDriven, level.countPoints);
+    const LevelRecords::Best best = records ? records->Of(level.currentLevel) : LevelRecords::Best{};
+    Show(recordLine, RecordText(bettered, best, level.secondsDriven));
+    if (Trace::enabled())
+        Trace::Emit("stars", Json{{"level", level.currentLevel + 1},
+                                  {"stars", earned},
+                                  {"seconds", level.secondsDriven},
+                                  {"newBest", bettered.NewBest()}});
 }
 
 void LevelComply::NullTime() {
     SaveCarFuel();
-    LevelManager::instance->EndLevel();
-    OpenGameOver(GameManager::instance->ButtonsMoreNullLives);
+    levelManager->EndLevel();
+    OpenGameOver(gameManager->ButtonsMoreNullLives);
 }
 
 void LevelComply::CollisionEnemy() {
-    EventManager::instance->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
-    LevelManager& level = *LevelManager::instance;
+    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    LevelManager& level = *levelManager;
     level.countPoints = 0;
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
+    joystickHelper->movementStatus = false;
     level.EndLevel();
-    if (SavedData::instance->livesCount != 0) {
-        TriggerLoad();
+    if (wallet->livesCount != 0) {
+        navigation.showLoading();
         level.StartLevel();
         return;
     }
-    OpenGameOver(GameManager::instance->ButtonsNullLives);
+    OpenGameOver(gameManager->ButtonsNullLives);
 }
 
 void LevelComply::NullFuel() {
     SaveCarFuel();
-    if (JoystickHelper::instance) JoystickHelper::instance->movementStatus = false;
-    LevelManager::instance->EndLevel();
-    OpenGameOver(GameManager::instance->ButtonsNullFuelCount);
+    joystickHelper->movementStatus = false;
+    levelManager->EndLevel();
+    OpenGameOver(gameManager->ButtonsNullFuelCount);
 }
 
 void LevelComply::SaveCarFuel() {
-    DataManager* records = DataManager::instance;
-    if (!records || records->currentCar < 0 || records->currentCar >= int(records->cars.size())) return;
-    records->cars[size_t(records->currentCar)].fuelCount = LevelManager::instance->fuelCount;
-    records->Saved();
+    DataManager& records = *carRecords;
+    if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
+    records.cars[size_t(records.currentCar)].fuelCount = levelManager->fuelCount;
+    records.Saved();
 }
 
 void LevelComply::OpenGameOver(GameObject* shown) {
-    GameManager& game = *GameManager::instance;
+    GameManager& game = *gameManager;
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
@@ -141,12 +167,12 @@ void LevelComply::OpenGameOver(GameObject* shown) {
 }
 
 void LevelComply::LossCue() {
-    if (sounds) sounds->PlayCue(SoundManager::Cue::Loss);
+    soundManager->PlayCue(SoundManager::Cue::Loss);
 }
 
 Routine LevelComply::EndLevel() {
     co_await WaitSeconds(1);
-    int _countpoints = LevelManager::instance->countPoints;
+    int _countpoints = levelManager->countPoints;
     float _countTokens = 0;
     while (true) {
         co_await WaitSeconds(0.01f);
@@ -162,7 +188,7 @@ Routine LevelComply::EndLevel() {
         _countpoints = 0;
         Show(pointsCount, "0");
         Show(tokensCount, std::to_string(std::lround(_countTokens)));
-        EventManager::instance->CheckCountTokens(SavedData::instance->tokensCount, 0);
+        eventManager->CheckCountTokens(wallet->tokensCount, 0);
         Invoke("PassiveTexts", 1.5f);
         Invoke("OpenButtons", 0.5f);
         break;
@@ -171,8 +197,8 @@ Routine LevelComply::EndLevel() {
 
 void LevelComply::OpenButtons() {
     if (buttons.size() < 2) return;
-    const int levels = LevelStatusManager::instance ? int(LevelStatusManager::instance->statusLevelComply.size()) : 0;
-    Trigger(buttons[0], LevelManager::instance->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
+    const int levels = int(progress->statusLevelComply.size());
+    Trigger(buttons[0], levelManager->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
     Trigger(buttons[1], "Open");
 }
 
@@ -183,17 +209,17 @@ void LevelComply::PassiveTexts() {
 
 void LevelComply::StartNextLevel() {
     rewardTokens = 0;
-    TriggerLoad();
+    navigation.showLoading();
     for (Animator* button : buttons) Trigger(button, "Close");
     Trigger(animator, "Close");
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     level.currentLevel += 1;
-    if (ScreenManager::instance) ScreenManager::instance->ActiveGameLevel(level.currentLevel);
+    navigation.playLevel(level.currentLevel);
 }
 
 void LevelComply::MainMenu() {
-    EventManager::instance->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
-    LevelManager::instance->countPoints = 0;
+    eventManager->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+    levelManager->countPoints = 0;
     Trigger(animator, "Close");
     loadMenu = true;
     for (Animator* button : buttons) Trigger(button, "Close");
@@ -203,9 +229,9 @@ void LevelComply::MainMenu() {
 void LevelComply::LoadScreenMenuLevels() {
     if (!loadMenu) return;
     loadMenu = false;
-    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(kLevelSelectScreen);
-    TriggerLoad();
-    EventManager::instance->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    navigation.openLevelSelection();
+    navigation.showLoading();
+    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
 }
 
 }  // namespace mr

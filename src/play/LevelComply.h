@@ -1,15 +1,29 @@
 #pragma once
 // The level's outcome: the win with its count-up of points into tokens, the
 // losses with their game-over groups, and the way on to the next level or the menu.
+#include <functional>
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "play/StarRule.h"
+#include "save/LevelRecords.h"
 
 namespace mr {
 
 class Animator;
+class CameraController;
+class DataManager;
+class EventManager;
+class GameManager;
+class LevelManager;
+class LevelStatusManager;
+class SavedData;
+class JoystickHelper;
+class LevelManager;
 class SoundManager;
+class UIImage;
 class UIText;
 
 class LevelComply : public Cloneable<LevelComply, Behaviour> {
@@ -20,7 +34,29 @@ public:
     std::vector<Animator*> buttons;       // [0] next level ("Open", "NoNextLevel", "Close"), [1] menu
     GameObject* points = nullptr;         // points display, shown during the count-up
     GameObject* tokens = nullptr;         // tokens display, shown during the count-up
-    SoundManager* sounds = nullptr;       // plays the win and loss cues (none: silent)
+    LevelRecords* records = nullptr;      // the best result of every level
+    StarRule starRule;                    // stars by the seconds left at the parking
+    std::vector<UIImage*> stars;          // the win panel's stars, lit up to the stars earned
+    UIText* recordLine = nullptr;         // the run's time beside the best, or what it bettered
+    Color litStar = Color::White();       // an earned star (scene set-up)
+    Color dimStar = Color::Clear();       // a star not earned (scene set-up)
+    SoundManager* soundManager = nullptr;             // the clock warning
+    CameraController* cameraController = nullptr;     // the view, stopped at a win
+    JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
+    EventManager* eventManager = nullptr;             // the bus
+    LevelManager* levelManager = nullptr;             // the run
+    SavedData* wallet = nullptr;                      // where a win's tokens go
+    LevelStatusManager* progress = nullptr;           // the completed levels
+    DataManager* carRecords = nullptr;                // where the run's fuel goes
+    GameManager* gameManager = nullptr;               // the game-over panel and its groups
+
+    // The ways on from the end of a level, handed down by the screen navigation.
+    struct Navigation {
+        std::function<void()> showLoading;              // starts the loading transition
+        std::function<void(int)> playLevel;             // makes level index k the one in play
+        std::function<void()> openLevelSelection;       // requests the level selection screen
+    };
+    Navigation navigation;
 
 private:
     float rewardTokens = 0;               // tokens won in this win (points / 2.2); 0 otherwise
@@ -37,13 +73,14 @@ public:
     void OpenButtons();                              // opens the win panel's buttons
     void PassiveTexts();                             // hides the count-up displays
     void LossCue();                                  // the falling phrase of a lost run
-    static void SaveCarFuel();                       // the run's fuel into the current car's record, saved
+    void SaveCarFuel();                              // the run's fuel into the current car's record, saved
 
 protected:
     void RegisterOperations() override;   // names for buttons, animations and delayed calls
 
 private:
     void Win();                           // pays, saves and starts the count-up
+    void RecordWin(const LevelManager& level);   // the stars of the win, entered in the records and shown
     void NullTime();                      // time out: its game-over group
     void CollisionEnemy();                // crash: restart while lives remain
     void NullFuel();                      // empty tank: its game-over group

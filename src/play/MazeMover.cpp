@@ -51,7 +51,7 @@ void MazeMover::UpdateTargetPosition() {
 void MazeMover::MoveToTargetPosition() {
     const Vec2 pos = CarPosition();
     const float distance = Vec2::Distance(pos, targetPos);
-    JoystickHelper* joystick = JoystickHelper::instance;
+    JoystickHelper* joystick = joystickHelper;
     if (distance > 0 && joystick && joystick->movementStatus && InPlay()) {
         Vec2 next = Vec2::MoveTowards(pos, targetPos, Speed * Time::deltaTime);
         gameObject->transform.SetPosition({next.x, next.y, 0});
@@ -65,7 +65,7 @@ void MazeMover::MeasingTheSpeedOfTheMachine() {
     const Vec2 pos = CarPosition();
     // With time held still the car cannot move: it counts as standing.
     velocity = Time::deltaTime > 0 ? (pos - currentPos) / Time::deltaTime : Vec2{};
-    SoundManager* sound = SoundManager::instance;
+    SoundManager* sound = soundManager;
     if (sound && !sound->clips.empty() && sound->clips[0])
         sound->clips[0]->volume = velocity.SqrMagnitude() < 1e-10f ? 0.2f : 0.5f;
     currentPos = pos;

@@ -7,6 +7,10 @@
 
 namespace mr {
 
+class JoystickHelper;
+class LevelManager;
+class SoundManager;
+
 class MazeMover : public Cloneable<MazeMover, Behaviour> {
 private:
     float tileDistanceTolerance = 0.001f;   // closer than this to the target snaps onto it
@@ -15,6 +19,8 @@ public:
     float Speed = 3;                        // tiles per second of scaled time
     Vec2 desiredDirection;                  // way of travel: an axis direction or (0, 0)
     Vec2 targetPos;                         // the grid point being driven to
+    JoystickHelper* joystickHelper = nullptr;   // the joystick, whose flag lets the car move
+    SoundManager* soundManager = nullptr;       // the car sound
 
     // Takes `direction` when the point one step beyond the target in it is free.
     void SetDesiredDirection(Vec2 direction);

@@ -1,6 +1,5 @@
 #include "play/Player.h"
 
-#include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/ItemCollect.h"
@@ -31,17 +30,17 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Player::TouchGoal(GameObject& other) {
-    if (other.name == "EndLevel") EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+    if (other.name == "EndLevel") eventManager->StatusLevel(StatusCurrentLevel::win);
 }
 
 void Player::TouchFlag(GameObject& other) {
     if (other.tag != "Flag") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFlag,
+    FirstTimeHint(wallet->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
-    EventManager::instance->CollectFlags(1);
-    const LevelManager& level = *LevelManager::instance;
+    eventManager->CollectFlags(1);
+    const LevelManager& level = *levelManager;
     const bool opened = level.countCollectFlags >= level.maxCountFlagInLevel;   // the last flag opens the parking
     PlayCue(opened ? SoundManager::Cue::ParkingOpen : SoundManager::Cue::Flag);
     CollectEffect(*item);
@@ -51,7 +50,7 @@ void Player::TouchCarPart(GameObject& other) {
     if (other.tag != "Rudder" && other.tag != "RearViewMirror" && other.tag != "Carburetor") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    FirstTimeHint(SavedData::instance->theFirstCollectionOfTheItem,
+    FirstTimeHint(wallet->theFirstCollectionOfTheItem,
                   "Collect machine parts to get tokens at the end of the level");
     PlayCue(SoundManager::Cue::Pickup);
     CollectEffect(*item);
@@ -61,14 +60,14 @@ void Player::TouchClockOrFuel(GameObject& other) {
     if (other.tag != "Fuel" && other.tag != "Clock") return;
     ItemCollect* item = Uncollected(other);
     if (!item) return;
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     if (other.tag == "Clock") {
-        FirstTimeHint(SavedData::instance->theFirstCollectionOfTheClock,
+        FirstTimeHint(wallet->theFirstCollectionOfTheClock,
                       "When you collect the clock, you get an additional 5 seconds to play");
         level.timeCount += 5;
         PlayCue(SoundManager::Cue::PickupClock);
     } else {
-        FirstTimeHint(SavedData::instance->theFirstCollectionOfTheFuel,
+        FirstTimeHint(wallet->theFirstCollectionOfTheFuel,
                       "You get extra gasoline when you collect a jerry can");
         level.fuelCount += level.maxFuelCount / 100 * 5;
         if (level.fuelCount > level.maxFuelCount) level.fuelCount = level.maxFuelCount;
@@ -79,44 +78,44 @@ void Player::TouchClockOrFuel(GameObject& other) {
 
 void Player::TouchEnemy(GameObject& other) {
     if (other.tag != "Enemy") return;
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *levelManager;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
-    LevelComply::SaveCarFuel();
-    PlayerSettings::Vibrate(kCrashBuzz);
+    levelComply->SaveCarFuel();
+    playerSettings->Vibrate(kCrashBuzz);
     PlayCue(SoundManager::Cue::Crash);
-    EventManager::instance->CheckCountLives('-', 1);
-    if (SavedData::instance->livesCount >= 1 && AdManager::instance) AdManager::instance->ShowInterAd();
-    EventManager::instance->StatusLevel(StatusCurrentLevel::collsionEmemy);
+    eventManager->CheckCountLives('-', 1);
+    if (wallet->livesCount >= 1) showInterstitial();
+    eventManager->StatusLevel(StatusCurrentLevel::collsionEmemy);
 }
 
 void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {
-    if (walletFlag || LevelManager::instance->currentLevel != 0) return;
+    if (walletFlag || levelManager->currentLevel != 0) return;
     walletFlag = true;
-    SavedData::instance->Saved();
-    Tutorial* tutorial = GameManager::instance ? GameManager::instance->tutorial : nullptr;
+    wallet->Saved();
+    Tutorial* tutorial = gameManager->tutorial;
     if (!tutorial) return;
     if (tutorial->animator) tutorial->animator->SetTrigger("Open");
     if (tutorial->descriptionTutorialText) tutorial->descriptionTutorialText->text = text;
 }
 
 void Player::CollectEffect(ItemCollect& item) {
-    GameManager::newPoints += 45;
-    PlayerSettings::Vibrate(kPickupBuzz);
+    gameManager->newPoints += 45;
+    playerSettings->Vibrate(kPickupBuzz);
     StartCoroutine(NewPoints());
     StartCoroutine(item.DissolveSprite(true));
 }
 
 Routine Player::NewPoints() {
     co_await WaitFrame();
-    while (GameManager::newPoints > 0) {
-        EventManager::instance->NewPointsLevel(5);
-        GameManager::newPoints -= 5;
+    while (gameManager->newPoints > 0) {
+        eventManager->NewPointsLevel(5);
+        gameManager->newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }
 }
 
 void Player::PlayCue(SoundManager::Cue cue) {
-    if (sounds) sounds->PlayCue(cue);
+    if (soundManager) soundManager->PlayCue(cue);
 }
 
 ItemCollect* Player::Uncollected(GameObject& other) {

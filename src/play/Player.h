@@ -1,5 +1,6 @@
 #pragma once
 // The player's car contacts: items, enemies and the parking's goal.
+#include <functional>
 #include <string>
 
 #include "core/SoundManager.h"
@@ -7,11 +8,24 @@
 
 namespace mr {
 
+class EventManager;
+class GameManager;
 class ItemCollect;
+class LevelComply;
+class LevelManager;
+class PlayerSettings;
+class SavedData;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
-    SoundManager* sounds = nullptr;   // plays the cues of pickups, flags and crashes (none: silent)
+    EventManager* eventManager = nullptr;       // the bus
+    SoundManager* soundManager = nullptr;       // plays the cues of pickups, flags and crashes (none: silent)
+    LevelManager* levelManager = nullptr;       // the run
+    LevelComply* levelComply = nullptr;         // saves the run's fuel at a crash
+    GameManager* gameManager = nullptr;         // the points still to count and the hint panel
+    SavedData* wallet = nullptr;                // the first-time flags
+    PlayerSettings* playerSettings = nullptr;   // whether to vibrate
+    std::function<void()> showInterstitial;     // the advertisement after a crash that leaves lives
 
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();

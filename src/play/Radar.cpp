@@ -52,9 +52,8 @@ Radar::Pixel Radar::PixelOf(Vec2 world) const {
 }
 
 void Radar::LateUpdate() {
-    bool wanted = !PlayerSettings::instance || PlayerSettings::instance->choices.radar;
-    LevelManager* level = LevelManager::instance;
-    const Tilemap* road = level ? level->roadMap : nullptr;
+    bool wanted = playerSettings->choices.radar;
+    const Tilemap* road = levelManager->roadMap;
     if (map) map->gameObject->SetActive(wanted && road);
     if (!wanted || !road) return;
     if (road != bakedFrom || road->version() != bakedVersion) BakeRoads(*road);
@@ -91,9 +90,9 @@ void Radar::BakeRoads(const Tilemap& road) {
     if (map) map->sprite = image;
 }
 
-std::vector<Radar::Dot> Radar::Gather() {
+std::vector<Radar::Dot> Radar::Gather() const {
     std::vector<Dot> dots;
-    const LevelManager& level = *LevelManager::instance;
+    const LevelManager& level = *levelManager;
     for (const ItemCollect* item : level.itemInScene)
         if (item && !item->collisionPlayerCar && item->gameObject->activeInHierarchy() &&
             item->gameObject->tag == "Flag")

@@ -12,6 +12,8 @@
 
 namespace mr {
 
+class LevelManager;
+class PlayerSettings;
 class Tilemap;
 class UIImage;
 
@@ -32,6 +34,8 @@ public:
     static constexpr int kPixelsPerCell = 6;   // radar pixels per maze cell
 
     UIImage* map = nullptr;   // shows the picture; switched off with the radar
+    LevelManager* levelManager = nullptr;       // the run whose maze and marks are shown
+    PlayerSettings* playerSettings = nullptr;   // whether the player wants the radar
 
     // The marks drawn last, in drawing order (flags, parking, enemies, the car last).
     const std::vector<Dot>& dots() const { return drawn; }
@@ -47,7 +51,7 @@ private:
     // Draws the roads of `roads` into a fresh picture.
     void BakeRoads(const Tilemap& roads);
     // The marks of the level as it stands now.
-    static std::vector<Dot> Gather();
+    std::vector<Dot> Gather() const;
     // Copies the roads and stamps the marks over them.
     void Paint();
     // Fills the square of `size` pixels whose top-left pixel is (x0, y0), within the picture.

@@ -30,7 +30,7 @@ Json DataManager::Cars::ToJson() const {
     j["Spoiler"] = Spoiler;
     j["darkenedWindow"] = darkenedWindow;
     j["currentColor"] = currentColor;
-    j["fuelCount"] = fuelCount;
+    j["fuelCount"] = fuelCount > 0 ? fuelCount : 0.f;   // a run that ran dry leaves none, never less
     j["maxCountFuel"] = maxCountFuel;
     return j;
 }
@@ -79,7 +79,8 @@ void DataManager::Start() {
     RegisterInstance(instance, this);
     configured = {cars, currentLicensePlate, currentCar, currentHorn};
     ClearBought();
-    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) return;
+    if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
+                       [this] { Saved(); })) return;
     GiveFirstRunItems();
     Saved();
 }
@@ -112,11 +113,10 @@ size_t DataManager::PlateCount() const {
     return LicensePlate.size();
 }
 
-bool DataManager::Load(SaveRepair& repair) {
-    std::string text;
+bool DataManager::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
+    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
         return false;
     BringIntoRange(data, j, repair);
     CopyLoaded(data, j);
@@ -124,8 +124,6 @@ bool DataManager::Load(SaveRepair& repair) {
     DressCars();
     return true;
 }
-
-bool DataManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
 void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
     repair.Cut("cars", data.cars, cars.size());

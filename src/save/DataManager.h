@@ -78,11 +78,9 @@ protected:
 private:
     // Reads the file, brings it into range and copies it into the records, then dresses the garage; false
     // when it is unusable.
-    bool Load(SaveRepair& repair);
+    bool Load(const std::string& text, SaveRepair& repair);
     // Brings each loaded tank, fuel and index into range; the own (configured) values stand in for bad ones.
     void BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const;
-    // The whole text of the file; false when it cannot be read.
-    bool ReadFromFile(std::string& text);
     // Copies loaded records into the own ones, within the bounds of both; lists only where `file` holds them.
     void CopyLoaded(const LoadData& data, const Json& file);
     // Number of licence plate objects of the garage (the own list's length without a garage).

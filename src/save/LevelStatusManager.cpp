@@ -24,7 +24,8 @@ void LevelStatusManager::Start() {
     RegisterInstance(instance, this);
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
-    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
+    SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
+                   [this] { Saved(); });
 }
 
 void LevelStatusManager::WriteFirstRun() {
@@ -34,11 +35,10 @@ void LevelStatusManager::WriteFirstRun() {
     if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
 }
 
-bool LevelStatusManager::Load(SaveRepair& repair) {
-    std::string text;
+bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
+    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
         !data.FromJson(j))
         return false;
     repair.Cut("statusLevelComply", data.statusLevelComply, statusLevelComply.size());
@@ -48,8 +48,6 @@ bool LevelStatusManager::Load(SaveRepair& repair) {
     }
     return true;
 }
-
-bool LevelStatusManager::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
 void LevelStatusManager::StatusButtons(int index) {
     GameManager* game = GameManager::instance;

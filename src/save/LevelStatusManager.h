@@ -41,9 +41,7 @@ protected:
 private:
     // Reads the file and copies its leading entries, noting in `repair` an array longer than the levels; false
     // when it is unusable.
-    bool Load(SaveRepair& repair);
-    // The whole text of the file; false when it cannot be read.
-    bool ReadFromFile(std::string& text);
+    bool Load(const std::string& text, SaveRepair& repair);
     // Colours the level buttons up to the one after level `index` (when a level selection exists).
     void StatusButtons(int index);
 };

@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/AudioMixer.h"
 #include "engine/DeviceHooks.h"
-#include "engine/Instance.h"
 #include "engine/Json.h"
 #include "save/SaveFile.h"
 
@@ -47,28 +46,27 @@ void PlayerSettings::Saved() const { SaveFile::Write(fileName, choices.ToJson())
 
 bool PlayerSettings::CanVibrate() { return bool(DeviceHooks::vibrate); }
 
-void PlayerSettings::Vibrate(int milliseconds) {
-    if (instance && instance->choices.vibration && DeviceHooks::vibrate) DeviceHooks::vibrate(milliseconds);
+void PlayerSettings::Vibrate(int milliseconds) const {
+    if (choices.vibration && DeviceHooks::vibrate) DeviceHooks::vibrate(milliseconds);
 }
 
+PlayerSettings::~PlayerSettings() { Application::fullScreenKey = nullptr; }
+
 void PlayerSettings::Awake() {
-    RegisterInstance(instance, this);
-    if (instance != this) return;
-    Application::fullScreenKey = [] {
-        if (!instance) return false;
-        instance->choices.fullScreen = !instance->choices.fullScreen;
-        instance->Changed();
+    Application::fullScreenKey = [this] {
+        choices.fullScreen = !choices.fullScreen;
+        Changed();
         return true;
     };
-    SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); });
+    SaveFile::Open(fileName, choices.ToJson(),
+                   [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); }, [this] { Saved(); });
     Apply();
 }
 
-bool PlayerSettings::Load(SaveRepair& repair) {
-    std::string text;
+bool PlayerSettings::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     Choices read;
-    if (!SaveFile::Read(fileName, text) || !SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
+    if (!SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
     read.BringIntoRange(repair);
     choices = read;
     return true;

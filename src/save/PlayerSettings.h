@@ -10,8 +10,6 @@ namespace mr {
 // Loads the settings before anything starts, applies them and saves them whole after every change.
 class PlayerSettings : public Cloneable<PlayerSettings, Behaviour> {
 public:
-    static inline PlayerSettings* instance = nullptr;   // the registered settings
-
     // What the player chose; the defaults are the first-run choices.
     struct Choices {
         float musicVolume = 1;      // 0..1, the menu music
@@ -43,15 +41,18 @@ public:
     // Whether the device can vibrate at all.
     static bool CanVibrate();
     // A short buzz when the player wants vibration and the device has it.
-    static void Vibrate(int milliseconds);
+    void Vibrate(int milliseconds) const;
+
+    // Lets go of the full-screen key it answers.
+    ~PlayerSettings() override;
 
 protected:
-    // Registers, loads the file (an unusable one is kept aside and the defaults used) and applies.
+    // Loads the file (an unusable one is kept aside and the defaults used) and applies.
     void Awake() override;
 
 private:
-    // Reads the file into a copy, brings it into range and takes it over; false when it is unusable.
-    bool Load(SaveRepair& repair);
+    // Parses the file's text into a copy, brings it into range and takes it over; false when it is unusable.
+    bool Load(const std::string& text, SaveRepair& repair);
 };
 
 }  // namespace mr

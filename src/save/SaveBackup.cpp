@@ -16,9 +16,4 @@ bool SaveBackup::Keep(const std::string& name) {
     return Storage::WriteAtomic(SaveFile::Path(NameOf(name)), text);
 }
 
-bool SaveBackup::Restore(const std::string& name) {
-    std::string copy;
-    return SaveFile::Read(NameOf(name), copy) && Storage::WriteAtomic(SaveFile::Path(name), copy);
-}
-
 }  // namespace mr

@@ -1,6 +1,6 @@
 #pragma once
 // The last good copy of a save file, "<name>.bak" beside it: kept after every load that succeeded
-// and put back in the file's place when the file itself cannot be used.
+// and loaded (and put back where it can be) when the file itself cannot be used.
 #include <string>
 
 namespace mr {
@@ -15,9 +15,6 @@ public:
     // Copies the file `name` to its backup, atomically and only when the copy's content differs;
     // false when the copy could not be written.
     static bool Keep(const std::string& name);
-    // Writes the backup's content in place of the file `name`; false when there is no readable backup
-    // or it could not be written.
-    static bool Restore(const std::string& name);
 };
 
 }  // namespace mr

@@ -48,21 +48,37 @@ public:
     static void RemoveLeftovers(const std::string& name);
     // Why the file `name` cannot be used, briefly.
     static std::string Fault(const std::string& name);
-    // A keeper's start: removes leftovers and, when the file exists, runs `load`. When `load` brought values into
-    // range, each change is logged, the original file is kept aside and `rewrite` saves the repaired values. After
-    // a load that succeeded the file's last good copy is kept; when it fails the file is kept aside and the copy is
-    // loaded in its place. True when the file or its copy was loaded; false leaves the first-run values.
-    static bool Open(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+    // Loads a save file's text into a keeper, noting out-of-range values in the repair record; false when the
+    // text cannot be used.
+    using Loader = std::function<bool(const std::string& text, SaveRepair& repair)>;
+    // A keeper's start: removes leftovers (while no other game holds the folder) and, when the file exists,
+    // runs `load` on its text. When `load` brought values into range, each change is logged, the original file
+    // is kept aside and `rewrite` saves the repaired values. After a load that succeeded without repair the
+    // file's last good copy is kept; when the file cannot be used it is kept aside (if it can be) and its copy
+    // loaded instead, provided the copy holds every key of `shape` (what the keeper writes). True when the
+    // file or its copy was loaded; false leaves the first-run values.
+    static bool Open(const std::string& name, const Json& shape, const Loader& load,
                      const std::function<void()>& rewrite);
+    // The keys that `text` holds more than once in one object, each named once (a parser keeps the last).
+    static std::vector<std::string> DuplicateKeys(const std::string& text);
+    // At most this many set-aside copies of one file are kept (the newest).
+    static constexpr int keptAside = 3;
 
 private:
-    // Runs `load` with a repair record, logging, keeping aside and rewriting as Open says; false when it fails.
-    static bool LoadRepaired(const std::string& name, const std::function<bool(SaveRepair&)>& load,
-                             const std::function<void()>& rewrite);
-    // Puts the last good copy in place of the file `name` and loads it; false when there is none, or it cannot
-    // be used either (it is then kept aside in its turn).
-    static bool OpenBackup(const std::string& name, const std::function<bool(SaveRepair&)>& load,
+    // Runs `load` on `text` with a repair record, logging, keeping aside and rewriting as Open says; false when
+    // it fails. `repaired` tells whether values were brought into range.
+    static bool LoadRepaired(const std::string& name, const std::string& text, const Loader& load,
+                             const std::function<void()>& rewrite, bool& repaired);
+    // Loads the last good copy of `name` and, where the file can be written, puts it in the file's place; false
+    // when there is none, or it cannot be used either (it is then kept aside in its turn).
+    static bool OpenBackup(const std::string& name, const Json& shape, const Loader& load,
                            const std::function<void()>& rewrite);
+    // Why `text`, read from `name`, cannot be used, briefly.
+    static std::string TextFault(const std::string& text);
+    // The numbers of the set-aside copies of a file at `base` ("<path>.unreadable" is 0), in ascending order.
+    static std::vector<int> AsideNumbers(const std::string& base);
+    // The path of set-aside copy `number` of `base`.
+    static std::string AsidePath(const std::string& base, int number);
 
     static inline std::set<std::string> heldPaths;   // unusable files that could not be set aside
     static inline int failedWrites = 0;              // saves not written in this session

@@ -53,7 +53,8 @@ void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 void SavedData::Start() {
     RegisterInstance(instance, this);
     firstRun = Snapshot();
-    if (SaveFile::Open(fileName, [this](SaveRepair& repair) { return Load(repair); }, [this] { Saved(); })) {
+    if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
+                       [this] { Saved(); })) {
         int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
         if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
     } else {
@@ -67,11 +68,10 @@ void SavedData::Start() {
     else Saved();
 }
 
-bool SavedData::Load(SaveRepair& repair) {
-    std::string text;
+bool SavedData::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
-    if (!ReadFromFile(text) || !SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "tokensCount"}) ||
+    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "tokensCount"}) ||
         !data.FromJson(j))
         return false;
     data.BringIntoRange(repair, maxLivesCount);
@@ -116,7 +116,5 @@ void SavedData::WriteFirstRun() {
         EventManager::instance->CheckCountLives(' ', livesCount);
     }
 }
-
-bool SavedData::ReadFromFile(std::string& text) { return SaveFile::Read(fileName, text); }
 
 }  // namespace mr

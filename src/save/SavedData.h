@@ -65,11 +65,9 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file into a fresh LoadData, brings it into range and copies it into the wallet; false when
-    // it is unusable.
-    bool Load(SaveRepair& repair);
-    // The whole text of the file; false when it cannot be read.
-    bool ReadFromFile(std::string& text);
+    // Parses the file's text into a fresh LoadData, brings it into range and copies it into the wallet; false
+    // when it is unusable.
+    bool Load(const std::string& text, SaveRepair& repair);
     // Copies read or first-run content into the wallet.
     void Take(const LoadData& data);
     // The wallet's content as it stands.

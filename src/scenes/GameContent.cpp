@@ -79,6 +79,7 @@ GameContent GameContent::FromJson(const Json& j, std::vector<std::string>& fault
     c.ReadTuning(j, faults);
     c.ReadChapters(j, faults);
     c.ReadAds(j, faults);
+    c.ReadStars(j, faults);
     return c;
 }
 
@@ -222,6 +223,16 @@ void GameContent::ReadAds(const Json& j, std::vector<std::string>& faults) {
     Field(a, "appleStoreId", ads.appleStoreId, "ads", faults);
     Field(a, "testMode", ads.testMode, "ads", faults);
     Field(a, "playStore", ads.playStore, "ads", faults);
+}
+
+void GameContent::ReadStars(const Json& j, std::vector<std::string>& faults) {
+    const Json& s = Section(j, "stars", faults);
+    Field(s, "twoStarsSecondsLeft", stars.twoStarsSecondsLeft, "stars", faults);
+    Field(s, "threeStarsSecondsLeft", stars.threeStarsSecondsLeft, "stars", faults);
+    if (!(stars.twoStarsSecondsLeft >= 0 && stars.threeStarsSecondsLeft >= stars.twoStarsSecondsLeft)) {
+        faults.push_back("stars: 0 <= twoStarsSecondsLeft <= threeStarsSecondsLeft must hold");
+        stars = StarRule{};
+    }
 }
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 
 #include "engine/JsonFwd.h"
 #include "garage/CustomizationPrices.h"
+#include "play/StarRule.h"
 
 namespace mr {
 
@@ -54,6 +55,7 @@ public:
     int countRoadProps = 6;                     // road props made for each chapter
     std::vector<Chapter> chapters;              // chapter decoration, by chapter index
     Ads ads;                                    // advertising settings
+    StarRule stars;                             // seconds left at the parking for two and three stars
 
     // The content of assets/game.json, read once.
     static const GameContent& Get();
@@ -72,6 +74,7 @@ private:
     void ReadTuning(const Json& j, std::vector<std::string>& faults);
     void ReadChapters(const Json& j, std::vector<std::string>& faults);
     void ReadAds(const Json& j, std::vector<std::string>& faults);
+    void ReadStars(const Json& j, std::vector<std::string>& faults);
 };
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 #include "play/JoystickHelper.h"
 #include "play/Radar.h"
 #include "engine/RectTransform.h"
+#include "scenes/GameSession.h"
 #include "scenes/UiFactory.h"
 
 namespace mr {
@@ -31,14 +32,17 @@ UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, c
 
 void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     BuildCounters(parts, ui, screen);
-    BuildJoystick(ui, screen);
-    BuildRadar(ui, screen);
-    GameManager* game = parts.gameManager;
+    parts.session->joystick = &BuildJoystick(ui, screen);
+    Radar& radar = BuildRadar(ui, screen);
+    radar.levelManager = parts.session->level;
+    radar.playerSettings = parts.session->settings;
+    GameManager* game = parts.session->game;
     GameObject& pause = ui.IconButton(screen, "PauseButton", "ui_pause", {1, 1}, {-90, -kBarHeight / 2}, 120,
                                       UiFactory::kBack, [game] { game->PauseGame(); });
     // For the left hand the joystick goes bottom right, the pause button top left and the counters
     // there make room for it.
     auto& hand = screen.AddComponent<HandedLayout>();
+    hand.playerSettings = parts.session->settings;
     hand.Mirror(*screen.Find("Joystick")->GetComponent<RectTransform>());
     hand.Mirror(*pause.GetComponent<RectTransform>());
     hand.Mirror(*screen.Find("Radar")->GetComponent<RectTransform>());
@@ -48,7 +52,7 @@ void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
 }
 
 void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    LevelManager& run = *parts.levelManager;
+    LevelManager& run = *parts.session->level;
     GameObject& bar = screen.AddChild("Counters");
     auto& rt = bar.AddComponent<RectTransform>();
     rt.Set({0.5f, 1}, {0, 0}, {0, kBarHeight}, {0.5f, 1});
@@ -72,7 +76,7 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -370, 170);
 }
 
-void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
+JoystickHelper& GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     GameObject& joystick = UiFactory::Rect(screen, "Joystick", {0, 0}, {60 + kJoystick / 2, 60 + kJoystick / 2},
                                            {kJoystick, kJoystick});
     UIImage& background = ui.Image(joystick, "ui_joystick_bg", Color::White(), true);
@@ -81,15 +85,18 @@ void GameLevelScreen::BuildJoystick(const UiFactory& ui, GameObject& screen) {
     auto& helper = joystick.AddComponent<JoystickHelper>();
     helper.joystickBG = &background;
     helper.joystick = &handleImage;
+    return helper;
 }
 
-void GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
+Radar& GameLevelScreen::BuildRadar(const UiFactory& ui, GameObject& screen) {
     GameObject& radar = UiFactory::Rect(screen, "Radar", {1, 0}, {-40 - kRadar.x / 2, 40 + kRadar.y / 2}, kRadar);
     GameObject& map = UiFactory::Stretched(radar, "Map");
     UIImage& image = ui.Image(map, "");
     image.preserveAspect = true;
     map.SetActive(false);
-    radar.AddComponent<Radar>().map = &image;
+    auto& radarMap = radar.AddComponent<Radar>();
+    radarMap.map = &image;
+    return radarMap;
 }
 
 }  // namespace mr

@@ -7,6 +7,8 @@
 
 namespace mr {
 
+class JoystickHelper;
+class Radar;
 class UiFactory;
 
 class GameLevelScreen {
@@ -18,9 +20,9 @@ private:
     // The counters along the top edge.
     static void BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
     // "Joystick": the background image with JoystickHelper and the handle.
-    static void BuildJoystick(const UiFactory& ui, GameObject& screen);
+    static JoystickHelper& BuildJoystick(const UiFactory& ui, GameObject& screen);
     // "Radar": the small map bottom right (bottom left for the left hand).
-    static void BuildRadar(const UiFactory& ui, GameObject& screen);
+    static Radar& BuildRadar(const UiFactory& ui, GameObject& screen);
 };
 
 }  // namespace mr

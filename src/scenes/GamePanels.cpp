@@ -17,12 +17,14 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
 namespace {
 constexpr Vec2 kWide{520, 140};
 constexpr Vec2 kNarrow{400, 130};
+constexpr float kWinStar = 84;   // a star of the win panel
 
 // The title line at the top of a panel's window.
 void Title(GameObject& window, const std::string& text, Color color = UiFactory::kAccent) {
@@ -48,12 +50,13 @@ void GamePanels::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& s
 
 void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                GameObject& screen) {
-    GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 680}, {}, {{0, "LoadScreenMenuLevels", {}}});
+    GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 760}, {}, {{0, "LoadScreenMenuLevels", {}}});
     GameObject& window = PanelFactory::Window(panel);
     Title(window, "Level complete!");
     auto& outcome = panel.AddComponent<LevelComply>();
     outcome.animator = &PanelFactory::AnimatorOf(panel);
-    GameObject& points = UiFactory::Rect(window, "Points", {0.5f, 0.5f}, {0, 90}, {600, 110});
+    BuildWinRecord(parts, ui, window, outcome);
+    GameObject& points = UiFactory::Rect(window, "Points", {0.5f, 0.5f}, {0, 80}, {600, 110});
     outcome.pointsCount = &CountLine(ui, points, "ui_star");
     GameObject& tokens = UiFactory::Rect(window, "Tokens", {0.5f, 0.5f}, {0, -30}, {600, 110});
     outcome.tokensCount = &CountLine(ui, tokens, "ui_token");
@@ -70,8 +73,23 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     UiFactory::MarkRole(*next.FindPath("Body"), ButtonRole::Role::Main, 1);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Main);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Back);
-    parts.levelManager->levelComply = &outcome;
-    outcome.sounds = parts.soundManager;
+    parts.session->level->levelComply = &outcome;
+    parts.session->outcome = &outcome;
+}
+
+void GamePanels::BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelComply& outcome) {
+    outcome.records = parts.session->records;
+    outcome.starRule = parts.content->stars;
+    outcome.litStar = Color::White();   // the star picture is gold itself
+    outcome.dimStar = Color{0.22f, 0.24f, 0.28f, 0.9f};
+    GameObject& row = UiFactory::Rect(window, "Stars", {0.5f, 1}, {0, -185}, {3 * kWinStar, kWinStar});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = ui.Icon(row, "Star" + std::to_string(i + 1), "ui_star", {0, 0.5f},
+                                   {(float(i) + 0.5f) * kWinStar, 0}, kWinStar - 8);
+        outcome.stars.push_back(star.GetComponent<UIImage>());
+    }
+    GameObject& line = UiFactory::Rect(window, "Record", {0.5f, 0.5f}, {0, -135}, {900, 60});
+    outcome.recordLine = &UiFactory::Text(line, "", 46, false, UIText::Align::Center, UiFactory::kAccent);
 }
 
 void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
@@ -79,8 +97,8 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     GameObject& panel = panels.Panel(screen, "GameOverPanel", {1200, 620});
     GameObject& window = PanelFactory::Window(panel);
     Animator* gameOver = &PanelFactory::AnimatorOf(panel);
-    ScreenManager* screens = parts.screenManager;
-    AdManager* ads = parts.adManager;
+    ScreenManager* screens = parts.session->screens;
+    AdManager* ads = parts.session->ads;
     auto toLevels = [gameOver, screens] {
         gameOver->SetTrigger("Close");
         screens->ActiveNewScreen(kLevelSelectScreen);
@@ -114,7 +132,7 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     ui.Button(noFuel, "FuelAdButton", "+33% fuel video", {0.5f, 0.5f}, {0, 40}, {680, 140}, UiFactory::kGo,
               [ads] { ads->ShowAdMoreFuelForDrivenCar(); });
 
-    GameManager& game = *parts.gameManager;
+    GameManager& game = *parts.session->game;
     game.gameOverPanel = gameOver;
     game.ButtonsMoreNullLives = &timeOut;
     game.ButtonsNullLives = &noLives;
@@ -126,17 +144,18 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     GameObject& panel = panels.Panel(screen, "PauseMenu", {900, 560});
     GameObject& window = PanelFactory::Window(panel);
     Title(window, "Paused");
-    GameManager* game = parts.gameManager;
-    ScreenManager* screens = parts.screenManager;
+    GameManager* game = parts.session->game;
+    ScreenManager* screens = parts.session->screens;
     Animator* pause = &PanelFactory::AnimatorOf(panel);
+    LevelComply* outcome = parts.session->outcome;
     GameObject& resume = ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide,
                                    UiFactory::kGo, [game] { game->ContinueGame(); });
     UiFactory::MarkRole(resume, ButtonRole::Role::Main);
     UiFactory::MarkRole(resume, ButtonRole::Role::Back);
     // Leaving a paused run keeps the fuel it has used, like every other end of a run.
     ui.Button(window, "PauseMenuButton", "Levels", {0.5f, 0.5f}, {0, -160}, kNarrow, UiFactory::kBack,
-              [pause, screens] {
-                  LevelComply::SaveCarFuel();
+              [pause, screens, outcome] {
+                  outcome->SaveCarFuel();
                   pause->SetTrigger("Close");
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
@@ -171,7 +190,7 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
     tutorial.clickToContinue = &pulse;
     UiFactory::MarkRole(tap, ButtonRole::Role::Main);
     tap.SetActive(false);
-    parts.gameManager->tutorial = &tutorial;
+    parts.session->game->tutorial = &tutorial;
 }
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 
 namespace mr {
 
+class LevelComply;
 class PanelFactory;
 class UiFactory;
 
@@ -18,6 +19,8 @@ private:
     // "WinPanel" with LevelComply, the points and tokens lines, NextLevelButton and WinMenuButton.
     static void BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                               GameObject& screen);
+    // The win panel's star row and record line, linked to the records and the star rule.
+    static void BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelComply& outcome);
     // "GameOverPanel" with the groups for a time-out, a crash without lives and an empty tank.
     static void BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                    GameObject& screen);

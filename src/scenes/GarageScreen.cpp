@@ -23,6 +23,7 @@
 #include "garage/TextEcho.h"
 #include "scenes/UiFactory.h"
 #include "garage/WorldAnchor.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -88,6 +89,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     custom.carGarageHelpers = world.helpers;
     custom.currentCarIndexInMenu = world.centre;
     custom.garageManager = &garage;
+    parts.session->customization = &custom;
 
     BuildReadouts(parts, ui, controls, garage, world.gauge);
     BuildPlates(parts, ui, controls, custom);
@@ -95,7 +97,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     garage.customWindow = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
     BuildBuyPanel(ui, panels, screen, garage, custom);
     BuildFuelPanel(parts, ui, panels, screen, garage);
-    if (parts.adManager) parts.adManager->garageManager = &garage;
+    if (parts.session->ads) parts.session->ads->garageManager = &garage;
     return &garage;
 }
 
@@ -142,7 +144,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
                                 GameObject& screen, GarageManager& garage, CustomizationManager& custom) {
     GarageManager* g = &garage;
     CustomizationManager* c = &custom;
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
 
     GameObject& arrows = UiFactory::Stretched(screen, "GarageArrows");
     auto& arrowsAnimator = arrows.AddComponent<Animator>();
@@ -221,7 +223,7 @@ void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, co
     garage.fuelPrice = parts.content->fuelPrice;
     ui.Button(window, "BuyFuelButton", "+25% fuel  " + std::to_string(garage.fuelPrice), {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer,
               [g] { g->BuyMoreFuelForCurrentCar(); });
-    AdManager* ads = parts.adManager;
+    AdManager* ads = parts.session->ads;
     ui.Button(window, "GarageFuelAdButton", "+33% fuel  video", {0.5f, 0.5f}, {230, -10}, {420, 130},
               UiFactory::kOffer, [ads] {
                   if (ads) ads->ShowAddMoreFuelForCurrentCar();

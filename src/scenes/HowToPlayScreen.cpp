@@ -8,6 +8,7 @@
 #include "engine/Storage.h"
 #include "menus/ScreenNumbers.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -36,7 +37,7 @@ std::vector<std::pair<std::string, std::string>> Hints(int count) {
 }  // namespace
 
 void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "How to play", 84);
     auto hints = Hints(kCards);

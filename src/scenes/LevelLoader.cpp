@@ -134,7 +134,7 @@ GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, 
     car.AddComponent<Collider2D>(Collider2D::Box(kCarShape));
     car.AddComponent<MazeMover>().Speed = carSpeed;
     car.AddComponent<MovementCar>().newDir = map.playerStartPos.xy();
-    car.AddComponent<Player>().sounds = sounds;
+    car.AddComponent<Player>();
     for (int model = 0; carLooks && model < kCarModels; ++model) {
         GameObject& shape = car.AddChild("Car" + std::to_string(model));
         BuildCarModel(art, shape, model);

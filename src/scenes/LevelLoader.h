@@ -12,7 +12,6 @@
 
 namespace mr {
 
-class SoundManager;
 class SpriteLibrary;
 
 class LevelLoader {
@@ -44,10 +43,6 @@ private:
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
     GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
 
-public:
-    SoundManager* sounds = nullptr;            // handed to each player car, which plays the pickup and crash cues
-
-private:
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second
     std::map<std::string, TilePtr> tiles;      // tile assets by name

@@ -6,7 +6,9 @@
 #include "ads/LifeOffer.h"
 #include "art/SpriteLibrary.h"
 #include "level/LevelManager.h"
+#include "menus/ChapterStars.h"
 #include "menus/ClickUIHelper.h"
+#include "menus/LevelStars.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -18,6 +20,7 @@
 #include "menus/LockMark.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -32,6 +35,8 @@ constexpr float kHeart = 76;
 constexpr Color kLockedImage{0.36f, 0.38f, 0.42f, 1};
 constexpr Color kLockedNumber{0.62f, 0.62f, 0.62f, 1};
 constexpr uint32_t kLevelButtonColor = 0x2f7fc0;
+constexpr float kButtonStar = 40;                     // a star on a level button
+constexpr Color kDimStar = Color::Hex(0x1d3f5c);      // a star still to earn, on the button's blue
 
 // The art's button picture multiplied by a colour, so that a white tint shows that colour.
 ImagePtr Tinted(const ImagePtr& source, Color tint) {
@@ -47,7 +52,7 @@ ImagePtr Tinted(const ImagePtr& source, Color tint) {
 }  // namespace
 
 void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
 
     GameObject& viewport = screen.AddChild("LevelPages");
@@ -55,7 +60,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     ui.Image(viewport, "", Color::Clear(), true);
     GameObject& content = UiFactory::Rect(viewport, "Content", {0.5f, 1}, {0, 0}, {1200, kPageStep}, {0.5f, 1});
 
-    int levelCount = int(parts.levelManager ? parts.levelManager->levelsObj.size() : 0);
+    int levelCount = int(parts.session->level ? parts.session->level->levelsObj.size() : 0);
     int pages = std::max(1, (levelCount + kLevelsPerPage - 1) / kLevelsPerPage);
     std::vector<GameObject*> buttons;
     for (int page = 0; page < pages; ++page) {
@@ -82,7 +87,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
 
-    AdManager* ads = parts.adManager;
+    AdManager* ads = parts.session->ads;
     GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
                                        110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
     header.AddComponent<LifeOffer>().offer = &lifeAd;
@@ -102,7 +107,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     selection.lockedNumber = kLockedNumber;
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
-    parts.selectedLevelManager = &selection;
+    parts.session->levelSelection = &selection;
 }
 
 std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,
@@ -113,6 +118,7 @@ std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, con
     UiFactory::Text(UiFactory::Rect(sheet, "Chapter", {0.5f, 1}, {0, -60}, {1100, 90}),
                     "Chapter " + std::to_string(page + 1) + (chapter.empty() ? "" : " - " + chapter), 56, true,
                     UIText::Align::Center, UiFactory::kAccent);
+    BuildChapterStars(parts, ui, sheet, firstLevel - 1, lastLevel - firstLevel + 1);
     std::vector<GameObject*> buttons;
     for (int n = firstLevel; n <= lastLevel; ++n) {
         int k = n - firstLevel;
@@ -143,7 +149,35 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
     button.AddComponent<ClickUIHelper>();
+    BuildButtonStars(parts, ui, button, number - 1);
     return button;
+}
+
+void LevelSelectScreen::BuildButtonStars(MainSceneParts& parts, const UiFactory& ui, GameObject& button, int level) {
+    GameObject& row = UiFactory::Rect(button, "Stars", {0.5f, 0}, {0, 24}, {3 * kButtonStar, kButtonStar});
+    auto& shown = button.AddComponent<LevelStars>();
+    shown.records = parts.session->records;
+    shown.level = level;
+    shown.row = &row;
+    shown.dim = kDimStar;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& star = ui.Icon(row, "Star" + std::to_string(i + 1), "ui_star", {0, 0.5f},
+                                   {(float(i) + 0.5f) * kButtonStar, 0}, kButtonStar);
+        shown.stars.push_back(star.GetComponent<UIImage>());
+    }
+    row.SetActive(false);
+}
+
+void LevelSelectScreen::BuildChapterStars(MainSceneParts& parts, const UiFactory& ui, GameObject& page, int firstLevel,
+                                          int levelCount) {
+    GameObject& count = UiFactory::Rect(page, "ChapterStars", {1, 1}, {-10, -60}, {230, 80}, {1, 0.5f});
+    ui.Icon(count, "Star", "ui_star", {0, 0.5f}, {35, 0}, 60);
+    GameObject& label = UiFactory::Rect(count, "Count", {0, 0.5f}, {75, 0}, {155, 80}, {0, 0.5f});
+    auto& stars = count.AddComponent<ChapterStars>();
+    stars.records = parts.session->records;
+    stars.firstLevel = firstLevel;
+    stars.levelCount = levelCount;
+    stars.text = &UiFactory::Text(label, stars.Count(), 44, true, UIText::Align::Left, UiFactory::kAccent);
 }
 
 }  // namespace mr

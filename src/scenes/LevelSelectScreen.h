@@ -24,6 +24,11 @@ private:
     // One level button: its tinted image with the locked look, the number text as child 0, the lock.
     static GameObject& BuildLevelButton(MainSceneParts& parts, const UiFactory& ui, GameObject& page, int number,
                                         Vec2 position);
+    // The row of three stars on a level button, lit by the level's best.
+    static void BuildButtonStars(MainSceneParts& parts, const UiFactory& ui, GameObject& button, int level);
+    // A chapter page's stars earned out of its total, beside its title.
+    static void BuildChapterStars(MainSceneParts& parts, const UiFactory& ui, GameObject& page, int firstLevel,
+                                  int levelCount);
 };
 
 }  // namespace mr

@@ -7,6 +7,7 @@
 #include "level/LevelManager.h"
 #include "engine/DebugLog.h"
 #include "engine/Storage.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -44,6 +45,7 @@ bool LevelShelf::Prepare(int index) {
         try {
             LevelMap map = LevelMap::Load(mapFiles[i]);
             loader.Build(map, *objects[i], looksOn == nullptr);
+            session.EquipLevel(*objects[i]);
             blockTiles[i] = map.blockTileName;
             usable[i] = true;
         } catch (const std::exception& e) {
@@ -54,8 +56,7 @@ bool LevelShelf::Prepare(int index) {
         }
     }
     if (usable[i]) MoveCarLooks(i);
-    if (usable[i] && LevelManager::instance && !blockTiles[i].empty())
-        LevelManager::instance->wallBlockTile = loader.TileNamed(blockTiles[i]);
+    if (usable[i] && !blockTiles[i].empty()) session.level->wallBlockTile = loader.TileNamed(blockTiles[i]);
     return usable[i];
 }
 

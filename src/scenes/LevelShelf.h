@@ -11,9 +11,13 @@
 
 namespace mr {
 
+class GameSession;
+
 class LevelShelf {
 public:
-    LevelShelf(const SpriteLibrary& art, float carSpeed) : loader(art, carSpeed) {}
+    // `session` hands each level built the managers its car and enemies work with.
+    LevelShelf(const SpriteLibrary& art, float carSpeed, const GameSession& session)
+        : loader(art, carSpeed), session(session) {}
 
     // The map files level01.json, level02.json … that exist in `directory`, in level order.
     static std::vector<std::string> MapFiles(const std::string& directory);
@@ -33,6 +37,7 @@ private:
     void MoveCarLooks(size_t index);
 
     LevelLoader loader;                      // builds the objects and keeps the tile assets
+    const GameSession& session;              // the managers of the scene
     std::vector<std::string> mapFiles;       // by level index
     std::vector<GameObject*> objects;        // by level index
     std::vector<bool> built;                 // by level index: the build was tried

@@ -6,6 +6,7 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -13,7 +14,7 @@ namespace {
 }  // namespace
 
 void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
-    ScreenManager* screens = parts.screenManager;
+    ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     // A road across the screen behind the buttons: asphalt, kerbs and lane dashes.
     GameObject& road = UiFactory::Rect(screen, "Road", {0.5f, 0}, {0, 90}, {4000, 160});

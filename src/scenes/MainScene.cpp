@@ -15,6 +15,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameLevelScreen.h"
+#include "scenes/GameSession.h"
 #include "scenes/GarageScreen.h"
 #include "scenes/GamePanels.h"
 #include "scenes/HowToPlayScreen.h"
@@ -55,9 +56,9 @@ std::vector<SceneBuild::Step> MainScene::Steps() {
             parts->scene = &scene;
             parts->content = &GameContent::Get();
             parts->art = &GameAssets::Sprites();
+            parts->session = &scene.CreateObject("Session").AddComponent<GameSession>();
             BuildScreenLoad(*parts);
             MainSceneManagers::Build(*parts);
-            parts->screenManager->sounds = parts->soundManager;
         },
         [parts](Scene&) { BuildScreens(*parts); },
         [parts](Scene&) {
@@ -94,8 +95,8 @@ void MainScene::BuildScreenLoad(MainSceneParts& parts) {
     auto& animator = root.AddComponent<Animator>();
     animator.controller = PanelAnimations::LoadingTransition();
     animator.unscaledTime = true;
-    parts.screenManager = &root.AddComponent<ScreenManager>();
-    parts.screenManager->screenLoad = &animator;
+    parts.session->screens = &root.AddComponent<ScreenManager>();
+    parts.session->screens->screenLoad = &animator;
 }
 
 void MainScene::BuildScreens(MainSceneParts& parts) {
@@ -109,7 +110,7 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
 }
 
 void MainScene::BuildGarage(MainSceneParts& parts) {
-    parts.garageManager = GarageScreen::Build(parts, *parts.screens[kGarageScreen]);
+    parts.session->garage = GarageScreen::Build(parts, *parts.screens[kGarageScreen]);
 }
 
 void MainScene::BuildSaveNotice(MainSceneParts& parts) {
@@ -148,19 +149,20 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
 }
 
 void MainScene::Finish(MainSceneParts& parts) {
-    ScreenManager& navigation = *parts.screenManager;
+    ScreenManager& navigation = *parts.session->screens;
     navigation.screens = parts.screens;
     navigation.nextScreen = 0;
-    navigation.garageManager = parts.garageManager;
+    navigation.garageManager = parts.session->garage;
     std::shared_ptr<LevelShelf> shelf = parts.levelShelf;
     navigation.prepareLevel = [shelf](int index) { return shelf->Prepare(index); };
 
-    GameManager& game = *parts.gameManager;
-    game.selectedLevelManager = parts.selectedLevelManager;
+    GameManager& game = *parts.session->game;
+    game.selectedLevelManager = parts.session->levelSelection;
     game.countTokensText = parts.tokensText;
     game.countBuyItemsText = parts.priceText;
     game.currentChapter = 0;
 
+    parts.session->Connect();
     // Every creation handler runs with all screens on (the managers that others reach register
     // there); then only the main menu stays shown.
     parts.scene->Begin();

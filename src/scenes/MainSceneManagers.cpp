@@ -16,12 +16,14 @@
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/PlayerSettings.h"
 #include "save/SavedData.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelShelf.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -62,15 +64,15 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.transform.localPosition = kMenuCamera;
     camera.AddComponent<Camera>();
-    parts.cameraController = &camera.AddComponent<CameraController>();
-    parts.cameraController->enabled = false;
+    parts.session->camera = &camera.AddComponent<CameraController>();
+    parts.session->camera->enabled = false;
     parts.camera = &camera;
 
     GameObject& managers = scene.CreateObject("Managers");
     parts.managers = &managers;
-    parts.eventManager = &managers.AddComponent<EventManager>();
-    parts.soundManager = &managers.AddComponent<SoundManager>();
-    parts.playerSettings = &managers.AddComponent<PlayerSettings>();
+    parts.session->events = &managers.AddComponent<EventManager>();
+    parts.session->sounds = &managers.AddComponent<SoundManager>();
+    parts.session->settings = &managers.AddComponent<PlayerSettings>();
     BuildSounds(parts);
 
     GameObject& world = scene.CreateObject("World");
@@ -78,29 +80,28 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     GameObject& levels = world.AddChild("Levels");
     GameObject& templates = world.AddChild("Templates");
     templates.SetActive(false);
-    parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed);
-    parts.levelShelf->tiles().sounds = parts.soundManager;
+    parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, LevelShelf::MapFiles(std::string(MAZERALLY_ASSETS) + "/levels"));
 
     BuildSaveKeepers(parts, int(levelObjects.size()));
 
-    parts.levelManager = &managers.AddComponent<LevelManager>();
-    parts.levelManager->levelsObj = levelObjects;
-    parts.gameManager = &managers.AddComponent<GameManager>();
+    parts.session->level = &managers.AddComponent<LevelManager>();
+    parts.session->level->levelsObj = levelObjects;
+    parts.session->game = &managers.AddComponent<GameManager>();
     BuildPools(parts, templates);
 
-    parts.adManager = &managers.AddComponent<AdManager>();
+    parts.session->ads = &managers.AddComponent<AdManager>();
     AdManager::playStoreId = content.ads.playStoreId;
     AdManager::appleStoreId = content.ads.appleStoreId;
-    parts.adManager->testMode = content.ads.testMode;
-    parts.adManager->playStore = content.ads.playStore;
-    parts.adManager->buyContinueGame = content.continuePrices;
+    parts.session->ads->testMode = content.ads.testMode;
+    parts.session->ads->playStore = content.ads.playStore;
+    parts.session->ads->buyContinueGame = content.continuePrices;
 }
 
 void MainSceneManagers::BuildSounds(MainSceneParts& parts) {
     GameObject& managers = *parts.managers;
-    SoundManager& sounds = *parts.soundManager;
+    SoundManager& sounds = *parts.session->sounds;
     sounds.clips = {&Source(managers, "CarSound", "engine", true, 0.2f),
                     &Source(managers, "MenuMusic", "menu_music", true, 0.55f)};
     sounds.clips[1]->playOnAwake = true;   // the game opens on the main menu
@@ -125,7 +126,7 @@ void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) 
     wallet.livesCount = content.wallet.livesCount;
     wallet.maxLivesCount = content.wallet.maxLivesCount;
     wallet.tokensCount = content.wallet.tokensCount;
-    parts.savedData = &wallet;
+    parts.session->wallet = &wallet;
 
     DataManager& records = managers.AddComponent<DataManager>();
     for (size_t i = 0; i < records.cars.size() && i < content.cars.size(); ++i) {
@@ -138,18 +139,22 @@ void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) 
         r.Spoiler = car.Spoiler;
         r.darkenedWindow = car.darkenedWindow;
     }
-    parts.dataManager = &records;
+    parts.session->cars = &records;
 
     LevelStatusManager& progress = managers.AddComponent<LevelStatusManager>();
     progress.statusLevelComply.assign(size_t(levelCount), false);
-    parts.levelStatusManager = &progress;
+    parts.session->progress = &progress;
+
+    LevelRecords& best = managers.AddComponent<LevelRecords>();
+    best.levels.assign(size_t(levelCount), LevelRecords::Best{});
+    parts.session->records = &best;
 }
 
 void MainSceneManagers::BuildPools(MainSceneParts& parts, GameObject& templates) {
     const SpriteLibrary& art = *parts.art;
     const GameContent& content = *parts.content;
     PoolManager& pools = parts.managers->AddComponent<PoolManager>();
-    parts.poolManager = &pools;
+    parts.session->pools = &pools;
     pools.countItems = content.countItems;
     pools.countRoadProps = content.countRoadProps;
     pools.itemParent = &parts.world->AddChild("Items");

@@ -9,23 +9,10 @@
 
 namespace mr {
 
-class AdManager;
-class CameraController;
-class DataManager;
-class EventManager;
 class GameContent;
-class GameManager;
-class GarageManager;
-class LevelManager;
+class GameSession;
 class LevelShelf;
-class LevelStatusManager;
-class PlayerSettings;
-class PoolManager;
-class SavedData;
-class ScreenManager;
-class SelectedLevelManager;
 class SettingsMenu;
-class SoundManager;
 class SpriteLibrary;
 class UIText;
 
@@ -40,20 +27,7 @@ struct MainSceneParts {
     GameObject* screensRoot = nullptr;           // the canvas of the screens
     std::vector<GameObject*> screens;            // by screen number
 
-    EventManager* eventManager = nullptr;        // the bus
-    SoundManager* soundManager = nullptr;        // the sound sources
-    PlayerSettings* playerSettings = nullptr;    // the player's settings
-    SavedData* savedData = nullptr;              // the wallet
-    DataManager* dataManager = nullptr;          // the car records
-    LevelStatusManager* levelStatusManager = nullptr;   // the level progress
-    PoolManager* poolManager = nullptr;          // the item and road-prop pools
-    LevelManager* levelManager = nullptr;        // the level run
-    GameManager* gameManager = nullptr;          // the level screen's panels
-    AdManager* adManager = nullptr;              // advertisements
-    ScreenManager* screenManager = nullptr;      // screen navigation
-    SelectedLevelManager* selectedLevelManager = nullptr;   // the level selection
-    CameraController* cameraController = nullptr;   // the camera follower
-    GarageManager* garageManager = nullptr;      // the garage, when built
+    GameSession* session = nullptr;              // every manager, on the scene's "Session" object
     SettingsMenu* settingsMenu = nullptr;        // the settings screen
 
     UIText* tokensText = nullptr;                // the token balance display

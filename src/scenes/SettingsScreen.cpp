@@ -6,6 +6,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -16,7 +17,7 @@ constexpr float kBar = 520;             // a slider's length
 constexpr Color kReset = Color::Hex(0xc0483a);
 constexpr const char* kLost =
     "All tokens and lives, every car, colour, horn, spoiler, window and plate bought, the fuel in the "
-    "tanks and every level completed are lost. The tips are shown again. The settings stay.";
+    "tanks, every level completed and its stars and best times are lost. The tips are shown again. The settings stay.";
 
 // The switches in the order SettingsMenu::switches holds them.
 struct SwitchRow {
@@ -34,15 +35,21 @@ constexpr SwitchRow kSwitches[] = {
 
 SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     auto& menu = screen.AddComponent<SettingsMenu>();
-    menu.screens = parts.screenManager;
+    menu.records = parts.session->records;
+    menu.screens = parts.session->screens;
+    menu.playerSettings = parts.session->settings;
+    menu.wallet = parts.session->wallet;
+    menu.carRecords = parts.session->cars;
+    menu.progress = parts.session->progress;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "Settings", 84, true,
                     UIText::Align::Center, UiFactory::kAccent);
     GameObject& window = UiFactory::Rect(screen, "Window", {0.5f, 0.5f}, {0, -10}, {1500, 620});
     ui.PanelImage(window, UiFactory::kPanel);
 
-    menu.music = &Slider(ui, window, "MusicSlider", "Music", 150, true);
-    menu.sound = &Slider(ui, window, "SoundSlider", "Sound", -90, false);
+    PlayerSettings& settings = *parts.session->settings;
+    menu.music = &Slider(ui, window, "MusicSlider", "Music", 150, true, settings);
+    menu.sound = &Slider(ui, window, "SoundSlider", "Sound", -90, false, settings);
 
     SettingsMenu* self = &menu;
     float y = 210;
@@ -65,7 +72,7 @@ SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, 
 }
 
 VolumeSlider& SettingsScreen::Slider(const UiFactory& ui, GameObject& window, const std::string& name,
-                                     const std::string& label, float y, bool music) {
+                                     const std::string& label, float y, bool music, PlayerSettings& settings) {
     UiFactory::Text(UiFactory::Rect(window, name + "Label", {0.5f, 0.5f}, {-kColumn, y + 70}, {kBar, 80}), label, 56,
                     true, UIText::Align::Left);
     // The slider takes presses on a band as tall as a button; the track drawn in it is thinner.
@@ -82,14 +89,12 @@ VolumeSlider& SettingsScreen::Slider(const UiFactory& ui, GameObject& window, co
     auto& slider = bar.AddComponent<VolumeSlider>();
     slider.fill = &fillImage;
     slider.knob = knob.GetComponent<RectTransform>();
-    slider.changed = [music](float v) {
-        if (!PlayerSettings::instance) return;
-        (music ? PlayerSettings::instance->choices.musicVolume : PlayerSettings::instance->choices.soundVolume) = v;
-        PlayerSettings::instance->Apply();
+    PlayerSettings* chosen = &settings;
+    slider.changed = [music, chosen](float v) {
+        (music ? chosen->choices.musicVolume : chosen->choices.soundVolume) = v;
+        chosen->Apply();
     };
-    slider.released = [] {
-        if (PlayerSettings::instance) PlayerSettings::instance->Saved();
-    };
+    slider.released = [chosen] { chosen->Saved(); };
     return slider;
 }
 

@@ -9,6 +9,7 @@ namespace mr {
 
 class SettingsMenu;
 class UiFactory;
+class PlayerSettings;
 class VolumeSlider;
 
 class SettingsScreen {
@@ -21,7 +22,8 @@ public:
 private:
     // A labelled volume slider named `name` at height `y` of `window`; `music` chooses the volume it sets.
     static VolumeSlider& Slider(const UiFactory& ui, GameObject& window, const std::string& name,
-                                const std::string& label, float y, bool music);
+                                const std::string& label, float y, bool music,
+                                PlayerSettings& settings);
     // "ResetConfirmPanel": what a reset loses, ResetConfirmButton and ResetKeepButton.
     static void BuildResetPanel(MainSceneParts& parts, const UiFactory& ui, GameObject& screen, SettingsMenu& menu);
 };

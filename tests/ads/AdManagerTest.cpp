@@ -6,6 +6,7 @@
 #include "ads/AdScreen.h"
 #include "ads/ContinuePriceLabel.h"
 #include "core/EventManager.h"
+#include "core/SoundManager.h"
 #include "garage/CustomizationManager.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"
@@ -14,8 +15,10 @@
 #include "engine/Time.h"
 #include "engine/UIText.h"
 #include "play/GameManager.h"
+#include "play/JoystickHelper.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -38,7 +41,8 @@ protected:
         ASSERT_TRUE(test::ResetRuntime(data.path));
 
         GameObject& managers = scene.CreateObject("Managers");
-        managers.AddComponent<EventManager>().CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
+        EventManager& bus = managers.AddComponent<EventManager>();
+        bus.CheckCountTokensEvent.Subscribe(this, &AdManagerTest::Tell);
         level = &managers.AddComponent<LevelManager>();
         game = &managers.AddComponent<GameManager>();
         custom = &managers.AddComponent<CustomizationManager>();
@@ -54,6 +58,12 @@ protected:
         ads->buyContinueGame = {100, 200, 300};
         caption = &scene.CreateObject("ContinueCaption").AddComponent<UIText>();
         caption->gameObject->AddComponent<ContinuePriceLabel>().caption = caption;
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
+        session.events = &bus;
+        session.sounds = &managers.AddComponent<SoundManager>();
+        session.level = level;
+        session.joystick = &scene.CreateObject("Joystick").AddComponent<JoystickHelper>();
+        session.Connect();
         scene.Begin();
         Step();
         wallet->maxLivesCount = 3;
@@ -214,16 +224,36 @@ TEST_F(AdManagerTest, RestartOfferIsTakenUpToItsCountLimit) {
     }
 }
 
+// Counts how often the panel it sits on plays its opening.
+class OpeningCounter : public Cloneable<OpeningCounter, Behaviour> {
+public:
+    int openings = 0;
+
+protected:
+    void RegisterOperations() override { Register("Opened", &OpeningCounter::Opened); }
+    void Opened() { ++openings; }
+};
+
 TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
+    // The panel's opening tells the counter, so a close and an open within one frame still show.
+    auto controller = std::make_shared<AnimatorController>(*PanelController());
+    auto opening = std::make_shared<AnimationClip>();
+    opening->events = {{0, "Opened", {}}};
+    controller->states[1].clip = opening;
+    game->gameOverPanel->controller = controller;
+    auto& counter = game->gameOverPanel->gameObject->AddComponent<OpeningCounter>();
+
     service->forcedResult = ShowResult::Failed;
     wallet->livesCount = 0;
     level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
     game->gameOverPanel->SetTrigger("Open");
     Step(2);
+    ASSERT_EQ(counter.openings, 1);
     ads->ShowAdRestartLevel();
     EXPECT_EQ(ads->countAd, 1);
     Step(3);
     EXPECT_TRUE(game->gameOverPanel->IsInState("Open"));
+    EXPECT_EQ(counter.openings, 2) << "closed for the video and opened again after it failed";
     EXPECT_EQ(wallet->livesCount, 0);
 }
 

@@ -29,7 +29,7 @@ class AdsInGameTest : public test::MainSceneWorld {
 protected:
     // A returning player: every first-level hint already shown, the given lives and tokens.
     void Wallet(int lives, int tokens) {
-        SavedData& w = *SavedData::instance;
+        SavedData& w = *session().wallet;
         w.theFirstCollectionOfTheFlag = w.theFirstCollectionOfTheItem = true;
         w.theFirstCollectionOfTheClock = w.theFirstCollectionOfTheFuel = true;
         w.livesCount = lives;
@@ -44,7 +44,7 @@ protected:
         Seconds(3);
         ASSERT_EQ(Status(), StatusCurrentLevel::process);
     }
-    StatusCurrentLevel Status() const { return LevelManager::instance->statusCurrentLevel; }
+    StatusCurrentLevel Status() const { return session().level->statusCurrentLevel; }
     bool Shown(const std::string& name) {
         GameObject* o = scene.Find(name);
         return o && o->activeInHierarchy();
@@ -58,14 +58,14 @@ protected:
     }
     // The first enemy car drives into the player's car.
     void Crash() {
-        LevelHelper& level = *LevelManager::instance->levelHelper;
+        LevelHelper& level = *session().level->levelHelper;
         ASSERT_FALSE(level.enemyMotions.empty());
         level.enemyMotions[0]->gameObject->transform.SetPosition(level.carPlayer->transform.position());
         Frames(2);
     }
     // A flag of the run is put under the player's car, and the counters have time to count it in.
     void PickUpAFlag() {
-        LevelManager& level = *LevelManager::instance;
+        LevelManager& level = *session().level;
         for (ItemCollect* item : level.itemInScene)
             if (item && item->gameObject->tag == "Flag" && item->gameObject->activeInHierarchy()) {
                 item->gameObject->transform.SetPosition(level.levelHelper->carPlayer->transform.position());
@@ -75,7 +75,7 @@ protected:
     }
     // What the flag and points counters of the level screen show, and what they should show.
     std::pair<std::string, std::string> Counters() const {
-        const LevelManager& level = *LevelManager::instance;
+        const LevelManager& level = *session().level;
         return {level.FlagsCountText->text + " flags, " + level.PointsCountText->text + " points",
                 std::to_string(level.countCollectFlags) + "/" + std::to_string(level.maxCountFlagInLevel) + " flags, " +
                     std::to_string(level.countPoints) + " points"};
@@ -115,12 +115,12 @@ TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyIsOfferedAgainAndTheNextOneWatche
         Seconds(2.2f);
         ASSERT_TRUE(Tap("AdCloseButton")) << round;
         Frames(1);
-        EXPECT_EQ(SavedData::instance->livesCount, 2 + round) << "a video closed early pays nothing";
+        EXPECT_EQ(session().wallet->livesCount, 2 + round) << "a video closed early pays nothing";
         Seconds(0.6f);
         ASSERT_TRUE(Tap("LifeAdButton")) << round;
         ASSERT_EQ(Service().showingPlacement(), AdScreen::kRewarded) << "asked again after a skip, round " << round;
         Seconds(6.2f);
-        EXPECT_EQ(SavedData::instance->livesCount, 3 + round) << "round " << round;
+        EXPECT_EQ(session().wallet->livesCount, 3 + round) << "round " << round;
         Seconds(0.6f);
     }
     EXPECT_EQ(Shows(AdScreen::kRewarded), 6);
@@ -148,10 +148,10 @@ TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAf
     int frames = 0;
     while (Shown("Advertisement") && frames++ < 600) Frames(1);
     EXPECT_NEAR(frames / 60.f, 6 - 2.1f, 0.1f) << "the video runs its six seconds";
-    EXPECT_EQ(SavedData::instance->livesCount, 4) << "the result is told in the next frame";
+    EXPECT_EQ(session().wallet->livesCount, 4) << "the result is told in the next frame";
     EXPECT_EQ(Time::timeScale, 1) << "and the game runs again";
     Frames(1);
-    EXPECT_EQ(SavedData::instance->livesCount, 5);
+    EXPECT_EQ(session().wallet->livesCount, 5);
 }
 
 TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
@@ -159,7 +159,7 @@ TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
     IntoLevelOne();
     for (int crash = 1; crash <= 2; ++crash) {
         Crash();
-        EXPECT_EQ(SavedData::instance->livesCount, 5 - crash);
+        EXPECT_EQ(session().wallet->livesCount, 5 - crash);
         ASSERT_EQ(Service().showingPlacement(), AdScreen::kInterstitial) << "crash " << crash;
         EXPECT_EQ(TextOf("AdTitle"), "Advertisement - Test");
         EXPECT_EQ(TextOf("AdPlacement"), "Placement Interstitial_Android");
@@ -180,11 +180,11 @@ TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     Seconds(1);
     ASSERT_TRUE(Shown("ContinueForTokensButton"));
     ASSERT_TRUE(Tap("ContinueForTokensButton"));
-    EXPECT_EQ(SavedData::instance->tokensCount, 700);
+    EXPECT_EQ(session().wallet->tokensCount, 700);
     EXPECT_EQ(Status(), StatusCurrentLevel::process);
-    EXPECT_NEAR(LevelManager::instance->timeCount, 7, 0.05);
+    EXPECT_NEAR(session().level->timeCount, 7, 0.05);
     PickUpAFlag();
-    EXPECT_EQ(LevelManager::instance->countCollectFlags, 1);
+    EXPECT_EQ(session().level->countCollectFlags, 1);
     EXPECT_EQ(Counters().first, Counters().second) << "the counters count on";
     Seconds(4);
     EXPECT_EQ(Status(), StatusCurrentLevel::process) << "the run goes on for its 7 seconds";
@@ -207,7 +207,7 @@ TEST_F(AdsInGameTest, EnemiesDriveAgainAfterEveryContinue) {
     Wallet(5, 1000);
     IntoLevelOne();
     for (const Case& c : cases) {
-        LevelManager& level = *LevelManager::instance;
+        LevelManager& level = *session().level;
         c.stop(level);
         Seconds(1);
         ASSERT_NE(Status(), StatusCurrentLevel::process) << c.name;
@@ -229,7 +229,7 @@ TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLi
     IntoLevelOne();
     Crash();
     ASSERT_EQ(Status(), StatusCurrentLevel::collsionEmemy);
-    EXPECT_EQ(SavedData::instance->livesCount, 0);
+    EXPECT_EQ(session().wallet->livesCount, 0);
     Seconds(1);
     ASSERT_TRUE(Shown("RestartAdButton"));
     size_t startsBefore = Events("level_start").size();
@@ -243,10 +243,10 @@ TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLi
     EXPECT_EQ(Status(), StatusCurrentLevel::start);
     Seconds(4);
     EXPECT_EQ(Events("level_start").size(), startsBefore + 2) << "and the loading transition starts it again";
-    EXPECT_EQ(SavedData::instance->livesCount, 1);
+    EXPECT_EQ(session().wallet->livesCount, 1);
     EXPECT_EQ(Status(), StatusCurrentLevel::process);
-    EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
-    EXPECT_NEAR(LevelManager::instance->timeCount, 66, 4) << "a fresh run";
+    EXPECT_FALSE(session().game->gameOverPanel->IsInState("Open"));
+    EXPECT_NEAR(session().level->timeCount, 66, 4) << "a fresh run";
 }
 
 TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesOn) {
@@ -258,16 +258,16 @@ TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesO
     Seconds(1);
     ASSERT_TRUE(Tap("GarageBackButton"));
     Seconds(1.5f);
-    auto& cars = DataManager::instance->cars;
-    ASSERT_EQ(DataManager::instance->currentCar, 0);
+    auto& cars = session().cars->cars;
+    ASSERT_EQ(session().cars->currentCar, 0);
     const float tank = cars[0].maxCountFuel;
     const float otherFuel = cars[1].fuelCount;
     IntoLevelOne();
-    LevelManager::instance->fuelCount = 0.5f;   // nearly empty
+    session().level->fuelCount = 0.5f;   // nearly empty
     Seconds(1);
     ASSERT_EQ(Status(), StatusCurrentLevel::nullFuel);
     ASSERT_TRUE(Shown("FuelAdButton"));
-    LevelManager& level = *LevelManager::instance;
+    LevelManager& level = *session().level;
     const float timeLeft = level.timeCount;
     ASSERT_TRUE(Tap("FuelAdButton"));
     Frames(1);
@@ -276,9 +276,9 @@ TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesO
     EXPECT_FLOAT_EQ(cars[0].fuelCount, level.fuelCount) << "the driven car gets the fuel";
     EXPECT_NEAR(SavedFuel(0), tank / 100 * 33, 0.02f) << "and its record is saved";
     EXPECT_FLOAT_EQ(cars[1].fuelCount, otherFuel) << "the centred car of the garage gets nothing";
-    EXPECT_EQ(AdManager::instance->countAd, 1) << "counted as a continue, like the more-time video";
+    EXPECT_EQ(session().ads->countAd, 1) << "counted as a continue, like the more-time video";
     Seconds(1);
-    EXPECT_FALSE(GameManager::instance->gameOverPanel->IsInState("Open"));
+    EXPECT_FALSE(session().game->gameOverPanel->IsInState("Open"));
     EXPECT_NEAR(level.timeCount, timeLeft - 1, 0.05f) << "the clock counts on";
     EXPECT_NEAR(level.fuelCount, tank / 100 * 33 - 1, 0.05f) << "and so does the tank";
     PickUpAFlag();
@@ -289,13 +289,13 @@ TEST_F(AdsInGameTest, AFuelVideoAfterRunningDryRefuelsTheDrivenCarAndTheRunGoesO
 TEST_F(AdsInGameTest, AGarageFuelVideoSavesBothFilesAndRedrawsTheGarage) {
     Service().forcedResult = ShowResult::Finished;
     Wallet(5, 0);
-    auto& car = DataManager::instance->cars[0];
+    auto& car = session().cars->cars[0];
     car.fuelCount = 0;
     ASSERT_TRUE(Tap("GarageButton"));
     Seconds(1.5f);
     ASSERT_TRUE(Tap("PlayCarButton"));
     Seconds(1);
-    GarageManager& garage = *AdManager::instance->garageManager;
+    GarageManager& garage = *session().ads->garageManager;
     ASSERT_FALSE(garage.startLevelButton->interactable);
     ASSERT_EQ(garage.fuelCountCurrentCar->text, "0%");
     size_t savesBefore = Events("save").size();
@@ -317,12 +317,12 @@ TEST_F(AdsInGameTest, TheLifeOfferShowsWhileLivesAreShortAndAWatchedVideoAddsOne
     ASSERT_TRUE(Tap("PlayButton"));
     Seconds(1.5f);
     EXPECT_FALSE(Shown("LifeAdButton")) << "no offer with every life left";
-    SavedData::instance->livesCount = 3;
+    session().wallet->livesCount = 3;
     Frames(2);
     ASSERT_TRUE(Shown("LifeAdButton"));
     ASSERT_TRUE(Tap("LifeAdButton"));
     Frames(3);
-    EXPECT_EQ(SavedData::instance->livesCount, 4);
+    EXPECT_EQ(session().wallet->livesCount, 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "MazeFixture.h"
 #include "autopilot/EnemyForecast.h"
+#include "support/LevelWorld.h"
 
 namespace mr {
 namespace {
@@ -36,6 +37,37 @@ TEST(EnemyTrack, AnEnemyWithoutWayOrSpeedStandsStill) {
     still.loop = {{3, 2}};
     still.speed = 2;
     EXPECT_EQ(still.At(5), (Vec2{3, 2})) << "a loop of one point";
+}
+
+TEST(EnemyTrack, ALiveEnemysTrackForeseesWhereItDrivesAtItsOwnSpeed) {
+    for (float speed : {1.f, 1.6f, 2.6f}) {
+        SCOPED_TRACE(speed);
+        test::LevelWorld world({
+            "#######",
+            "#.....#",
+            "#.....#",
+            "#.....#",
+            "#.....#",
+            "#S....#",
+            "#######",
+        });
+        EnemyMotion& enemy = world.AddEnemy({{4, 1}, {4, 5}}, speed);
+        world.Begin();
+        world.StartRun();
+        world.Step(10);   // on its way to the far waypoint
+        const EnemyTrack track = EnemyTrack::Of(enemy);
+        EXPECT_FLOAT_EQ(track.speed, speed);
+        // Two seconds cover a turn on the far waypoint at the faster speeds.
+        int stepped = 0;
+        for (int frames : {30, 60, 120}) {
+            world.Step(frames - stepped);
+            stepped = frames;
+            const Vec2 foreseen = track.At(float(frames) / 60);
+            const Vec2 real = enemy.gameObject->transform.position().xy();
+            EXPECT_NEAR(foreseen.x, real.x, 0.1f) << frames << " frames on";
+            EXPECT_NEAR(foreseen.y, real.y, 0.1f) << frames << " frames on";
+        }
+    }
 }
 
 TEST(EnemyForecast, TheCarTouchesAnEnemyOnlyWithinClearanceAndHorizon) {

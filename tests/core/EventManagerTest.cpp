@@ -63,6 +63,7 @@ protected:
         clock = &scene.CreateObject("Clock").AddComponent<AudioSource>();
         clock->clip = std::make_shared<AudioClip>(AudioClip{"clock", 44100, std::vector<int16_t>(44100, 0)});
         sound.notEnoughTime = clock;
+        bus->soundManager = &sound;
         GameObject& keepers = scene.CreateObject("Keepers");
         keepers.SetActive(false);
         wallet = &keepers.AddComponent<SavedData>();

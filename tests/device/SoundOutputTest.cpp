@@ -4,10 +4,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "device/al/SoundOutput.h"
@@ -48,6 +50,29 @@ double Stat(const std::string& figure) {
     return colon == std::string::npos ? -1 : std::strtod(text.c_str() + colon + 1, nullptr);
 }
 double Rms() { return Stat("RMS     amplitude"); }
+
+// Seconds of sound the wave file holds so far (its header read for the rate and frame size); 0 before any.
+double SecondsRecorded() {
+    std::ifstream in(WavePath(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto number = [&](size_t at, int size) {
+        unsigned long v = 0;
+        for (int k = size - 1; k >= 0; --k) v = v * 256 + static_cast<unsigned char>(bytes[at + size_t(k)]);
+        return v;
+    };
+    const size_t format = bytes.find("fmt "), data = bytes.find("data");
+    if (format == std::string::npos || data == std::string::npos || bytes.size() < format + 24) return 0;
+    const unsigned long rate = number(format + 12, 4), frameBytes = number(format + 20, 2);
+    if (rate == 0 || frameBytes == 0) return 0;
+    return double(bytes.size() - std::min(bytes.size(), data + 8)) / double(frameBytes) / double(rate);
+}
+
+// Lets the output's mixer run until the recording holds `seconds` of sound (however slowly the machine runs it).
+void RecordFor(double seconds) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (SecondsRecorded() < seconds && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 double Peak() { return Stat("Maximum amplitude"); }
 
 AudioClipPtr Tone(float seconds) {
@@ -88,7 +113,7 @@ protected:
         if (setup == SourceSetup::LoopStopped) source.Stop();
         if (setup == SourceSetup::Disabled) source.enabled = false;
         output.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        RecordFor(0.4);
         output.Update();
         output.Close();
     }

@@ -42,8 +42,8 @@ protected:
         p.axes[StickY] = y;
         return p;
     }
-    Vec2 Steering() { return JoystickHelper::instance->movementCar->newDir; }
-    StatusCurrentLevel Status() { return LevelManager::instance->statusCurrentLevel; }
+    Vec2 Steering() { return session().joystick->movementCar->newDir; }
+    StatusCurrentLevel Status() { return session().level->statusCurrentLevel; }
 };
 
 // A pad and the steering it must give: the larger component's sign, or none.
@@ -116,12 +116,12 @@ TEST_F(GamepadTest, AHeldDownPressesOnce) {
     // On the main menu A plays; held on, it must not also press the level selection's buttons.
     PadFrame({Holding(A)});
     Seconds(1.5f);
-    ASSERT_EQ(ScreenManager::instance->nextScreen, 3);
+    ASSERT_EQ(session().screens->nextScreen, 3);
     for (int i = 0; i < 30; ++i) PadFrame({Holding(A), Holding(B)});
-    EXPECT_EQ(ScreenManager::instance->nextScreen, 0) << "B pressed once, when it went down";
+    EXPECT_EQ(session().screens->nextScreen, 0) << "B pressed once, when it went down";
     Seconds(1.5f);
     for (int i = 0; i < 30; ++i) PadFrame({Holding(A), Holding(B)});
-    EXPECT_EQ(ScreenManager::instance->nextScreen, 0) << "nothing pressed again while held";
+    EXPECT_EQ(session().screens->nextScreen, 0) << "nothing pressed again while held";
 }
 
 TEST_F(GamepadTest, TheBrowsersStandardMappingActsTheSame) {

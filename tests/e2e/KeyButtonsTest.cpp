@@ -20,7 +20,7 @@ struct KeyCase {
     const char* name;
     std::function<void(test::MainSceneWorld&)> open;   // brings the panel or screen up
     Key key;
-    std::function<bool()> done;                        // what the press led to
+    std::function<bool(const GameSession&)> done;      // what the press led to
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
@@ -32,14 +32,14 @@ public:
     void Level() { StartLevelOne(); }
 };
 
-int Requested() { return ScreenManager::instance->nextScreen; }
-bool Paused() { return LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::pause; }
-bool Playing() { return LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process; }
+int Requested(const GameSession& s) { return s.screens->nextScreen; }
+bool Paused(const GameSession& s) { return s.level->statusCurrentLevel == StatusCurrentLevel::pause; }
+bool Playing(const GameSession& s) { return s.level->statusCurrentLevel == StatusCurrentLevel::process; }
 void Pause(KeyButtonsTest& w) {
     w.Level();
     ASSERT_TRUE(w.TapNamed("PauseButton"));
     w.Wait(0.5f);
-    ASSERT_TRUE(Paused());
+    ASSERT_TRUE(Paused(w.session()));
 }
 void To(KeyButtonsTest& w, const std::string& button) {
     ASSERT_TRUE(w.TapNamed(button));
@@ -54,13 +54,13 @@ TEST_P(KeyButtonsTest, PressesTheButtonOfTheOpenPanelOrScreen) {
     keys.SetKey(c.key, false);
     keys.Step(scene);
     Seconds(0.5f);
-    EXPECT_TRUE(c.done());
+    EXPECT_TRUE(c.done(session()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyButtonsTest,
     ::testing::Values(
-        KeyCase{"EnterOnTheMainMenuPlays", [](auto&) {}, Key::Enter, [] { return Requested() == 3; }},
+        KeyCase{"EnterOnTheMainMenuPlays", [](auto&) {}, Key::Enter, [](const GameSession& s) { return Requested(s) == 3; }},
         KeyCase{"EnterInThePauseMenuContinues", [](auto& w) { Pause(static_cast<KeyButtonsTest&>(w)); }, Key::Enter,
                 Playing},
         KeyCase{"BackInThePauseMenuContinues", [](auto& w) { Pause(static_cast<KeyButtonsTest&>(w)); }, Key::Back,
@@ -68,9 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EnterInTheLevelPlaysOn", [](auto& w) { static_cast<KeyButtonsTest&>(w).Level(); }, Key::Enter,
                 Playing},
         KeyCase{"BackOnTheLevelSelectionGoesHome", [](auto& w) { To(static_cast<KeyButtonsTest&>(w), "PlayButton"); },
-                Key::Back, [] { return Requested() == 0; }},
+                Key::Back, [](const GameSession& s) { return Requested(s) == 0; }},
         KeyCase{"EnterOnSettingsGoesBack", [](auto& w) { To(static_cast<KeyButtonsTest&>(w), "SettingsButton"); },
-                Key::Enter, [] { return Requested() == 0; }},
+                Key::Enter, [](const GameSession& s) { return Requested(s) == 0; }},
         KeyCase{"EnterOnTheResetQuestionKeepsTheProgress",
                 [](auto& w) {
                     auto& t = static_cast<KeyButtonsTest&>(w);
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     t.Wait(0.5f);
                 },
                 Key::Enter,
-                [] {
-                    return ScreenManager::instance->nextScreen == 5 &&
-                           ScreenManager::instance->gameObject->scene()->Find("ResetConfirmPanel")
+                [](const GameSession& s) {
+                    return s.screens->nextScreen == 5 &&
+                           s.screens->gameObject->scene()->Find("ResetConfirmPanel")
                                ->GetComponent<Animator>()->IsInState("Closed");
                 }}),
     [](const auto& info) { return std::string(info.param.name); });

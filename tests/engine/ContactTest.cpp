@@ -24,10 +24,16 @@ protected:
         return o;
     }
     // Only the contact entries.
-    Journal Contacts() const {
+    Journal Contacts() const { return Entries({":contact"}); }
+    // Only the exit entries.
+    Journal Exits() const { return Entries({":exit"}); }
+    // The contact and exit entries, in the order they came.
+    Journal ContactsAndExits() const { return Entries({":contact", ":exit"}); }
+    Journal Entries(std::initializer_list<const char*> kinds) const {
         Journal out;
         for (auto& e : journal)
-            if (e.find(":contact") != std::string::npos) out.push_back(e);
+            for (const char* kind : kinds)
+                if (e.find(kind) != std::string::npos) out.push_back(e);
         return out;
     }
 };
@@ -53,6 +59,51 @@ TEST_F(ContactTest, LeavingAndComingBackBeginsANewContact) {
     enemy.transform.localPosition = {0, 0.5f};
     Step();
     EXPECT_EQ(Contacts().size(), 4u);
+}
+
+TEST_F(ContactTest, AContactEndsOnceAndBeforeTheBeginsOfItsStep) {
+    GameObject& car = Add("car", Collider2D::Box({1, 1}), {0, 0});
+    Add("flag", Collider2D::Box({1, 1}), {0.5f, 0});
+    Add("clock", Collider2D::Box({1, 1}), {5, 0});
+    scene.Begin();
+    Step();
+    journal.clear();
+    car.transform.localPosition = {5.2f, 0};   // off the flag and onto the clock in one step
+    Step();
+    EXPECT_EQ(ContactsAndExits(), (Journal{"car:exit flag", "flag:exit car", "car:contact clock", "clock:contact car"}));
+    journal.clear();
+    Steps(3);
+    car.transform.localPosition = {9, 0};
+    Steps(3);
+    EXPECT_EQ(ContactsAndExits(), (Journal{"car:exit clock", "clock:exit car"})) << "each contact ends once";
+}
+
+TEST_F(ContactTest, AContactWhoseShapeIsSwitchedOffOrDestroyedEndsWithoutAnExit) {
+    struct Case {
+        const char* name;
+        void (*end)(Scene&, GameObject& car, GameObject& item);
+    };
+    const Case cases[] = {
+        {"the item switched off", [](Scene&, GameObject&, GameObject& item) { item.SetActive(false); }},
+        {"the item's shape switched off",
+         [](Scene&, GameObject&, GameObject& item) { item.GetComponent<Collider2D>()->enabled = false; }},
+        {"the car's shape switched off",
+         [](Scene&, GameObject& car, GameObject&) { car.GetComponent<Collider2D>()->enabled = false; }},
+        {"the item destroyed", [](Scene& s, GameObject&, GameObject& item) { s.Destroy(&item); }},
+    };
+    float row = 0;   // each case on a row of its own, away from the cases before
+    for (const Case& c : cases) {
+        journal.clear();
+        GameObject& car = Add("car", Collider2D::Box({1, 1}), {0, row});
+        GameObject& item = Add("item", Collider2D::Box({1, 1}), {0.5f, row});
+        row += 10;
+        scene.Begin();
+        Step();
+        ASSERT_EQ(Contacts().size(), 2u) << c.name;
+        c.end(scene, car, item);
+        Steps(3);
+        EXPECT_EQ(Exits(), Journal{}) << c.name;
+    }
 }
 
 TEST_F(ContactTest, SwitchedOffObjectsAndShapesTakePartInNoContact) {
@@ -138,6 +189,18 @@ TEST_F(ContactTest, PairsBeginAndEndInTheOrderTheShapesJoinedTheScene) {
     for (const std::string& e : journal)
         if (e.find(":exit") != std::string::npos) ends.push_back(e);
     EXPECT_EQ(ends, (Journal{"first:exit second", "second:exit first", "first:exit third", "third:exit first"}));
+}
+
+TEST_F(ContactTest, AContactBeginsWhateverPlacesTheShapesHadTheStepBefore) {
+    Add("first", Collider2D::Box({1, 1}), {5, 0});
+    Add("second", Collider2D::Box({1, 1}), {0, 0});   // left of the first
+    GameObject& third = Add("third", Collider2D::Box({1, 1}), {-5, 0});
+    scene.Begin();
+    Step();
+    EXPECT_TRUE(Contacts().empty());
+    third.transform.localPosition = {5.5f, 0};   // onto the first
+    Step();
+    EXPECT_EQ(Contacts(), (Journal{"first:contact third", "third:contact first"}));
 }
 
 // Counts the contacts that reach it, by the other object's name.

@@ -2,11 +2,17 @@
 // in the data directory, never to the terminal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/TempDir.h"
 #include "engine/DebugLog.h"
 #include "engine/Json.h"
+#include "engine/LogFile.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -76,6 +82,73 @@ TEST(DebugLog, ALineGoesToTheTraceAsALogEventAndToTheLogFileNotToTheTerminal) {
     EXPECT_EQ(text, "scroll down\nscreenSize: 2\n");
     ASSERT_TRUE(Storage::ReadAll(second / DebugLog::kFileName, text));
     EXPECT_EQ(text, "scroll down\n") << "the log follows the data directory";
+}
+
+TEST(DebugLog, ALineRepeatedBackToBackIsWrittenOnceAndItsCountWhenAnotherLineComes) {
+    TempDir data;
+    ASSERT_TRUE(Storage::SetDataDirectory(data.path));
+    TraceCapture capture;
+    for (int frame = 0; frame < 600; ++frame) DebugLog::Log("screenSize: 2");
+    DebugLog::Log("scroll down");
+    DebugLog::Log("screenSize: 2");
+    std::string text;
+    ASSERT_TRUE(Storage::ReadAll(data / DebugLog::kFileName, text));
+    EXPECT_EQ(text, "screenSize: 2\n(the line above came 599 more times)\nscroll down\nscreenSize: 2\n");
+    EXPECT_EQ(capture.Lines().size(), 602u) << "the trace still has every line";
+}
+
+TEST(DebugLog, TheFileIsKeptToItsCapWithOneOlderCopy) {
+    TempDir data;
+    ASSERT_TRUE(Storage::SetDataDirectory(data.path));
+    const std::string filler(99, 'x');
+    const int lines = int(LogFile::kMaxBytes / 100) * 3;   // three files' worth
+    for (int i = 0; i < lines; ++i) DebugLog::Log(std::to_string(i) + " " + filler);
+    const std::filesystem::path log = data / DebugLog::kFileName;
+    std::string newest, older;
+    ASSERT_TRUE(Storage::ReadAll(log, newest));
+    ASSERT_TRUE(Storage::ReadAll(log.string() + ".1", older));
+    EXPECT_LE(newest.size(), LogFile::kMaxBytes);
+    EXPECT_GT(older.size(), LogFile::kMaxBytes - 200);
+    EXPECT_LE(older.size(), LogFile::kMaxBytes);
+    EXPECT_FALSE(std::filesystem::exists(log.string() + ".2"));
+    const std::string last = std::to_string(lines - 1) + " " + filler + "\n";
+    EXPECT_EQ(newest.substr(newest.size() - last.size()), last);
+    EXPECT_EQ(older.back(), '\n');
+    EXPECT_EQ(std::stoi(newest), std::stoi(older.substr(older.rfind('\n', older.size() - 2) + 1)) + 1)
+        << "no line lost between the copy and the new file";
+}
+
+TEST(DebugLog, WhatStandsInTheLogsPlaceIsLeftAloneAndTheGameGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& log, const std::string& outside)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO nobody reads", [](const std::string& log, const std::string&) { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }},
+        {"a link to a file outside",
+         [](const std::string& log, const std::string& outside) {
+             std::ofstream(outside) << "kept\n";
+             std::filesystem::create_symlink(outside, log);
+         }},
+        {"a folder", [](const std::string& log, const std::string&) { std::filesystem::create_directory(log); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir data, elsewhere;
+        const std::string log = data / DebugLog::kFileName, outside = elsewhere / "other.txt";
+        c.make(log, outside);
+        ASSERT_TRUE(Storage::SetDataDirectory(data.path));
+        TraceCapture capture;
+        DebugLog::Log("scroll down");   // returns: a FIFO without a reader would hang an ordinary open
+        DebugLog::Log("screenSize: 2");
+        EXPECT_EQ(capture.Lines().size(), 2u);
+        std::string text;
+        if (std::filesystem::exists(outside)) {
+            ASSERT_TRUE(Storage::ReadAll(outside, text));
+            EXPECT_EQ(text, "kept\n") << "nothing written through the link";
+        }
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(log)));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "support/CarObject.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "scenes/GameSession.h"
 #include "garage/CarGarageHelper.h"
 #include "garage/CurrentCarIndexInMenu.h"
 #include "garage/CustomizationManager.h"
@@ -168,6 +169,19 @@ protected:
         custom->backToMenu = &OpenClose(window.AddChild("GarageBackButton"));
         custom->LeftAndRightButtons = &OpenClose(window.AddChild("Arrows"));
         custom->Customize_window = &OpenClose(window.AddChild("Window"));
+        ConnectSession();
+    }
+
+    // Hands the managers to each other as the main scene does.
+    void ConnectSession() {
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
+        session.events = bus;
+        session.sounds = sounds;
+        session.wallet = wallet;
+        session.cars = records;
+        session.customization = custom;
+        session.garage = garage;
+        session.Connect();
     }
 
     // Steps `frames` frames of 1/60 s.

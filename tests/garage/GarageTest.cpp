@@ -1,4 +1,5 @@
 // The garage: carousel steps and their guards, drags, the fuel gauge, hearts, buying cars and fuel.
+#include <algorithm>
 #include <cmath>
 
 #include "GarageFixture.h"
@@ -205,7 +206,8 @@ TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {
         EXPECT_EQ(garage->fuelCountCurrentCar->text, bought ? std::to_string(int(c.fuelAfter)) + "%" : "") << "the gauge too";
         EXPECT_FLOAT_EQ(Car(0).fuelCount, c.fuelAfter);
         EXPECT_EQ(wallet->tokensCount, c.tokensAfter);
-        EXPECT_FLOAT_EQ(Saved("Data.json")["cars"][0]["fuelCount"].get<float>(), c.fuelAfter);
+        EXPECT_FLOAT_EQ(Saved("Data.json")["cars"][0]["fuelCount"].get<float>(), std::max(c.fuelAfter, 0.f))
+            << "saved as at least empty";
         EXPECT_EQ(Saved("DataTokens.json")["tokensCount"], c.tokensAfter);
     }
 }

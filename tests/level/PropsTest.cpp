@@ -47,6 +47,20 @@ TEST(Props, RoadPropsTurnWholeDegreesOnFreeRoadCells) {
     EXPECT_GT(*angles.rbegin(), 240);
 }
 
+TEST(Props, EveryRoadPropTemplateAndEveryDecorationTileIsUsed) {
+    LevelWorld::Options options = LevelWorld::Stocked();
+    options.countRoadProps = 40;
+    options.randomCount = 1000;   // nearly every wall cell
+    LevelWorld world(options);
+    world.Begin();
+    world.level->StartLevel();
+    std::set<std::string> props, decorations;
+    for (GameObject* prop : world.level->roadPropsInScene) props.insert(prop->name);
+    for (const auto& [cell, name] : Decorations(*world.props)) decorations.insert(name);
+    EXPECT_EQ(props, (std::set<std::string>{"Cone", "Tyre"}));
+    EXPECT_EQ(decorations, (std::set<std::string>{"decor_a", "decor_b", "decor_c"}));
+}
+
 TEST(Props, LastFlagOpensTheParkingAndEveryStartClosesIt) {
     LevelWorld world(LevelWorld::Stocked());
     world.Begin();

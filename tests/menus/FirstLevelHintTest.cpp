@@ -23,7 +23,7 @@ constexpr int kThumb = 3;   // the pointer id of the thumb on the joystick
 
 class FirstLevelHint : public test::MainSceneWorld {
 protected:
-    LevelManager& run() { return *LevelManager::instance; }
+    LevelManager& run() { return *session().level; }
     Vec2 CarAt() { return run().levelHelper->carPlayer->transform.position().xy(); }
 
     // Taps through to level 1 and steps until its run has been built (status `start`).
@@ -74,7 +74,7 @@ TEST_F(FirstLevelHint, OpenedBeforePlayByAnItemOnTheStartCellTheCarDrivesOnceCon
     part->gameObject->transform.SetPosition({start.x, start.y, 0});
     Frames(2);
     ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::start) << "the pickup comes before play";
-    ASSERT_TRUE(SavedData::instance->theFirstCollectionOfTheItem) << "the first-item hint opened";
+    ASSERT_TRUE(session().wallet->theFirstCollectionOfTheItem) << "the first-item hint opened";
     UntilProcess();
     Vec2 d = FreeDirection();
     ASSERT_NE(d, Vec2{});
@@ -85,12 +85,12 @@ TEST_F(FirstLevelHint, OpenedBeforePlayByAnItemOnTheStartCellTheCarDrivesOnceCon
 }
 
 TEST_F(FirstLevelHint, DuringPlayTheJoystickSteersThroughTheHintAndThePauseButtonStaysCovered) {
-    SavedData& wallet = *SavedData::instance;
+    SavedData& wallet = *session().wallet;
     wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
     wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
     IntoLevelOneStart();
     UntilProcess();
-    Tutorial& hint = *GameManager::instance->tutorial;
+    Tutorial& hint = *session().game->tutorial;
     hint.animator->SetTrigger("Open");
     Seconds(0.5f);
     ASSERT_EQ(Time::timeScale, 0) << "the hint holds time";
@@ -99,9 +99,9 @@ TEST_F(FirstLevelHint, DuringPlayTheJoystickSteersThroughTheHintAndThePauseButto
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process) << "the pause button was reached under the hint";
     Vec2 d = FreeDirection();
     ASSERT_NE(d, Vec2{});
-    JoystickHelper::instance->movementStatus = false;
+    session().joystick->movementStatus = false;
     ThumbDown(d);
-    EXPECT_TRUE(JoystickHelper::instance->movementStatus);
+    EXPECT_TRUE(session().joystick->movementStatus);
     EXPECT_EQ(run().levelHelper->movementCar->newDir.Normalized(), d);
 }
 

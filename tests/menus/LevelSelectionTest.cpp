@@ -13,7 +13,11 @@
 #include "engine/Time.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "core/SoundManager.h"
+#include "play/CameraController.h"
 #include "play/GameManager.h"
+#include "play/JoystickHelper.h"
+#include "scenes/GameSession.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
 #include "support/RuntimeReset.h"
@@ -102,6 +106,13 @@ protected:
         selection->countLives = &display;
         selection->SetHearts(hearts);
         game->selectedLevelManager = selection;
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
+        session.level = run;
+        session.screens = screens;
+        session.sounds = &managers.AddComponent<SoundManager>();
+        session.camera = &scene.CreateObject("Camera").AddComponent<CameraController>();
+        session.joystick = &scene.CreateObject("Joystick").AddComponent<JoystickHelper>();
+        session.Connect();
         scene.Begin();
         // The keepers register at their start step, which loads files; no frame runs here.
         SavedData::instance = wallet;
@@ -202,6 +213,7 @@ TEST_F(LevelSelectionTest, APressStartsALevelOnlyWithALifeAndTheLevelBeforeCompl
         {"a completed level again", 3, 2, 2, true, 0},
         {"no life left", 0, 5, 1, false, 0},
         {"level 20", 1, 18, 20, true, 0},
+        {"a chapter's first level with the level before unfinished", 1, 18, 21, false, 1},
         {"level 21", 1, 19, 21, true, 1},
     };
     for (const Case& c : cases) {

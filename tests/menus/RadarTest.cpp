@@ -57,15 +57,15 @@ protected:
     }
     // Steers the car `dir` for `seconds`.
     void Drive(Vec2 dir, float seconds) {
-        JoystickHelper::instance->movementStatus = true;
-        JoystickHelper::instance->movementCar->newDir = dir;
+        session().joystick->movementStatus = true;
+        session().joystick->movementCar->newDir = dir;
         Seconds(seconds);
     }
     // Every mark of the radar stands where the scene has its object.
     void ExpectMarksMatchTheScene(const std::string& when) {
         EXPECT_EQ(Marked(Mark::Flag), InScene("Flag")) << when;
         EXPECT_EQ(Marked(Mark::Enemy), InScene("Enemy")) << when;
-        Vec3 car = LevelManager::instance->player->transform.position();
+        Vec3 car = session().level->player->transform.position();
         EXPECT_EQ(Marked(Mark::Car), (std::vector<std::pair<float, float>>{{car.x, car.y}})) << when;
         EXPECT_EQ(PixelAt(car.xy()), Color::Hex(0xffd23f)) << "the car drawn " << when;
     }
@@ -81,15 +81,15 @@ TEST_F(RadarTest, MarksFollowThePlayedLevelAndTheParkingOpensWithTheLastFlag) {
     ExpectMarksMatchTheScene("at the start");
     uint32_t version = radar().picture()->version;
     for (Vec2 dir : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) Drive(dir, 1.5f);
-    ASSERT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::process);
+    ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
     ExpectMarksMatchTheScene("after driving");
     EXPECT_GT(radar().picture()->version, version) << "the moving marks are drawn again";
     EXPECT_TRUE(Marked(Mark::Parking).empty()) << "closed while flags remain";
 
     // Every flag but the last, then the last one, taken by the car.
-    Behaviour& car = *LevelManager::instance->player->GetComponentInChildren<Player>();
+    Behaviour& car = *session().level->player->GetComponentInChildren<Player>();
     std::vector<ItemCollect*> flags;
-    for (ItemCollect* item : LevelManager::instance->itemInScene)
+    for (ItemCollect* item : session().level->itemInScene)
         if (item->gameObject->tag == "Flag" && item->gameObject->activeInHierarchy()) flags.push_back(item);
     ASSERT_GE(flags.size(), 2u);
     for (size_t i = 0; i + 1 < flags.size(); ++i)
@@ -106,11 +106,11 @@ TEST_F(RadarTest, MarksFollowThePlayedLevelAndTheParkingOpensWithTheLastFlag) {
 }
 
 TEST_F(RadarTest, TheSettingSwitchesItOff) {
-    PlayerSettings::instance->choices.radar = false;
+    session().settings->choices.radar = false;
     StartLevelOne();
     Frames(1);
     EXPECT_FALSE(radar().map->gameObject->activeInHierarchy());
-    PlayerSettings::instance->choices.radar = true;
+    session().settings->choices.radar = true;
     Frames(1);
     EXPECT_TRUE(radar().map->gameObject->activeInHierarchy());
 }

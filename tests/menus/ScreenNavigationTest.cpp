@@ -34,10 +34,10 @@ namespace {
 
 class ScreenNavigationTest : public test::MainSceneWorld {
 protected:
-    ScreenManager& screens() { return *ScreenManager::instance; }
-    LevelManager& run() { return *LevelManager::instance; }
-    AudioSource& carSound() { return *SoundManager::instance->clips[0]; }
-    AudioSource& music() { return *SoundManager::instance->clips[1]; }
+    ScreenManager& screens() { return *session().screens; }
+    LevelManager& run() { return *session().level; }
+    AudioSource& carSound() { return *session().sounds->clips[0]; }
+    AudioSource& music() { return *session().sounds->clips[1]; }
 
     // The number of the one screen shown, or -1 when not exactly one is.
     int ShownScreen() {
@@ -49,7 +49,7 @@ protected:
     // Wins level 1, waits for the win panel's buttons and taps one of them.
     void WinLevelOneAndTap(const std::string& button) {
         StartLevelOne();
-        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        session().events->StatusLevel(StatusCurrentLevel::win);
         Seconds(3.5f);   // the count-up, then the buttons open
         ASSERT_TRUE(Tap(button)) << button << " is not shown";
         Seconds(2.5f);
@@ -69,14 +69,14 @@ TEST_F(ScreenNavigationTest, TheGameOpensOnTheMainMenuWithTheMenuMusic) {
 }
 
 TEST_F(ScreenNavigationTest, OpeningTheGarageShowsTheCentredCarsFuelAndItsArrowsMoveTheCars) {
-    DataManager& records = *DataManager::instance;
+    DataManager& records = *session().cars;
     records.cars[0].fuelCount = records.cars[0].maxCountFuel / 2;   // as a run left it
     ASSERT_TRUE(Tap("GarageButton"));
     Seconds(1.5f);
     EXPECT_EQ(screens().garageManager->fuelCountCurrentCar->text, "50%");
     ASSERT_TRUE(Tap("GarageRight"));
     Seconds(1);
-    EXPECT_EQ(CustomizationManager::instance->currentCarIndex, 1) << "the carousel glides to the next car";
+    EXPECT_EQ(session().customization->currentCarIndex, 1) << "the carousel glides to the next car";
 }
 
 TEST_F(ScreenNavigationTest, PlaybackSpeedFollowsTheLastLevelOrPlainScreenRequest) {
@@ -108,13 +108,13 @@ TEST_F(ScreenNavigationTest, ALevelStartSwapsScreensWhileCoveredThenStartsTheRun
     EXPECT_FALSE(music().isPlaying());
     EXPECT_TRUE(carSound().isPlaying());
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
-    EXPECT_TRUE(CameraController::instance->enabled);
+    EXPECT_TRUE(session().camera->enabled);
 
     LevelHelper& level = *run().levelHelper;
     EXPECT_EQ(run().activeLevel, run().levelsObj[0]);
     EXPECT_EQ(run().player, level.carPlayer);
     EXPECT_EQ(level.carPlayer->transform.position(), level.playerStartPos);
-    EXPECT_EQ(JoystickHelper::instance->movementCar, level.movementCar);
+    EXPECT_EQ(session().joystick->movementCar, level.movementCar);
     EXPECT_EQ(level.mazeMover->targetPos, level.playerStartPos.xy());
     EXPECT_EQ(level.movementCar->newDir, level.playerStartPos.xy());
 }
@@ -122,7 +122,7 @@ TEST_F(ScreenNavigationTest, ALevelStartSwapsScreensWhileCoveredThenStartsTheRun
 TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndPutsTheCameraAway) {
     StartLevelOne();
     ASSERT_FALSE(run().itemInScene.empty());
-    AdManager::instance->countAd = 2;
+    session().ads->countAd = 2;
     ASSERT_TRUE(Tap("PauseButton"));
     Seconds(0.5f);
     ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::pause);
@@ -131,7 +131,7 @@ TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndP
     size_t mark = trace.str().size();
     ASSERT_TRUE(Tap("PauseMenuButton"));
     EXPECT_FALSE(carSound().isPlaying()) << "the car sound stops with the request";
-    EXPECT_EQ(AdManager::instance->countAd, 0);
+    EXPECT_EQ(session().ads->countAd, 0);
     EXPECT_TRUE(run().itemInScene.empty());
     EXPECT_TRUE(run().roadTiles.vector.empty());
     EXPECT_TRUE(run().wallTiles.empty());
@@ -139,12 +139,12 @@ TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndP
     Seconds(1.5f);
     EXPECT_EQ(ShownScreen(), 3);
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::menu);
-    EXPECT_FALSE(CameraController::instance->enabled);
-    EXPECT_EQ(CameraController::instance->gameObject->transform.position(), (Vec3{0, 0, -100}));
+    EXPECT_FALSE(session().camera->enabled);
+    EXPECT_EQ(session().camera->gameObject->transform.position(), (Vec3{0, 0, -100}));
     EXPECT_TRUE(music().isPlaying());
     EXPECT_FALSE(carSound().isPlaying());
     // Leaving a paused run keeps the fuel it used.
-    const DataManager& records = *DataManager::instance;
+    const DataManager& records = *session().cars;
     EXPECT_FLOAT_EQ(records.cars[size_t(records.currentCar)].fuelCount, fuelLeft);
     EXPECT_LT(fuelLeft, records.cars[size_t(records.currentCar)].maxCountFuel);
 }
@@ -189,7 +189,7 @@ TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAn
 TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
     for (int driven : {2, 0}) {
         SCOPED_TRACE(driven);
-        DataManager& records = *DataManager::instance;
+        DataManager& records = *session().cars;
         records.currentCar = driven;
         records.cars[size_t(driven)].statusCar = true;
         records.cars[size_t(driven)].currentColor = 3;
@@ -244,14 +244,14 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
     StartLevelOne();
     for (Case c : {Case{19, 1}, Case{39, 2}}) {
         run().currentLevel = c.finishedIndex;   // as if the chapter's last level were the one in play
-        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        session().events->StatusLevel(StatusCurrentLevel::win);
         Seconds(3.5f);
         ASSERT_TRUE(Tap("NextLevelButton")) << c.finishedIndex;
         Seconds(2.5f);
         ASSERT_EQ(run().currentLevel, c.finishedIndex + 1);
         ASSERT_EQ(run().statusCurrentLevel, StatusCurrentLevel::process);
-        EXPECT_EQ(GameManager::instance->currentChapter, c.chapter) << "level " << c.finishedIndex + 2;
-        const auto& props = PoolManager::instance->chapterProps[size_t(c.chapter)].roadProps;
+        EXPECT_EQ(session().game->currentChapter, c.chapter) << "level " << c.finishedIndex + 2;
+        const auto& props = session().pools->chapterProps[size_t(c.chapter)].roadProps;
         ASSERT_FALSE(run().roadPropsInScene.empty());
         for (GameObject* prop : run().roadPropsInScene)
             EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end())

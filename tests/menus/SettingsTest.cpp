@@ -19,6 +19,7 @@
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
 #include "save/DataManager.h"
+#include "save/LevelRecords.h"
 #include "save/LevelStatusManager.h"
 #include "save/PlayerSettings.h"
 #include "save/SaveFile.h"
@@ -46,7 +47,7 @@ protected:
         AudioMixer::musicVolume = AudioMixer::soundVolume = 1;
         MainSceneWorld::TearDown();
     }
-    PlayerSettings::Choices& choices() { return PlayerSettings::instance->choices; }
+    PlayerSettings::Choices& choices() { return session().settings->choices; }
     // From the main menu to the settings screen.
     void OpenSettings() {
         ASSERT_TRUE(Tap("SettingsButton"));
@@ -110,15 +111,15 @@ TEST_F(SettingsTest, OpenedFromThePauseMenuTheRunWaitsUnderneath) {
     Frames(2);
     EXPECT_TRUE(scene.Find("Screens/Settings")->activeSelf());
     EXPECT_TRUE(scene.Find("Screens/GameLevel")->activeSelf());
-    EXPECT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::pause);
+    EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::pause);
     ASSERT_TRUE(Tap("LeftHandedSwitch"));
     Frames(1);
     EXPECT_GT(CentreOf(scene, "Joystick").x, float(Screen::width) / 2) << "the level follows at once";
     ASSERT_TRUE(Tap("SettingsBackButton"));
     Frames(2);
     EXPECT_FALSE(scene.Find("Screens/Settings")->activeSelf());
-    EXPECT_TRUE(GameManager::instance->pauseMenu->IsInState("Open"));
-    EXPECT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::pause);
+    EXPECT_TRUE(session().game->pauseMenu->IsInState("Open"));
+    EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::pause);
 }
 
 TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
@@ -127,35 +128,37 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     ASSERT_FALSE(wallet.empty());
     ASSERT_FALSE(records.empty());
     // Progress of every kind: tokens, lives and hints, a car and its colour, levels.
-    SavedData& purse = *SavedData::instance;
+    SavedData& purse = *session().wallet;
     purse.tokensCount += 900;
     purse.livesCount = 1;
     purse.theFirstCollectionOfTheFlag = true;
     purse.Saved();
-    DataManager& cars = *DataManager::instance;
+    DataManager& cars = *session().cars;
     cars.cars[3].statusCar = true;
     cars.cars[3].Colors[2] = true;
     cars.cars[3].fuelCount = 1;
     cars.currentCar = 3;
     cars.LicensePlate.back() = true;
     cars.Saved();
-    LevelStatusManager& levels = *LevelStatusManager::instance;
+    LevelStatusManager& levels = *session().progress;
     for (size_t i = 0; i < 3; ++i) levels.statusLevelComply[i] = true;
     levels.Saved();
-    GameManager::instance->selectedLevelManager->StatusButtons(2);
+    LevelRecords& best = *session().records;
+    best.RecordWin(0, 3, 40, 900);
+    session().game->selectedLevelManager->StatusButtons(2);
     choices().leftHanded = true;
-    PlayerSettings::instance->Saved();
+    session().settings->Saved();
 
     OpenSettings();
     ASSERT_TRUE(Tap("ResetProgressButton"));
     Seconds(0.5f);
     ASSERT_TRUE(Tap("ResetKeepButton"));
     Seconds(0.5f);
-    EXPECT_EQ(SavedData::instance->tokensCount, purse.tokensCount) << "kept";
+    EXPECT_EQ(session().wallet->tokensCount, purse.tokensCount) << "kept";
     ASSERT_TRUE(Tap("ResetProgressButton"));
     Seconds(0.5f);
     std::string lost = scene.Find("ResetConfirmPanel")->FindPath("Body/Window/Lost")->GetComponent<UIText>()->text;
-    for (const char* what : {"tokens", "lives", "car", "level"})
+    for (const char* what : {"tokens", "lives", "car", "level", "stars"})
         EXPECT_NE(lost.find(what), std::string::npos) << "the confirmation names " << what;
     ASSERT_TRUE(Tap("ResetConfirmButton"));
     Seconds(0.5f);
@@ -164,8 +167,11 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     EXPECT_EQ(FileText(dir / DataManager::fileName), records);
     EXPECT_EQ(FileText(dir / LevelStatusManager::fileName),
               ToJsonLine(Json{{"statusLevelComply", SaveFile::Bools(std::vector<bool>(levels.statusLevelComply.size()))}}));
+    LevelRecords none;
+    none.levels.assign(best.levels.size(), LevelRecords::Best{});
+    EXPECT_EQ(FileText(dir / LevelRecords::fileName), ToJsonLine(none.ToJson())) << "no stars or best times left";
     EXPECT_TRUE(choices().leftHanded) << "the settings are no progress";
-    SelectedLevelManager& selection = *GameManager::instance->selectedLevelManager;
+    SelectedLevelManager& selection = *session().game->selectedLevelManager;
     EXPECT_EQ(selection.currentNumberTextLevels[2]->GetComponent<UIImage>()->color, selection.lockedImage)
         << "level 3 locked again";
     EXPECT_TRUE(scene.Find("ResetConfirmPanel")->GetComponent<Animator>()->IsInState("Closed"));
@@ -182,9 +188,9 @@ protected:
     }
     // The car takes the first flag still on the road.
     void TakeAFlag() {
-        for (ItemCollect* item : LevelManager::instance->itemInScene)
+        for (ItemCollect* item : session().level->itemInScene)
             if (item->gameObject->tag == "Flag" && !item->collisionPlayerCar) {
-                static_cast<Behaviour&>(*LevelManager::instance->player->GetComponentInChildren<Player>())
+                static_cast<Behaviour&>(*session().level->player->GetComponentInChildren<Player>())
                     .OnTriggerEnter2D(*item->gameObject->GetComponent<Collider2D>());
                 return;
             }

@@ -40,11 +40,11 @@ protected:
 };
 
 TEST_F(UnbuildableLevel, ItsButtonLeavesThePlayerOnTheSelectionWithAMessageAndTheLogSaysWhy) {
-    LevelShelf shelf(GameAssets::Sprites(), 3);
+    LevelShelf shelf(GameAssets::Sprites(), 3, session());
     GameObject& holder = scene.CreateObject("BrokenLevels");
     const std::string broken = MapWithoutGoal();
     shelf.CreatePlaceholders(holder, {broken});
-    ScreenManager::instance->prepareLevel = [&shelf](int index) { return shelf.Prepare(index); };
+    session().screens->prepareLevel = [&shelf](int index) { return shelf.Prepare(index); };
 
     ASSERT_TRUE(Tap("PlayButton"));
     Seconds(1.5f);
@@ -53,9 +53,9 @@ TEST_F(UnbuildableLevel, ItsButtonLeavesThePlayerOnTheSelectionWithAMessageAndTh
     Seconds(2.5f);
     EXPECT_EQ(Traced("\"value\":\"start\"", mark), std::string::npos) << "the level run began";
     EXPECT_EQ(Traced("\"value\":\"process\"", mark), std::string::npos);
-    EXPECT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::menu);
-    EXPECT_TRUE(ScreenManager::instance->screens[3]->activeSelf()) << "not on the level selection";
-    EXPECT_FALSE(ScreenManager::instance->screens[4]->activeSelf());
+    EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::menu);
+    EXPECT_TRUE(session().screens->screens[3]->activeSelf()) << "not on the level selection";
+    EXPECT_FALSE(session().screens->screens[4]->activeSelf());
 
     GameObject* notice = scene.Find("LevelNotice");
     ASSERT_NE(notice, nullptr);

@@ -56,13 +56,18 @@ TEST_F(Joystick, APressSteersByThePointersPlaceOnTheBackground) {
 }
 
 TEST_F(Joystick, APressOnThePivotGivesNoVectorAndLeavesTheHandle) {
-    world.handleRect->anchoredPosition = {0, 37};
-    world.joystick->movementStatus = false;
-    world.Press({0, 0});
-    world.Step();
-    EXPECT_EQ(probe->newDir, (Vec2{0, 0}));
-    EXPECT_EQ(world.handleRect->anchoredPosition, (Vec2{0, 37}));
-    EXPECT_TRUE(world.joystick->movementStatus);
+    const Vec2 handles[] = {{0, 0}, {0, 37}, {0, -37}, {37, 0}, {-37, 0}};
+    for (Vec2 handle : handles) {
+        world.handleRect->anchoredPosition = handle;
+        world.joystick->movementStatus = false;
+        world.Press({0, 0});
+        world.Step();
+        EXPECT_EQ(probe->newDir, (Vec2{0, 0}));
+        EXPECT_EQ(world.handleRect->anchoredPosition, handle) << "handle at " << handle.x << "," << handle.y;
+        EXPECT_TRUE(world.joystick->movementStatus);
+        world.Release();
+        world.Step();
+    }
 }
 
 TEST_F(Joystick, ADragFarOutsideTheBackgroundStillSteersAtFullLength) {

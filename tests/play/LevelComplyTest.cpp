@@ -1,4 +1,5 @@
 // The level's outcome: the win's count-up and buttons, the game-over groups, the way to the menu.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -37,6 +38,8 @@ struct Outcome : ::testing::Test {
         controller->transitions = {{"", "Loading", {{AnimatorCondition::Trigger, "Load"}}, false, 1}};
         screens.screenLoad = &nav.AddComponent<Animator>();
         screens.screenLoad->controller = controller;
+        world.session->screens = &screens;
+        world.session->Connect();
         return *screens.screenLoad;
     }
     std::string ProgressFile() const { return Storage::persistentDataPath() + "Progress.json"; }
@@ -201,7 +204,8 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
             EXPECT_EQ((world.game->*g)->activeSelf(), g == c.group) << c.name << " " << (world.game->*g)->name;
         EXPECT_TRUE(world.gameOverPanel->IsInState("Open")) << c.name;
         EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount) << c.name << ": fuel saved";
-        EXPECT_FLOAT_EQ(FuelOnDisk(), world.level->fuelCount) << c.name << ": written to the file";
+        EXPECT_FLOAT_EQ(FuelOnDisk(), std::max(world.level->fuelCount, 0.f))
+            << c.name << ": written to the file, a tank run dry as empty";
         EXPECT_EQ(world.bus->PointsCurrentLevelEvent.size(), handlers - 1) << c.name << ": the run's handlers are detached";
     }
 }

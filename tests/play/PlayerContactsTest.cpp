@@ -58,7 +58,7 @@ TEST_F(Contacts, EveryItemCountsOnceWhileItFades) {
         EXPECT_FLOAT_EQ(world.level->timeCount, time + c.seconds) << c.tag;
         EXPECT_FLOAT_EQ(world.level->fuelCount, fuel + c.fuel) << c.tag;
         EXPECT_EQ(world.level->countPoints, 45) << c.tag;
-        EXPECT_EQ(GameManager::newPoints, 0) << c.tag;
+        EXPECT_EQ(world.game->newPoints, 0) << c.tag;
         EXPECT_FALSE(item.activeSelf()) << c.tag << " hidden once faded";
         EXPECT_FALSE(collect->collisionPlayerCar) << c.tag;
     }
@@ -70,7 +70,7 @@ TEST_F(Contacts, PointsAreCountedInByFiveEveryFifthOfASecond) {
     world.AddItem("Carburetor", world.CarAt());
     world.Step();   // the contacts; the counting starts after a frame
     EXPECT_EQ(world.level->countPoints, 0);
-    EXPECT_EQ(GameManager::newPoints, 90);
+    EXPECT_EQ(world.game->newPoints, 90);
     world.Step(1, 0.01f);
     EXPECT_EQ(world.level->countPoints, 10) << "two routines drain the shared counter";
     world.Step(30, 0.01f);

@@ -134,6 +134,19 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
     EXPECT_EQ(custom.currentIndexHorn, 4);
 }
 
+TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
+    DataManager& records = AddRecords(scene);
+    StartScene();
+    for (float left : {-0.016665434f, -0.f}) {
+        records.cars[0].fuelCount = left;
+        records.Saved();
+        EXPECT_NE(ReadFile("Data.json").find("\"fuelCount\":0.0,"), std::string::npos) << ReadFile("Data.json");
+    }
+    LoadInOwnScene(ReadFile("Data.json"), [](DataManager& loaded) { EXPECT_EQ(loaded.cars[0].fuelCount, 0.f); });
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos) << entry.path();
+}
+
 TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
     struct Case {
         const char* what;

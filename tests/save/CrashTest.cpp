@@ -9,14 +9,15 @@
 
 #include "SaveFixture.h"
 #include "engine/Json.h"
+#include "save/LevelRecords.h"
 
 namespace mr::test {
 namespace {
 
 constexpr int levels = 20;   // progress entries; state k is written as the bits of k
 
-// Puts state `k` into the three keepers; every field that a state sets depends on k alone.
-void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager& progress) {
+// Puts state `k` into the four keepers; every field that a state sets depends on k alone.
+void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager& progress, LevelRecords& best) {
     wallet.tokensCount = k;
     wallet.maxLivesCount = 6;
     wallet.livesCount = k % 7;
@@ -31,25 +32,28 @@ void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager
     records.LicensePlate = {true, k % 2 == 1};
     progress.statusLevelComply.resize(levels);
     for (int l = 0; l < levels; ++l) progress.statusLevelComply[l] = (k >> l) & 1;
+    best.levels.resize(levels);
+    for (int l = 0; l < levels; ++l) best.levels[l] = {1 + (k + l) % 3, float((k + l) % 900) * 0.25f, (k * 7 + l) % 2000};
 }
 
-// The three keepers on one scene.
+// The four keepers on one scene.
 struct Keepers {
     Scene scene{"Main"};
     SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
     DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
     LevelStatusManager& progress = scene.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
+    LevelRecords& best = scene.CreateObject("LevelRecords").AddComponent<LevelRecords>();
 };
 
 // The exact text each file holds after state `k` was saved.
 struct StateTexts {
-    std::string wallet, records, progress;
+    std::string wallet, records, progress, best;
 };
 StateTexts TextsOf(int k) {
     Keepers keepers;
-    SetState(k, keepers.wallet, keepers.records, keepers.progress);
+    SetState(k, keepers.wallet, keepers.records, keepers.progress, keepers.best);
     return {ToJsonLine(keepers.wallet.ToJson()), ToJsonLine(keepers.records.ToJson()),
-            ToJsonLine(keepers.progress.ToJson())};
+            ToJsonLine(keepers.progress.ToJson()), ToJsonLine(keepers.best.ToJson())};
 }
 
 // The child: announces each state on `fd`, then saves it, for ever.
@@ -58,11 +62,12 @@ StateTexts TextsOf(int k) {
     ::alarm(30);   // never outlives a stuck test
     Keepers keepers;
     for (int k = 0;; ++k) {
-        SetState(k, keepers.wallet, keepers.records, keepers.progress);
+        SetState(k, keepers.wallet, keepers.records, keepers.progress, keepers.best);
         if (::write(fd, &k, sizeof k) != sizeof k) ::_exit(3);
         keepers.wallet.Saved();
         keepers.records.Saved();
         keepers.progress.Saved();
+        keepers.best.Saved();
     }
 }
 
@@ -72,8 +77,9 @@ TEST_F(CrashTest, KilledWhileSavingEveryFileHoldsTheLastOrThePreviousState) {
     constexpr int kills = 200;
     std::mt19937 rng(20240611);
     std::uniform_int_distribution<int> delayMicros(0, 30000);
-    const char* names[] = {"DataTokens.json", "Data.json", "Progress.json"};
-    int atLast[3] = {}, atPrevious[3] = {}, missing[3] = {}, leftovers = 0;
+    const char* names[] = {"DataTokens.json", "Data.json", "Progress.json", "Records.json"};
+    constexpr int files = 4;
+    int atLast[files] = {}, atPrevious[files] = {}, missing[files] = {}, leftovers = 0;
     std::vector<int> lastStates;
     for (int run = 0; run < kills; ++run) {
         SCOPED_TRACE("kill " + std::to_string(run));
@@ -100,9 +106,9 @@ TEST_F(CrashTest, KilledWhileSavingEveryFileHoldsTheLastOrThePreviousState) {
         lastStates.push_back(k);
 
         const StateTexts last = TextsOf(k), previous = k > 0 ? TextsOf(k - 1) : StateTexts{};
-        const std::string* lastText[] = {&last.wallet, &last.records, &last.progress};
-        const std::string* previousText[] = {&previous.wallet, &previous.records, &previous.progress};
-        for (int f = 0; f < 3; ++f) {
+        const std::string* lastText[] = {&last.wallet, &last.records, &last.progress, &last.best};
+        const std::string* previousText[] = {&previous.wallet, &previous.records, &previous.progress, &previous.best};
+        for (int f = 0; f < files; ++f) {
             SCOPED_TRACE(names[f]);
             const std::string text = ReadFile(names[f]);
             if (text == "<missing>") {
@@ -125,6 +131,7 @@ TEST_F(CrashTest, KilledWhileSavingEveryFileHoldsTheLastOrThePreviousState) {
         LevelStatusManager::instance = nullptr;
         Keepers restart;
         restart.progress.statusLevelComply = std::vector<bool>(levels, false);
+        restart.best.levels.assign(levels, LevelRecords::Best{});
         restart.scene.Begin();
         Time::Advance(1.f / 60);
         restart.scene.Frame();
@@ -138,7 +145,7 @@ TEST_F(CrashTest, KilledWhileSavingEveryFileHoldsTheLastOrThePreviousState) {
     std::cout << "[ figures  ] " << kills << " kills; last state announced: min " << lastStates.front()
               << ", median " << lastStates[lastStates.size() / 2] << ", max " << lastStates.back()
               << "; temporary files left by a kill: " << leftovers << "\n";
-    for (int f = 0; f < 3; ++f)
+    for (int f = 0; f < files; ++f)
         std::cout << "[ figures  ] " << names[f] << ": last state " << atLast[f] << ", previous state "
                   << atPrevious[f] << ", not yet written " << missing[f] << "\n";
     EXPECT_EQ(atLast[0] + atPrevious[0] + missing[0], kills);

@@ -90,7 +90,9 @@ TEST_F(LastGoodCopyTest, AnUnusableFileIsKeptAsideAndItsLastGoodCopyLoaded) {
         {"one flipped letter, a good copy", Flipped(WalletText(900, 1), "tokensCount", "tokensCoumt"),
          WalletText(777, 4), 777, 4, 1, "kept aside as"},
         {"garbage, no copy", "{\"livesCount\":", "", 100, 3, 1, "is not JSON"},
-        {"garbage, a broken copy", "{\"livesCount\":", "[1,2", 100, 3, 2, "cannot be used either"},
+        {"garbage, a broken copy", "{\"livesCount\":", "[1,2", 100, 3, 1, "cannot be used either"},
+        {"garbage, a copy without every key", "{\"livesCount\":", "{\"livesCount\":4,\"tokensCount\":777}\n", 100, 3, 1,
+         "its last good copy DataTokens.json.bak lacks the key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +124,7 @@ TEST_F(LastGoodCopyTest, CarRecordsThatCannotBeUsedLoadTheirCopyWithItsPlatesOrS
     const Case cases[] = {
         {"a good copy",
          "{\"cars\":[{\"statusCar\":true,\"Colors\":[true],\"fuelCount\":12.5,\"maxCountFuel\":60}],"
-         "\"LicensePlate\":[true,false,true]}\n",
+         "\"LicensePlate\":[true,false,true],\"currentLicensePlate\":0,\"currentCar\":0,\"currentHorn\":0}\n",
          true, {true, false, true}},
         {"a broken copy", "[1,2", false, {true}},
     };

@@ -1,4 +1,8 @@
 // Save files that cannot be used are kept aside and the game starts as on a first run.
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "SaveFixture.h"
 
 namespace mr::test {
@@ -87,6 +91,56 @@ TEST_F(MalformedFileTest, AnEarlierKeptFileIsNeverOverwritten) {
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), "broken 0");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.1"), "broken 1");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.2"), "broken 2");
+}
+
+TEST_F(MalformedFileTest, OnlyTheNewestSetAsideCopiesAreKept) {
+    for (int round = 0; round < 6; ++round) {
+        WriteFile("DataTokens.json", "broken " + std::to_string(round));
+        StartKeepers();
+    }
+    for (const char* gone : {"", ".1", ".2"})
+        EXPECT_EQ(ReadFile(std::string("DataTokens.json.unreadable") + gone), "<missing>") << gone;
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.3"), "broken 3");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.4"), "broken 4");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.5"), "broken 5");
+}
+
+TEST_F(MalformedFileTest, WhatStandsInASaveFilesPlaceIsNamedInTheLog) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directories(path); }, "is a folder"},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "is not a regular file"},
+        {"a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "is not a regular file"},
+        {"100 MB", [](const std::string& path) { std::filesystem::resize_file((std::ofstream(path), path), 100 << 20); },
+         "is too large (104857600 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        trace.str("");
+        c.make(PathOf("Data.json"));
+        StartKeepers();
+        EXPECT_NE(trace.str().find("Data.json kept aside as " + PathOf("Data.json.unreadable") + ": " + c.named),
+                  std::string::npos)
+            << trace.str().substr(0, 2000);
+        EXPECT_TRUE(firstRunOwned);
+    }
+}
+
+TEST_F(MalformedFileTest, AKeyWrittenTwiceIsLoggedAndTheLastOneTaken) {
+    WriteFile("DataTokens.json", "{\"livesCount\":2,\"tokensCount\":5,\"maxLivesCount\":5,\"tokensCount\":900}");
+    StartKeepers();
+    EXPECT_EQ(firstRunTokens, 900);
+    EXPECT_NE(trace.str().find("DataTokens.json: key \\\"tokensCount\\\" appears more than once"), std::string::npos)
+        << trace.str().substr(0, 2000);
+    EXPECT_EQ(trace.str().find("livesCount\\\" appears"), std::string::npos);
 }
 
 TEST_F(MalformedFileTest, ADirectoryInTheFilesPlaceIsMovedAsideNotWrittenOver) {

@@ -141,6 +141,26 @@ TEST_P(RefusingStorageTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver
     EXPECT_NE(log.find("held back"), std::string::npos) << log;
 }
 
+TEST_P(RefusingStorageTest, ADamagedFileThatCannotBeSetAsideStillHasItsLastGoodCopyLoaded) {
+    const std::string good = "{\"theFirstCollectionOfTheFlag\":true,\"theFirstCollectionOfTheItem\":false,"
+                             "\"crashIntoACarForTheFirstTime\":false,\"theFirstTimeIsNotEnoughTime\":false,"
+                             "\"theParkingLotWasOpenedForTheFirstTime\":false,\"theFirstCollectionOfTheClock\":false,"
+                             "\"theFirstCollectionOfTheFuel\":false,\"livesCount\":4,\"maxLivesCount\":5,"
+                             "\"tokensCount\":11630}\n";
+    WriteFile(SavedData::fileName, "{\"tokensCount\":");
+    WriteFile("DataTokens.json.bak", good);
+    ASSERT_TRUE(GetParam().refuse(dir));
+    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    wallet.tokensCount = 250;
+    wallet.livesCount = 3;
+    StartScene();
+    EXPECT_EQ(wallet.tokensCount, 11630);
+    EXPECT_EQ(wallet.livesCount, 4);
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag);
+    ASSERT_TRUE(GetParam().recover(dir));
+    EXPECT_EQ(ReadFile("DataTokens.json.bak"), good) << "the last good copy is left as it was";
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, RefusingStorageTest, ::testing::ValuesIn(kRefusals),
                          [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 

@@ -60,6 +60,8 @@ TEST(GameContent, FaultsAreNamedAndKeepUsableValues) {
         {"pools too small", R"({"pools": {"countItems": 5}})", "countItems"},
         {"a negative customization price", R"({"customizationPrices": {"horn": -220}})", "customizationPrices.horn"},
         {"a customization price not a number", R"({"customizationPrices": {"color": "1000"}})", "customizationPrices.color"},
+        {"three stars easier than two", R"({"stars": {"twoStarsSecondsLeft": 30, "threeStarsSecondsLeft": 10}})", "stars:"},
+        {"a star threshold not a number", R"({"stars": {"twoStarsSecondsLeft": "ten"}})", "stars.twoStarsSecondsLeft"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> faults;
@@ -77,6 +79,7 @@ TEST(GameContent, FaultsAreNamedAndKeepUsableValues) {
         EXPECT_GE(content.continuePrices.size(), 3u) << c.name;
         EXPECT_GT(content.customizationPrices.horn, 0) << c.name;
         EXPECT_GT(content.customizationPrices.color, 0) << c.name;
+        EXPECT_LE(content.stars.twoStarsSecondsLeft, content.stars.threeStarsSecondsLeft) << c.name;
     }
 }
 

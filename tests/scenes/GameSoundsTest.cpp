@@ -21,7 +21,7 @@ namespace {
 
 class GameSoundsTest : public test::MainSceneWorld {
 protected:
-    SoundManager& sounds() { return *SoundManager::instance; }
+    SoundManager& sounds() { return *session().sounds; }
     LevelManager& run() { return *LevelManager::instance; }
     AudioSource& menuMusic() { return *sounds().clips[1]; }
     AudioSource& levelMusic() { return *sounds().levelMusic; }

@@ -41,13 +41,13 @@ protected:
         Screen::width = 2160;
         Screen::height = 1080;
         MainSceneWorld::SetUp();
-        auto& complete = LevelStatusManager::instance->statusLevelComply;
+        auto& complete = session().progress->statusLevelComply;
         std::fill(complete.begin(), complete.begin() + (kLevel - 1), true);
         PointerEventData press;
         scene.Find("Level" + std::to_string(kLevel))->GetComponent<ClickUIHelper>()->OnPointerDown(press);
-        for (int i = 0; i < 600 && LevelManager::instance->statusCurrentLevel != StatusCurrentLevel::process; ++i)
+        for (int i = 0; i < 600 && session().level->statusCurrentLevel != StatusCurrentLevel::process; ++i)
             Frames(1);
-        ASSERT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::process);
+        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
         Frames(30);
         list = &builder.Build(scene, 2160, 1080);
     }
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_F(LevelFrame, DrawsTheWorldBackToFrontThenTheLevelScreen) {
-    LevelHelper& level = *LevelManager::instance->levelHelper;
+    LevelHelper& level = *session().level->levelHelper;
     ASSERT_TRUE(list->hasCamera);
     ASSERT_GE(list->commands.size(), 3u);
     std::vector<std::string> maps;
@@ -114,7 +114,7 @@ TEST_F(LevelFrame, HoldsOnlyWhatTheCameraShows) {
         EXPECT_GT(right, v.centre.x - v.unitsAcross / 2) << c.source->name;
         EXPECT_LT(left, v.centre.x + v.unitsAcross / 2) << c.source->name;
     }
-    for (ItemCollect* item : LevelManager::instance->itemInScene) placed += item->gameObject->activeInHierarchy();
+    for (ItemCollect* item : session().level->itemInScene) placed += item->gameObject->activeInHierarchy();
     EXPECT_GT(shown, 5);
     EXPECT_LT(shown, placed) << "level 41 is wider than the camera: some items lie off screen";
 }

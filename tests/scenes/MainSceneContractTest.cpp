@@ -50,7 +50,7 @@ TEST_F(MainSceneContract, ObjectsThatScriptsTapCarryTheirNames) {
     for (int n = 1; n <= 60; ++n) names.push_back("Level" + std::to_string(n));
     for (const std::string& name : names) EXPECT_EQ(scene.FindAll(name).size(), 1u) << name;
     // Each of the three game-over groups has its way back to the level selection.
-    GameManager& game = *GameManager::instance;
+    GameManager& game = *session().game;
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount}) {
         ASSERT_NE(group, nullptr);
         EXPECT_NE(group->Find("GameOverMenuButton"), nullptr) << group->name;
@@ -58,16 +58,16 @@ TEST_F(MainSceneContract, ObjectsThatScriptsTapCarryTheirNames) {
 }
 
 TEST_F(MainSceneContract, ScreensLevelsButtonsAndProgressAgree) {
-    ScreenManager& screens = *ScreenManager::instance;
+    ScreenManager& screens = *session().screens;
     ASSERT_EQ(screens.screens.size(), 6u);
     EXPECT_EQ(screens.screens[3]->name, "LevelSelect");
     EXPECT_EQ(screens.screens[4]->name, "GameLevel");
     EXPECT_EQ(screens.screens[5]->name, "Settings");
-    size_t levels = LevelManager::instance->levelsObj.size();
+    size_t levels = session().level->levelsObj.size();
     EXPECT_EQ(levels, 60u);
-    EXPECT_EQ(LevelStatusManager::instance->statusLevelComply.size(), levels);
-    EXPECT_EQ(GameManager::instance->selectedLevelManager->currentNumberTextLevels.size(), levels);
-    EXPECT_EQ(GameManager::instance->selectedLevelManager->heartSlots().size(), 6u);
+    EXPECT_EQ(session().progress->statusLevelComply.size(), levels);
+    EXPECT_EQ(session().game->selectedLevelManager->currentNumberTextLevels.size(), levels);
+    EXPECT_EQ(session().game->selectedLevelManager->heartSlots().size(), 6u);
 }
 
 TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
@@ -91,23 +91,23 @@ TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
         EXPECT_TRUE(EndsWith(TextIn(*label), " " + std::to_string(wanted.*price))) << row << ": " << TextIn(*label);
     }
 
-    const GarageManager& garage = *ScreenManager::instance->garageManager;
+    const GarageManager& garage = *session().screens->garageManager;
     EXPECT_EQ(garage.fuelPrice, content.fuelPrice);
     GameObject* buyFuel = scene.Find("BuyFuelButton");
     ASSERT_NE(buyFuel, nullptr);
     EXPECT_TRUE(EndsWith(TextIn(*buyFuel), " " + std::to_string(content.fuelPrice))) << TextIn(*buyFuel);
     ASSERT_EQ(garage.carPrice.size(), content.carPrices.size());
     for (size_t i = 0; i < garage.carPrice.size(); ++i) EXPECT_EQ(garage.carPrice[i]->text, content.carPrices[i]) << i;
-    EXPECT_EQ(AdManager::instance->buyContinueGame, content.continuePrices);
+    EXPECT_EQ(session().ads->buyContinueGame, content.continuePrices);
 }
 
 TEST_F(MainSceneContract, EveryLevelObjectIsBuiltFromItsMapAsTheLevelRunReadsIt) {
-    LevelManager& run = *LevelManager::instance;
+    LevelManager& run = *session().level;
     for (int k = 0; k < int(run.levelsObj.size()); ++k) {
         char file[64];
         std::snprintf(file, sizeof file, "%s/levels/level%02d.json", MAZERALLY_ASSETS, k + 1);
         LevelMap map = LevelMap::Load(file);
-        ScreenManager::instance->ActiveGameLevel(k);
+        session().screens->ActiveGameLevel(k);
         GameObject& level = *run.levelsObj[size_t(k)];
         LevelHelper* helper = level.GetComponent<LevelHelper>();
         ASSERT_NE(helper, nullptr) << "level " << k + 1;

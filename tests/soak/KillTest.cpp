@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The save files and the number of keys the game always writes into each.
-const std::map<std::string, size_t> kFiles = {{"DataTokens.json", 10}, {"Data.json", 5}, {"Progress.json", 1}};
+const std::map<std::string, size_t> kFiles = {
+    {"DataTokens.json", 10}, {"Data.json", 5}, {"Progress.json", 1}, {"Records.json", 1}};
 
 // What the trace of all runs told: the content of every save by file, and what the autopilot did.
 struct Traced {

@@ -64,12 +64,30 @@ LevelWorld::LevelWorld(const std::vector<std::string>& rows, bool steeringFirst)
 LevelWorld::LevelWorld(const Options& options) {
     ResetRuntime(data.path);
     Random::Seed(options.seed);
-    GameManager::newPoints = 0;
     AdService::SetCurrent(&adService);
     BuildManagers();
     BuildCanvas();
     BuildLevel(options);
     if (options.pools) BuildPools(options);
+    ConnectSession();
+}
+
+void LevelWorld::ConnectSession() {
+    session->events = bus;
+    session->sounds = sound;
+    session->settings = settings;
+    session->wallet = wallet;
+    session->cars = records;
+    session->progress = progress;
+    session->pools = pools;
+    session->level = level;
+    session->game = game;
+    session->outcome = comply;
+    session->ads = ads;
+    session->camera = camera;
+    session->joystick = joystick;
+    session->Connect();
+    session->EquipLevel(*levelObject);
 }
 
 LevelWorld::~LevelWorld() {
@@ -78,6 +96,7 @@ LevelWorld::~LevelWorld() {
 }
 
 void LevelWorld::BuildManagers() {
+    session = &scene.CreateObject("Session").AddComponent<GameSession>();
     GameObject& managers = scene.CreateObject("Managers");
     bus = &managers.AddComponent<EventManager>();
     level = &managers.AddComponent<LevelManager>();
@@ -95,6 +114,7 @@ void LevelWorld::BuildManagers() {
     progress = &managers.AddComponent<LevelStatusManager>();
     progress->statusLevelComply = std::vector<bool>(3, false);
     ads = &managers.AddComponent<AdManager>();
+    settings = &managers.AddComponent<PlayerSettings>();
 
     GameObject& sounds = scene.CreateObject("Sounds");
     sound = &sounds.AddComponent<SoundManager>();
@@ -365,6 +385,7 @@ EnemyMotion& LevelWorld::AddEnemy(const std::vector<Vec2>& waypoints, float spee
     }
     helper->enemyMotions.push_back(&motion);
     enemies.push_back(&motion);
+    if (session->level) session->EquipLevel(*levelObject);
     return motion;
 }
 

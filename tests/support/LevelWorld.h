@@ -33,7 +33,9 @@
 #include "play/Tutorial.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
+#include "save/PlayerSettings.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 #include "support/RecordingAdService.h"
 #include "support/TempDir.h"
 
@@ -69,6 +71,7 @@ public:
     Scene scene{"Main"};
     RecordingAdService adService;            // the advertising service the managers see
 
+    GameSession* session = nullptr;          // the managers, handed to each part
     EventManager* bus = nullptr;             // the event bus
     LevelManager* level = nullptr;           // the level run
     PoolManager* pools = nullptr;            // the pools (Stocked worlds)
@@ -78,6 +81,7 @@ public:
     DataManager* records = nullptr;          // car records
     LevelStatusManager* progress = nullptr;  // completed levels
     AdManager* ads = nullptr;                // the interstitial after a crash
+    PlayerSettings* settings = nullptr;      // vibration and the rest of the player's choices
 
     GameObject* levelObject = nullptr;       // the level
     LevelHelper* helper = nullptr;           // its description
@@ -173,6 +177,7 @@ private:
     GameObject* itemRoot = nullptr;          // parent of items, touchables and waypoints
 
     void BuildManagers();
+    void ConnectSession();                   // fills the session and hands the parts their managers
     void BuildCanvas();
     void BuildLevel(const Options& options);
     Vec2 BuildMaps(const std::vector<std::string>& rows, const std::string& roadName);

@@ -16,6 +16,7 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "scenes/GameSession.h"
 #include "scenes/MainScene.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
@@ -23,6 +24,10 @@
 namespace mr::test {
 
 class MainSceneWorld : public ::testing::Test {
+public:
+    // The scene's managers.
+    GameSession& session() const { return *scene.Find("Session")->GetComponent<GameSession>(); }
+
 protected:
     TempDir data;                  // this test's data directory
     std::filesystem::path dir{data.path};
@@ -64,14 +69,14 @@ protected:
     // From the main menu into level 1 in play, with the first-level hints already seen
     // (an item may lie on the start cell).
     void StartLevelOne() {
-        SavedData& wallet = *SavedData::instance;
+        SavedData& wallet = *session().wallet;
         wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
         wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
         ASSERT_TRUE(Tap("PlayButton"));
         Seconds(1.5f);
         ASSERT_TRUE(Tap("Level1"));
         Seconds(2);
-        ASSERT_EQ(LevelManager::instance->statusCurrentLevel, StatusCurrentLevel::process);
+        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
     }
     // Whether a trace line holds this text, from position `from` on; its position or npos.
     size_t Traced(const std::string& text, size_t from = 0) const { return trace.str().find(text, from); }

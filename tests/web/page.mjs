@@ -139,6 +139,27 @@ export class GamePage {
     return this.until(async () => (await this.clock()).frame >= first + n, ms);
   }
 
+  // Waits until `read()` gives a value (an object of numbers) that holds from one frame to the next; false after `ms`.
+  async holdsStill(read, ms = 20000) {
+    const same = (a, b) => Object.keys(a).every((k) => Math.abs(a[k] - b[k]) < 0.5e-2);
+    return this.until(async () => {
+      const before = await read();
+      if (!before || !(await this.frames(2, 5000))) return false;
+      const after = await read();
+      return Boolean(after) && same(after, before);
+    }, ms);
+  }
+
+  // Waits until the named object is on the screen and holds still (its window has finished opening, however slowly
+  // the machine runs it); false after `ms`.
+  async settled(name, ms = 20000) { return this.holdsStill(() => this.rect(name), ms); }
+
+  // Taps the named object until `done()` holds: a tap that came before the object took presses is repeated, each
+  // after `each` ms without the effect; false after `ms`.
+  async tapUntil(name, done, ms = 30000, each = 5000) {
+    return this.until(async () => (await this.tap(name)) && this.until(done, each), ms);
+  }
+
   async touch(type, points) { await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }); }
 
   // A finger down and up at a page point.

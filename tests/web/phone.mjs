@@ -55,11 +55,21 @@ function lastStatus() {
   return s.length ? s[s.length - 1].value : undefined;
 }
 
+// Gives a hint that is opening time to show: until 0.4 s of game time have passed, or the game holds still (a
+// hint or a menu stopped its clock).
+async function hintMayOpen() {
+  const from = (await game.clock()).time;
+  await game.until(async () => {
+    const c = await game.clock();
+    return c.scale === 0 || c.time >= from + 0.4 || (await hintOpen());
+  }, 20000);
+}
+
 // Continues every first-time hint that is open or opening (its panel takes 0.2 s to open, its button shows after
 // a countdown).
 async function continueHints() {
   for (;;) {
-    if (!(await hintOpen())) await Promise.all([game.frames(10), game.page.waitForTimeout(400)]);
+    if (!(await hintOpen())) await hintMayOpen();
     if (!(await hintOpen())) return;
     check(await game.until(() => shown('TutorialContinueButton'), 30000), 'a hint never offered to continue');
     await shot('phone-hint');
@@ -159,13 +169,14 @@ try {
       check(await game.until(async () => (await audioState()) !== null, 10000), 'the sound never opened');
       check(await audioState() === 'suspended', `the sound runs before any gesture: ${await audioState()}`);
       check(!(await game.peek(() => document.fullscreenElement)), 'full screen before any gesture');
+      const tappedAt = (await game.clock()).time;
       await game.tap('TapToStart');
       check(await game.until(async () => (await audioState()) === 'running', 5000), `the first tap did not start the sound: ${await audioState()}`);
       check(await game.until(() => game.peek(() => document.fullscreenElement !== null), 5000), 'the first tap did not ask for full screen');
       // The orientation lock is asked for too; this browser refuses it (harmless: the game goes on).
       check(await game.until(() => game.peek(() => window.orientationLocks.length > 0), 5000), 'no landscape lock was asked for');
-      await game.frames(60);
-      await game.page.waitForTimeout(700);   // past the double tap's half second
+      // Past the double tap's half second of game time.
+      check(await game.until(async () => (await game.clock()).time > tappedAt + 0.7, 20000), 'the game clock stood still');
       check(await shown('TapToStart'), 'a single tap left the loading screen');
       check(!(await shown('PlayButton')), 'a single tap opened the main menu');
       console.log(`phone test: orientation lock ${await game.peek(() => window.orientationLocks.join(', '))}`);
@@ -274,7 +285,7 @@ try {
         await game.tap('PauseMenuButton');
         return game.waitEvent('status', 'menu', from, 3000);
       }, 15000), 'the pause menu did not lead to the level selection');
-      await game.frames(40);
+      check(await game.settled('Level1'), 'the level list did not settle');
       const list = game.events.length;
       await game.drag(422, 300, 0, -160, 0, 10);
       check(await game.until(() => game.of('log', list).some((e) => e.text === 'scroll down'), 5000),
@@ -289,7 +300,9 @@ try {
         await game.tap('GarageButton');
         return game.waitEvent('screen', 2, back, 3000);
       }, 10000), 'the garage did not open');
-      await game.frames(40);
+      // The screen change's cover lifts and the carousel stands still before it takes a swipe.
+      check(await game.until(async () => !(await shown('ScreenLoad/Cover')), 20000), 'the screen change never lifted its cover');
+      check(await game.holdsStill(() => game.position('Carousel')), 'the garage carousel did not settle');
       // A swipe to the right brings the next car to the middle (the carousel moves left); one back returns.
       const home = await game.position('Carousel');
       check(home, 'no carousel in the garage');

@@ -44,17 +44,20 @@ function balance(game) {
 // From the main menu: the garage's customization, the next horn, the purchase confirmed (not waited for).
 async function buyHorn(game) {
   await game.tap('GarageButton');
-  check(await game.until(() => game.rect('CustomizeButton'), 10000), 'no customize button in the garage');
-  await game.page.waitForTimeout(800);
-  await game.tap('CustomizeButton');
-  check(await game.until(() => game.rect('HornRight'), 10000), 'the customize window has no horn arrow');
-  await game.page.waitForTimeout(800);
+  check(await game.settled('CustomizeButton'), 'no customize button in the garage');
+  check(await game.tapUntil('CustomizeButton', () => game.rect('HornRight')), 'the customize window did not open');
+  check(await game.settled('HornRight'), 'the customize window has no horn arrow');
   await game.tap('HornRight');
-  await game.page.waitForTimeout(400);
+  await game.frames(2);   // the step to the next horn is taken
   await game.tap('CustomizeBuyButton');
-  check(await game.until(() => game.rect('BuyConfirmButton'), 5000), 'no confirmation of the purchase');
-  await game.page.waitForTimeout(600);
+  check(await game.settled('BuyConfirmButton'), 'no confirmation of the purchase');
   await game.tap('BuyConfirmButton');
+}
+
+// The balance the page's IndexedDB copy of the wallet holds, or undefined.
+async function storedBalance(page) {
+  const text = (await storedFiles(page))['DataTokens.json'];
+  return text && parses(text) ? JSON.parse(text).tokensCount : undefined;
 }
 
 // Whether a save file's text parses as a JSON object.
@@ -77,7 +80,8 @@ try {
       await buyHorn(game);
       check(await game.until(() => balance(game) === FIRST_RUN_TOKENS - HORN_PRICE, 10000),
         `the horn was not paid for: ${balance(game)} tokens`);
-      await game.page.waitForTimeout(300);
+      check(await game.until(async () => (await storedBalance(game.page)) === FIRST_RUN_TOKENS - HORN_PRICE, 10000),
+        'the paid balance never reached the browser store');
       await game.page.close();
 
       game = await GamePage.open(browser.context, server.url);
@@ -96,7 +100,8 @@ try {
         try {
           let game = await GamePage.open(profile.context, server.url);
           await startAndReadBalance(game);
-          await game.page.waitForTimeout(500);
+          check(await game.until(async () => (await storedBalance(game.page)) === FIRST_RUN_TOKENS, 10000),
+            'the first-run wallet never reached the browser store');
           const before = await storedFiles(game.page);
           await buyHorn(game);
           // Closed as soon as the purchase's saves begin, or a little later.

@@ -1,0 +1,95 @@
+#include "save/LevelRecords.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Json.h"
+#include "save/SaveFile.h"
+
+namespace mr {
+
+bool LevelRecords::Best::FromJson(const Json& j) {
+    return j.is_object() && ReadField(j, "stars", stars) && ReadField(j, "bestTime", seconds) &&
+           ReadField(j, "bestPoints", points);
+}
+
+LevelRecords::Bettered LevelRecords::RecordWin(int index, int stars, float seconds, int points) {
+    Bettered b;
+    if (index < 0 || size_t(index) >= levels.size()) return b;
+    Best& best = levels[size_t(index)];
+    stars = std::clamp(stars, 1, maxStars);
+    seconds = std::round(std::clamp(seconds, 0.f, maxSeconds) * 100) / 100;   // kept to hundredths
+    points = std::clamp(points, 0, maxPoints);
+    b.first = best.stars == 0;
+    b.stars = stars > best.stars;
+    b.seconds = b.first || seconds < best.seconds;
+    b.points = b.first || points > best.points;
+    if (b.stars) best.stars = stars;
+    if (b.seconds) best.seconds = seconds;
+    if (b.points) best.points = points;
+    if (b.stars || b.seconds || b.points) Saved();
+    return b;
+}
+
+LevelRecords::Best LevelRecords::Of(int index) const {
+    return index >= 0 && size_t(index) < levels.size() ? levels[size_t(index)] : Best{};
+}
+
+int LevelRecords::StarsIn(int first, int count) const {
+    int sum = 0;
+    for (int i = std::max(first, 0); i < first + count && size_t(i) < levels.size(); ++i) sum += levels[size_t(i)].stars;
+    return sum;
+}
+
+Json LevelRecords::ToJson() const {
+    Json list = Json::array();
+    for (const Best& best : levels)
+        list.push_back(Json{{"stars", best.stars}, {"bestTime", best.seconds}, {"bestPoints", best.points}});
+    Json j = Json::object();
+    j["levels"] = std::move(list);
+    return j;
+}
+
+void LevelRecords::Saved() { SaveFile::Write(fileName, ToJson()); }
+
+void LevelRecords::WriteFirstRun() {
+    levels.assign(levels.size(), Best{});
+    Saved();
+}
+
+void LevelRecords::Start() {
+    SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
+                   [this] { Saved(); });
+}
+
+bool LevelRecords::Load(const std::string& text, SaveRepair& repair) {
+    Json j;
+    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"levels"}) ||
+        !j["levels"].is_array())
+        return false;
+    std::vector<Best> loaded;
+    for (const Json& entry : j["levels"]) {
+        Best best;
+        if (!best.FromJson(entry)) return false;
+        loaded.push_back(best);
+    }
+    repair.Cut("levels", loaded, levels.size());
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        Repair(repair, "levels[" + std::to_string(i) + "].", loaded[i]);
+        levels[i] = loaded[i];
+    }
+    return true;
+}
+
+void LevelRecords::Repair(SaveRepair& repair, const std::string& key, Best& best) {
+    repair.Clamp(key + "stars", best.stars, 0, maxStars);
+    repair.Clamp(key + "bestTime", best.seconds, 0.f, maxSeconds);
+    repair.Clamp(key + "bestPoints", best.points, 0, maxPoints);
+    // A level without a recorded win has no time or points either.
+    if (best.stars == 0) {
+        repair.Clamp(key + "bestTime", best.seconds, 0.f, 0.f);
+        repair.Clamp(key + "bestPoints", best.points, 0, 0);
+    }
+}
+
+}  // namespace mr

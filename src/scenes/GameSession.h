@@ -1,0 +1,60 @@
+#pragma once
+// The game session: every manager of the main scene, and the one place that hands each
+// part the managers it works with when the part is built. It lives on the managers'
+// object as long as the scene.
+#include "engine/Component.h"
+
+namespace mr {
+
+class AdManager;
+class CameraController;
+class CustomizationManager;
+class DataManager;
+class EventManager;
+class GameManager;
+class GarageManager;
+class GameObject;
+class JoystickHelper;
+class LevelComply;
+class LevelManager;
+class LevelRecords;
+class LevelStatusManager;
+class PlayerSettings;
+class PoolManager;
+class SavedData;
+class ScreenManager;
+class SelectedLevelManager;
+class SoundManager;
+
+class GameSession : public Cloneable<GameSession, Component> {
+public:
+    EventManager* events = nullptr;                      // the bus
+    SoundManager* sounds = nullptr;                      // the sound sources
+    PlayerSettings* settings = nullptr;                  // the player's settings
+    SavedData* wallet = nullptr;                         // tokens, lives, first-time flags
+    DataManager* cars = nullptr;                         // the car records
+    LevelStatusManager* progress = nullptr;              // the completed levels
+    LevelRecords* records = nullptr;                     // the best result of every level
+    PoolManager* pools = nullptr;                        // the item and road-prop pools
+    LevelManager* level = nullptr;                       // the level run
+    GameManager* game = nullptr;                         // the level screen's panels
+    LevelComply* outcome = nullptr;                      // the end of a level
+    AdManager* ads = nullptr;                            // advertisements
+    ScreenManager* screens = nullptr;                    // screen navigation
+    SelectedLevelManager* levelSelection = nullptr;      // the level selection
+    CameraController* camera = nullptr;                  // the level's view
+    JoystickHelper* joystick = nullptr;                  // the on-screen joystick
+    GarageManager* garage = nullptr;                     // the garage, when built
+    CustomizationManager* customization = nullptr;       // the garage's customization, when built
+
+    // Hands every manager the others it works with; call once all are built.
+    void Connect() const;
+    // Hands the parts of a level object (its car and enemies) what they work with.
+    void EquipLevel(GameObject& level) const;
+
+private:
+    // The end of a level: the run, the records it writes and the ways on.
+    void ConnectOutcome(LevelComply& end) const;
+};
+
+}  // namespace mr
