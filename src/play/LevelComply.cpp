@@ -1,11 +1,14 @@
 #include "play/LevelComply.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "core/WholeNumber.h"
+#include "play/CrashShow.h"
 #include "level/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
@@ -95,6 +98,7 @@ void LevelComply::Win() {
     SetShown(tokens, true);
     Show(pointsCount, "");
     Show(tokensCount, "");
+    Show(summary, "");
     auto& done = progress->statusLevelComply;
     if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
         done[size_t(level.currentLevel)] = true;
@@ -135,12 +139,23 @@ void LevelComply::CollisionEnemy() {
     SaveCarFuel();
     joystickHelper->movementStatus = false;
     level.EndLevel();
-    if (wallet->livesCount != 0) {
-        navigation.showLoading();
-        level.StartLevel();
-        return;
-    }
-    OpenGameOver(gameManager->ButtonsNullLives);
+    GameObject* car = level.levelHelper ? level.levelHelper->carPlayer : nullptr;
+    const bool livesLeft = wallet->livesCount != 0;
+    // The crash shows first; the advertisement and the restart follow it (at once where it is not shown).
+    std::function<void()> restart;
+    if (livesLeft) restart = [this] { RestartAfterCrash(); };
+    if (crashShow && car) crashShow->Show(*car, restart);
+    else if (restart) restart();
+    if (!livesLeft) OpenGameOver(gameManager->ButtonsNullLives);
+}
+
+void LevelComply::RestartAfterCrash() {
+    // A pause menu opened while the crash showed closes: the level starts again.
+    if (levelManager->statusCurrentLevel == StatusCurrentLevel::pause && gameManager->pauseMenu)
+        gameManager->pauseMenu->SetTrigger("Close");
+    if (showInterstitial) showInterstitial();
+    navigation.showLoading();
+    levelManager->StartLevel();
 }
 
 void LevelComply::NullFuel() {
@@ -170,29 +185,32 @@ void LevelComply::LossCue() {
     soundManager->PlayCue(SoundManager::Cue::Loss);
 }
 
+// The points earned stay in view while the tokens count up in fives to exactly what the wallet received;
+// the summary of the run stays with the buttons.
 Routine LevelComply::EndLevel() {
     co_await WaitSeconds(1);
-    int _countpoints = levelManager->countPoints;
-    float _countTokens = 0;
+    const int _countpoints = levelManager->countPoints;
+    const int credited = int(rewardTokens);
+    int _countTokens = 0;
+    Show(pointsCount, std::to_string(_countpoints));
+    Show(summary, SummaryText(*levelManager));
     while (true) {
         co_await WaitSeconds(0.01f);
-        if (_countpoints > 0) {
-            _countpoints -= 10;
-            Show(pointsCount, std::to_string(_countpoints));
-        }
-        if (_countTokens < rewardTokens) {
-            _countTokens += 5;
-            Show(tokensCount, std::to_string(std::lround(_countTokens)));
+        if (_countTokens < credited) {
+            _countTokens = std::min(_countTokens + 5, credited);
+            Show(tokensCount, std::to_string(_countTokens));
             continue;
         }
-        _countpoints = 0;
-        Show(pointsCount, "0");
-        Show(tokensCount, std::to_string(std::lround(_countTokens)));
+        Show(tokensCount, std::to_string(credited));
         eventManager->CheckCountTokens(wallet->tokensCount, 0);
-        Invoke("PassiveTexts", 1.5f);
         Invoke("OpenButtons", 0.5f);
         break;
     }
+}
+
+std::string LevelComply::SummaryText(const LevelManager& level) {
+    return WholeNumber::Text(std::max(0.f, level.timeCount)) + " s left   " + std::to_string(level.countCollectFlags) +
+           "/" + std::to_string(level.maxCountFlagInLevel) + " flags";
 }
 
 void LevelComply::OpenButtons() {

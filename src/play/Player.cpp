@@ -84,7 +84,6 @@ void Player::TouchEnemy(GameObject& other) {
     playerSettings->Vibrate(kCrashBuzz);
     PlayCue(SoundManager::Cue::Crash);
     eventManager->CheckCountLives('-', 1);
-    if (wallet->livesCount >= 1) showInterstitial();
     eventManager->StatusLevel(StatusCurrentLevel::collsionEmemy);
 }
 

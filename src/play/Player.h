@@ -1,6 +1,5 @@
 #pragma once
 // The player's car contacts: items, enemies and the parking's goal.
-#include <functional>
 #include <string>
 
 #include "core/SoundManager.h"
@@ -25,7 +24,6 @@ public:
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel
     SavedData* wallet = nullptr;                // the first-time flags
     PlayerSettings* playerSettings = nullptr;   // whether to vibrate
-    std::function<void()> showInterstitial;     // the advertisement after a crash that leaves lives
 
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();

@@ -44,6 +44,10 @@ void GameSession::ConnectOutcome(LevelComply& end) const {
     end.progress = progress;
     end.carRecords = cars;
     end.gameManager = game;
+    AdManager* adverts = ads;
+    end.showInterstitial = [adverts] {
+        if (adverts) adverts->ShowInterAd();
+    };
     // A level on its own (no screens around it) ends where it stands.
     if (!screens) {
         end.navigation = {[] {}, [](int) {}, [] {}};
@@ -72,10 +76,6 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
         player->gameManager = game;
         player->wallet = wallet;
         player->playerSettings = settings;
-        AdManager* adverts = ads;
-        player->showInterstitial = [adverts] {
-            if (adverts) adverts->ShowInterAd();
-        };
     }
 }
 

@@ -154,12 +154,17 @@ TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAf
     EXPECT_EQ(session().wallet->livesCount, 5);
 }
 
-TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
+TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesShowsAndThenRequestsTheInterstitial) {
     Wallet(5, 0);
     IntoLevelOne();
     for (int crash = 1; crash <= 2; ++crash) {
         Crash();
         EXPECT_EQ(session().wallet->livesCount, 5 - crash);
+        EXPECT_FALSE(Service().showing()) << "the crash shows first, crash " << crash;
+        EXPECT_TRUE(Shown("CrashNotice"));
+        EXPECT_EQ(TextOf("CrashNotice"), "\u22121 life");
+        Seconds(1.2f);
+        EXPECT_FALSE(Shown("CrashNotice"));
         ASSERT_EQ(Service().showingPlacement(), AdScreen::kInterstitial) << "crash " << crash;
         EXPECT_EQ(TextOf("AdTitle"), "Advertisement - Test");
         EXPECT_EQ(TextOf("AdPlacement"), "Placement Interstitial_Android");
