@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "device/headless/ScriptPlayer.h"
+
 namespace mr {
 
 namespace {
@@ -29,10 +31,27 @@ bool ParseFloat(const char* s, float& out) {
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: mazerally [--headless] [--dt S] [--frames N] [--seed N] [--trace] [--script FILE]\n"
-           "                 [--screenshot FILE] [--size WxH] [--data-dir DIR] [--art-sheet FILE]\n"
-           "                 [--scene NAME] [--autopilot] [--autopilot-player expert|human]\n"
-           "                 [--ads play|finish|skip|fail]\n";
+    return "usage: mazerally [FLAG...]   (no flag: open the window and play)\n"
+           "  --help, -h                    this text\n"
+           "  --version                     the game's version\n"
+           "  --data-dir DIR                where the save files live (default: $XDG_DATA_HOME/mazerally/)\n"
+           "  --levels DIR                  play the level maps in DIR (checked first; their progress kept apart)\n"
+           "  --headless                    no window and no sound; frames stepped as fast as possible\n"
+           "  --dt S                        a fixed frame time of S seconds (windowed runs follow the wall clock)\n"
+           "  --frames N                    stop after N frames (headless: 600 unless given)\n"
+           "  --seed N                      seed the game's random numbers, so that a run repeats\n"
+           "  --trace                       one JSON line per game event on standard output\n"
+           "  --script FILE                 input from JSON lines: {\"at\": 5, \"tap\": \"PlayButton\"}; also\n"
+           "                                press, drag (dx, dy in canvas units), release, and key (up, hold)\n"
+           "  --list-objects                at the end, name what a script can tap, press or drag on the screen\n"
+           "  --screenshot FILE             the last drawn frame as a PNG (headless: drawn without a display)\n"
+           "  --size WxH                    window or picture size in pixels (default 2160x1080)\n"
+           "  --autopilot                   the game plays itself\n"
+           "  --autopilot-player WHO        expert (sees the whole maze) or human (only the screen, reacts late)\n"
+           "  --ads play|finish|skip|fail   advertisements play in the overlay, or end at once that way\n"
+           "  --scene NAME                  start in another scene: visual-test (the painter's test scene)\n"
+           "  --art-sheet FILE              every sprite in one PNG, then stop\n"
+           "Script keys: " + ScriptPlayer::KeyNames() + "\n";
 }
 
 std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine& o) {
@@ -48,6 +67,8 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
         else if (flag == "--trace") o.trace = true;
         else if (flag == "--autopilot") o.autopilot = true;
         else if (flag == "--help" || flag == "-h") o.help = true;
+        else if (flag == "--version") o.version = true;
+        else if (flag == "--list-objects") o.listObjects = true;
         else if (flag == "--dt") {
             if (!value(v) || !ParseFloat(v, o.dt) || !(o.dt > 0 && o.dt <= 1))
                 return "--dt needs a frame time in seconds (0 < S <= 1)";
@@ -74,6 +95,9 @@ std::optional<std::string> CommandLine::Parse(int argc, char** argv, CommandLine
         } else if (flag == "--data-dir") {
             if (!value(v) || !*v) return "--data-dir needs a directory";
             o.dataDir = v;
+        } else if (flag == "--levels") {
+            if (!value(v) || !*v) return "--levels needs a folder of level maps";
+            o.levels = v;
         } else if (flag == "--scene") {
             if (!value(v) || !*v) return "--scene needs a scene name";
             o.scene = v;

@@ -23,11 +23,14 @@ struct CommandLine {
     bool autopilot = false;         // the game plays itself
     std::string autopilotPlayer = "expert";   // as whom: "expert" sees the whole maze, "human" only the screen
     std::string adResult;           // advertisements: "play" in the overlay, or "finish", "skip", "fail" at once
+    std::string levels;             // play the level maps of this folder instead of the shipped ones
+    bool listObjects = false;       // at the end, name what a script can tap, press or drag on the screen shown
     bool help = false;              // print the usage and stop
+    bool version = false;           // print the version and stop
 
     // Parses argv; on failure returns an error message naming the flag or value.
     static std::optional<std::string> Parse(int argc, char** argv, CommandLine& out);
-    // The usage text.
+    // The usage text: one line for each flag, then the key names a script takes.
     static std::string Usage();
 };
 

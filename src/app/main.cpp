@@ -5,18 +5,22 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/LevelFolderSaves.h"
 #include "autopilot/AutopilotBehaviour.h"
 #include "device/glfw/WindowDriver.h"
 #include "device/headless/HeadlessDriver.h"
 #include "device/headless/ScriptPlayer.h"
+#include "device/headless/ScriptTargets.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Settings.h"
 #include "engine/Storage.h"
 #include "engine/Trace.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
+#include "scenes/LevelFolder.h"
 #include "scenes/SoundBoardScene.h"
 #include "scenes/VisualTestScene.h"
 
@@ -24,6 +28,10 @@
 #include "art/ContactSheet.h"
 #include "art/PngFile.h"
 #define MAZERALLY_HAS_CONTACT_SHEET 1
+#endif
+
+#ifndef MAZERALLY_VERSION
+#define MAZERALLY_VERSION "(version not set by the build)"
 #endif
 
 namespace {
@@ -41,9 +49,36 @@ int WriteArtSheet(const std::string& path) {
 #endif
 }
 
+// The shipped content; false with the places looked in when it is not there.
+bool FindContent(mr::ContentFolder& content) {
+    content = mr::ContentFolder::Shipped();
+    if (!content.root.empty()) return true;
+    std::cerr << "mazerally: cannot find the game's content (game.json); looked in:\n";
+    for (const auto& place : mr::ContentFolder::Places(mr::ContentFolder::OwnExecutable()))
+        std::cerr << "  " << place.string() << "\n";
+    return false;
+}
+
+// Puts the maps of the level folder in place of the shipped ones, after checking them; each map refused
+// is named. False when none can be played.
+bool UseLevelFolder(const std::string& folder, mr::ContentFolder& content) {
+    mr::LevelFolder levels = mr::LevelFolder::Check(folder);
+    for (const std::string& refusal : levels.refused) std::cerr << "mazerally: level refused: " << refusal << "\n";
+    if (levels.playable.empty()) {
+        std::cerr << "mazerally: no playable level in " << folder << "\n";
+        return false;
+    }
+    std::cerr << "mazerally: playing " << levels.playable.size() << " level" << (levels.playable.size() == 1 ? "" : "s")
+              << " of " << folder << "\n";
+    content.levelFiles = levels.playable;
+    return true;
+}
+
 // Applies the settings that the game reads while it runs; false with a message when one cannot be applied.
+// A level folder's progress lives in a data folder of its own.
 bool ApplySettings(const mr::CommandLine& cli) {
     std::string dir = cli.dataDir.empty() ? mr::Storage::DefaultDataDirectory() : cli.dataDir;
+    if (!cli.levels.empty()) dir = mr::LevelFolderSaves::DataDirectory(dir, cli.levels);
     if (!mr::Storage::SetDataDirectory(dir)) {
         std::cerr << "mazerally: cannot use the data directory '" << dir << "'\n";
         return false;
@@ -60,8 +95,8 @@ bool ApplySettings(const mr::CommandLine& cli) {
 }
 
 // Registers every scene and opens the first one (or the one asked for); false when it does not exist.
-bool OpenFirstScene(const mr::CommandLine& cli) {
-    mr::RegisterGameScenes();
+bool OpenFirstScene(const mr::CommandLine& cli, const mr::ContentFolder& content) {
+    mr::RegisterGameScenes(content);
     mr::VisualTestScene::Register();
     mr::SoundBoardScene::Register();
     // The game plays itself in every scene; beside a script it only drives, the script has the menus.
@@ -90,7 +125,14 @@ int main(int argc, char** argv) {
         std::cout << mr::CommandLine::Usage();
         return 0;
     }
+    if (cli.version) {
+        std::cout << "mazerally " << MAZERALLY_VERSION << "\n";
+        return 0;
+    }
     if (!cli.artSheet.empty()) return WriteArtSheet(cli.artSheet);
+    mr::ContentFolder content;
+    if (!FindContent(content)) return 1;
+    if (!cli.levels.empty() && !UseLevelFolder(cli.levels, content)) return 2;
     if (!ApplySettings(cli)) return 2;
 
     mr::ScriptPlayer script;
@@ -105,7 +147,7 @@ int main(int argc, char** argv) {
     mr::Screen::width = cli.width;
     mr::Screen::height = cli.height;
     std::future<void> loadingArt;
-    if (cli.headless && !OpenFirstScene(cli)) return 2;
+    if (cli.headless && !OpenFirstScene(cli, content)) return 2;
 
     mr::RunOptions options;
     options.dt = cli.dt;
@@ -121,10 +163,12 @@ int main(int argc, char** argv) {
         loadingArt = mr::GameAssets::DrawLoadingSpritesAside();
         options.openScene = [&] {
             loadingArt.wait();
-            return OpenFirstScene(cli);
+            return OpenFirstScene(cli, content);
         };
     }
     int code = cli.headless ? mr::HeadlessDriver::Run(options) : mr::WindowDriver::Run(options);
+    if (cli.listObjects && mr::SceneManager::active())
+        std::cout << mr::ScriptTargets::Describe(*mr::SceneManager::active());
     std::cout.flush();
     // The scenes go while the static event lists their behaviours unsubscribe from still exist.
     mr::SceneManager::Reset();

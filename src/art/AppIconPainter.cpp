@@ -52,4 +52,13 @@ ImagePtr AppIconPainter::Paint(int size) {
     return out.Release(1);
 }
 
+ImagePtr AppIconPainter::PaintMaskable(int size) {
+    ImagePtr badge = Paint(kDrawSize);
+    PixelCanvas c(size, size);
+    c.Clear(Color::Hex(0x213a60));
+    const float inner = float(size) * kSafeZone;
+    c.Draw(*badge, (float(size) - inner) / 2, (float(size) - inner) / 2, inner / kDrawSize);
+    return c.Release(1);
+}
+
 }  // namespace mr

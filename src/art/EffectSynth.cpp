@@ -77,4 +77,16 @@ Signal EffectSynth::Tap() {
     return s;
 }
 
+Signal EffectSynth::GateOpen() {
+    Signal s = Signal::Seconds(0.6);
+    Ping(s, 0, 0.25, 220, 180, 1, 0.06);
+    Ping(s, 0, 0.2, 470, 410, 0.5f, 0.04);
+    ArtRandom rng(11);
+    for (size_t i = 0; i < 600; ++i) s[i] += 0.35f * rng.Signed() * float(std::min(1.0, i / 60.0) * (1 - i / 600.0));
+    Ping(s, size_t(0.18 * Signal::kRate), 0.3, 880, 990, 0.6f, 0.09);
+    Ping(s, size_t(0.3 * Signal::kRate), 0.3, 1175, 1320, 0.6f, 0.1);
+    s.LowPass(5000, false);
+    return s;
+}
+
 }  // namespace mr

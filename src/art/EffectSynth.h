@@ -12,6 +12,8 @@ public:
     static Signal ClockWarning();
     // A soft short tap for buttons.
     static Signal Tap();
+    // A gate swinging open: a low metal clank, then two rising chimes, about 0.6 s.
+    static Signal GateOpen();
 };
 
 }  // namespace mr

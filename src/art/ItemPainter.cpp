@@ -20,9 +20,8 @@ ImagePtr ItemPainter::Finish(PixelCanvas& c) {
     return c.Release(kTile);
 }
 
-void ItemPainter::DrawFlag(PixelCanvas& c, float x, float y, float h) {
+void ItemPainter::DrawFlag(PixelCanvas& c, float x, float y, float h, Color red) {
     float s = h / 84;
-    Color red = Color::Hex(0xe8352b);
     float top = y - h;
     std::vector<Vec2> cloth;
     for (int i = 0; i <= 10; ++i) cloth.push_back({x + 2 * s + 44 * s * i / 10.f, top + 4 * s + 15 * s * i / 10.f + 2.5f * s * std::sin(i * 0.6f)});

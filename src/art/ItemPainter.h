@@ -1,6 +1,7 @@
 #pragma once
 // The six collectible items, each its own shape and colour, on a transparent tile.
 #include "engine/Image.h"
+#include "engine/Math.h"
 
 namespace mr {
 
@@ -25,8 +26,8 @@ public:
     static void DrawClock(PixelCanvas& c, float cx, float cy, float r);
     // Draws the jerry can inside a box (shared with the icons and hints).
     static void DrawCan(PixelCanvas& c, float x0, float y0, float x1, float y1);
-    // Draws the flag with its pole foot at (x, y) and the given pole height.
-    static void DrawFlag(PixelCanvas& c, float x, float y, float height);
+    // Draws the flag with its pole foot at (x, y), the given pole height and cloth colour.
+    static void DrawFlag(PixelCanvas& c, float x, float y, float height, Color cloth = Color::Hex(0xe8352b));
 
 private:
     // Adds the shadow and hands the tile over.

@@ -40,6 +40,7 @@ const std::vector<SoundPart>& Parts() {
             {"win", CueSynth::Win, kCuePeak},
             {"loss", CueSynth::Loss, kCuePeak},
             {"refused", CueSynth::Refused, 0.25f},   // a steady buzz: loud for its peak
+            {"gate_open", EffectSynth::GateOpen, kCuePeak},
         };
         for (int h = 0; h < HornSynth::kCount; ++h)
             p.push_back({"horn_" + std::to_string(h), [h] { return HornSynth::Horn(h); }, 0.8f});

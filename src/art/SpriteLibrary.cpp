@@ -9,6 +9,7 @@
 #include "art/IconPainter.h"
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
+#include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
 #include "art/UiSpritePainter.h"
@@ -104,6 +105,8 @@ void SpriteLibrary::AddChapterTiles(int ch) {
 void SpriteLibrary::AddParking() {
     Put("parking", ParkingPainter::Parking());
     Put("barrier", ParkingPainter::Barrier());
+    Put("gate", GatePainter::Gate());
+    Put("item_gate_flag", GatePainter::Flag());
 }
 
 void SpriteLibrary::AddLoadingScreen() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/ItemCollect.h"
+#include "level/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "engine/GameObject.h"
@@ -47,6 +48,9 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         else if (tag == "Fuel") s.fuels.push_back(at);
         else s.parts.push_back(at);
     }
+    // A closed gate's flag is one more flag to fetch: the road behind the gate may hold the others.
+    if (helper && helper->gate && !helper->gate->IsOpen() && helper->gate->gameObject)
+        s.flags.push_back(CellOf(helper->gate->gameObject->transform.position()));
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

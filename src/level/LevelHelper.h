@@ -8,6 +8,7 @@
 namespace mr {
 
 class EnemyMotion;
+class LevelGate;
 class MazeMover;
 class MovementCar;
 
@@ -21,6 +22,7 @@ public:
     MazeMover* mazeMover = nullptr;          // the car's mover
     MovementCar* movementCar = nullptr;      // the car's steering
     Vec3 playerStartPos{1, 0, 0};            // where the car starts
+    LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
 };
 
 }  // namespace mr

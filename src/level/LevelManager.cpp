@@ -7,6 +7,7 @@
 #include "core/LevelChapter.h"
 #include "core/WholeNumber.h"
 #include "engine/Json.h"
+#include "level/LevelGate.h"
 #include "play/CameraController.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
@@ -71,6 +72,7 @@ void LevelManager::StartLevel() {
     WallTilemap = LevelTilemap(activeLevel, 1);
     roadMap = LevelTilemap(activeLevel, 0);
     propsMap = LevelTilemap(activeLevel, 2);
+    if (levelHelper && levelHelper->gate) levelHelper->gate->Clear(WallTilemap);
     ClearItems();
     ClearWallPropsInScene();
     if (roadMap) GetWorldTiles(roadMap, 0);
@@ -95,6 +97,7 @@ void LevelManager::StartLevel() {
     }
     joystickHelper->movementStatus = true;
     ClosedParking();
+    if (levelHelper && levelHelper->gate) levelHelper->gate->Close(WallTilemap, wallBlockTile);
     if (levelComply) levelComply->StartLevel();
     if (Trace::enabled())
         Trace::Emit("level_start", {{"level", currentLevel + 1},

@@ -32,6 +32,9 @@ struct LevelMap {
     std::string blockTileName;         // the closing tile (the Walls tile in the block cell)
     std::vector<Vec3> roadBlockTiles;  // road cells that never get an item or a road prop
     std::vector<Enemy> enemies;        // the enemy cars
+    bool hasGate = false;              // a gate closes part of the road until its own flag is taken
+    Vec3 gate;                         // the gate's cell (object "gate")
+    Vec3 gateFlag;                     // where the gate's flag stands (object "gateFlag")
     int chapter = 0;                   // 0-based chapter: 0 town, 1 desert, 2 snow
 
     // Reads a Tiled JSON map; throws LevelFormatError naming the file and the fault.

@@ -13,6 +13,7 @@ LevelMapGrid::LevelMapGrid(const LevelMap& map)
         }
     }
     block_ = CellAt(map.blockTile);
+    if (map.hasGate) gate_ = CellAt(map.gate);
 }
 
 int LevelMapGrid::Cell(int x, int y) const {
@@ -23,8 +24,9 @@ int LevelMapGrid::CellAt(const Vec3& p) const {
     return Cell(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 
-bool LevelMapGrid::IsDrivable(int cell, bool parkingOpen) const {
+bool LevelMapGrid::IsDrivable(int cell, bool parkingOpen, bool gateOpen) const {
     if (cell == block_) return parkingOpen;
+    if (cell == gate_ && !gateOpen) return false;
     return !wall_[size_t(cell)];
 }
 
@@ -55,9 +57,9 @@ void LevelMapGrid::Search(int from, Enter enter, std::vector<int>& dist, std::ve
     }
 }
 
-std::vector<int> LevelMapGrid::Distances(int from, bool parkingOpen) const {
+std::vector<int> LevelMapGrid::Distances(int from, bool parkingOpen, bool gateOpen) const {
     std::vector<int> dist;
-    Search(from, [&](int n) { return IsDrivable(n, parkingOpen); }, dist, nullptr);
+    Search(from, [&](int n) { return IsDrivable(n, parkingOpen, gateOpen); }, dist, nullptr);
     return dist;
 }
 
@@ -67,8 +69,9 @@ std::vector<int> LevelMapGrid::RoadDistances(int from) const {
     return dist;
 }
 
-void LevelMapGrid::Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents) const {
-    Search(from, [&](int n) { return IsDrivable(n, parkingOpen); }, dist, &parents);
+void LevelMapGrid::Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents,
+                        bool gateOpen) const {
+    Search(from, [&](int n) { return IsDrivable(n, parkingOpen, gateOpen); }, dist, &parents);
 }
 
 std::vector<int> LevelMapGrid::PathTo(const std::vector<int>& parents, int to) {

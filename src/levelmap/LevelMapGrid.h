@@ -7,7 +7,8 @@
 namespace mr {
 
 // Cells of a LevelMap by index (y * width + x), with breadth-first distances over the cells
-// the car may enter: no Walls tile, and the block cell only while the parking is open.
+// the car may enter: no Walls tile, the block cell only while the parking is open, and the
+// gate's cell only once the gate is open.
 class LevelMapGrid {
 public:
     // A grid over `map`'s layers.
@@ -27,18 +28,21 @@ public:
     bool IsRoad(int cell) const { return road_[size_t(cell)]; }
     // True when the cell holds a wall tile (the block cell counts as one).
     bool IsWall(int cell) const { return wall_[size_t(cell)]; }
-    // True when the car may enter the cell: no wall, or the block cell of an open parking.
-    bool IsDrivable(int cell, bool parkingOpen) const;
+    // True when the car may enter the cell: no wall, or the block cell of an open parking; the gate's cell only
+    // while `gateOpen`.
+    bool IsDrivable(int cell, bool parkingOpen, bool gateOpen = true) const;
     // The block cell, -1 when it is outside the map.
     int BlockCell() const { return block_; }
+    // The gate's cell, -1 when the level has no gate.
+    int GateCell() const { return gate_; }
     // The up to four side neighbours of a cell inside the map.
     std::vector<int> Neighbours(int cell) const;
     // Steps from `from` to every cell over drivable cells; -1 where it cannot go.
-    std::vector<int> Distances(int from, bool parkingOpen) const;
+    std::vector<int> Distances(int from, bool parkingOpen, bool gateOpen = true) const;
     // Steps over road cells alone (walls ignored), -1 where the road does not lead.
     std::vector<int> RoadDistances(int from) const;
     // Steps and the previous cell of a shortest drivable path from `from`, for every cell.
-    void Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents) const;
+    void Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents, bool gateOpen = true) const;
     // The cells of the path to `to` in a tree of Tree(), from its root to `to`, both included.
     static std::vector<int> PathTo(const std::vector<int>& parents, int to);
 
@@ -53,6 +57,7 @@ private:
     std::vector<bool> road_;   // road tile per cell
     std::vector<bool> wall_;   // wall tile per cell
     int block_ = -1;           // the block cell
+    int gate_ = -1;            // the gate's cell
 };
 
 }  // namespace mr

@@ -155,7 +155,11 @@ void LevelMapReader::ReadObject(const nlohmann::json& object) {
         *fields[i] = p;
         return;
     }
-    if (name == "roadBlockTile") {
+    if (name == "gate" || name == "gateFlag") {
+        const bool isGate = name == "gate";
+        ++gatesSeen_[isGate ? 0 : 1];
+        (isGate ? map_.gate : map_.gateFlag) = ObjectPosition(object);
+    } else if (name == "roadBlockTile") {
         map_.roadBlockTiles.push_back(ObjectPosition(object));
     } else if (name == "enemy") {
         map_.enemies.push_back(ReadEnemy(object));
@@ -182,11 +186,15 @@ LevelMap::Enemy LevelMapReader::ReadEnemy(const nlohmann::json& object) const {
     return enemy;
 }
 
-void LevelMapReader::CheckSingles() const {
+void LevelMapReader::CheckSingles() {
     for (int i = 0; i < 4; ++i) {
         if (singlesSeen_[i] == 0) Fail(std::string("object '") + kSingles[i] + "' is missing");
         if (singlesSeen_[i] > 1) Fail(std::string("object '") + kSingles[i] + "' appears more than once");
     }
+    // A gate comes with its flag: both or neither, once each.
+    if (gatesSeen_[0] > 1 || gatesSeen_[1] > 1) Fail("a map holds at most one 'gate' and one 'gateFlag'");
+    if (gatesSeen_[0] != gatesSeen_[1]) Fail(gatesSeen_[0] ? "object 'gateFlag' is missing" : "object 'gate' is missing");
+    map_.hasGate = gatesSeen_[0] == 1;
 }
 
 void LevelMapReader::CheckBlockTile() {

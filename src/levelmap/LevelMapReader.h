@@ -38,7 +38,7 @@ private:
     // The block cell's whole-numbered check and its closing tile.
     void CheckBlockTile();
     // Checks that each single object was found once.
-    void CheckSingles() const;
+    void CheckSingles();
 
     // A layer of `type` named `name` anywhere in the layer tree, or nullptr.
     const nlohmann::json* FindLayer(const nlohmann::json& layers, const std::string& name,
@@ -59,6 +59,7 @@ private:
     double tileWidth_ = 0;      // pixels per cell across
     double tileHeight_ = 0;     // pixels per cell down
     int singlesSeen_[4] = {};   // counts of playerStartPos, EndLevel, barrier, blockTile
+    int gatesSeen_[2] = {};     // counts of gate and gateFlag
 };
 
 }  // namespace mr

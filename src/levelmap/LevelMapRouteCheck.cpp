@@ -23,7 +23,8 @@ std::vector<int> Take(std::mt19937_64& rng, std::vector<int>& pool, int count) {
 }  // namespace
 
 LevelMapRouteCheck::LevelMapRouteCheck(const LevelMap& map, const LevelMapGrid& grid)
-    : grid_(grid), start_(grid.CellAt(map.playerStartPos)), goal_(grid.CellAt(map.goal)) {
+    : grid_(grid), start_(grid.CellAt(map.playerStartPos)), goal_(grid.CellAt(map.goal)),
+      gateFlag_(map.hasGate ? grid.CellAt(map.gateFlag) : -1) {
     std::vector<int> blocked;
     for (const auto& b : map.roadBlockTiles) blocked.push_back(grid.CellAt(b));
     for (int c = 0; c < grid.Size(); ++c) {
@@ -74,20 +75,25 @@ LevelMapRouteCheck::Drive LevelMapRouteCheck::DriveThrough(const std::vector<int
     Drive d;
     if (start_ < 0 || goal_ < 0) return d;
     int at = start_;
-    Collect(at, flagAt, clockAt, flagsLeft, thirds);
+    bool gateOpen = gateFlag_ < 0;
+    Collect(at, flagAt, clockAt, flagsLeft, thirds, gateOpen);
     while (flagsLeft > 0) {
-        int next = NearestFlag(at, flagAt);
-        if (next < 0 || !Leg(at, next, false, flagAt, clockAt, flagsLeft, thirds, d.steps)) return d;
+        int next = NearestFlag(at, flagAt, gateOpen);
+        if (next < 0 && !gateOpen) next = gateFlag_;
+        if (next < 0 || !Leg(at, next, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen)) return d;
         at = next;
     }
-    if (!Leg(at, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps)) return d;
+    if (!Leg(at, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen) &&
+        (gateOpen || !Leg(at, gateFlag_, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen) ||
+         !Leg(gateFlag_, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen)))
+        return d;
     d.won = true;
     d.secondsLeft = thirds / kCarSpeed;
     return d;
 }
 
-int LevelMapRouteCheck::NearestFlag(int from, const std::vector<char>& flagAt) const {
-    std::vector<int> dist = grid_.Distances(from, false);
+int LevelMapRouteCheck::NearestFlag(int from, const std::vector<char>& flagAt, bool gateOpen) const {
+    std::vector<int> dist = grid_.Distances(from, false, gateOpen);
     int best = -1;
     for (int c = 0; c < grid_.Size(); ++c) {
         if (flagAt[size_t(c)] && dist[size_t(c)] >= 0 && (best < 0 || dist[size_t(c)] < dist[size_t(best)])) best = c;
@@ -96,21 +102,23 @@ int LevelMapRouteCheck::NearestFlag(int from, const std::vector<char>& flagAt) c
 }
 
 bool LevelMapRouteCheck::Leg(int from, int to, bool parkingOpen, std::vector<char>& flagAt,
-                             std::vector<char>& clockAt, int& flagsLeft, int& thirds, int& steps) const {
+                             std::vector<char>& clockAt, int& flagsLeft, int& thirds, int& steps,
+                             bool& gateOpen) const {
     std::vector<int> dist, parents;
-    grid_.Tree(from, parkingOpen, dist, parents);
+    grid_.Tree(from, parkingOpen, dist, parents, gateOpen);
     if (dist[size_t(to)] < 0) return false;
     std::vector<int> path = LevelMapGrid::PathTo(parents, to);
     for (size_t i = 1; i < path.size(); ++i) {
         ++steps;
         if (--thirds <= 0) return false;
-        Collect(path[i], flagAt, clockAt, flagsLeft, thirds);
+        Collect(path[i], flagAt, clockAt, flagsLeft, thirds, gateOpen);
     }
     return true;
 }
 
 void LevelMapRouteCheck::Collect(int cell, std::vector<char>& flagAt, std::vector<char>& clockAt, int& flagsLeft,
-                                 int& thirds) {
+                                 int& thirds, bool& gateOpen) const {
+    if (cell == gateFlag_) gateOpen = true;
     if (flagAt[size_t(cell)]) {
         flagAt[size_t(cell)] = 0;
         --flagsLeft;

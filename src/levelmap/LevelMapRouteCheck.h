@@ -12,7 +12,8 @@ namespace mr {
 // Places items the way a level start does (block cells removed, 8 to 11 flags and 7 to 11 of
 // each other kind on distinct free road cells, uniformly) and drives from the start to the
 // nearest flag left, flag after flag, then into the opened parking, at the car's speed, with
-// the clock of a level start and the seconds of every clock driven over.
+// the clock of a level start and the seconds of every clock driven over. Behind a closed gate
+// no flag is near: when none other can be reached the drive goes for the gate's flag.
 class LevelMapRouteCheck {
 public:
     // Cells per second the car drives.
@@ -55,17 +56,18 @@ private:
     // Drives the path to `to` from `from`, counting time in thirds of a second (one per cell);
     // false when the clock runs out on the way.
     bool Leg(int from, int to, bool parkingOpen, std::vector<char>& flagAt, std::vector<char>& clockAt,
-             int& flagsLeft, int& thirds, int& steps) const;
+             int& flagsLeft, int& thirds, int& steps, bool& gateOpen) const;
     // Collects what lies in `cell`.
-    static void Collect(int cell, std::vector<char>& flagAt, std::vector<char>& clockAt, int& flagsLeft,
-                        int& thirds);
+    void Collect(int cell, std::vector<char>& flagAt, std::vector<char>& clockAt, int& flagsLeft, int& thirds,
+                 bool& gateOpen) const;
     // The flag left nearest to `from` over the closed maze, -1 when none can be reached.
-    int NearestFlag(int from, const std::vector<char>& flagAt) const;
+    int NearestFlag(int from, const std::vector<char>& flagAt, bool gateOpen) const;
 
     const LevelMapGrid& grid_;     // the level's cells
     std::vector<int> free_;        // road cells less the road-block cells, rows upward
     int start_ = -1;               // the start cell
     int goal_ = -1;                // the goal cell
+    int gateFlag_ = -1;            // the cell of the gate's flag, -1 without a gate
 };
 
 }  // namespace mr

@@ -55,6 +55,7 @@ LevelMapReport LevelMapValidator::Validate(const LevelMap& map, uint64_t seed) {
     v.CheckRoad();
     v.CheckStart();
     v.CheckParking();
+    v.CheckGate();
     v.CheckEnemies();
     v.CheckFreeCells();
     v.CheckCamera();
@@ -164,6 +165,25 @@ void LevelMapValidator::CheckParking() {
     }
 }
 
+void LevelMapValidator::CheckGate() {
+    if (!map_.hasGate) return;
+    const int gate = grid_.GateCell(), flag = grid_.CellAt(map_.gateFlag);
+    if (!IsWhole(map_.gate) || gate < 0 || !grid_.IsRoad(gate) || grid_.IsWall(gate)) {
+        Fail("the gate " + Where(map_.gate) + " is not on a whole-numbered road cell");
+        return;
+    }
+    if (!IsWhole(map_.gateFlag) || flag < 0 || !grid_.IsRoad(flag) || grid_.IsWall(flag)) {
+        Fail("the gate's flag " + Where(map_.gateFlag) + " is not on a whole-numbered road cell");
+        return;
+    }
+    if (!IsRoadBlock(gate) || !IsRoadBlock(flag))
+        Fail("the gate and its flag must be listed as roadBlockTiles, so that no item lands on them");
+    if (gate == start_ || gate == grid_.BlockCell() || gate == goal_) Fail("the gate stands on the start or the parking");
+    if (start_ < 0) return;
+    if (grid_.Distances(start_, false, false)[size_t(flag)] < 0)
+        Fail("the gate's flag " + Where(map_.gateFlag) + " cannot be reached while the gate is closed");
+}
+
 void LevelMapValidator::CheckStart() {
     const Vec3& s = map_.playerStartPos;
     if (!IsWhole(s) || start_ < 0 || !grid_.IsRoad(start_)) {
@@ -215,6 +235,7 @@ void LevelMapValidator::CheckEnemy(const LevelMap::Enemy& enemy, int n, const st
             }
             int d = fromStart.empty() ? -1 : fromStart[size_t(c)];
             if (c == start_) Fail(who + " drives over the start " + Where(grid_, c));
+            if (c == grid_.GateCell()) Fail(who + " drives through the gate " + Where(grid_, c));
             if (d >= 0 && (nearest < 0 || d < nearest)) nearest = d;
         }
     }

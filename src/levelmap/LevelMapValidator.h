@@ -47,6 +47,8 @@ private:
     void CheckParking();
     // The start cell.
     void CheckStart();
+    // The gate and its flag: on road cells kept free of items, the flag reachable with the gate closed.
+    void CheckGate();
     // Every enemy's loop.
     void CheckEnemies();
     // One enemy's loop; `n` counts enemies from 1 for messages.

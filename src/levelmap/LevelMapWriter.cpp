@@ -118,6 +118,10 @@ nlohmann::ordered_json LevelMapWriter::ObjectLayer(int id) {
     objects.push_back(Point("blockTile", map_.blockTile));
     for (const auto& cell : map_.roadBlockTiles) objects.push_back(Point("roadBlockTile", cell));
     for (const auto& enemy : map_.enemies) objects.push_back(EnemyObject(enemy));
+    if (map_.hasGate) {
+        objects.push_back(Point("gate", map_.gate));
+        objects.push_back(Point("gateFlag", map_.gateFlag));
+    }
     return layer;
 }
 

@@ -41,12 +41,23 @@ int LevelRecords::StarsIn(int first, int count) const {
     return sum;
 }
 
+bool LevelRecords::HintShown(const std::string& name) const {
+    return std::find(hintsShown.begin(), hintsShown.end(), name) != hintsShown.end();
+}
+
+void LevelRecords::MarkHintShown(const std::string& name) {
+    if (HintShown(name)) return;
+    hintsShown.push_back(name);
+    Saved();
+}
+
 Json LevelRecords::ToJson() const {
     Json list = Json::array();
     for (const Best& best : levels)
         list.push_back(Json{{"stars", best.stars}, {"bestTime", best.seconds}, {"bestPoints", best.points}});
     Json j = Json::object();
     j["levels"] = std::move(list);
+    j["hintsShown"] = hintsShown;
     return j;
 }
 
@@ -54,6 +65,7 @@ void LevelRecords::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelRecords::WriteFirstRun() {
     levels.assign(levels.size(), Best{});
+    hintsShown.clear();
     Saved();
 }
 
@@ -73,6 +85,16 @@ bool LevelRecords::Load(const std::string& text, SaveRepair& repair) {
         if (!best.FromJson(entry)) return false;
         loaded.push_back(best);
     }
+    std::vector<std::string> hints;
+    if (j.contains("hintsShown")) {
+        if (!j["hintsShown"].is_array()) return false;
+        for (const Json& h : j["hintsShown"]) {
+            if (!h.is_string()) return false;
+            hints.push_back(h.get<std::string>());
+        }
+    }
+    repair.Cut("hintsShown", hints, kMaxHints);
+    hintsShown = std::move(hints);
     repair.Cut("levels", loaded, levels.size());
     for (size_t i = 0; i < loaded.size(); ++i) {
         Repair(repair, "levels[" + std::to_string(i) + "].", loaded[i]);

@@ -37,8 +37,10 @@ public:
     static constexpr int maxStars = 3;
     static constexpr float maxSeconds = 24 * 3600;   // longer drives are not kept
     static constexpr int maxPoints = 1000000;         // far above what a level can give
+    static constexpr size_t kMaxHints = 32;           // far more hints than the game has
 
     std::vector<Best> levels;    // by level index; one entry per level, never resized by a load
+    std::vector<std::string> hintsShown;   // the first-time hints of the later levels already shown, by name
 
     // Enters a win of level `index`; saves the file when anything improved. Out-of-range levels are ignored.
     Bettered RecordWin(int index, int stars, float seconds, int points);
@@ -46,6 +48,10 @@ public:
     Best Of(int index) const;
     // Stars summed over levels [first, first + count).
     int StarsIn(int first, int count) const;
+    // Whether the hint `name` has been shown.
+    bool HintShown(const std::string& name) const;
+    // Notes the hint `name` as shown and saves.
+    void MarkHintShown(const std::string& name);
 
     // Writes Records.json.
     void Saved();

@@ -1,5 +1,7 @@
 #include "save/LevelStatusManager.h"
 
+#include <algorithm>
+
 #include "engine/Json.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
@@ -14,7 +16,9 @@ bool LevelStatusManager::LoadData::FromJson(const Json& j) {
 
 Json LevelStatusManager::ToJson() const {
     Json j = Json::object();
-    j["statusLevelComply"] = SaveFile::Bools(statusLevelComply);
+    std::vector<bool> all = statusLevelComply;
+    all.insert(all.end(), beyondLevels.begin(), beyondLevels.end());
+    j["statusLevelComply"] = SaveFile::Bools(all);
     return j;
 }
 
@@ -30,6 +34,7 @@ void LevelStatusManager::Start() {
 
 void LevelStatusManager::WriteFirstRun() {
     statusLevelComply.assign(statusLevelComply.size(), false);
+    beyondLevels.clear();
     Saved();
     GameManager* game = GameManager::instance;
     if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
@@ -41,11 +46,13 @@ bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
     if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
         !data.FromJson(j))
         return false;
-    repair.Cut("statusLevelComply", data.statusLevelComply, statusLevelComply.size());
+    repair.Cut("statusLevelComply", data.statusLevelComply, std::max(maxEntries, statusLevelComply.size()));
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];
         if (statusLevelComply[i]) StatusButtons(int(i));
     }
+    beyondLevels.assign(data.statusLevelComply.begin() + long(std::min(statusLevelComply.size(), data.statusLevelComply.size())),
+                        data.statusLevelComply.end());
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     static inline LevelStatusManager* instance = nullptr;   // the registered progress keeper
 
     std::vector<bool> statusLevelComply;   // entry k: level index k completed; one entry per level, never resized
+    std::vector<bool> beyondLevels;        // the file's entries past the levels found, saved after them as read
+
+    // The most entries a progress file can hold; more cannot be a game's levels and are cut on load.
+    static constexpr size_t maxEntries = 999;
 
     // The file name joined to the data directory.
     static constexpr const char* fileName = "Progress.json";
@@ -39,8 +43,8 @@ protected:
     void Start() override;
 
 private:
-    // Reads the file and copies its leading entries, noting in `repair` an array longer than the levels; false
-    // when it is unusable.
+    // Parses the file's text: its leading entries into the levels, the rest kept aside for the next save (a list
+    // past maxEntries is cut and noted in `repair`); false when it is unusable.
     bool Load(const std::string& text, SaveRepair& repair);
     // Colours the level buttons up to the one after level `index` (when a level selection exists).
     void StatusButtons(int index);

@@ -3,6 +3,7 @@
 #include "engine/DebugLog.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
+#include "scenes/ContentFolder.h"
 
 namespace mr {
 
@@ -45,7 +46,7 @@ const Json* List(const Json& j, const char* key, std::vector<std::string>& fault
 const GameContent& GameContent::Get() {
     static const GameContent content = [] {
         std::vector<std::string> faults;
-        GameContent c = Load(std::string(MAZERALLY_ASSETS) + "/game.json", faults);
+        GameContent c = Load(ContentFolder::Shipped().GameFile(), faults);
         for (const std::string& f : faults) DebugLog::Log("game.json: " + f);
         return c;
     }();

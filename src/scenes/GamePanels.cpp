@@ -203,8 +203,7 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
     Tutorial* hint = &tutorial;
     GameObject& tap = ui.Button(window, "TutorialContinueButton", "Tap to continue", {0.5f, 0}, {0, 100}, kWide,
                                 UiFactory::kGo, [hint] { hint->ContinueGame(); });
-    auto& pulse = tap.AddComponent<Animator>();
-    pulse.controller = PanelAnimations::Pulse();
+    Animator& pulse = PanelAnimations::AddPulse(tap);
     pulse.unscaledTime = true;
     tutorial.clickToContinue = &pulse;
     UiFactory::MarkRole(tap, ButtonRole::Role::Main);

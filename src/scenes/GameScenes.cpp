@@ -6,10 +6,10 @@
 
 namespace mr {
 
-void RegisterGameScenes() {
+void RegisterGameScenes(const ContentFolder& content) {
     // Build number 0 is the loading scene, which loads build number 1, the main scene.
-    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
-    SceneManager::RegisterBuilder(MainScene::kName, [] { return MainScene::Steps(); });
+    SceneManager::RegisterBuilder("Loading", [content] { return LoadingSceneSteps(content); });
+    SceneManager::RegisterBuilder(MainScene::kName, [content] { return MainScene::Steps(content); });
 }
 
 const char* FirstSceneName() { return "Loading"; }

@@ -6,7 +6,9 @@
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "garage/CustomizationManager.h"
+#include "level/LevelGate.h"
 #include "level/LevelHelper.h"
+#include "play/GameManager.h"
 #include "level/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -64,6 +66,10 @@ void GameSession::ConnectOutcome(LevelComply& end) const {
 void GameSession::EquipLevel(GameObject& levelObject) const {
     LevelHelper* helper = levelObject.GetComponent<LevelHelper>();
     if (!helper) return;
+    if (LevelGate* gate = helper->gate) {
+        gate->records = records;
+        gate->tutorial = game ? game->tutorial : nullptr;
+    }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;
         mover->soundManager = sounds;

@@ -19,12 +19,12 @@ constexpr const char* kControls =
     "Keys: arrows or WASD steer, Esc pauses, Enter presses the main button, Backspace goes back\n"
     "Gamepad: d-pad or left stick steers, A / Cross continues, Start pauses, B / Circle goes back";
 
-// The first `count` hints of assets/hints.json as (text, picture) pairs.
-std::vector<std::pair<std::string, std::string>> Hints(int count) {
+// The first `count` hints of the hints file as (text, picture) pairs.
+std::vector<std::pair<std::string, std::string>> Hints(const std::string& file, int count) {
     std::vector<std::pair<std::string, std::string>> hints;
     std::string text;
     Json j;
-    if (!Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) || !ParseJson(text, j)) return hints;
+    if (!Storage::ReadAll(file, text) || !ParseJson(text, j)) return hints;
     if (!j.contains("hints") || !j["hints"].is_array()) return hints;
     for (const Json& h : j["hints"]) {
         if (int(hints.size()) == count) break;
@@ -40,7 +40,7 @@ void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
     ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "How to play", 84);
-    auto hints = Hints(kCards);
+    auto hints = Hints(parts.folder.HintsFile(), kCards);
     float left = -(float(hints.size()) - 1) * (kCardWidth + 30) / 2;
     for (size_t i = 0; i < hints.size(); ++i) {
         GameObject& card = UiFactory::Rect(screen, "Hint" + std::to_string(i + 1), {0.5f, 0.5f},

@@ -9,7 +9,7 @@ class UiFactory;
 
 class HowToPlayScreen {
 public:
-    // Fills screen object `screen` (number 1) from assets/hints.json.
+    // Fills screen object `screen` (number 1) from the content's hints.json.
     static void Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
 };
 

@@ -3,6 +3,8 @@
 #include "art/CarPalette.h"
 #include "art/EnemyPainter.h"
 #include "art/SpriteLibrary.h"
+#include "engine/AudioSource.h"
+#include "level/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "play/EnemyMotion.h"
@@ -20,6 +22,7 @@ constexpr int kCarModels = 20;
 constexpr Vec2 kCarShape{0.6f, 0.6f};
 constexpr Vec2 kEnemyShape{0.7f, 0.7f};
 constexpr Vec2 kGoalShape{0.5f, 0.5f};
+constexpr Vec2 kItemShape{0.6f, 0.6f};
 
 // A sprite on its own child object.
 SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::string& name, SortingLayer layer,
@@ -56,6 +59,7 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     BuildGrid(map, level);
     BuildEnemies(map, level);
     GameObject& car = BuildPlayerCar(map, level, carLooks);
+    LevelGate* gate = BuildGate(map, level);
 
     auto& helper = level.AddComponent<LevelHelper>();
     helper.roadBlockTiles = map.roadBlockTiles;
@@ -67,12 +71,38 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     helper.mazeMover = car.GetComponent<MazeMover>();
     helper.movementCar = car.GetComponent<MovementCar>();
     helper.playerStartPos = map.playerStartPos;
+    helper.gate = gate;
+}
+
+LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
+    if (!map.hasGate) return nullptr;
+    GameObject& gate = level.AddChild(kGate);
+    GameObject& bars = gate.AddChild("Bars");
+    bars.transform.localPosition = map.gate;
+    // The picture lies across a corridor that runs up and down; a corridor across turns it upright.
+    const int x = int(map.gate.x), y = int(map.gate.y);
+    if (!map.TileAt(map.road, x - 1, y).empty() && map.TileAt(map.walls, x - 1, y).empty())
+        bars.transform.SetEulerAngles({0, 0, 90});
+    Sprite(bars, art, "gate", SortingLayer::RoadProps);
+    GameObject& flag = gate.AddChild("GateFlag");
+    flag.tag = "GateFlag";
+    flag.transform.localPosition = map.gateFlag;
+    flag.AddComponent<Collider2D>(Collider2D::Box(kItemShape));
+    Sprite(flag, art, "item_gate_flag", SortingLayer::Items);
+    auto& opener = flag.AddComponent<LevelGate>();
+    opener.cell = map.gate;
+    opener.bars = &bars;
+    opener.flag = &flag;
+    auto& sound = gate.AddComponent<AudioSource>();
+    sound.clip = gateOpenClip;
+    opener.openSound = &sound;
+    return &opener;
 }
 
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile) continue;
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag))) continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;
         Sprite(bay, art, "parking", SortingLayer::Props);

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/AudioClip.h"
 #include "engine/GameObject.h"
 #include "engine/SortingLayer.h"
 #include "engine/Tile.h"
@@ -12,6 +13,7 @@
 
 namespace mr {
 
+class LevelGate;
 class SpriteLibrary;
 
 class LevelLoader {
@@ -21,6 +23,9 @@ public:
     static constexpr const char* kGrid = "Grid";
     static constexpr const char* kEnemies = "Enemies";
     static constexpr const char* kPlayerCar = "PlayerCar";
+    static constexpr const char* kGate = "Gate";
+
+    AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
 
@@ -42,6 +47,8 @@ private:
     void BuildEnemies(const LevelMap& map, GameObject& level);
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
     GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
+    // The gate, closed across its corridor, and its flag with the LevelGate (levels that have one).
+    LevelGate* BuildGate(const LevelMap& map, GameObject& level);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second

@@ -21,6 +21,7 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 #include "scenes/GameSession.h"
+#include "scenes/LevelShelf.h"
 
 namespace mr {
 
@@ -150,6 +151,10 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     button.GetComponent<Animator>()->unscaledTime = true;
     button.AddComponent<ClickUIHelper>();
     BuildButtonStars(parts, ui, button, number - 1);
+    // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
+    if (parts.levelShelf && !parts.levelShelf->Present(number - 1))
+        UiFactory::Text(UiFactory::Rect(button, "Unavailable", {0.5f, 1}, {0, -14}, {kButton, 40}, {0.5f, 1}),
+                        "unavailable", 30, true, UIText::Align::Center, Color::Hex(0xff8a65));
     return button;
 }
 

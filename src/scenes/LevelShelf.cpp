@@ -1,7 +1,9 @@
 #include "scenes/LevelShelf.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 
 #include "level/LevelHelper.h"
 #include "level/LevelManager.h"
@@ -11,16 +13,35 @@
 
 namespace mr {
 
+int LevelShelf::NumberOf(const std::string& file) {
+    const std::string head = "level", tail = ".json";
+    if (file.size() < head.size() + 2 + tail.size() || file.size() > head.size() + 3 + tail.size() ||
+        file.compare(0, head.size(), head) != 0 || file.compare(file.size() - tail.size(), tail.size(), tail) != 0)
+        return 0;
+    const std::string digits = file.substr(head.size(), file.size() - head.size() - tail.size());
+    for (char c : digits)
+        if (c < '0' || c > '9') return 0;
+    char canonical[32];
+    std::snprintf(canonical, sizeof canonical, "level%02d.json", std::stoi(digits));
+    return file == canonical ? std::stoi(digits) : 0;
+}
+
 std::vector<std::string> LevelShelf::MapFiles(const std::string& directory) {
+    int last = 0;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(directory, ec), end;
+    for (; !ec && it != end; it.increment(ec)) last = std::max(last, NumberOf(it->path().filename().string()));
     std::vector<std::string> files;
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= last; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/level%02d.json", n);
-        std::string path = directory + name;
-        if (!Storage::Exists(path)) break;
-        files.push_back(path);
+        files.push_back(directory + name);
     }
     return files;
+}
+
+bool LevelShelf::Present(int index) const {
+    return index >= 0 && size_t(index) < mapFiles.size() && Storage::Exists(mapFiles[size_t(index)]);
 }
 
 std::vector<GameObject*> LevelShelf::CreatePlaceholders(GameObject& parent, std::vector<std::string> files) {

@@ -19,8 +19,13 @@ public:
     LevelShelf(const SpriteLibrary& art, float carSpeed, const GameSession& session)
         : loader(art, carSpeed), session(session) {}
 
-    // The map files level01.json, level02.json … that exist in `directory`, in level order.
+    // The map files level01.json … up to the highest number in `directory`, in level order: a level whose file
+    // is missing (or a dangling link) keeps its place, so the levels after it keep their numbers.
     static std::vector<std::string> MapFiles(const std::string& directory);
+    // The level number a map file's name gives ("level07.json" is 7, up to 999), 0 for any other name.
+    static int NumberOf(const std::string& file);
+    // Whether level `index`'s map file is there to be read.
+    bool Present(int index) const;
     // Makes one empty, inactive level object per map file under `parent`.
     std::vector<GameObject*> CreatePlaceholders(GameObject& parent, std::vector<std::string> files);
     // Builds level object `index` from its map unless already tried, moves the car models to its player car,

@@ -13,6 +13,7 @@
 #include "engine/Storage.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameAssets.h"
 
 namespace mr {
@@ -39,12 +40,12 @@ UIText& Label(GameObject& o, const std::string& text, float size, bool bold, UIT
     return t;
 }
 
-// The hints of assets/hints.json, each with its picture (drawn when the hint first shows).
-std::vector<Dialogue> LoadHints() {
+// The hints of hints.json, each with its picture (drawn when the hint first shows).
+std::vector<Dialogue> LoadHints(const std::string& file) {
     std::vector<Dialogue> hints;
     std::string text;
     Json j;
-    if (!Storage::ReadAll(std::string(MAZERALLY_ASSETS) + "/hints.json", text) || !ParseJson(text, j)) return hints;
+    if (!Storage::ReadAll(file, text) || !ParseJson(text, j)) return hints;
     if (!j.contains("hints") || !j["hints"].is_array()) return hints;
     for (auto& h : j["hints"]) {
         if (!h.is_object() || !h.contains("text") || !h["text"].is_string()) continue;
@@ -75,7 +76,7 @@ void BuildCamera(Scene& scene) {
     cam.AddComponent<Camera>().background = kBackdrop;
 }
 
-void BuildCanvas(Scene& scene) {
+void BuildCanvas(Scene& scene, const std::string& hintsFile) {
     const SpriteLibrary& art = GameAssets::LoadingSprites();
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
@@ -134,7 +135,7 @@ void BuildCanvas(Scene& scene) {
     auto& hints = canvas.AddComponent<HintsDialogue>();
     hints.dialogueText = &hintLabel;
     hints.hintsImage = &pictureImage;
-    hints.dialogue = LoadHints();
+    hints.dialogue = LoadHints(hintsFile);
 
     auto& fit = canvas.AddComponent<LoadSceneScreenSize>();
     fit.dialogueImg = hintPicture.GetComponent<RectTransform>();
@@ -144,8 +145,8 @@ void BuildCanvas(Scene& scene) {
 
 }  // namespace
 
-std::vector<SceneBuild::Step> LoadingSceneSteps() {
-    return {BuildCamera, BuildCanvas};
+std::vector<SceneBuild::Step> LoadingSceneSteps(const ContentFolder& content) {
+    return {BuildCamera, [hints = content.HintsFile()](Scene& scene) { BuildCanvas(scene, hints); }};
 }
 
 }  // namespace mr

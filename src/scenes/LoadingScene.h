@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "engine/SceneBuild.h"
+#include "scenes/ContentFolder.h"
 
 namespace mr {
 
-// The steps that build the loading scene.
-std::vector<SceneBuild::Step> LoadingSceneSteps();
+// The steps that build the loading scene, its hints from `content`.
+std::vector<SceneBuild::Step> LoadingSceneSteps(const ContentFolder& content = ContentFolder::Shipped());
 
 }  // namespace mr

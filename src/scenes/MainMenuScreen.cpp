@@ -30,7 +30,7 @@ void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObjec
 
     GameObject& play = ui.Button(screen, "PlayButton", "PLAY", {0.5f, 0.5f}, {0, -90}, {560, 170},
                                  UiFactory::kGo, [screens] { screens->ActiveNewScreen(kLevelSelectScreen); });
-    play.AddComponent<Animator>().controller = PanelAnimations::Pulse();
+    PanelAnimations::AddPulse(play);
     UiFactory::MarkRole(play, ButtonRole::Role::Main);
     ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -290}, {480, 140}, Color::Hex(0x3b6ea5),
               [screens] { screens->ActiveNewScreen(kGarageScreen); });

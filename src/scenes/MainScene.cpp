@@ -47,8 +47,9 @@ GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
 }
 }  // namespace
 
-std::vector<SceneBuild::Step> MainScene::Steps() {
+std::vector<SceneBuild::Step> MainScene::Steps(const ContentFolder& content) {
     auto parts = std::make_shared<MainSceneParts>();
+    parts->folder = content;
     // The art and sounds not made yet come first, a part a frame; then the scene itself.
     std::vector<SceneBuild::Step> steps = GameAssets::Steps();
     std::vector<SceneBuild::Step> scene = {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/SceneBuild.h"
+#include "scenes/ContentFolder.h"
 
 namespace mr {
 
@@ -14,8 +15,8 @@ class MainScene {
 public:
     static constexpr const char* kName = "Main";   // the scene's name
 
-    // The steps that build the scene, one per frame of a background load.
-    static std::vector<SceneBuild::Step> Steps();
+    // The steps that build the scene, one per frame of a background load; its hints and levels from `content`.
+    static std::vector<SceneBuild::Step> Steps(const ContentFolder& content = ContentFolder::Shipped());
 
 private:
     // "ScreenLoad": the loading transition's cover, its animator and the screen navigation.

@@ -81,8 +81,9 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     GameObject& templates = world.AddChild("Templates");
     templates.SetActive(false);
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
+    parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
     std::vector<GameObject*> levelObjects =
-        parts.levelShelf->CreatePlaceholders(levels, LevelShelf::MapFiles(std::string(MAZERALLY_ASSETS) + "/levels"));
+        parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);
 
     BuildSaveKeepers(parts, int(levelObjects.size()));
 

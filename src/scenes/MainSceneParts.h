@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "scenes/ContentFolder.h"
 
 namespace mr {
 
@@ -18,7 +19,8 @@ class UIText;
 
 struct MainSceneParts {
     Scene* scene = nullptr;                      // the scene being built
-    const GameContent* content = nullptr;        // assets/game.json
+    ContentFolder folder;                        // where the hints and the level maps are read
+    const GameContent* content = nullptr;        // game.json
     const SpriteLibrary* art = nullptr;          // every picture
 
     GameObject* managers = nullptr;              // root of the managers (always on)

@@ -2,10 +2,16 @@
 
 #include <memory>
 
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "menus/ReplayOnShow.h"
+
 namespace mr {
 
 namespace {
 constexpr float kShrunk = 0.9f;
+constexpr int kPulseBeats = 3;
+constexpr float kPulseBeat = 1.2f;   // seconds
 
 // A clip of the given tracks and events.
 AnimationClipPtr Clip(const std::string& name, float length, std::vector<AnimTrack> tracks,
@@ -91,8 +97,23 @@ AnimatorControllerPtr PanelAnimations::LoadingTransition() {
     return c;
 }
 
+Animator& PanelAnimations::AddPulse(GameObject& object) {
+    Animator& animator = object.AddComponent<Animator>();
+    animator.controller = Pulse();
+    auto& replay = object.AddComponent<ReplayOnShow>();
+    replay.animator = &animator;
+    replay.state = animator.controller->defaultState;
+    return animator;
+}
+
 AnimatorControllerPtr PanelAnimations::Pulse() {
-    auto pulse = Clip("Pulse", 1.2f, {{"", AnimProperty::Scale, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}}}, {}, true);
+    // Three beats, then the object rests at its own size (a screen at rest costs no drawing).
+    std::vector<AnimKey> beats{{0, 1}};
+    for (int beat = 0; beat < kPulseBeats; ++beat) {
+        beats.push_back({(float(beat) + 0.5f) * kPulseBeat, 1.06f});
+        beats.push_back({float(beat + 1) * kPulseBeat, 1});
+    }
+    auto pulse = Clip("Pulse", kPulseBeats * kPulseBeat, {{"", AnimProperty::Scale, std::move(beats)}});
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Pulse", pulse, 1}};
     c->defaultState = "Pulse";

@@ -8,6 +8,9 @@
 
 namespace mr {
 
+class Animator;
+class GameObject;
+
 class PanelAnimations {
 public:
     // States "Hidden" (first), "Open" and "Closed"; triggers "Open" and "Close" (and "NoNextLevel"
@@ -22,8 +25,10 @@ public:
     // The loading transition: "Load" covers the view with the child "Cover", calls ActiveNextScren
     // and TimeStartLevel while covered and EndStartLevel at its end.
     static AnimatorControllerPtr LoadingTransition();
-    // A slow pulse of the object's scale, without end.
+    // A slow pulse of the object's scale, a few beats each time the object shows, then rest.
     static AnimatorControllerPtr Pulse();
+    // Gives `object` the pulse (an animator, replayed each time it shows); its animator.
+    static Animator& AddPulse(GameObject& object);
 
     // Seconds of the loading transition at playback speed 1.
     static constexpr float kLoadLength = 1.0f;

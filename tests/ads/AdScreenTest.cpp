@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/UIButton.h"
+#include "engine/UIImage.h"
+#include "engine/UIText.h"
 
 namespace mr {
 namespace {
@@ -22,6 +24,8 @@ protected:
         service = &ads.AddComponent<AdScreen>();
         service->overlay = &scene.CreateObject("Overlay");
         service->closeButton = &service->overlay->AddChild("Close").AddComponent<UIButton>();
+        service->countdownText = &service->overlay->AddChild("Countdown").AddComponent<UIText>();
+        service->progressBar = &service->overlay->AddChild("Progress").AddComponent<UIImage>();
         scene.Begin();
         service->Initialize("game", true);
     }
@@ -37,6 +41,17 @@ protected:
 
     Scene scene{"ads"};
     AdScreen* service = nullptr;
+};
+
+// Writes down what the service tells, one line per call.
+struct Journal : AdListener {
+    std::vector<std::string> lines;
+    void OnAdReady(const std::string& p) override { lines.push_back("ready " + p); }
+    void OnAdError(const std::string&) override { lines.push_back("error"); }
+    void OnAdStart(const std::string& p) override { lines.push_back("start " + p); }
+    void OnAdFinish(const std::string& p, ShowResult r) override {
+        lines.push_back("finish " + p + (r == ShowResult::Finished ? " finished" : r == ShowResult::Skipped ? " skipped" : " failed"));
+    }
 };
 
 TEST_F(AdScreenTest, APlacementIsReadyAMomentAfterItsLoadAndNeverDuringAShow) {
@@ -69,6 +84,61 @@ TEST_F(AdScreenTest, TheGameHoldsStillUnderAShowAndGetsItsTimeScaleBack) {
         EXPECT_FALSE(service->showing());
         EXPECT_EQ(Time::timeScale, 0.5f);
     }
+}
+
+TEST_F(AdScreenTest, TheOverlayCountsDownFillsItsBarAndOffersACloseAfterTheSkipTime) {
+    Seconds(service->readyDelay + 0.1f);
+    service->Show(AdScreen::kRewarded);   // six seconds; the close after two
+    ASSERT_TRUE(service->overlay->activeSelf());
+    EXPECT_EQ(service->countdownText->text, "6 s left");
+    EXPECT_FLOAT_EQ(service->progressBar->fillAmount, 0);
+    EXPECT_FALSE(service->closeButton->gameObject->activeSelf());
+    Seconds(1.5f);
+    EXPECT_EQ(service->countdownText->text, "5 s left");
+    EXPECT_NEAR(service->progressBar->fillAmount, 0.25f, 0.01f);
+    EXPECT_FALSE(service->closeButton->gameObject->activeSelf());
+    service->closeButton->Click();
+    EXPECT_TRUE(service->showing()) << "a close before the skip time is refused";
+    Seconds(1);
+    EXPECT_EQ(service->countdownText->text, "4 s left");
+    EXPECT_NEAR(service->progressBar->fillAmount, 2.5f / 6, 0.01f);
+    EXPECT_TRUE(service->closeButton->gameObject->activeSelf());
+    Seconds(3.4f);
+    EXPECT_EQ(service->countdownText->text, "1 s left");
+    EXPECT_TRUE(service->showing());
+    Seconds(0.2f);
+    EXPECT_FALSE(service->showing()) << "over after its six seconds";
+    EXPECT_FALSE(service->overlay->activeSelf());
+}
+
+TEST_F(AdScreenTest, ListenersHearReadinessOnceAShowsStartAndItsEndInTheNextFrame) {
+    Journal journal;
+    service->AddListener(&journal);
+    service->AddListener(&journal);   // added twice, told once
+    Seconds(service->readyDelay + 0.1f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"ready Interstitial_Android", "ready Rewarded_Android"}));
+    Seconds(1);
+    EXPECT_EQ(journal.lines.size(), 2u) << "ready is told once per load";
+    journal.lines.clear();
+    service->Show(AdScreen::kInterstitial);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"start Interstitial_Android"}));
+    EXPECT_FALSE(service->IsReady(AdScreen::kInterstitial)) << "used up";
+    Seconds(service->interstitialSeconds);
+    Seconds(1.f / 60);
+    EXPECT_EQ(journal.lines.back(), "finish Interstitial_Android finished");
+    Seconds(service->readyDelay + 0.1f);
+    EXPECT_EQ(journal.lines.back(), "ready Interstitial_Android") << "loaded again after the show";
+    journal.lines.clear();
+
+    service->Show("Banner_Android");   // never loaded
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"error"}));
+    EXPECT_FALSE(service->showing());
+    Seconds(1.f / 60);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"error", "finish Banner_Android failed"}));
+    service->RemoveListener(&journal);
+    service->Show(AdScreen::kRewarded);
+    Seconds(service->rewardedSeconds + 0.5f);
+    EXPECT_EQ(journal.lines.size(), 2u) << "a removed listener hears nothing";
 }
 
 TEST_F(AdScreenTest, TheServiceSlotIsClearedWithTheScreenThatHoldsItOnly) {

@@ -39,6 +39,7 @@ const std::map<std::string, std::set<std::string>> kMayUse = {
     {"tests/device", {"device", "engine", "tests/support"}},
     {"tests/autopilot", {"autopilot", "scenes", "game", "engine", "tools/levelreport", "tests/support"}},
     {"tests/area", {"game", "scenes", "art", "levelmap", "engine", "tests/support"}},
+    {"tests/app", {"app", "engine", "device", "scenes", "autopilot", "art", "tests/support"}},
     {"tests/e2e", {"all"}},
     {"tests/soak", {"all"}},
 };

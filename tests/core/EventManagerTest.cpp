@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "level/LevelHelper.h"
 #include "level/LevelManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Instance.h"
@@ -16,6 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/Trace.h"
 #include "save/SavedData.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
@@ -177,6 +180,47 @@ TEST_F(EventManagerTest, TokensArePassedOnUnchanged) {
     bus->CheckCountTokensEvent.Subscribe(&r, &Recorder::Tokens);
     bus->CheckCountTokens(120, 35);
     EXPECT_EQ(log, (std::vector<std::string>{"r:120,35"}));
+}
+
+TEST_F(EventManagerTest, TheLastFlagOpensTheParking) {
+    LevelHelper& helper = scene.CreateObject("Level").AddComponent<LevelHelper>();
+    helper.barrier = &helper.gameObject->AddChild("Barrier");
+    level->levelHelper = &helper;
+    level->maxCountFlagInLevel = 3;
+    bus->CollectFlags(1);
+    bus->CollectFlags(1);
+    EXPECT_TRUE(helper.barrier->activeSelf()) << "two flags of three";
+    bus->CollectFlags(1);
+    EXPECT_FALSE(helper.barrier->activeSelf()) << "the third flag";
+}
+
+TEST_F(EventManagerTest, EachChangeIsTracedWithItsNewValue) {
+    std::ostringstream trace;
+    Trace::Enable(&trace);
+    level->maxCountFlagInLevel = 8;
+    wallet->livesCount = 2;
+    bus->CollectFlags(3);
+    bus->StatusLevel(StatusCurrentLevel::pause);
+    bus->CheckCountLives('-', 1);
+    bus->NewPointsLevel(45);
+    bus->NewPointsLevel(5);
+    Trace::Enable(nullptr);
+    std::vector<Json> events;   // the bus's own events (a save, say, may come between)
+    std::istringstream lines(trace.str());
+    for (std::string line; std::getline(lines, line);) {
+        Json j;
+        ASSERT_TRUE(ParseJson(line, j)) << line;
+        const std::string kind = j["ev"];
+        if (kind == "flags" || kind == "status" || kind == "lives" || kind == "points") events.push_back(j);
+    }
+    const std::vector<Json> expected = {
+        {{"ev", "flags"}, {"value", 3}, {"max", 8}}, {{"ev", "status"}, {"value", "pause"}},
+        {{"ev", "lives"}, {"value", 1}},             {{"ev", "points"}, {"value", 45}},
+        {{"ev", "points"}, {"value", 50}},
+    };
+    ASSERT_EQ(events.size(), expected.size()) << trace.str();
+    for (size_t i = 0; i < expected.size(); ++i)
+        for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(events[i][key], value) << trace.str();
 }
 
 TEST_F(EventManagerTest, RaisesWithoutHandlersStillApplyTheirChange) {

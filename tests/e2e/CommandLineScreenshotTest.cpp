@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <ostream>
 #include <set>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -34,19 +37,43 @@ struct Picture {
     }
 };
 
-class Screenshot : public ::testing::Test {
+// How a run draws its screenshot: in a window under Xvfb, or headless through EGL with no display at all.
+struct DrawMode {
+    std::string name;
+    std::string flags;    // beside the scene and size
+    std::string prefix;   // before the binary
+};
+void PrintTo(const DrawMode& m, std::ostream* os) { *os << m.name; }
+
+// One screenshot of the visual test scene and the run that took it.
+struct Shot {
+    Picture picture;
+    std::string output;
+    int exitCode = -1;
+};
+
+class Screenshot : public ::testing::TestWithParam<DrawMode> {
 protected:
-    static void SetUpTestSuite() {
+    // The mode's screenshot, taken once.
+    static const Shot& Taken() {
+        static std::map<std::string, Shot> shots;
         static TempDir dir;
-        std::string file = dir.File("visual.png");
-        auto run = RunGame("--data-dir " + dir.Dir() + " --scene visual-test --size 1280x640 --frames 30 --screenshot " + file,
-                           testing::UnderXvfb());
-        output = run.output;
-        exitCode = run.exitCode;
+        const DrawMode& mode = GetParam();
+        auto found = shots.find(mode.name);
+        if (found != shots.end()) return found->second;
+        Shot& shot = shots[mode.name];
+        std::string file = dir.File(mode.name + ".png");
+        auto run = RunGame("--data-dir " + dir.Dir() + " --scene visual-test --size 1280x640 --frames 30 " + mode.flags +
+                               " --screenshot " + file,
+                           mode.prefix);
+        shot.output = run.output;
+        shot.exitCode = run.exitCode;
         int channels = 0;
-        unsigned char* data = stbi_load(file.c_str(), &shot.width, &shot.height, &channels, 3);
-        if (data) shot.rgb.assign(data, data + size_t(shot.width) * shot.height * 3);
+        Picture& p = shot.picture;
+        unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
+        if (data) p.rgb.assign(data, data + size_t(p.width) * p.height * 3);
         stbi_image_free(data);
+        return shot;
     }
     // Screen pixel (from the top-left) of a point in canvas units (1920 x 1080 scaled by height).
     static std::pair<int, int> CanvasPixel(float x, float y) {
@@ -58,14 +85,18 @@ protected:
         float perUnit = 1280.f / 15.f;
         return {int(640 + (x - 0.5f) * perUnit), int(320 - (y - 0.25f) * perUnit)};
     }
-    static inline Picture shot;
-    static inline std::string output;
-    static inline int exitCode = -1;
 };
 
-TEST_F(Screenshot, IsWrittenAtTheAskedSizeAndNotOneFlatColour) {
-    ASSERT_EQ(exitCode, 0) << output;
-    ASSERT_EQ(shot.width, 1280) << output;
+INSTANTIATE_TEST_SUITE_P(Modes, Screenshot,
+                         ::testing::Values(DrawMode{"Window", "", testing::UnderXvfb()},
+                                           DrawMode{"HeadlessWithoutDisplay", "--headless", "env -u DISPLAY -u WAYLAND_DISPLAY"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(Screenshot, IsWrittenAtTheAskedSizeAndNotOneFlatColour) {
+    const Shot& taken = Taken();
+    const Picture& shot = taken.picture;
+    ASSERT_EQ(taken.exitCode, 0) << taken.output;
+    ASSERT_EQ(shot.width, 1280) << taken.output;
     ASSERT_EQ(shot.height, 640);
     std::set<int> colours;
     for (size_t i = 0; i + 2 < shot.rgb.size(); i += 3 * 31)
@@ -73,8 +104,10 @@ TEST_F(Screenshot, IsWrittenAtTheAskedSizeAndNotOneFlatColour) {
     EXPECT_GT(colours.size(), 200u);
 }
 
-TEST_F(Screenshot, TheFilledBarShowsSixTenthsFromTheLeft) {
-    ASSERT_EQ(shot.width, 1280) << output;
+TEST_P(Screenshot, TheFilledBarShowsSixTenthsFromTheLeft) {
+    const Shot& taken = Taken();
+    const Picture& shot = taken.picture;
+    ASSERT_EQ(shot.width, 1280) << taken.output;
     // The fill runs from canvas x 66 over 628 units at 0.6, so to about x 443; the bar is at y 60..116.
     struct Probe { float x; bool green; };
     for (Probe p : {Probe{100, true}, Probe{400, true}, Probe{480, false}, Probe{650, false}}) {
@@ -85,10 +118,12 @@ TEST_F(Screenshot, TheFilledBarShowsSixTenthsFromTheLeft) {
     }
 }
 
-TEST_F(Screenshot, TheDissolvingItemIsPartlyGoneBesideItsWholeTwin) {
-    ASSERT_EQ(shot.width, 1280) << output;
+TEST_P(Screenshot, TheDissolvingItemIsPartlyGoneBesideItsWholeTwin) {
+    const Shot& taken = Taken();
+    const Picture& shot = taken.picture;
+    ASSERT_EQ(shot.width, 1280) << taken.output;
     // The same item at (-6, 2) dissolving at 0.5 and at (-6, -2) whole.
-    auto count = [](float wx, float wy) {
+    auto count = [&shot](float wx, float wy) {
         auto [x0, y0] = WorldPixel(wx - 0.9f, wy + 0.9f);
         auto [x1, y1] = WorldPixel(wx + 0.9f, wy - 0.9f);
         return shot.Saturated(x0, y0, x1, y1);
@@ -99,8 +134,10 @@ TEST_F(Screenshot, TheDissolvingItemIsPartlyGoneBesideItsWholeTwin) {
     EXPECT_GT(dissolving, whole / 10);
 }
 
-TEST_F(Screenshot, TheTitleTextIsDrawnInWhite) {
-    ASSERT_EQ(shot.width, 1280) << output;
+TEST_P(Screenshot, TheTitleTextIsDrawnInWhite) {
+    const Shot& taken = Taken();
+    const Picture& shot = taken.picture;
+    ASSERT_EQ(shot.width, 1280) << taken.output;
     auto [x0, y0] = CanvasPixel(560, 1060);
     auto [x1, y1] = CanvasPixel(1360, 960);
     int white = 0;
@@ -118,14 +155,42 @@ TEST_F(Screenshot, TheTitleTextIsDrawnInWhite) {
 namespace mr {
 namespace {
 
-TEST(ScreenshotFile, ThatCannotBeWrittenIsNamedAndTheRunFails) {
+// A screenshot that cannot be taken fails the run with exit code 4 and says why.
+struct RefusedShot {
+    std::string name;
+    std::string prefix;     // before the binary
+    std::string flags;      // beside the scene and size
+    std::string file;       // where the screenshot should go
+    std::string reason;     // the output says this
+};
+void PrintTo(const RefusedShot& c, std::ostream* os) { *os << c.name; }
+
+class ScreenshotRefused : public ::testing::TestWithParam<RefusedShot> {};
+
+TEST_P(ScreenshotRefused, FailsTheRunWithCodeFourAndItsReason) {
     testing::TempDir dir;
-    auto run = testing::RunGame("--data-dir " + dir.Dir() + " --scene visual-test --size 640x320 --frames 3 "
-                                "--screenshot /no/such/dir/shot.png",
-                                testing::UnderXvfb());
-    EXPECT_NE(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("/no/such/dir/shot.png"), std::string::npos) << run.output;
+    const RefusedShot& c = GetParam();
+    std::string file = c.file.empty() ? dir.File("shot.png") : c.file;
+    auto run = testing::RunGame("--data-dir " + dir.Dir() + " " + c.flags + " --scene visual-test --size 640x320 " +
+                                    "--screenshot " + file,
+                                c.prefix == "xvfb" ? testing::UnderXvfb() : c.prefix);
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("shot.png")));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScreenshotRefused,
+    ::testing::Values(
+        RefusedShot{"WindowFileCannotBeWritten", "xvfb", "--frames 3", "/no/such/dir/shot.png", "/no/such/dir/shot.png"},
+        RefusedShot{"HeadlessFileCannotBeWritten", "env -u DISPLAY", "--headless --frames 3", "/no/such/dir/shot.png",
+                    "/no/such/dir/shot.png"},
+        // glvnd finds no EGL driver at all
+        RefusedShot{"HeadlessWithoutEgl", "env -u DISPLAY __EGL_VENDOR_LIBRARY_FILENAMES=/no/such/vendor.json",
+                    "--headless --frames 3", "", "--screenshot cannot draw without a display"},
+        RefusedShot{"WindowWithNoFrame", "xvfb", "--frames 0", "", "no frame was drawn"},
+        RefusedShot{"HeadlessWithNoFrame", "env -u DISPLAY", "--headless --frames 0", "", "no frame was drawn"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mr

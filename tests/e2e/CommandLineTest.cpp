@@ -2,7 +2,10 @@
 // message naming them and a non-zero exit.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
+#include <set>
+#include <sstream>
 
 #include "support/CommandLineRun.h"
 #include "engine/Json.h"
@@ -55,10 +58,45 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--headless --frames 1 --scene nowhere", 2, "nowhere"},
                       FlagCase{"--headless --frames 1 --script /no/such/script.jsonl", 2, "/no/such/script.jsonl"},
                       FlagCase{"--help", 0, "usage"},
+                      FlagCase{"--version", 0, std::string("mazerally ") + MAZERALLY_VERSION + "\n"},
+                      FlagCase{"--levels", 2, "--levels"},
+                      FlagCase{"--headless --frames 1 --levels /no/such/folder", 2, "/no/such/folder"},
                       FlagCase{"--headless --frames 120", 0, ""},
                       FlagCase{"--headless --frames 30 --scene visual-test --dt 0.02 --seed 7 --size 1280x640 "
                                "--ads skip --autopilot",
                                0, ""}), ::mr::test::ReadableCaseName());
+
+// Every flag in --help stands at the start of a line with its meaning beside it, and the game knows it:
+// a flag that takes a value, given none, is refused for that; one that takes none is followed by an
+// unknown flag, which is refused in its place.
+TEST(CommandLine, HelpExplainsEachFlagItKnowsInALine) {
+    auto help = RunGame("--help");
+    ASSERT_EQ(help.exitCode, 0) << help.output;
+    std::istringstream lines(help.output);
+    std::string line;
+    std::set<std::string> listed;
+    while (std::getline(lines, line)) {
+        if (line.rfind("  --", 0) != 0) continue;
+        std::istringstream words(line);
+        std::string flag, next;
+        words >> flag;
+        if (flag.back() == ',') flag.pop_back();
+        words >> next;
+        bool takesValue = !next.empty() && (std::isupper((unsigned char)next[0]) || next.find('|') != std::string::npos);
+        std::string meaning;
+        std::getline(words, meaning);
+        EXPECT_GE(meaning.size(), 8u) << "no meaning beside " << flag << ": " << line;
+        auto run = RunGame(flag + (takesValue ? "" : " --not-a-flag"));
+        EXPECT_EQ(run.exitCode, 2) << flag << ": " << run.output;
+        EXPECT_EQ(run.output.find("unknown flag '" + flag + "'"), std::string::npos) << run.output;
+        listed.insert(flag);
+    }
+    for (const char* known : {"--help", "--version", "--data-dir", "--levels", "--headless", "--dt", "--frames", "--seed",
+                              "--trace", "--script", "--list-objects", "--screenshot", "--size", "--autopilot",
+                              "--autopilot-player", "--ads", "--scene", "--art-sheet"})
+        EXPECT_TRUE(listed.count(known)) << known << " is not in --help";
+    EXPECT_NE(help.output.find("Script keys: left, right, up, down"), std::string::npos) << help.output;
+}
 
 TEST(CommandLine, WithoutADisplayTheWindowRunSaysSoAndFails) {
     TempDir dir;

@@ -117,8 +117,9 @@ TEST(LevelMapRead, MissingFileNamesThePath) {
 }
 
 TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
-    LevelMap map = LevelMap::Load(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level21.json");
-    std::string path = (Scratch() / "level21.json").string();
+    LevelMap map = LevelMap::Load(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level31.json");
+    ASSERT_TRUE(map.hasGate) << "a level with every kind of object";
+    std::string path = (Scratch() / "level31.json").string();
     fs::copy_file(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_desert.json", Scratch() / "tiles_desert.json",
                   fs::copy_options::overwrite_existing);
     map.Write(path);
@@ -134,6 +135,9 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     EXPECT_EQ(again.blockTile, map.blockTile);
     EXPECT_EQ(again.roadBlockTiles, map.roadBlockTiles);
     EXPECT_EQ(again.chapter, map.chapter);
+    EXPECT_TRUE(again.hasGate);
+    EXPECT_EQ(again.gate, map.gate);
+    EXPECT_EQ(again.gateFlag, map.gateFlag);
     ASSERT_EQ(again.enemies.size(), map.enemies.size());
     for (size_t i = 0; i < map.enemies.size(); ++i) {
         EXPECT_FLOAT_EQ(again.enemies[i].speed, map.enemies[i].speed);

@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal.
+// A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal; a gate 'T' and
+// its flag 'F' where a case adds them.
 // Rows from the top; the bottom row is y = 0.
 const std::vector<std::string> kLevel = {
     "##########################",  // y = 18
@@ -75,7 +76,9 @@ nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector
             if (c == 'S') point("playerStartPos", x, y);
             if (c == 'G') point("EndLevel", x, y);
             if (c == 'B') point("barrier", x, y), point("blockTile", x, y);
-            if (c == 'B' || c == 'P' || c == 'G') point("roadBlockTile", x, y);
+            if (c == 'T') point("gate", x, y);
+            if (c == 'F') point("gateFlag", x, y);
+            if (c == 'B' || c == 'P' || c == 'G' || c == 'T' || c == 'F') point("roadBlockTile", x, y);
         }
     }
     nlohmann::json line = nlohmann::json::array();
@@ -175,6 +178,26 @@ const Fault kFaults[] = {
     {"camera_sees_void",
      [](std::vector<std::string>& r) { r.erase(r.begin(), r.begin() + 3); }, nullptr,
      "without a wall"},
+    {"gate_without_flag", [](std::vector<std::string>& r) { r[6][10] = 'T'; }, nullptr, "object 'gateFlag' is missing"},
+    {"gate_flag_behind_its_gate",
+     [](std::vector<std::string>& r) { r[13][10] = 'T', r[14][10] = 'F'; }, nullptr,
+     "the gate's flag (10, 4) cannot be reached while the gate is closed"},
+    {"gate_on_an_enemy_loop", [](std::vector<std::string>& r) { r[6][16] = 'T', r[10][20] = 'F'; }, nullptr,
+     "drives through the gate (16, 12)"},
+    {"gate_on_a_wall", [](std::vector<std::string>& r) { r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         nlohmann::json gate = Pixel(6, 11, 19);
+         gate["name"] = "gate";
+         Objects(d).push_back(gate);
+     },
+     "the gate (6, 11) is not on a whole-numbered road cell"},
+    {"gate_flag_not_kept_free", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 20.5 * 128) o.erase(i);
+     },
+     "must be listed as roadBlockTiles"},
     {"narrow_road", [](std::vector<std::string>& r) {
          for (auto& row : r) row.replace(17, 7, std::string(7, '#'));
      }, nullptr, "the road spans 15 columns, fewer than 16"},
@@ -206,6 +229,20 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.roadCells, 109);
     EXPECT_EQ(report.freeCells, 106);
     EXPECT_EQ(report.parkingSteps, 9);  // from (7, 6) up column 7 to row 10 (4), left to (2, 10) (5)
+}
+
+TEST(LevelValidator, AGateWithItsFlagIsReadAndPasses) {
+    std::vector<std::string> rows = kLevel;
+    rows[6][10] = 'T';    // (10, 12)
+    rows[10][20] = 'F';   // (20, 8)
+    const std::string path = WriteFile("gated.json", LevelJson(rows, kLoop).dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.freeCells, 104) << "neither the gate nor its flag takes an item";
+    LevelMap map = LevelMap::Load(path);
+    ASSERT_TRUE(map.hasGate);
+    EXPECT_EQ(map.gate, Vec3(10, 12));
+    EXPECT_EQ(map.gateFlag, Vec3(20, 8));
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.
@@ -302,6 +339,30 @@ TEST(LevelRoute, GreedyDriveCountsCellsAndClocks) {
         if (c.won) {
             EXPECT_EQ(d.secondsLeft, c.secondsLeft) << "length " << c.length;
         }
+    }
+}
+
+TEST(LevelRoute, AClosedGateIsPassedOnlyAfterItsFlag) {
+    struct Case { const char* what; int gate, gateFlag; std::vector<int> flags; bool won; int steps; };
+    const Case cases[] = {
+        {"the gate's flag on the way: taken, then through", 5, 3, {8}, true, 29},
+        {"a flag before the gate first, then its flag", 5, 3, {2, 8}, true, 29},
+        {"the gate's flag behind its gate: stuck", 5, 7, {8}, false, 0},
+        {"the parking behind the gate: its flag, taken on the way, opens it", 20, 3, {8}, true, 29},
+        {"the parking behind the gate, its flag past the last flag", 20, 9, {8}, true, 29},
+    };
+    for (const Case& c : cases) {
+        LevelMap map = Corridor(30);
+        map.hasGate = true;
+        map.gate = Vec3(float(c.gate), 1);
+        map.gateFlag = Vec3(float(c.gateFlag), 1);
+        LevelMapGrid grid(map);
+        LevelMapRouteCheck route(map, grid);
+        std::vector<int> flags;
+        for (int x : c.flags) flags.push_back(grid.Cell(x, 1));
+        LevelMapRouteCheck::Drive d = route.DriveThrough(flags, {});
+        EXPECT_EQ(d.won, c.won) << c.what;
+        EXPECT_EQ(d.steps, c.steps) << c.what;
     }
 }
 

@@ -74,6 +74,8 @@ TEST_F(SettingsTest, ChangesAreSavedAndAppliedAtOnceAndTheLevelFollowsTheLeftHan
     EXPECT_FALSE(std::filesystem::exists(dir / "Settings.json")) << "defaults need no file";
     OpenSettings();
     TapSlider("MusicSlider", -130);   // a quarter along the 520-unit bar
+    ASSERT_TRUE(SettingsFile().is_object()) << "saved when the slider is let go";
+    EXPECT_NEAR(SettingsFile()["musicVolume"].get<float>(), 0.25f, 0.02f);
     TapSlider("SoundSlider", 260);    // the right end
     EXPECT_NEAR(AudioMixer::musicVolume, 0.25f, 0.02f) << "heard at once";
     EXPECT_FLOAT_EQ(AudioMixer::soundVolume, 1);

@@ -109,6 +109,19 @@ TEST_F(ScrollManagerTest, SlidesAtItsSpeedAndTakesNoSwipeWhileSliding) {
     EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 400);
 }
 
+TEST_F(ScrollManagerTest, AFingerUpSwipeTurnsBackToThePageBefore) {
+    ScrollList list;
+    auto down = DragBy(0, -50);
+    list.scroll->OnBeginDrag(down);
+    Step(list.scene, 1, 30);
+    ASSERT_FLOAT_EQ(list.content->anchoredPosition.y, 200);
+    auto up = DragBy(0, 50);
+    list.scroll->OnBeginDrag(up);
+    EXPECT_EQ(list.scroll->indexStatusScroll, 1);
+    Step(list.scene, 1, 30);
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition.y, 0);
+}
+
 TEST_F(ScrollManagerTest, AListHiddenMidSlideFinishesItsPageWhenShownAgain) {
     ScrollList list;
     auto down = DragBy(0, -50);
@@ -182,6 +195,15 @@ TEST_F(CustomWindowTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
     EXPECT_FALSE(window->UpArrow->GetBool("Active"));
     EXPECT_TRUE(window->DownArrow->GetBool("Active"));
     EXPECT_FLOAT_EQ(window->target.y, 300);
+}
+
+TEST_F(CustomWindowTest, ADownwardSwipeOnTheFirstPageIsRefused) {
+    auto down = DragBy(0, -40);
+    Step(scene, 0.5f, 1);
+    window->OnBeginDrag(down);
+    Step(scene, 0.5f, 10);
+    EXPECT_EQ(window->currentCountSwipe, 0);
+    EXPECT_FLOAT_EQ(pages->transform.localPosition.y, 0);
 }
 
 TEST_F(CustomWindowTest, ASwipeWhileSlidingOrMainlySidewaysChangesNothing) {

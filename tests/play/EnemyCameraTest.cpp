@@ -58,6 +58,18 @@ TEST(Enemy, DrivesItsLoopTurningInAFrameOfItsOwnAtEveryWaypoint) {
     }
 }
 
+TEST(Enemy, FacesItsWayOnALegOfOneCell) {
+    test::LevelWorld world(room);
+    EnemyMotion& enemy = world.AddEnemy({{1, 1}, {2, 1}}, 2);
+    world.Begin();
+    world.StartRun();
+    world.Step(1, 0.25f);   // turns toward the second waypoint
+    ExpectNear(enemy.gameObject->transform.up(), {1, 0}, "up toward the second waypoint");
+    world.Step(3, 0.25f);   // there, and turned back
+    ExpectNear(enemy.gameObject->transform.position().xy(), {2, 1}, "position");
+    ExpectNear(enemy.gameObject->transform.up(), {-1, 0}, "up toward the first waypoint");
+}
+
 TEST(Enemy, StandsStillOutsidePlayAndWithTimeHeld) {
     test::LevelWorld world(room);
     EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);

@@ -4,6 +4,7 @@
 #include "support/LevelWorld.h"
 #include "play/Clock.h"
 #include "play/Fuel.h"
+#include "engine/DeviceHooks.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
 
@@ -140,9 +141,16 @@ TEST_F(Contacts, ACrashWithLivesLeftSavesTheFuelAndRestartsAtOnce) {
 
 TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {
     world.wallet->livesCount = 1;
+    world.Step(30);   // some fuel used
     world.AddTouchable("Enemy", "Enemy", world.CarAt());
     world.Step();
     EXPECT_EQ(world.wallet->livesCount, 0);
+    EXPECT_LT(world.records->cars[0].fuelCount, 30) << "the fuel used before the crash is kept";
+    std::string saved;
+    ASSERT_TRUE(Storage::ReadAll(Storage::persistentDataPath() + "Data.json", saved));
+    Json records;
+    ASSERT_TRUE(ParseJson(saved, records));
+    EXPECT_FLOAT_EQ(records["cars"][0]["fuelCount"].get<float>(), world.records->cars[0].fuelCount) << "and saved";
     EXPECT_TRUE(world.adService.shown.empty()) << "no advertisement without lives";
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::collsionEmemy);
     EXPECT_TRUE(world.game->ButtonsNullLives->activeSelf());
@@ -152,6 +160,20 @@ TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {
     EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 0u) << "detached";
     world.Step();
     EXPECT_TRUE(world.gameOverPanel->IsInState("Open"));
+}
+
+TEST_F(Contacts, ACrashAndAPickupBuzzTheirOwnLengths) {
+    std::vector<int> buzzes;   // milliseconds of each buzz asked for
+    struct Device {            // a device that can vibrate, for this test only
+        explicit Device(std::vector<int>& b) { DeviceHooks::vibrate = [&b](int ms) { b.push_back(ms); }; }
+        ~Device() { DeviceHooks::vibrate = nullptr; }
+    } device(buzzes);
+    world.AddItem("Clock", world.CarAt());
+    world.Step();
+    GameObject& enemy = world.AddTouchable("Enemy", "Enemy", world.CarAt());
+    world.Step();
+    world.scene.Destroy(&enemy);
+    EXPECT_EQ(buzzes, (std::vector<int>{35, 200}));
 }
 
 TEST_F(Contacts, TheGoalWinsWhateverTheStatus) {

@@ -151,6 +151,15 @@ TEST_F(LastGoodCopyTest, CarRecordsThatCannotBeUsedLoadTheirCopyWithItsPlatesOrS
     }
 }
 
+TEST_F(LastGoodCopyTest, ARepairedFileNeverReplacesTheLastGoodCopy) {
+    WriteFile(kWallet, WalletText(1234, 2));
+    EXPECT_EQ(StartWallet().tokensCount, 1234);
+    WriteFile(kWallet, Flipped(WalletText(1500, 2), "\"tokensCount\":1500", "\"tokensCount\":-5"));
+    EXPECT_EQ(StartWallet().tokensCount, 0);
+    EXPECT_EQ(ReadFile("DataTokens.json.bak"), WalletText(1234, 2)) << "the copy is still the last good file";
+    EXPECT_NE(ReadFile(kWallet).find("\"tokensCount\":0}"), std::string::npos) << "the repaired values are saved";
+}
+
 TEST_F(LastGoodCopyTest, ListsLongerThanTheGameHasAreCutOnLoadWithTheOriginalKeptAside) {
     std::string horns = "true";
     for (int h = 1; h < 1000000; ++h) horns += ",false";
@@ -159,24 +168,17 @@ TEST_F(LastGoodCopyTest, ListsLongerThanTheGameHasAreCutOnLoadWithTheOriginalKep
     for (int i = 1; i < 25; ++i) cars += ",{\"statusCar\":false,\"maxCountFuel\":60}";
     const std::string original = "{\"cars\":[" + cars + "]}";
     WriteFile("Data.json", original);
-    std::string levels = "true";
-    for (int l = 1; l < 100; ++l) levels += ",true";
-    WriteFile("Progress.json", "{\"statusLevelComply\":[" + levels + "]}");
     DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
-    LevelStatusManager& progress = scene.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
-    progress.statusLevelComply = std::vector<bool>(60, false);
     StartScene();
     EXPECT_EQ(records.cars.size(), 20u);
     EXPECT_EQ(records.cars[0].horns, std::vector<bool>({true, false, false, false, false, false}));
     EXPECT_EQ(records.cars[0].Colors.size(), 7u);
-    EXPECT_EQ(progress.statusLevelComply, std::vector<bool>(60, true));
     EXPECT_EQ(ReadFile("Data.json.unreadable"), original) << "the original is kept aside before the rewrite";
     const std::string rewritten = ReadFile("Data.json");
     EXPECT_LT(rewritten.size(), 10000u);
     EXPECT_NE(rewritten.find("\"horns\":[true,false,false,false,false,false]"), std::string::npos);
-    EXPECT_EQ(ReadFile("Progress.json").size(), std::string("{\"statusLevelComply\":[]}\n").size() + 60 * 5 - 1);
     for (const char* logged : {"cars holds 25 entries, cut to 20", "cars[0].horns holds 1000000 entries, cut to 6",
-                               "cars[0].Colors holds 9 entries, cut to 7", "statusLevelComply holds 100 entries, cut to 60",
+                               "cars[0].Colors holds 9 entries, cut to 7",
                                "Data.json kept aside as"})
         EXPECT_NE(trace.str().find(logged), std::string::npos) << logged;
 }

@@ -65,11 +65,15 @@ TEST_F(LevelRecordsTest, TheFileHoldsOneEntryPerLevelAndLoadsBackOnTheNextStart)
               "{\"levels\":[{\"stars\":3,\"bestTime\":38.13,\"bestPoints\":900},"
               "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0},"
               "{\"stars\":1,\"bestTime\":61.5,\"bestPoints\":585},"
-              "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0}]}\n");
+              "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0}],\"hintsShown\":[]}\n");
     LevelRecords& again = Start();
     EXPECT_EQ(again.Of(0), (LevelRecords::Best{3, 38.13f, 900}));
     EXPECT_EQ(again.Of(2), (LevelRecords::Best{1, 61.5f, 585}));
     EXPECT_EQ(again.StarsIn(0, 4), 4);
+    EXPECT_FALSE(again.HintShown("gate"));
+    again.MarkHintShown("gate");
+    again.MarkHintShown("gate");
+    EXPECT_EQ(Start().hintsShown, std::vector<std::string>{"gate"}) << "kept once, across starts";
     EXPECT_EQ(ReadFile("Records.json.bak"), ReadFile(kRecords)) << "the last good copy is kept";
 }
 
@@ -104,7 +108,7 @@ TEST_F(LevelRecordsTest, ValuesOutOfRangeAreRepairedLoggedAndTheOriginalKeptAsid
 }
 
 TEST_F(LevelRecordsTest, AnUnusableFileIsKeptAsideAndTheLastGoodCopyLoaded) {
-    const std::string good = "{\"levels\":[{\"stars\":2,\"bestTime\":44.5,\"bestPoints\":630}]}\n";
+    const std::string good = "{\"levels\":[{\"stars\":2,\"bestTime\":44.5,\"bestPoints\":630}],\"hintsShown\":[\"gate\"]}\n";
     struct Case {
         const char* what;
         std::string text;
@@ -117,6 +121,8 @@ TEST_F(LevelRecordsTest, AnUnusableFileIsKeptAsideAndTheLastGoodCopyLoaded) {
         {"stars not a number", "{\"levels\":[{\"stars\":\"three\"}]}"},
         {"a time not a number", "{\"levels\":[{\"stars\":1,\"bestTime\":\"fast\"}]}"},
         {"a fractional star", "{\"levels\":[{\"stars\":2.5}]}"},
+        {"hints not a list", "{\"levels\":[],\"hintsShown\":\"gate\"}"},
+        {"a hint not a name", "{\"levels\":[],\"hintsShown\":[1]}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +133,7 @@ TEST_F(LevelRecordsTest, AnUnusableFileIsKeptAsideAndTheLastGoodCopyLoaded) {
         WriteFile(kRecords, c.text);
         LevelRecords& records = Start();
         EXPECT_EQ(records.Of(0), (LevelRecords::Best{2, 44.5f, 630}));
+        EXPECT_TRUE(records.HintShown("gate"));
         EXPECT_EQ(ReadFile("Records.json.unreadable"), c.text);
         std::filesystem::remove(PathOf("Records.json.bak"));
         WriteFile(kRecords, c.text);

@@ -30,18 +30,18 @@ TEST_F(ProgressTest, FirstRunWritesNoFileUntilALevelIsComplete) {
     EXPECT_EQ(LevelStatusManager::instance, &progress);
 }
 
-TEST_F(ProgressTest, ArraysOfOtherLengthsLoadTheirLeadingEntriesAndSaveOnePerLevel) {
+TEST_F(ProgressTest, EntriesPastTheLevelsFoundAreKeptAndSavedAndShortArraysLoadAsFarAsTheyGo) {
     struct Case {
         const char* file;
         std::vector<bool> loaded;
-        const char* saved;
+        const char* saved;   // after level 2 is won
     };
     const std::vector<Case> cases = {
-        {"{\"statusLevelComply\":[true,false,true,true,true,true]}", {true, false, true, true},
-         "{\"statusLevelComply\":[true,false,true,true]}\n"},
+        {"{\"statusLevelComply\":[true,false,false,true,true,false]}", {true, false, false, true},
+         "{\"statusLevelComply\":[true,false,true,true,true,false]}\n"},
         {"{\"statusLevelComply\":[true]}", {true, false, false, false},
-         "{\"statusLevelComply\":[true,false,false,false]}\n"},
-        {"{\"other\":1}", {false, false, false, false}, "{\"statusLevelComply\":[false,false,false,false]}\n"},
+         "{\"statusLevelComply\":[true,false,true,false]}\n"},
+        {"{\"other\":1}", {false, false, false, false}, "{\"statusLevelComply\":[false,false,true,false]}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -55,9 +55,28 @@ TEST_F(ProgressTest, ArraysOfOtherLengthsLoadTheirLeadingEntriesAndSaveOnePerLev
         Time::Advance(1.f / 60);
         own.Frame();
         EXPECT_EQ(progress.statusLevelComply, c.loaded);
+        progress.statusLevelComply[2] = true;
         progress.Saved();
         EXPECT_EQ(ReadFile("Progress.json"), c.saved);
+        if (std::string(c.file).find("statusLevelComply") != std::string::npos) {
+            EXPECT_EQ(ReadFile("Progress.json.unreadable"), "<missing>") << "nothing to repair";
+        }
     }
+}
+
+TEST_F(ProgressTest, AGameThatFindsFewerLevelsNeverCutsTheProgressOrItsLastGoodCopy) {
+    std::string sixty = "true";   // 14 of 60 levels won
+    for (int l = 1; l < 60; ++l) sixty += l < 14 ? ",true" : ",false";
+    const std::string file = "{\"statusLevelComply\":[" + sixty + "]}\n";
+    WriteFile("Progress.json", file);
+    WriteFile("Progress.json.bak", file);
+    LevelStatusManager& progress = AddProgress(4);   // the other levels' files are missing
+    StartScene();
+    EXPECT_EQ(progress.statusLevelComply, std::vector<bool>(4, true));
+    EXPECT_EQ(ReadFile("Progress.json"), file);
+    EXPECT_EQ(ReadFile("Progress.json.bak"), file);
+    progress.Saved();
+    EXPECT_EQ(ReadFile("Progress.json"), file) << "the 56 entries past the levels found are written back as read";
 }
 
 TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {

@@ -104,7 +104,9 @@ TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTh
         EXPECT_EQ(ReadFile(SavedData::fileName), before) << "the file already there is left as it was";
         EXPECT_EQ(wallet.tokensCount, tokens) << "the game goes on with the value in memory";
         EXPECT_EQ(banner.activeSelf(), tokens == 150) << "the banner comes up at the first failure only";
-        for (int f = 0; f < 300; ++f) Frame(1.f / 60);   // five seconds: the banner has gone again
+        for (int f = 0; f < 234; ++f) Frame(1.f / 60);   // 3.9 seconds: the banner stays up four
+        EXPECT_EQ(banner.activeSelf(), tokens == 150) << "the banner stays up four seconds";
+        for (int f = 0; f < 66; ++f) Frame(1.f / 60);    // five seconds: the banner has gone again
         EXPECT_FALSE(banner.activeSelf());
     }
     EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore) << "a failed write is not traced as a save";

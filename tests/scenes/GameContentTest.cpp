@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Json.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameContent.h"
 
 namespace mr {
@@ -19,7 +20,7 @@ int PriceOf(std::string text) {
 
 TEST(GameContent, TheShippedFileReadsWithoutFaults) {
     std::vector<std::string> faults;
-    GameContent c = GameContent::Load(std::string(MAZERALLY_ASSETS) + "/game.json", faults);
+    GameContent c = GameContent::Load(ContentFolder::Shipped().GameFile(), faults);
     EXPECT_TRUE(faults.empty()) << faults.front();
     ASSERT_EQ(c.cars.size(), 20u);
     ASSERT_EQ(c.carPrices.size(), 20u);
@@ -30,7 +31,7 @@ TEST(GameContent, TheShippedFileReadsWithoutFaults) {
 
 TEST(GameContent, TheShippedValuesAreFair) {
     std::vector<std::string> faults;
-    GameContent c = GameContent::Load(std::string(MAZERALLY_ASSETS) + "/game.json", faults);
+    GameContent c = GameContent::Load(ContentFolder::Shipped().GameFile(), faults);
     // The first car runs about three levels of 66 seconds on a full tank.
     EXPECT_GE(c.cars[0].maxCountFuel, 2.0f * 66);
     EXPECT_LE(c.cars[0].maxCountFuel, 3.5f * 66);

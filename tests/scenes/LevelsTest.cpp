@@ -8,6 +8,7 @@
 
 #include "levelmap/LevelMap.h"
 #include "levelmap/LevelMapValidator.h"
+#include "scenes/ContentFolder.h"
 
 namespace mr {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 std::string LevelPath(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "/level%02d.json", n);
-    return std::string(MAZERALLY_ASSETS) + "/levels" + name;
+    return ContentFolder::Shipped().root + "/levels" + name;
 }
 
 // The validator's reports of the sixty levels, made once.

@@ -24,6 +24,7 @@
 #include "play/Player.h"
 #include "save/LevelStatusManager.h"
 #include "levelmap/LevelMap.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameContent.h"
 
 namespace mr {
@@ -105,8 +106,8 @@ TEST_F(MainSceneContract, EveryLevelObjectIsBuiltFromItsMapAsTheLevelRunReadsIt)
     LevelManager& run = *session().level;
     for (int k = 0; k < int(run.levelsObj.size()); ++k) {
         char file[64];
-        std::snprintf(file, sizeof file, "%s/levels/level%02d.json", MAZERALLY_ASSETS, k + 1);
-        LevelMap map = LevelMap::Load(file);
+        std::snprintf(file, sizeof file, "/levels/level%02d.json", k + 1);
+        LevelMap map = LevelMap::Load(ContentFolder::Shipped().root + file);
         session().screens->ActiveGameLevel(k);
         GameObject& level = *run.levelsObj[size_t(k)];
         LevelHelper* helper = level.GetComponent<LevelHelper>();

@@ -93,6 +93,35 @@ try {
       check(JSON.parse(files['DataTokens.json']).tokensCount === FIRST_RUN_TOKENS - HORN_PRICE, 'the stored wallet differs');
       await game.page.close();
     }],
+    ['a second tab of the game says that it saves nothing, and leaves the stored files to the first', async () => {
+      const profile = await openBrowser();
+      try {
+        const first = await GamePage.open(profile.context, server.url);
+        await startAndReadBalance(first);
+        check(await first.until(async () => (await storedBalance(first.page)) === FIRST_RUN_TOKENS, 10000),
+          'the first tab did not store its wallet');
+        const shown = () => {
+          const notice = document.getElementById('elsewhere');
+          return notice && getComputedStyle(notice).display !== 'none' ? notice.textContent : '';
+        };
+        check(!(await first.peek(shown)), 'the first tab says another one keeps the saves');
+
+        const second = await GamePage.open(profile.context, server.url);
+        const notice = await second.peek(shown);
+        console.log(`  the second tab shows: "${notice}"`);
+        check(/open in another tab: nothing is saved here/.test(notice), `the second tab shows "${notice}"`);
+        // Its start loads the stored files and, in charge, would store their last good copies at once.
+        await startAndReadBalance(second);
+        check(balance(second) === FIRST_RUN_TOKENS, `the second tab plays on ${balance(second)} tokens`);
+        check(await second.frames(30), 'the second tab stopped');
+        const stored = await storedFiles(first.page);
+        check(!('DataTokens.json.bak' in stored), `the second tab wrote to the store: ${Object.keys(stored)}`);
+        check(await first.frames(5), 'the first tab stopped');
+        check(!(await first.peek(shown)), 'the first tab lost the saves to the second');
+      } finally {
+        await profile.close();
+      }
+    }],
     ['a page closed during a burst of saves leaves whole files, each old or new', async () => {
       // The purchase writes the wallet and the car records one after the other.
       for (const delay of [0, 40]) {

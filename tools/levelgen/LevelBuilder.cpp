@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EnemyRouter.h"
+#include "GatePlacer.h"
 #include "WallPainter.h"
 #include "levelmap/LevelMapTileset.h"
 
@@ -25,6 +26,7 @@ LevelMap LevelBuilder::Build() {
     if (map.chapter == 0) painter.Decorate(map, 0.12f);
     EnemyRouter router(map, plan_.startClearance, rng_);
     map.enemies = router.Route(plan_.enemies, plan_.enemySpeed);
+    if (plan_.gate) GatePlacer(map, rng_).Place();
     return map;
 }
 

@@ -40,6 +40,9 @@ int SeedsSkipped(int number) {
     return 0;
 }
 
+// The first level with a gate and its own flag; every later level has one where its maze allows.
+constexpr int kFirstGateLevel = 31;
+
 // Extra enemy speed on the last level of a chapter, cells per second.
 constexpr float kFinaleSpeedUp = 0.2f;
 
@@ -68,6 +71,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
     // A chapter ends on a harder level: its enemies drive a little faster.
     if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
+    p.gate = number >= kFirstGateLevel;
     return p;
 }
 

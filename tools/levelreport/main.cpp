@@ -19,6 +19,7 @@
 #include "ReportChart.h"
 #include "TrialRunner.h"
 #include "WorkerPool.h"
+#include "scenes/ContentFolder.h"
 #include "scenes/GameContent.h"
 
 namespace {
@@ -201,7 +202,7 @@ int Report(const Options& o) {
 
     mr::MarkdownReport report;
     std::vector<std::string> faults;
-    const mr::GameContent content = mr::GameContent::Load(std::string(MAZERALLY_ASSETS) + "/game.json", faults);
+    const mr::GameContent content = mr::GameContent::Load(mr::ContentFolder::Shipped().GameFile(), faults);
     report.carPrices = mr::CarAffordability::PricesFromTexts(content.carPrices);
     report.firstRunTokens = content.wallet.tokensCount;
     std::ostringstream setup;

@@ -65,6 +65,17 @@ void Window::PollEvents() { glfwPollEvents(); }
 
 void Window::SwapBuffers() { glfwSwapBuffers(window); }
 
+int Window::RefreshRate() const {
+#ifdef __EMSCRIPTEN__
+    return 0;   // the browser paces the frames itself
+#else
+    GLFWmonitor* monitor = window ? glfwGetWindowMonitor(window) : nullptr;
+    if (!monitor) monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    return mode ? mode->refreshRate : 0;
+#endif
+}
+
 #ifdef __EMSCRIPTEN__
 // In the browser the page sizes the canvas (device pixels); pointer positions come in the same pixels.
 void Window::FramebufferSize(int& width, int& height) const { emscripten_get_canvas_element_size("#canvas", &width, &height); }

@@ -27,6 +27,8 @@ public:
     void PollEvents();
     // Shows the frame just drawn.
     void SwapBuffers();
+    // The display's frames a second (0 when it does not say).
+    int RefreshRate() const;
     // The drawing surface in pixels.
     void FramebufferSize(int& width, int& height) const;
     // The window's size in screen coordinates (input positions use these).

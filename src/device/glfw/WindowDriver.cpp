@@ -1,6 +1,8 @@
 #include "device/glfw/WindowDriver.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
@@ -43,6 +45,7 @@ bool WindowDriver::Start() {
     page = std::make_unique<BrowserPage>(window, sound);
 #endif
     OfferDeviceHooks();
+    pacer = FramePacer(window.RefreshRate());
     return true;
 }
 
@@ -54,14 +57,27 @@ void WindowDriver::OfferDeviceHooks() {
 #endif
 }
 
-void WindowDriver::Paint() {
+bool WindowDriver::Paint(bool always) {
     int w = 0, h = 0;
     window.FramebufferSize(w, h);
     DrawList empty;
     empty.width = w;
     empty.height = h;
     Scene* scene = SceneManager::active();
-    glPainter.Paint(scene ? drawing.Build(*scene, w, h) : empty);
+    const DrawList& list = scene ? drawing.Build(*scene, w, h) : empty;
+    if (windowInput && windowInput->TakePictureLost()) repaint.Forget();
+    if (!repaint.NeedsPaint(list) && !always) return false;
+    glPainter.Paint(list);
+    ++paintCount;
+    return true;
+}
+
+void WindowDriver::RestBeforeNextFrame() {
+#ifndef __EMSCRIPTEN__
+    if (options.fixedDt) return;   // tools and tests step as fast as the machine goes
+    double rest = pacer.RestAfterFrame(glfwGetTime());
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+#endif
 }
 
 bool WindowDriver::Frame() {
@@ -88,17 +104,18 @@ bool WindowDriver::Frame() {
     }
     SceneManager::Step(clock.Tick(glfwGetTime()));
     sound.Update();
-    Paint();
     ++frameCount;
+    bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
+                window.ShouldClose();
+    // A screenshot reads the frame being drawn, so the last one is painted whatever it shows.
+    bool painted = Paint(last && !options.screenshot.empty());
     if (!firstFrameReported) {
         firstFrameReported = true;
 #ifdef __EMSCRIPTEN__
         page->FirstFrameDrawn();
 #endif
     }
-    bool last = (options.frames >= 0 && frameCount >= options.frames) || Application::quitRequested ||
-                window.ShouldClose();
-    if (last) Trace::Emit("painted", {{"drawCalls", glPainter.drawCalls}});
+    if (last) Trace::Emit("painted", {{"drawCalls", glPainter.drawCalls}, {"frames", frameCount}, {"framesPainted", paintCount}});
     if (last && !options.screenshot.empty()) {
         int fw = 0, fh = 0;
         window.FramebufferSize(fw, fh);
@@ -108,8 +125,9 @@ bool WindowDriver::Frame() {
         }
         options.screenshot.clear();
     }
-    window.SwapBuffers();
+    if (painted) window.SwapBuffers();
     if (frameCount == 1) Trace::Emit("first_frame");   // on screen: start-up ends here
+    RestBeforeNextFrame();
     return !last;
 }
 
@@ -146,7 +164,12 @@ int WindowDriver::Run(const RunOptions& options) {
     emscripten_set_main_loop_arg(BrowserFrame, driver, 0, 1);
     return 0;
 #else
-    if (options.frames == 0) return options.openScene && !options.openScene() ? 2 : 0;
+    if (options.frames == 0) {
+        if (options.openScene && !options.openScene()) return 2;
+        if (options.screenshot.empty()) return 0;
+        std::cerr << "mazerally: cannot write the screenshot " << options.screenshot << " (no frame was drawn)\n";
+        return 4;
+    }
     WindowDriver driver(options);
     if (!driver.Start()) return 1;
     if (options.openScene && !options.openScene()) return 2;

@@ -1,20 +1,24 @@
 #pragma once
 // The game in a window: the main loop (Game Loop pattern) of input, one
 // scene step with the clock's frame time, sound, painting and the swap; a
-// screenshot of the last frame when the run stops. In the browser the loop is
-// handed to emscripten_set_main_loop.
+// screenshot of the last frame when the run stops. A frame that shows what the
+// last painted one showed is not painted again; on the desktop frames start at
+// most at the display's rate. In the browser the loop is handed to
+// emscripten_set_main_loop.
 #include <memory>
 #include <string>
 
 #include "device/al/SoundOutput.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/FrameClock.h"
+#include "device/glfw/FramePacer.h"
 #include "device/glfw/GamepadInput.h"
 #include "device/glfw/Window.h"
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
 #include "engine/DrawListBuilder.h"
+#include "engine/RepaintCheck.h"
 #ifdef __EMSCRIPTEN__
 #include "device/web/BrowserPage.h"
 #endif
@@ -39,11 +43,15 @@ public:
     static int Run(const RunOptions& options);
 
     long framesDone() const { return frameCount; }
+    long framesPainted() const { return paintCount; }
     const GlPainter& painter() const { return glPainter; }
 
 private:
-    // Builds the active scene's drawing list and paints it into the framebuffer.
-    void Paint();
+    // Builds the active scene's drawing list and paints it into the framebuffer when it shows something new
+    // (or `always`); whether it painted.
+    bool Paint(bool always);
+    // On the desktop, unless the frame time is fixed: rests until the next frame is due.
+    void RestBeforeNextFrame();
     // Lets the game reach full screen and, where the platform has it, vibration.
     void OfferDeviceHooks();
 
@@ -59,7 +67,10 @@ private:
     std::unique_ptr<BrowserPage> page;   // touch, page state and saves in the browser
 #endif
     FrameClock clock;
+    FramePacer pacer{FramePacer::kUnknownRate};
+    RepaintCheck repaint;
     long frameCount = 0;
+    long paintCount = 0;
     int exitCode = 0;
     bool firstFrameReported = false;
 };

@@ -20,6 +20,7 @@ WindowInput::WindowInput(Window& w, KeyboardControls& k) : window(w), keys(k) {
     glfwSetCursorPosCallback(h, [](GLFWwindow* w, double x, double y) { Of(w)->OnCursor(x, y); });
     glfwSetKeyCallback(h, [](GLFWwindow* w, int key, int, int action, int) { Of(w)->OnKey(key, action); });
     glfwSetWindowFocusCallback(h, [](GLFWwindow* w, int focused) { Of(w)->OnFocus(focused == GLFW_TRUE); });
+    glfwSetWindowRefreshCallback(h, [](GLFWwindow* w) { Of(w)->OnPictureLost(); });
 }
 
 WindowInput::~WindowInput() {
@@ -28,6 +29,7 @@ WindowInput::~WindowInput() {
         glfwSetCursorPosCallback(h, nullptr);
         glfwSetKeyCallback(h, nullptr);
         glfwSetWindowFocusCallback(h, nullptr);
+        glfwSetWindowRefreshCallback(h, nullptr);
         glfwSetWindowUserPointer(h, nullptr);
     }
 }

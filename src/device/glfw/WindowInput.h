@@ -2,6 +2,8 @@
 // The window's mouse, keys and focus turned into the game's input: the mouse
 // is pointer 0 (screen pixels, origin bottom-left), keys go to the keyboard
 // controls, F11 toggles full screen, focus changes reach the Application.
+#include <utility>
+
 #include "device/glfw/KeyboardControls.h"
 #include "device/glfw/Window.h"
 #include "engine/Math.h"
@@ -29,6 +31,10 @@ public:
     void OnKey(int key, int action);
     // The window got or lost the focus.
     void OnFocus(bool focused);
+    // The window's picture was lost (uncovered, say) and must be painted again.
+    void OnPictureLost() { pictureLost = true; }
+    // Whether the picture was lost since the last call.
+    bool TakePictureLost() { return std::exchange(pictureLost, false); }
 
 private:
     // F11: full screen on or off, through the player's setting once the game has one.
@@ -37,6 +43,7 @@ private:
     Window& window;
     KeyboardControls& keys;
     bool mouseDown = false;
+    bool pictureLost = false;
 };
 
 }  // namespace mr

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <sstream>
 
 #include "device/glfw/ObjectLocator.h"
@@ -14,10 +13,11 @@ namespace mr {
 
 namespace {
 using Key = KeyboardControls::Key;
-const std::map<std::string, Key> kKeys = {{"left", Key::Left},   {"a", Key::Left},     {"right", Key::Right},
-                                          {"d", Key::Right},     {"up", Key::Up},      {"w", Key::Up},
-                                          {"down", Key::Down},   {"s", Key::Down},     {"escape", Key::Escape},
-                                          {"esc", Key::Escape},  {"enter", Key::Enter},   {"backspace", Key::Back}};
+// The key names a script may use, in the order the help lists them.
+const std::vector<std::pair<std::string, Key>> kKeys = {
+    {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
+    {"w", Key::Up},      {"a", Key::Left},      {"s", Key::Down},        {"d", Key::Right},
+    {"escape", Key::Escape}, {"esc", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Back}};
 const char* const kPointerActions[] = {"tap", "press", "drag", "release"};
 
 std::string Seconds(double t) {
@@ -26,6 +26,15 @@ std::string Seconds(double t) {
     return buffer;
 }
 }  // namespace
+
+const std::string& ScriptPlayer::KeyNames() {
+    static const std::string names = [] {
+        std::string all;
+        for (const auto& [name, key] : kKeys) all += (all.empty() ? "" : ", ") + name;
+        return all;
+    }();
+    return names;
+}
 
 bool ScriptPlayer::Load(const std::string& path, std::string& error) {
     std::string text;
@@ -92,9 +101,9 @@ bool ScriptPlayer::ParseLine(const std::string& text, int line, std::string& err
     }
     std::string name = j[action].get<std::string>();
     if (action == "key") {
-        auto it = kKeys.find(name);
+        auto it = std::find_if(kKeys.begin(), kKeys.end(), [&](const auto& k) { return k.first == name; });
         if (it == kKeys.end()) {
-            error = "unknown key \"" + Excerpt(name) + "\" (left, right, up, down, w, a, s, d, escape, enter, backspace)";
+            error = "unknown key \"" + Excerpt(name) + "\" (" + KeyNames() + ")";
             return false;
         }
         if ((j.contains("up") && !j["up"].is_boolean()) || (j.contains("hold") && (!j["hold"].is_number() || j["hold"].get<double>() <= 0))) {

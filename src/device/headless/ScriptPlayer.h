@@ -24,6 +24,8 @@ public:
         KeyboardControls::Key key = KeyboardControls::Key::Left;
     };
     static constexpr int kPointer = 0;   // scripted pointer events use the mouse's id
+    // The names "key" takes, for messages and help: "left, right, ...".
+    static const std::string& KeyNames();
 
     // Reads a script file; false with a message naming the file and line when it is refused.
     bool Load(const std::string& path, std::string& error);

@@ -7,6 +7,7 @@ Module.mazerallyPage = (function () {
   var MAX_PIXEL_RATIO = 2;   // sharper than this costs more than it shows
   var MAX_DRAWING_WIDTH = 2560;
   var db = null;
+  var inCharge = true;   // this tab keeps the saves; false while another tab of the game does
   var away = null;
   var gestured = false;
 
@@ -53,21 +54,35 @@ Module.mazerallyPage = (function () {
     };
   })();
 
-  // Before the game starts: every stored file back into the data directory.
+  // One tab of the game keeps the saves: the first to take the lock holds it while it stays open. Calls
+  // `done(true)` in that tab (and where the browser has no locks), `done(false)` in any later one.
+  function takeCharge(done) {
+    if (!navigator.locks || !navigator.locks.request) return done(true);
+    navigator.locks.request('mazerally-saves', { ifAvailable: true }, function (lock) {
+      done(Boolean(lock));
+      if (lock) return new Promise(function () {});   // never settles: held until the tab goes
+    }).catch(function () { done(true); });
+  }
+
+  // Before the game starts: every stored file back into the data directory, and whether this tab writes them.
   function restoreSaves() {
     addRunDependency('mazerally-saves');
-    storedFiles(function (files) {
-      Object.keys(files).forEach(function (path) {
-        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-        FS.writeFile(path, files[path]);
+    takeCharge(function (charge) {
+      inCharge = charge;
+      document.body.classList.toggle('elsewhere', !charge);
+      storedFiles(function (files) {
+        Object.keys(files).forEach(function (path) {
+          FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+          FS.writeFile(path, files[path]);
+        });
+        removeRunDependency('mazerally-saves');
       });
-      removeRunDependency('mazerally-saves');
     });
   }
 
   // One file's present content into IndexedDB as one transaction (removed there when gone).
   function mirrorFile(path) {
-    if (!db) return;
+    if (!db || !inCharge) return;
     var content = null;
     try {
       content = FS.readFile(path);

@@ -1,0 +1,59 @@
+#include "level/LevelGate.h"
+
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Collider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Tilemap.h"
+#include "engine/Trace.h"
+#include "engine/UIText.h"
+#include "level/LevelManager.h"
+#include "play/Tutorial.h"
+#include "save/LevelRecords.h"
+
+namespace mr {
+
+namespace {
+Vec3Int CellOf(Vec3 v) { return {int(v.x), int(v.y), 0}; }
+}  // namespace
+
+void LevelGate::Clear(Tilemap* walls) {
+    wallMap = walls;
+    if (wallMap) wallMap->SetTile(CellOf(cell), nullptr);
+}
+
+void LevelGate::Close(Tilemap* walls, const TilePtr& closing) {
+    wallMap = walls;
+    open = false;
+    if (wallMap) wallMap->SetTile(CellOf(cell), closing);
+    if (bars) bars->SetActive(true);
+    if (flag) flag->SetActive(true);
+}
+
+void LevelGate::Open() {
+    if (open) return;
+    open = true;
+    if (wallMap) wallMap->SetTile(CellOf(cell), nullptr);
+    if (bars) bars->SetActive(false);
+    if (flag) flag->SetActive(false);
+    if (openSound) openSound->Play();
+    if (Trace::enabled()) Trace::Emit("gate", Json{{"value", "open"}});
+    FirstTimeHint();
+}
+
+void LevelGate::OnTriggerEnter2D(Collider2D& other) {
+    const LevelManager* level = LevelManager::instance;
+    if (other.gameObject->tag != "Player" || !level || level->statusCurrentLevel != StatusCurrentLevel::process) return;
+    Open();
+}
+
+void LevelGate::FirstTimeHint() {
+    if (!records || records->HintShown(hintName)) return;
+    records->MarkHintShown(hintName);
+    if (!tutorial) return;
+    if (tutorial->animator) tutorial->animator->SetTrigger("Open");
+    if (tutorial->descriptionTutorialText) tutorial->descriptionTutorialText->text = hintText;
+}
+
+}  // namespace mr

@@ -1,0 +1,11 @@
+#include "menus/ReplayOnShow.h"
+
+#include "engine/Animator.h"
+
+namespace mr {
+
+void ReplayOnShow::OnEnable() {
+    if (animator && !state.empty()) animator->Play(state);
+}
+
+}  // namespace mr

@@ -1,0 +1,93 @@
+// The gate of the later levels in the real main scene: shut at every level start, opened by the car on its
+// own flag (with a sound, and the hint the first time ever), shut again when the level starts over.
+#include "core/EventManager.h"
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/PointerEvents.h"
+#include "engine/Tilemap.h"
+#include "engine/UIText.h"
+#include "level/LevelGate.h"
+#include "level/LevelHelper.h"
+#include "menus/ClickUIHelper.h"
+#include "play/GameManager.h"
+#include "play/Tutorial.h"
+#include "save/LevelRecords.h"
+#include "scenes/GameSession.h"
+#include "support/MainSceneWorld.h"
+
+namespace mr {
+namespace {
+
+class GateInPlayTest : public test::MainSceneWorld {
+protected:
+    // Levels 1 to 30 complete: level 31, the first with a gate, may be played.
+    void BeforeBuild() override {
+        std::string done;
+        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 30 ? "true" : "false");
+        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
+    }
+    // From the main menu into level 31 in play, pressed on its button.
+    void StartLevel31() {
+        ASSERT_TRUE(Tap("PlayButton"));
+        Seconds(1.5f);
+        PointerEventData press;
+        scene.Find("Level31")->GetComponent<ClickUIHelper>()->OnPointerDown(press);
+        Seconds(2);
+        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        gate = session().level->levelHelper->gate;
+        ASSERT_NE(gate, nullptr);
+    }
+    // Whether the wall map holds a tile in the gate's cell.
+    bool CellShut() const {
+        return session().level->WallTilemap->GetTile({int(gate->cell.x), int(gate->cell.y), 0}) != nullptr;
+    }
+    // Puts the car on the gate's flag and lets the contact happen.
+    void DriveOntoTheFlag() {
+        GameObject& car = *session().level->levelHelper->carPlayer;
+        car.transform.SetPosition(gate->gameObject->transform.position());
+        Frames(2);
+    }
+    LevelGate* gate = nullptr;
+};
+
+TEST_F(GateInPlayTest, TheCarOnTheFlagOpensTheGateUntilTheLevelStartsOver) {
+    StartLevel31();
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_TRUE(CellShut());
+    EXPECT_TRUE(gate->bars->activeInHierarchy());
+    EXPECT_TRUE(gate->flag->activeInHierarchy());
+    EXPECT_EQ(session().records->hintsShown, std::vector<std::string>{});
+
+    DriveOntoTheFlag();
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_FALSE(CellShut());
+    EXPECT_FALSE(gate->bars->activeInHierarchy());
+    EXPECT_FALSE(gate->flag->activeInHierarchy());
+    EXPECT_TRUE(gate->openSound && gate->openSound->clip && gate->openSound->isPlaying());
+    EXPECT_NE(Traced("\"ev\":\"gate\""), std::string::npos);
+    Tutorial& hint = *session().game->tutorial;
+    EXPECT_EQ(hint.descriptionTutorialText->text, LevelGate::hintText);
+    std::ifstream saved(dir / "Records.json");
+    std::string records((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_NE(records.find("\"hintsShown\":[\"gate\"]"), std::string::npos) << records;
+
+    // A crash starts the level over: the gate is shut again, and opens again without a second hint.
+    Seconds(6);
+    hint.ContinueGame();
+    Frames(2);
+    hint.descriptionTutorialText->text = "";
+    LevelHelper& helper = *session().level->levelHelper;
+    helper.carPlayer->transform.SetPosition(helper.playerStartPos);   // as the restart places it
+    session().level->StartLevel();
+    Frames(1);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_TRUE(CellShut());
+    EXPECT_TRUE(gate->flag->activeInHierarchy());
+    EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+    DriveOntoTheFlag();
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_EQ(hint.descriptionTutorialText->text, "") << "the hint shows once per player";
+}
+
+}  // namespace
+}  // namespace mr
