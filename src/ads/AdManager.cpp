@@ -56,8 +56,8 @@ void AdManager::ShowAdMoreLives() {
     auto* wallet = SavedData::instance;
     if (!wallet || !Service()) return;
     if (wallet->livesCount < wallet->maxLivesCount) {
+        typeRewardAds = TypeRewardAds::moreLives;   // before the show, which tells the player the reward
         Service()->Show(rewardedVideoAdAndroid);
-        typeRewardAds = TypeRewardAds::moreLives;
     }
 }
 
@@ -81,6 +81,17 @@ void AdManager::ShowAdMoreFuelForDrivenCar() {
     if (!Service()->IsReady(rewardedVideoAdAndroid)) return;
     typeRewardAds = TypeRewardAds::moreFuelForDrivenCar;
     Service()->Show(rewardedVideoAdAndroid);
+}
+
+std::string AdManager::RewardText() const {
+    switch (typeRewardAds) {
+        case TypeRewardAds::moreTimeCount: return "+13 seconds";
+        case TypeRewardAds::moreFuelForCurrentCar:
+        case TypeRewardAds::moreFuelForDrivenCar: return "+33% fuel";
+        case TypeRewardAds::moreLives: return "+1 life";
+        case TypeRewardAds::restartLevelAndPlusLive: return "a restart with +1 life";
+    }
+    return "";
 }
 
 int AdManager::NextContinuePrice() const {

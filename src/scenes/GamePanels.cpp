@@ -135,11 +135,21 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
 
     GameObject& timeOut = group("ButtonsMoreNullLives", "Time is up!");
     GameObject& buy = ui.Button(timeOut, "ContinueForTokensButton", "+7 s", {0.5f, 0.5f}, {-280, 40}, kWide,
-                                UiFactory::kOffer, [ads] { ads->BuyContinueGame(); });
+                                UiFactory::kOffer, nullptr);
     ui.Icon(buy, "Token", "ui_token", {0, 0.5f}, {64, 0}, 70);
     GameObject& caption = *buy.Find("Caption");
     caption.GetComponent<RectTransform>()->Stretch(100, 0, 10, 0);
-    buy.AddComponent<ContinuePriceLabel>().caption = caption.GetComponent<UIText>();
+    auto& offer = buy.AddComponent<ContinuePriceLabel>();
+    offer.caption = caption.GetComponent<UIText>();
+    offer.body = buy.GetComponent<UIImage>();
+    offer.usable = UiFactory::kOffer;
+    offer.ads = ads;
+    offer.wallet = parts.session->wallet;
+    offer.sounds = parts.session->sounds;
+    GameObject& balance = UiFactory::Rect(timeOut, "ContinueBalance", {0.5f, 0.5f}, {-280, -60}, {560, 56});
+    offer.balance = &UiFactory::Text(balance, "", 40, false, UIText::Align::Center, UiFactory::kInk);
+    ContinuePriceLabel* press = &offer;
+    buy.GetComponent<UIButton>()->AddSceneAction([press] { press->Press(); });
     ui.Button(timeOut, "MoreTimeAdButton", "+13 s video", {0.5f, 0.5f}, {280, 40}, kWide, UiFactory::kGo,
               [ads] { ads->ShowAdMoreTime(); });
 

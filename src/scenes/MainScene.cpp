@@ -11,6 +11,8 @@
 #include "play/GameManager.h"
 #include "save/SaveFailureNotice.h"
 #include "save/SavedData.h"
+#include "ads/AdManager.h"
+#include "ads/AdScreen.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
@@ -75,7 +77,8 @@ std::vector<SceneBuild::Step> MainScene::Steps(const ContentFolder& content) {
             BuildGarage(*parts);
             BuildWalletBar(*parts);
             BuildSaveNotice(*parts);
-            AdOverlay::Build(scene);
+            AdManager* ads = parts->session->ads;
+            AdOverlay::Build(scene).rewardText = [ads] { return ads->RewardText(); };
         },
         [parts](Scene&) { Finish(*parts); },
     };
