@@ -14,8 +14,9 @@
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
+#include "scenes/GameSession.h"
 #include "scenes/MainScene.h"
 
 namespace mr::bench {
@@ -26,6 +27,9 @@ public:
     Scene scene{MainScene::kName};   // the main scene
     bool playing = false;            // the level's run is in progress
     std::filesystem::path dir;       // its data directory, removed at the end
+
+    // The scene's managers.
+    GameSession& session() const { return *scene.Find("Session")->GetComponent<GameSession>(); }
 
     // Builds the main scene in a fresh data directory and starts level `number` (1-based).
     explicit PlayedLevel(int levelNumber) : number(levelNumber) {
@@ -46,7 +50,7 @@ public:
         click->OnPointerDown(press);
         for (int i = 0; i < 600 && !playing; ++i) {
             Frames(1);
-            playing = LevelManager::instance && LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process;
+            playing = session().level->statusCurrentLevel == StatusCurrentLevel::process;
         }
         Frames(30);
     }

@@ -9,10 +9,9 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "level/PoolManager.h"
 #include "engine/Collider2D.h"
-#include "engine/Instance.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SpriteRenderer.h"
@@ -28,6 +27,7 @@
 #include "play/LevelComply.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 
 namespace {
 
@@ -55,19 +55,24 @@ struct BenchLevel {
     LevelManager* level = nullptr;
     CameraController* camera = nullptr;
 
-    BenchLevel(int roadProps, bool withWallet) {
+    explicit BenchLevel(int roadProps) {
         Time::Reset();
         Random::Seed(1);
         Storage::SetDataDirectory((std::filesystem::temp_directory_path() / "mazerally-level-bench").string());
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
         GameObject& managers = scene.CreateObject("Managers");
-        managers.AddComponent<EventManager>();
+        session.events = &managers.AddComponent<EventManager>();
         level = &managers.AddComponent<LevelManager>();
-        managers.AddComponent<SoundManager>();
+        session.level = level;
+        session.sounds = &managers.AddComponent<SoundManager>();
         auto& game = managers.AddComponent<GameManager>();
         game.currentChapter = 0;
-        managers.AddComponent<JoystickHelper>();
+        session.game = &game;
+        session.joystick = &managers.AddComponent<JoystickHelper>();
         level->levelComply = &managers.AddComponent<LevelComply>();
+        session.outcome = level->levelComply;
         camera = &scene.CreateObject("Camera").AddComponent<CameraController>();
+        session.camera = camera;
         GameObject& keepers = scene.CreateObject("Keepers");
         keepers.SetActive(false);
         auto& wallet = keepers.AddComponent<SavedData>();
@@ -75,6 +80,8 @@ struct BenchLevel {
         auto& records = keepers.AddComponent<DataManager>();
         records.cars[0].fuelCount = 30;
         records.cars[0].maxCountFuel = 40;
+        session.wallet = &wallet;
+        session.cars = &records;
 
         GameObject& ui = scene.CreateObject("GameLevel");
         level->LivesText = &ui.AddChild("Lives").AddComponent<UIText>();
@@ -114,6 +121,7 @@ struct BenchLevel {
         }
 
         auto& pools = managers.AddComponent<PoolManager>();
+        session.pools = &pools;
         GameObject& templates = scene.CreateObject("Templates");
         templates.SetActive(false);
         pools.countItems = 12;
@@ -139,15 +147,14 @@ struct BenchLevel {
         level->levelHelper = &helper;
         level->player = &levelObj.AddChild("Car");
         level->wallBlockTile = NamedTile("parking_closed");
+        session.Connect();
         scene.Begin();
-        if (withWallet) RegisterInstance(SavedData::instance, &wallet);
-        RegisterInstance(DataManager::instance, &records);
     }
 };
 
 // A level start as from the menu: the camera bounds are taken again, then the run is left.
-void RunStarts(benchmark::State& state, bool withWallet) {
-    BenchLevel bench(int(state.range(0)), withWallet);
+void RunStarts(benchmark::State& state) {
+    BenchLevel bench(int(state.range(0)));
     for (auto _ : state) {
         bench.camera->SetEnabled(false);
         bench.level->StartLevel();
@@ -156,12 +163,8 @@ void RunStarts(benchmark::State& state, bool withWallet) {
     }
 }
 
-// The level start's own work (the wallet keeper absent, so no save file is written).
-void BM_StartLevel(benchmark::State& state) { RunStarts(state, false); }
-BENCHMARK(BM_StartLevel)->Arg(6)->Arg(40)->Unit(benchmark::kMicrosecond);
-
-// The same with the wallet saved to its file, as every level start does.
-void BM_StartLevelWithWalletSave(benchmark::State& state) { RunStarts(state, true); }
-BENCHMARK(BM_StartLevelWithWalletSave)->Arg(6)->Unit(benchmark::kMicrosecond);
+// A level start, with the wallet saved to its file as every level start does.
+void BM_StartLevelWithWalletSave(benchmark::State& state) { RunStarts(state); }
+BENCHMARK(BM_StartLevelWithWalletSave)->Arg(6)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "scenes/GameAssets.h"
+#include "scenes/GameSession.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -26,6 +27,9 @@ std::unique_ptr<mr::Scene> BuildMainScene() {
     for (auto& step : mr::MainScene::Steps()) step(*scene);
     return scene;
 }
+
+// The managers of a built main scene.
+mr::GameSession& Session(mr::Scene& scene) { return *scene.Find("Session")->GetComponent<mr::GameSession>(); }
 
 // Fails the benchmark when its mean time per iteration is above `targetMs`.
 void HoldToTarget(benchmark::State& state, double seconds, double targetMs) {
@@ -64,14 +68,14 @@ void BM_LevelObjectFirstUse(benchmark::State& state) {
     int level = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (level == int(mr::LevelManager::instance->levelsObj.size())) {
-            scene.reset();   // the old scene goes first, so the new managers take the instance slots
+        if (level == int(Session(*scene).level->levelsObj.size())) {
+            scene.reset();   // the old scene goes first
             scene = BuildMainScene();
             level = 0;
         }
         state.ResumeTiming();
         auto started = std::chrono::steady_clock::now();
-        mr::ScreenManager::instance->ActiveGameLevel(level++);
+        Session(*scene).screens->ActiveGameLevel(level++);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     }
     HoldToTarget(state, total, kLevelTargetMs);
@@ -82,7 +86,7 @@ BENCHMARK(BM_LevelObjectFirstUse)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LevelFrame(benchmark::State& state) {
     Prepare();
     auto scene = BuildMainScene();
-    mr::ScreenManager& screens = *mr::ScreenManager::instance;
+    mr::ScreenManager& screens = *Session(*scene).screens;
     screens.ActiveNewScreen(4);
     screens.ActiveGameLevel(0);
     for (int i = 0; i < 120; ++i) {

@@ -18,7 +18,8 @@
 #include "device/headless/FrameInput.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
+#include "scenes/GameSession.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ void PlayUntil(mr::AutopilotSession& session, const std::function<bool()>& stop)
 
 // The autopilot is driving the first level.
 bool DrivingFirstLevel(mr::AutopilotSession& session) {
-    const mr::LevelManager* level = mr::LevelManager::instance;
+    const mr::GameSession* game = session.pilot().gameSession();
+    const mr::LevelManager* level = game ? game->level : nullptr;
     return session.pilot().phase() == "drive" && level && level->currentLevel == 0;
 }
 

@@ -2,7 +2,6 @@
 // Starts one save keeper on a main scene of its own over a data directory whose save file
 // holds the fuzzing input: the keeper's start loads it exactly as the game's start does.
 #include "FuzzFile.h"
-#include "core/EventManager.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
@@ -17,10 +16,7 @@ void StartKeeperOn(const uint8_t* data, size_t size, Configure configure) {
     (void)ready;
     ClearScratch();
     WriteInput(Keeper::fileName, data, size);
-    if constexpr (requires { Keeper::instance; }) Keeper::instance = nullptr;
-    EventManager::instance = nullptr;
     Scene scene("Main");
-    scene.CreateObject("EventManager").AddComponent<EventManager>();
     configure(scene.CreateObject(Keeper::fileName).template AddComponent<Keeper>());
     scene.Begin();
     Time::Advance(1.f / 60);

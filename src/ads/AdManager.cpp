@@ -5,8 +5,7 @@
 #include "core/EventManager.h"
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
-#include "level/LevelManager.h"
-#include "menus/ScreenManager.h"
+#include "play/LevelManager.h"
 #include "play/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/UIButton.h"
@@ -14,8 +13,6 @@
 #include "save/SavedData.h"
 
 namespace mr {
-
-void AdManager::Awake() { RegisterInstance(instance, this); }
 
 void AdManager::Start() {
     AdService* service = Service();
@@ -40,9 +37,9 @@ void AdManager::ShowInterAd() {
 }
 
 void AdManager::ShowAddMoreFuelForCurrentCar() {
-    auto* cars = DataManager::instance;
-    auto* custom = CustomizationManager::instance;
-    if (!cars || !custom || !Service()) return;
+    auto* cars = carRecords;
+    auto* custom = customization;
+    if (!custom || !Service()) return;
     int index = custom->currentCarIndex;
     if (index < 0 || index >= int(cars->cars.size())) return;
     const auto& car = cars->cars[size_t(index)];
@@ -53,8 +50,7 @@ void AdManager::ShowAddMoreFuelForCurrentCar() {
 }
 
 void AdManager::ShowAdMoreLives() {
-    auto* wallet = SavedData::instance;
-    if (!wallet || !Service()) return;
+    if (!Service()) return;
     if (wallet->livesCount < wallet->maxLivesCount) {
         typeRewardAds = TypeRewardAds::moreLives;   // before the show, which tells the player the reward
         Service()->Show(rewardedVideoAdAndroid);
@@ -76,8 +72,8 @@ void AdManager::ShowAdMoreTime() {
 }
 
 void AdManager::ShowAdMoreFuelForDrivenCar() {
-    auto* level = LevelManager::instance;
-    if (!Service() || !level || level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
+    auto* level = levelManager;
+    if (!Service() || level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
     if (!Service()->IsReady(rewardedVideoAdAndroid)) return;
     typeRewardAds = TypeRewardAds::moreFuelForDrivenCar;
     Service()->Show(rewardedVideoAdAndroid);
@@ -100,11 +96,10 @@ int AdManager::NextContinuePrice() const {
 }
 
 void AdManager::BuyContinueGame() {
-    auto* wallet = SavedData::instance;
     int price = NextContinuePrice();
-    if (!wallet || price < 0 || wallet->tokensCount < price) return;
+    if (price < 0 || wallet->tokensCount < price) return;
     wallet->tokensCount -= price;
-    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, 0);
+    eventManager->CheckCountTokens(wallet->tokensCount, 0);
     countAd += 1;
     wallet->Saved();
     ContinueWithTime(7);
@@ -112,15 +107,15 @@ void AdManager::BuyContinueGame() {
 
 // The timed-out run goes on: time set, play resumed.
 void AdManager::ContinueWithTime(float seconds) {
-    if (auto* level = LevelManager::instance) level->timeCount = seconds;
+    levelManager->timeCount = seconds;
     ResumeRun();
 }
 
 // The run that ran dry goes on where it stopped, with a third of the driven car's tank.
 void AdManager::ContinueWithFuel() {
-    auto* level = LevelManager::instance;
-    auto* records = DataManager::instance;
-    if (!level || !records || level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
+    auto* level = levelManager;
+    auto* records = carRecords;
+    if (level->statusCurrentLevel != StatusCurrentLevel::nullFuel) return;
     if (records->currentCar < 0 || records->currentCar >= int(records->cars.size())) return;
     auto& car = records->cars[size_t(records->currentCar)];
     level->fuelCount = std::min(std::max(level->fuelCount, 0.f) + car.maxCountFuel / 100.f * 33.f, car.maxCountFuel);
@@ -133,18 +128,14 @@ void AdManager::ContinueWithFuel() {
 // Play resumes, its counters drawn again; the game-over panel closes. The status is raised
 // through the bus, so what listens to it (the enemy cars) takes up the run again too.
 void AdManager::ResumeRun() {
-    if (auto* level = LevelManager::instance) {
-        if (EventManager::instance) EventManager::instance->StatusLevel(StatusCurrentLevel::process);
-        else level->statusCurrentLevel = StatusCurrentLevel::process;
-        level->ResumeCounters();
-    }
+    levelManager->ChangeStatus(StatusCurrentLevel::process);
+    levelManager->ResumeCounters();
     CloseGameOverPanel();
-    if (GameManager::instance) GameManager::instance->ContinueGame();
+    gameManager->ContinueGame();
 }
 
 void AdManager::CloseGameOverPanel() {
-    if (GameManager::instance && GameManager::instance->gameOverPanel)
-        GameManager::instance->gameOverPanel->SetTrigger("Close");
+    if (gameManager->gameOverPanel) gameManager->gameOverPanel->SetTrigger("Close");
 }
 
 void AdManager::OnAdReady(const std::string&) {}
@@ -156,8 +147,8 @@ void AdManager::OnAdFinish(const std::string& placementId, ShowResult showResult
         // A restart offer whose video did not play to the end had already closed the
         // game-over panel; open it again so the player is not left without a way on.
         if (placementId == rewardedVideoAdAndroid && typeRewardAds == TypeRewardAds::restartLevelAndPlusLive &&
-            GameManager::instance && GameManager::instance->gameOverPanel)
-            GameManager::instance->gameOverPanel->SetTrigger("Open");
+            gameManager->gameOverPanel)
+            gameManager->gameOverPanel->SetTrigger("Open");
         return;
     }
     if (placementId == rewardedVideoAdAndroid) GrantReward();
@@ -166,9 +157,9 @@ void AdManager::OnAdFinish(const std::string& placementId, ShowResult showResult
 
 // A third of the tank for the car shown in the garage.
 void AdManager::RefuelGarageCar() {
-    auto* records = DataManager::instance;
-    auto* custom = CustomizationManager::instance;
-    if (!records || !custom) return;
+    auto* records = carRecords;
+    auto* custom = customization;
+    if (!custom) return;
     int index = custom->currentCarIndex;
     if (index < 0 || index >= int(records->cars.size())) return;
     auto& car = records->cars[size_t(index)];
@@ -183,14 +174,12 @@ void AdManager::SaveAndRedrawGarage() {
         garageManager->AllStatusForCurrentCar();
         if (garageManager->startLevelButton) garageManager->startLevelButton->interactable = true;
     }
-    if (SavedData::instance) SavedData::instance->Saved();
-    if (DataManager::instance) DataManager::instance->Saved();
+    wallet->Saved();
+    carRecords->Saved();
     if (garageManager) garageManager->CheckCurrectCarFuelCount();
 }
 
 void AdManager::GrantReward() {
-    auto* wallet = SavedData::instance;
-    auto* events = EventManager::instance;
     switch (typeRewardAds) {
         case TypeRewardAds::moreTimeCount:
             countAd += 1;
@@ -203,14 +192,13 @@ void AdManager::GrantReward() {
             ContinueWithFuel();
             break;
         case TypeRewardAds::moreLives:
-            if (events) events->CheckCountLives('+', 1);
-            if (wallet) wallet->Saved();
+            wallet->ChangeLives('+', 1);
+            wallet->Saved();
             break;
         case TypeRewardAds::restartLevelAndPlusLive:
-            if (events) events->CheckCountLives('+', 1);
-            if (ScreenManager::instance && ScreenManager::instance->screenLoad)
-                ScreenManager::instance->screenLoad->SetTrigger("Load");
-            if (LevelManager::instance) LevelManager::instance->StartLevel();
+            wallet->ChangeLives('+', 1);
+            if (screenLoad) screenLoad->SetTrigger("Load");
+            levelManager->StartLevel();
             break;
     }
 }

@@ -9,11 +9,17 @@
 
 #include "engine/AdService.h"
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 
 namespace mr {
 
+class Animator;
+class CustomizationManager;
+class DataManager;
+class EventManager;
+class GameManager;
 class GarageManager;
+class LevelManager;
+class SavedData;
 
 class AdManager : public Cloneable<AdManager, Behaviour>, public AdListener {
 public:
@@ -26,8 +32,14 @@ public:
         moreFuelForDrivenCar = 4,   // the empty-tank run goes on with a third of the tank
     };
 
-    static inline AdManager* instance = nullptr;               // the registered instance
     GarageManager* garageManager = nullptr;                    // redrawn after a fuel reward
+    CustomizationManager* customization = nullptr;             // which car the garage shows
+    EventManager* eventManager = nullptr;                      // the bus
+    LevelManager* levelManager = nullptr;                      // the run a reward continues
+    GameManager* gameManager = nullptr;                        // the game-over panel and the continue
+    SavedData* wallet = nullptr;                               // tokens and lives
+    DataManager* carRecords = nullptr;                         // the cars' fuel
+    Animator* screenLoad = nullptr;                            // the loading transition of a restart
     static inline std::string playStoreId = "";                // service game identifier, Google Play build (a setting)
     static inline std::string appleStoreId = "";               // service game identifier, Apple build (a setting)
     static inline const std::string interstitialAdAndroid = "Interstitial_Android";   // interstitial placement
@@ -65,7 +77,6 @@ public:
     int NextContinuePrice() const;
 
 protected:
-    void Awake() override;              // registers the instance
     void Start() override;              // initialises the service and loads the rewarded placement
     void RegisterOperations() override;
 

@@ -13,19 +13,16 @@ namespace {
 const Color kUnavailable{0.42f, 0.45f, 0.48f, 1};   // an offer that cannot be paid: grey
 }  // namespace
 
-AdManager* ContinuePriceLabel::Ads() const { return ads ? ads : AdManager::instance; }
-SavedData* ContinuePriceLabel::Wallet() const { return wallet ? wallet : SavedData::instance; }
-
 int ContinuePriceLabel::Missing() const {
-    const AdManager* a = Ads();
-    const SavedData* w = Wallet();
+    const AdManager* a = adManager;
+    const SavedData* w = wallet;
     const int price = a ? a->NextContinuePrice() : -1;
     if (price < 0 || !w || w->tokensCount >= price) return 0;
     return price - w->tokensCount;
 }
 
 void ContinuePriceLabel::Press() {
-    AdManager* a = Ads();
+    AdManager* a = adManager;
     if (!a) return;
     if (const int missing = Missing(); missing > 0 || a->NextContinuePrice() < 0) {
         told = a->NextContinuePrice() < 0 ? "No continue left" : std::to_string(missing) + " more tokens needed";
@@ -37,8 +34,8 @@ void ContinuePriceLabel::Press() {
 }
 
 void ContinuePriceLabel::LateUpdate() {
-    const AdManager* a = Ads();
-    const SavedData* w = Wallet();
+    const AdManager* a = adManager;
+    const SavedData* w = wallet;
     if (!caption || !a) return;
     const int price = a->NextContinuePrice();
     caption->text = price < 0 ? "No continue left" : "+7 s for " + std::to_string(price);

@@ -23,8 +23,8 @@ public:
     UIText* balance = nullptr;          // the line beside it: the balance, or what a refused tap lacked
     UIImage* body = nullptr;            // the button's picture, greyed while the offer cannot be taken
     Color usable = Color::White();      // the picture's colour while it can
-    AdManager* ads = nullptr;           // the continue counter and prices (none: the registered one)
-    SavedData* wallet = nullptr;        // the balance (none: the registered one)
+    AdManager* adManager = nullptr;     // counts the continues and knows their prices
+    SavedData* wallet = nullptr;        // the balance
     SoundManager* sounds = nullptr;     // the refused buzz (none: silent)
 
     // The button's action: the continue when the player can pay, else the answer of what is missing.
@@ -36,9 +36,6 @@ protected:
     void LateUpdate() override;  // follows the continue counter and the balance
 
 private:
-    AdManager* Ads() const;
-    SavedData* Wallet() const;
-
     std::string told;            // a refused tap's answer, shown for a while
     double toldUntil = 0;        // real time until which it shows
 };

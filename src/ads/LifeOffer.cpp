@@ -5,8 +5,7 @@
 namespace mr {
 
 void LifeOffer::Update() {
-    const SavedData* wallet = SavedData::instance;
-    bool shortOfLives = wallet && wallet->livesCount < wallet->maxLivesCount;
+    bool shortOfLives = wallet->livesCount < wallet->maxLivesCount;
     if (offer && offer->activeSelf() != shortOfLives) offer->SetActive(shortOfLives);
 }
 

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "garage/GarageManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/PointerRouter.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "menus/ScreenManager.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -21,10 +21,7 @@ namespace {
 constexpr int kSwipePointer = 9;  // the finger that swipes the level list
 
 // The tokens the garage takes for a quarter of the tank (-1 before the garage is built).
-int FuelPrice() {
-    const ScreenManager* screens = ScreenManager::instance;
-    return screens && screens->garageManager ? screens->garageManager->fuelPrice : -1;
-}
+int FuelPrice(const GameSession& session) { return session.garage ? session.garage->fuelPrice : -1; }
 
 // True when the run has ended, one way or another.
 bool Ended(StatusCurrentLevel s) {
@@ -33,8 +30,8 @@ bool Ended(StatusCurrentLevel s) {
 }
 
 // The car being driven, or nullptr before the records are there.
-const DataManager::Cars* CurrentCar() {
-    DataManager* records = DataManager::instance;
+const DataManager::Cars* CurrentCar(const GameSession& session) {
+    DataManager* records = session.cars;
     if (!records || records->currentCar < 0 || size_t(records->currentCar) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(records->currentCar)];
 }
@@ -53,7 +50,7 @@ int AutopilotJournal::WinsOf(int level) const {
 
 int AutopilotPlayer::NextLevelToPlay() const {
     if (onlyLevel >= 0) return onlyLevel;
-    LevelStatusManager* progress = LevelStatusManager::instance;
+    LevelStatusManager* progress = session ? session->progress : nullptr;
     if (!progress) return 0;
     for (size_t i = 0; i < progress->statusLevelComply.size(); ++i)
         if (!progress->statusLevelComply[i]) return int(i);
@@ -61,13 +58,13 @@ int AutopilotPlayer::NextLevelToPlay() const {
 }
 
 bool AutopilotPlayer::NeedsFuel() const {
-    const DataManager::Cars* car = CurrentCar();
+    const DataManager::Cars* car = session ? CurrentCar(*session) : nullptr;
     return car && car->fuelCount < refuelBelow * car->maxCountFuel;
 }
 
 bool AutopilotPlayer::CanBuyFuel() const {
-    const DataManager::Cars* car = CurrentCar();
-    return car && SavedData::instance && FuelPrice() >= 0 && SavedData::instance->tokensCount >= FuelPrice() &&
+    const DataManager::Cars* car = session ? CurrentCar(*session) : nullptr;
+    return car && FuelPrice(*session) >= 0 && session->wallet->tokensCount >= FuelPrice(*session) &&
            car->fuelCount < car->maxCountFuel;
 }
 
@@ -80,6 +77,7 @@ bool AutopilotPlayer::TapWhenReady(Scene& scene, const std::string& name) {
 
 void AutopilotPlayer::Step(Scene& scene) {
     index.Begin(scene);
+    FindSession(scene);
     finger.Step(scene);
     if (cooldown > 0) --cooldown;
     if (swipeFrames > 0 && --swipeFrames == 0) scene.pointers().Release(kSwipePointer, swipeAt);
@@ -92,8 +90,8 @@ void AutopilotPlayer::Step(Scene& scene) {
         answered = false;
         fruitless = true;
     }
-    LevelManager* level = LevelManager::instance;
-    const bool onLevel = level && level->gameObject && level->gameObject->scene() == &scene && LevelScreenShown();
+    LevelManager* level = session ? session->level : nullptr;
+    const bool onLevel = level && LevelScreenShown();
     if (onLevel != wasOnLevel) answered = fruitless = false;
     wasOnLevel = onLevel;
     if (onLevel) {
@@ -104,6 +102,15 @@ void AutopilotPlayer::Step(Scene& scene) {
     driver.Release(scene);
     if (!driveOnly) StepMenus(scene);
 }
+
+void AutopilotPlayer::FindSession(const Scene& scene) {
+    if (sessionOf == scene.serial()) return;
+    sessionOf = scene.serial();
+    GameObject* holder = scene.Find("Session");
+    session = holder ? holder->GetComponent<GameSession>() : nullptr;
+}
+
+int AutopilotPlayer::Tokens() const { return session ? session->wallet->tokensCount : 0; }
 
 bool AutopilotPlayer::LevelScreenShown() { return index.AnyActive("GameLevel"); }
 
@@ -126,7 +133,7 @@ void AutopilotPlayer::Record(const LevelManager& level) {
     out.flagsCollected = level.countCollectFlags;
     out.flagsPlaced = level.maxCountFlagInLevel;
     out.seconds = float(runFrames) / 60.f;
-    out.tokensAfter = SavedData::instance ? SavedData::instance->tokensCount : 0;
+    out.tokensAfter = Tokens();
     if (out.result == StatusCurrentLevel::win) {
         out.tokensPaid = out.tokensAfter - tokensSeen;
         journal.tokensPaidByWins += out.tokensPaid;
@@ -159,7 +166,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
             driver.Reset();
         }
         ++runFrames;
-        tokensSeen = SavedData::instance ? SavedData::instance->tokensCount : 0;
+        tokensSeen = Tokens();
         GameObject* stick = index.Shown("Joystick");
         if (stick) driver.Step(scene, level, *stick->GetComponent<RectTransform>());
         return;
@@ -242,7 +249,7 @@ void AutopilotPlayer::StepMenus(Scene& scene) {
             return;
         }
         // Out of lives: the video that gives one, as the level selection offers.
-        if (SavedData::instance && SavedData::instance->livesCount <= 0 && index.Shown("LifeAdButton")) {
+        if (session && session->wallet->livesCount <= 0 && index.Shown("LifeAdButton")) {
             AnswerOnce(scene, "LifeAdButton");
             return;
         }
@@ -284,11 +291,12 @@ void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
 
 void AutopilotPlayer::StepGarage(Scene& scene) {
     doing = "garage";
-    const DataManager::Cars* car = CurrentCar();
-    const int tokens = SavedData::instance ? SavedData::instance->tokensCount : 0;
-    if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice() && car->fuelCount > garageFuel) {
+    if (!session) return;
+    const DataManager::Cars* car = CurrentCar(*session);
+    const int tokens = Tokens();
+    if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice(*session) && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;
-        journal.tokensSpentOnFuel += FuelPrice();
+        journal.tokensSpentOnFuel += FuelPrice(*session);
         journal.fuelBoughtBefore.push_back(NextLevelToPlay());
     }
     garageTokens = tokens;

@@ -15,6 +15,7 @@
 
 namespace mr {
 
+class GameSession;
 class LevelManager;
 class Scene;
 
@@ -31,6 +32,8 @@ public:
     void Step(Scene& scene);
     // True once `onlyLevel` has been played, or every level is complete.
     bool finished() const { return done; }
+    // The managers of the scene last played (nullptr before the main scene).
+    const GameSession* gameSession() const { return session; }
     // What the autopilot is doing, in a word ("menu", "drive", "garage", ...).
     const std::string& phase() const { return doing; }
 
@@ -48,8 +51,12 @@ private:
     bool NeedsFuel() const;                                    // the current car's tank is low
     bool CanBuyFuel() const;                                   // tokens enough and the tank not full
     void SwipeToward(Scene& scene, Vec2 buttonCentre);         // slides the level list toward a button
+    void FindSession(const Scene& scene);                      // the managers of the scene being played
+    int Tokens() const;                                        // the wallet's tokens (0 before a session)
 
     SceneIndex index;            // the scene's objects by name
+    const GameSession* session = nullptr;   // the managers of the scene played
+    long sessionOf = -1;         // the serial of the scene it was found in
     Finger finger;               // taps buttons
     std::string doing = "start"; // the phase
     int cooldown = 0;            // frames until the next tap

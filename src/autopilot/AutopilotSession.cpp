@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "autopilot/AutopilotBehaviour.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/AdService.h"
 #include "engine/AudioSource.h"
 #include "engine/Random.h"

@@ -5,7 +5,7 @@
 #include "autopilot/LevelSnapshot.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"

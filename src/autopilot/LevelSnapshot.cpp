@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "level/ItemCollect.h"
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Tilemap.h"

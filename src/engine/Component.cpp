@@ -1,10 +1,8 @@
 #include "engine/Component.h"
 
 #include <unordered_set>
-#include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Instance.h"
 
 namespace mr {
 
@@ -19,27 +17,7 @@ std::unordered_set<const Component*>& Live() {
 
 Component::Component() { Live().insert(this); }
 Component::Component(const Component& o) : enabled(o.enabled) { Live().insert(this); }
-// Instance slots that point at components, emptied when their component is freed (never freed itself).
-std::vector<Component**>& Slots() {
-    static auto* slots = new std::vector<Component**>;
-    return *slots;
-}
-
-Component::~Component() {
-    Live().erase(this);
-    for (Component** slot : Slots())
-        if (*slot == this) *slot = nullptr;
-}
-
-void TrackInstanceSlot(Component** slot) {
-    for (Component** s : Slots())
-        if (s == slot) return;
-    Slots().push_back(slot);
-}
-
-void ClearInstanceSlots() {
-    for (Component** slot : Slots()) *slot = nullptr;
-}
+Component::~Component() { Live().erase(this); }
 
 bool Component::IsAlive(const Component* c) { return c && Live().count(c) && !c->destroyed; }
 

@@ -19,8 +19,7 @@ void CarGarageHelper::Start() {
 // The points are the car's places within the carousel, so they are applied to its local position:
 // the car keeps its slot wherever the carousel stands.
 void CarGarageHelper::Update() {
-    CustomizationManager* custom = CustomizationManager::instance;
-    if (!custom || custom->scrollStatus) return;
+    if (customization->scrollStatus) return;
     Transform& t = gameObject->transform;
     const Vec2 to = startCustomCurrentCar ? startCustomPosCurrentCar : lastPosCurrentCar;
     const Vec2 moved = Vec2::MoveTowards(t.localPosition.xy(), to, slideSpeed * Time::deltaTime);

@@ -5,10 +5,13 @@
 
 namespace mr {
 
+class CustomizationManager;
+
 // Slides its car aside while customized and back afterwards.
 class CarGarageHelper : public Cloneable<CarGarageHelper, Behaviour> {
 public:
     bool startCustomCurrentCar = false;   // the car is being customized and slides aside
+    const CustomizationManager* customization = nullptr;   // holds the cars still while they scroll
     Vec2 startCustomPosCurrentCar;        // the point the car slides to while customized
     Vec2 lastPosCurrentCar;               // the car's rest point
 

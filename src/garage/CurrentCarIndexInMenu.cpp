@@ -11,8 +11,8 @@ namespace mr {
 // (a level still switched on behind the garage) leaves the current car alone.
 void CurrentCarIndexInMenu::OnTriggerEnter2D(Collider2D& other) {
     GameObject* car = other.gameObject;
-    CustomizationManager* custom = CustomizationManager::instance;
-    if (!car || !custom) return;
+    CustomizationManager* custom = customization;
+    if (!car) return;
     auto found = std::find(custom->cars.begin(), custom->cars.end(), car);
     if (found == custom->cars.end()) return;
     currentCarObj = car;

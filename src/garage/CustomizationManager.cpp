@@ -7,7 +7,6 @@
 #include "garage/GarageManager.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
-#include "engine/Instance.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -54,14 +53,6 @@ void TakeInput(Component* owner, bool takes) {
     if (UIImage* image = owner->gameObject->GetComponent<UIImage>()) image->raycastTarget = takes;
 }
 
-// The wallet's tokens (0 without a wallet).
-int Tokens() { return SavedData::instance ? SavedData::instance->tokensCount : 0; }
-
-// Tells the token displays the balance and a price.
-void TellTokens(int price) {
-    if (EventManager::instance) EventManager::instance->CheckCountTokens(Tokens(), price);
-}
-
 // The number of horn clips the game has.
 int HornCount(const SoundManager& sounds) { return int(sounds.horns.size()); }
 
@@ -73,8 +64,9 @@ void PlayHorn(SoundManager& sounds, int index) {
 
 }  // namespace
 
+void CustomizationManager::TellTokens(int price) const { eventManager->CheckCountTokens(wallet->tokensCount, price); }
+
 void CustomizationManager::Awake() {
-    RegisterInstance(instance, this);
     countLicensePlate = int(licensePlate.size());
 }
 
@@ -100,8 +92,8 @@ void CustomizationManager::RegisterOperations() {
 }
 
 DataManager::Cars* CustomizationManager::CurrentRecord() const {
-    DataManager* records = DataManager::instance;
-    if (!records || currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
+    DataManager* records = carRecords;
+    if (currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(currentCarIndex)];
 }
 
@@ -160,8 +152,8 @@ void CustomizationManager::ActiveCustoMizeManager() {
     lastColor = car->currentColor;
     lastStatusSpoiler = car->Spoiler;
     lastStatusDarkenedWindow = car->darkenedWindow;
-    lastStatusLicencePlate = DataManager::instance->currentLicensePlate;
-    lastHorn = DataManager::instance->currentHorn;
+    lastStatusLicencePlate = carRecords->currentLicensePlate;
+    lastHorn = carRecords->currentHorn;
     spoilerSelected = car->Spoiler;
     darkenedWindowSelected = car->darkenedWindow;
     TellTokens(0);
@@ -204,11 +196,11 @@ void CustomizationManager::LeftColor() { StepColor(-1); }
 
 void CustomizationManager::StepLicensePlate(int step) {
     const int next = currentIndexLicensePlate + step;
-    if (!DataManager::instance || next < 0 || next > countLicensePlate - 1) return;
+    if (next < 0 || next > countLicensePlate - 1) return;
     if (size_t(currentIndexLicensePlate) < licensePlate.size()) Show(licensePlate[size_t(currentIndexLicensePlate)], false);
     currentIndexLicensePlate = next;
     if (size_t(next) < licensePlate.size()) Show(licensePlate[size_t(next)], true);
-    PriceStep(Owned(DataManager::instance->LicensePlate, next), countPriceLicensePlate, prices.licensePlate);
+    PriceStep(Owned(carRecords->LicensePlate, next), countPriceLicensePlate, prices.licensePlate);
 }
 
 void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
@@ -275,7 +267,7 @@ void CustomizationManager::CheckCountTokensBuy() {
 
 void CustomizationManager::ChangeBuyButtonItems() {
     if (BuyPanelDescriptionText)
-        BuyPanelDescriptionText->text = Tokens() >= countBuyItems ? "Are you sure?" : GarageManager::notEnoughTokensText;
+        BuyPanelDescriptionText->text = wallet->tokensCount >= countBuyItems ? "Are you sure?" : GarageManager::notEnoughTokensText;
     if (UIButton* confirm = garageManager ? garageManager->buyPanelBuyButton : nullptr) {
         confirm->RemoveAllListeners();
         confirm->AddListener([this] { BuyItemsForCurrentCar(); });
@@ -283,10 +275,9 @@ void CustomizationManager::ChangeBuyButtonItems() {
 }
 
 void CustomizationManager::BuyItemsForCurrentCar() {
-    SavedData* wallet = SavedData::instance;
-    DataManager* records = DataManager::instance;
+    DataManager* records = carRecords;
     DataManager::Cars* car = CurrentRecord();
-    if (!wallet || !car || wallet->tokensCount < countBuyItems) return;
+    if (!car || wallet->tokensCount < countBuyItems) return;
     SlideAside(false);
     Trigger(Customize_window, "Close");
     Trigger(customButton, "Open");

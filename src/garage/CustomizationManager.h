@@ -14,15 +14,19 @@ namespace mr {
 class Animator;
 class CarGarageHelper;
 class CurrentCarIndexInMenu;
+class EventManager;
 class GarageManager;
+class SavedData;
 class SoundManager;
 class UIText;
 
 // Lets the player dress the current car, totals the price of what is not owned, and pays or restores.
 class CustomizationManager : public Cloneable<CustomizationManager, Behaviour> {
 public:
-    static inline CustomizationManager* instance = nullptr;   // the registered customization
     SoundManager* soundManager = nullptr;                     // the horns and the source that plays them
+    EventManager* eventManager = nullptr;                     // the bus that redraws the balance
+    SavedData* wallet = nullptr;                              // pays for what is bought
+    DataManager* carRecords = nullptr;                        // what each car owns and shows
 
     // Garage side.
     std::vector<GameObject*> cars = std::vector<GameObject*>(20);   // the garage's car objects, by car index
@@ -97,12 +101,14 @@ public:
     void BuyItemsForCurrentCar();
 
 protected:
-    // Registers the instance and counts the plates.
+    // Counts the plates.
     void Awake() override;
     // The operations buttons reach by name.
     void RegisterOperations() override;
 
 private:
+    // Tells the token displays the balance and a price.
+    void TellTokens(int price) const;
     // The record of the current car, or nullptr.
     DataManager::Cars* CurrentRecord() const;
     // The centred car object, or nullptr.

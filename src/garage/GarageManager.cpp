@@ -8,13 +8,11 @@
 #include "core/WholeNumber.h"
 #include "garage/CustomizationManager.h"
 #include "menus/CustomWindow.h"
-#include "menus/ScreenManager.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "menus/ScreenNumbers.h"
 #include "save/DataManager.h"
 #include "save/SavedData.h"
 
@@ -25,25 +23,11 @@ namespace {
 constexpr int heartSlots = 6;             // the hearts display has six slots
 constexpr float needleTurnSpeed = 180;    // degrees per second
 constexpr float loadDelaySeconds = 1;     // the fuel panel keeps input blocked this long
-constexpr int levelSelectionScreen = kLevelSelectScreen;   // where starting from the garage leads
 
 // Sets a trigger when the animator exists.
 void Trigger(Animator* animator, const char* trigger) {
     if (animator) animator->SetTrigger(trigger);
 }
-
-// The record of car `index`, or nullptr when there is none.
-DataManager::Cars* Record(int index) {
-    DataManager* records = DataManager::instance;
-    if (!records || index < 0 || size_t(index) >= records->cars.size()) return nullptr;
-    return &records->cars[size_t(index)];
-}
-
-// Car index of the car the customization calls current (0 without one).
-int CurrentCarIndex() { return CustomizationManager::instance ? CustomizationManager::instance->currentCarIndex : 0; }
-
-// The customization's running total (0 without one).
-int CountBuyItems() { return CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0; }
 
 // The signed difference from angle `from` to angle `to`, in (-180, 180].
 float DeltaAngle(float from, float to) {
@@ -92,22 +76,27 @@ void GarageManager::Start() {
     StartCoroutine(SmoothRotateArrow());
 }
 
+DataManager::Cars* GarageManager::Record(int index) const {
+    if (index < 0 || size_t(index) >= carRecords->cars.size()) return nullptr;
+    return &carRecords->cars[size_t(index)];
+}
+
+int GarageManager::CurrentCarIndex() const { return customization->currentCarIndex; }
+
 void GarageManager::OpenGarage() {
-    if (EventManager* bus = EventManager::instance) {
-        bus->CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);   // stands once
-        bus->CheckCountLivesEvent.Subscribe(this, &GarageManager::CheckCountLives);
-        bus->CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
-    }
+    EventManager& bus = *eventManager;
+    bus.CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);   // stands once
+    bus.CheckCountLivesEvent.Subscribe(this, &GarageManager::CheckCountLives);
+    wallet->ChangeLives(' ', 0);
     AllStatusForCurrentCar();
 }
 
 void GarageManager::ExitFromTheGarage() {
-    if (EventManager* bus = EventManager::instance)
-        bus->CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);
+    eventManager->CheckCountLivesEvent.Unsubscribe(this, &GarageManager::CheckCountLives);
 }
 
 void GarageManager::CheckCountLives(char, int n) {
-    const int maxLives = SavedData::instance ? SavedData::instance->maxLivesCount : 0;
+    const int maxLives = wallet->maxLivesCount;
     for (int i = 0; i < heartSlots && size_t(i) < hearts.size(); ++i)
         if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i <= maxLives - 1);
     for (size_t j = 0; j < hearts.size(); ++j)
@@ -129,7 +118,7 @@ void GarageManager::CheckCurrectCarFuelCount() {
 
 void GarageManager::RightScroll() {
     if (!nextMove || currentCountSwipe >= maxCountSwipe - 1 || statusBuyButton != StatusBuyButton::none) return;
-    if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = true;
+    customization->scrollStatus = true;
     currentCountSwipe += 1;
     ShowPriceOfCentredCar();
     const Vec3 at = parentSwipe->transform.position();
@@ -139,7 +128,7 @@ void GarageManager::RightScroll() {
 
 void GarageManager::LeftScroll() {
     if (!nextMove || currentCountSwipe <= 0 || statusBuyButton != StatusBuyButton::none) return;
-    if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = true;
+    customization->scrollStatus = true;
     currentCountSwipe -= 1;
     ShowPriceOfCentredCar();
     const Vec3 at = parentSwipe->transform.position();
@@ -173,16 +162,14 @@ bool GarageManager::StrippedPrice(int index, std::string& text) {
 void GarageManager::BuyCar() {
     std::string price;
     if (!StrippedPrice(currentCountSwipe, price) || !ReadWholeNumber(price, countPriceCar)) return;   // not for sale
-    CustomizationManager* custom = CustomizationManager::instance;
-    if (custom) {
-        Trigger(custom->buyCar, "Close");
-        Trigger(custom->LeftAndRightButtons, "Close");
-    }
+    CustomizationManager* custom = customization;
+    Trigger(custom->buyCar, "Close");
+    Trigger(custom->LeftAndRightButtons, "Close");
     if (buyPanelBuyButton) buyPanelBuyButton->RemoveAllListeners();
     statusBuyButton = StatusBuyButton::buyTokensBuyCar;
     Trigger(buyPanel, "Open");
-    const bool affordable = SavedData::instance && SavedData::instance->tokensCount >= countPriceCar;
-    if (custom && custom->BuyPanelDescriptionText)
+    const bool affordable = wallet->tokensCount >= countPriceCar;
+    if (custom->BuyPanelDescriptionText)
         custom->BuyPanelDescriptionText->text = affordable ? "Are you sure?" : notEnoughTokensText;
     if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { BuyCarShure(); });
 }
@@ -190,24 +177,21 @@ void GarageManager::BuyCar() {
 void GarageManager::BuyCarShure() {
     std::string text;
     int price = 0;
-    SavedData* wallet = SavedData::instance;
     DataManager::Cars* owned = Record(CurrentCarIndex());
-    if (!wallet || !StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
+    if (!StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
         wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
-    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, CountBuyItems());
+    eventManager->CheckCountTokens(wallet->tokensCount, customization->countBuyItems);
     wallet->Saved();
     if (DataManager::Cars* car = owned) {
         car->statusCar = true;
-        DataManager::instance->Saved();
+        carRecords->Saved();
     }
-    if (CustomizationManager* custom = CustomizationManager::instance) {
-        Trigger(custom->LeftAndRightButtons, "Open");   // the arrows come back with the panel gone
-        custom->StatusButtonsBuyAndPlay();
-    }
+    Trigger(customization->LeftAndRightButtons, "Open");   // the arrows come back with the panel gone
+    customization->StatusButtonsBuyAndPlay();
 }
 
 void GarageManager::CheckCarStatusAndLoadNextScreen() {
@@ -218,17 +202,16 @@ void GarageManager::CheckCarStatusAndLoadNextScreen() {
 
 void GarageManager::BuyMoreFuelForCurrentCar() {
     DataManager::Cars* car = Record(CurrentCarIndex());
-    SavedData* wallet = SavedData::instance;
-    if (!car || !wallet || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
+    if (!car || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
     if (!(filled > car->fuelCount)) return;
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
     car->fuelCount = filled;
     AllStatusForCurrentCar();
-    if (EventManager::instance) EventManager::instance->CheckCountTokens(wallet->tokensCount, 0);
+    eventManager->CheckCountTokens(wallet->tokensCount, 0);
     wallet->Saved();
-    DataManager::instance->Saved();
+    carRecords->Saved();
     CheckCurrectCarFuelCount();
 }
 
@@ -246,11 +229,9 @@ Routine GarageManager::TimeLoadGameLevel(bool load) {
     co_await WaitSeconds(loadDelaySeconds);
     SetFuelPanelBlocking(false);
     if (!load) co_return;
-    if (DataManager* records = DataManager::instance) {
-        records->currentCar = CurrentCarIndex();
-        records->Saved();
-    }
-    if (ScreenManager::instance) ScreenManager::instance->ActiveNewScreen(levelSelectionScreen);
+    carRecords->currentCar = CurrentCarIndex();
+    carRecords->Saved();
+    openLevelSelection();
 }
 
 void GarageManager::SetFuelPanelBlocking(bool blocking) {
@@ -288,7 +269,7 @@ Routine GarageManager::SmoothMove() {
             parentSwipe->transform.SetPosition(Vec3(moved.x, moved.y, 0));
         } else {
             nextMove = true;
-            if (CustomizationManager::instance) CustomizationManager::instance->scrollStatus = false;   // cars may slide
+            customization->scrollStatus = false;   // cars may slide
         }
         co_await WaitFrame();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The garage screen: the car carousel, the fuel gauge, the hearts, buying cars
 // and fuel, and starting a level with the centred car.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,15 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
+#include "save/DataManager.h"
 
 namespace mr {
 
 class Animator;
 class CustomWindow;
+class CustomizationManager;
+class EventManager;
+class SavedData;
 class UIButton;
 class UIText;
 
@@ -20,6 +25,11 @@ class UIText;
 class GarageManager : public Cloneable<GarageManager, Behaviour>, public IBeginDragHandler, public IDragHandler {
 public:
     CustomWindow* customWindow = nullptr;                  // the customization window's swipe panel
+    CustomizationManager* customization = nullptr;         // the centred car and the running total
+    EventManager* eventManager = nullptr;                  // the bus
+    SavedData* wallet = nullptr;                           // pays for cars and fuel
+    DataManager* carRecords = nullptr;                     // the cars owned and their fuel
+    std::function<void()> openLevelSelection = [] {};      // the way on, once a car is chosen
     StatusBuyButton statusBuyButton = StatusBuyButton::none;   // buyTokensBuyCar while the car buy panel is open
     UIButton* startLevelButton = nullptr;                  // the fuel panel's start button
     UIText* fuelCountCurrentCar = nullptr;                 // the centred car's fuel percentage, "50%"
@@ -86,6 +96,11 @@ protected:
     void RegisterOperations() override;
 
 private:
+    // The record of car `index`, or nullptr when there is none.
+    DataManager::Cars* Record(int index) const;
+    // Car index of the car the customization calls current.
+    int CurrentCarIndex() const;
+
     std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
     long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
     long windowRoutine = 0;            // the running window routine of customWindow, likewise

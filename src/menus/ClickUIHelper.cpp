@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/LevelChapter.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
@@ -24,11 +24,11 @@ int NumberOf(const std::string& text) {
 }
 
 // The gate of a press: a life left, and the level before complete (level 1 needs only the life).
-bool MayStart(int number) {
-    if (!SavedData::instance || SavedData::instance->livesCount <= 0) return false;
+bool MayStart(int number, const SavedData& wallet, const LevelStatusManager& progress) {
+    if (wallet.livesCount <= 0) return false;
     if (number == 1) return true;
-    if (number < 1 || !LevelStatusManager::instance) return false;
-    const std::vector<bool>& complete = LevelStatusManager::instance->statusLevelComply;
+    if (number < 1) return false;
+    const std::vector<bool>& complete = progress.statusLevelComply;
     return size_t(number - 2) < complete.size() && complete[size_t(number - 2)];
 }
 }  // namespace
@@ -40,18 +40,16 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
     GameObject* numberObject = gameObject->GetChild(0);
     UIText* number = numberObject ? numberObject->GetComponent<UIText>() : nullptr;
     currentClickLevel = number ? NumberOf(number->text) : 0;
-    if (!MayStart(currentClickLevel)) return;
-    if (LevelManager::instance) LevelManager::instance->currentLevel = currentClickLevel - 1;
-    if (GameManager::instance) GameManager::instance->currentChapter = LevelChapter::Of(currentClickLevel - 1);
+    if (!MayStart(currentClickLevel, *wallet, *progress)) return;
+    levelManager->currentLevel = currentClickLevel - 1;
+    gameManager->currentChapter = LevelChapter::Of(currentClickLevel - 1);
     StartGameLevel();
-    if (ScreenManager::instance && ScreenManager::instance->screenLoad)
-        ScreenManager::instance->screenLoad->SetTrigger("Load");
+    if (screenManager->screenLoad) screenManager->screenLoad->SetTrigger("Load");
 }
 
 void ClickUIHelper::StartGameLevel() {
-    if (!ScreenManager::instance) return;
-    ScreenManager::instance->ActiveNewScreen(kGameLevelScreen);
-    ScreenManager::instance->ActiveGameLevel(currentClickLevel - 1);
+    screenManager->ActiveNewScreen(kGameLevelScreen);
+    screenManager->ActiveGameLevel(currentClickLevel - 1);
 }
 
 }  // namespace mr

@@ -1,12 +1,10 @@
 #include "menus/ScreenManager.h"
 
-#include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/LevelChapter.h"
 #include "core/SoundManager.h"
-#include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"
@@ -31,14 +29,11 @@ constexpr float kMenuTransitionSpeed = 1.3f;
 const Vec3 kMenuCameraPosition{0, 0, -100};
 
 // Clears the items and wall props of the last level.
-void ClearLevelLeftovers() {
-    if (!LevelManager::instance) return;
-    LevelManager::instance->ClearWallPropsInScene();
-    LevelManager::instance->ClearItems();
+void ClearLevelLeftovers(LevelManager& level) {
+    level.ClearWallPropsInScene();
+    level.ClearItems();
 }
 }  // namespace
-
-void ScreenManager::Awake() { RegisterInstance(instance, this); }
 
 void ScreenManager::RegisterOperations() {
     Register("ActiveNewScreen", &ScreenManager::ActiveNewScreen);
@@ -57,23 +52,21 @@ void ScreenManager::ActiveNewScreen(int _screenNumber) {
     nextScreen = _screenNumber;
     AudioSource* carSound = SoundClip(0);
     if (_screenNumber == kGarageScreen) {
-        if (garageManager) garageManager->OpenGarage();
+        garage.open();
     } else if (_screenNumber == kGameLevelScreen) {
         if (screenLoad) screenLoad->speed = kLevelTransitionSpeed;
         if (carSound) carSound->Play();
     } else {
         if (_screenNumber == kLevelSelectScreen) {
-            if (AdManager::instance) AdManager::instance->countAd = 0;
-            SelectedLevelManager* selection = GameManager::instance ? GameManager::instance->selectedLevelManager : nullptr;
-            if (selection) {
+            levelSelectionOpened();
+            if (SelectedLevelManager* selection = levelSelection) {
                 selection->CheckLastFinishLevel();
                 selection->StatusButtons(selection->lastFinishLevel);
             }
-            ClearLevelLeftovers();
-            if (EventManager::instance && SavedData::instance)
-                EventManager::instance->CheckCountLives(' ', SavedData::instance->livesCount);
+            ClearLevelLeftovers(*levelManager);
+            wallet->ChangeLives(' ', 0);
         } else {
-            ClearLevelLeftovers();
+            ClearLevelLeftovers(*levelManager);
             if (screenLoad) screenLoad->speed = kMenuTransitionSpeed;
         }
         if (carSound && carSound->isPlaying()) carSound->Stop();
@@ -87,8 +80,7 @@ void ScreenManager::RefuseLevel(int _numberLevel) {
 }
 
 void ScreenManager::ActiveGameLevel(int _numberLevel) {
-    LevelManager* levels = LevelManager::instance;
-    if (!levels) return;
+    LevelManager* levels = levelManager;
     if (prepareLevel && _numberLevel >= 0 && _numberLevel < int(levels->levelsObj.size()) &&
         !prepareLevel(_numberLevel)) {
         RefuseLevel(_numberLevel);
@@ -117,11 +109,8 @@ void ScreenManager::ActiveNextScren() {
             continue;
         }
         screen->SetActive(true);
-        GameObject* garageScreen = garageManager && garageManager->gameObject && garageManager->gameObject->parent
-                                       ? garageManager->gameObject->parent->parent
-                                       : nullptr;
-        if (garageScreen && garageScreen->activeSelf() && garageScreen->activeInHierarchy())
-            garageManager->StartSmoothMove();
+        GameObject* garageScreen = garage.screen;
+        if (garageScreen && garageScreen->activeSelf() && garageScreen->activeInHierarchy()) garage.shown();
         SwapSounds(screen);
     }
 }
@@ -129,7 +118,7 @@ void ScreenManager::ActiveNextScren() {
 void ScreenManager::SwapSounds(GameObject* screen) {
     AudioSource* carSound = SoundClip(0);
     if (screen->name == "GameLevel") {
-        if (LevelManager::instance) soundManager->PlayLevelMusic(LevelChapter::Of(LevelManager::instance->currentLevel));
+        soundManager->PlayLevelMusic(LevelChapter::Of(levelManager->currentLevel));
         if (carSound) carSound->Play();
         return;
     }
@@ -144,11 +133,11 @@ void ScreenManager::TimeStartLevel() {
         cameraController->SetEnabled(false);
         return;
     }
-    LevelManager* levels = LevelManager::instance;
-    if (!levels || !levels->levelHelper) return;
+    LevelManager* levels = levelManager;
+    if (!levels->levelHelper) return;
     LevelHelper* helper = levels->levelHelper;
-    if (GameManager::instance && GameManager::instance->gameOverPanel)
-        if (auto* image = GameManager::instance->gameOverPanel->gameObject->GetComponent<UIImage>())
+    if (gameManager->gameOverPanel)
+        if (auto* image = gameManager->gameOverPanel->gameObject->GetComponent<UIImage>())
             image->raycastTarget = false;
     levels->player = helper->carPlayer;
     if (GameObject* camera = cameraController->gameObject; helper->carPlayer)
@@ -159,22 +148,22 @@ void ScreenManager::TimeStartLevel() {
     if (helper->mazeMover) helper->mazeMover->targetPos = start;
     if (helper->movementCar) helper->movementCar->newDir = start;
     levels->StartLevel();
-    if (GameManager::instance) GameManager::instance->ContinueGame();
+    gameManager->ContinueGame();
     DressPlayerCar(helper->carPlayer);
 }
 
 void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
-    if (!carPlayer || !DataManager::instance) return;
-    DataManager& records = *DataManager::instance;
+    if (!carPlayer) return;
+    DataManager& records = *carRecords;
     for (int i = 0; i < carPlayer->childCount(); ++i) {
         if (i == records.currentCar) {
             carPlayer->GetChild(i)->SetActive(true);
-            LevelManager::instance->currentPlayer = i;
+            levelManager->currentPlayer = i;
         } else {
             carPlayer->GetChild(i)->SetActive(false);
         }
     }
-    int current = LevelManager::instance->currentPlayer;
+    int current = levelManager->currentPlayer;
     GameObject* car = carPlayer->GetChild(current);
     if (!car || current < 0 || current >= int(records.cars.size())) return;
     const DataManager::Cars& record = records.cars[size_t(current)];
@@ -182,13 +171,12 @@ void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
 }
 
 void ScreenManager::EndStartLevel() {
-    if (!EventManager::instance) return;
     if (nextScreen == kGameLevelScreen) {
-        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        levelManager->ChangeStatus(StatusCurrentLevel::process);
         return;
     }
-    if (LevelManager::instance) LevelManager::instance->EndLevel();
-    EventManager::instance->StatusLevel(StatusCurrentLevel::menu);
+    levelManager->EndLevel();
+    levelManager->ChangeStatus(StatusCurrentLevel::menu);
 }
 
 }  // namespace mr

@@ -5,33 +5,49 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 
 namespace mr {
 
 class Animator;
 class AudioSource;
 class CameraController;
-class GarageManager;
+class DataManager;
+class EventManager;
+class GameManager;
 class JoystickHelper;
+class LevelManager;
 class NoticeText;
+class SavedData;
+class SelectedLevelManager;
 class SoundManager;
 
-// The one screen navigator of the main scene, reached through `instance`.
+// The one screen navigator of the main scene.
 class ScreenManager : public Cloneable<ScreenManager, Behaviour> {
 public:
-    static inline ScreenManager* instance = nullptr;   // the single instance
+    // What the navigation asks of the garage above it: open it, and start its carousel's move once shown.
+    struct GarageHooks {
+        GameObject* screen = nullptr;                 // the garage's screen, when there is a garage
+        std::function<void()> open = [] {};           // the garage opens on the car driven last
+        std::function<void()> shown = [] {};          // the carousel's smooth move, with the screen on
+    };
 
     Animator* screenLoad = nullptr;            // the loading transition; trigger "Load" and speed
     std::vector<GameObject*> screens;          // the screens; the index is the screen number
     int nextScreen = 0;                        // number of the screen last requested
-    GarageManager* garageManager = nullptr;    // the garage, for opening it and its smooth move
+    GarageHooks garage;                        // the garage, for opening it and its smooth move
     std::function<bool(int)> prepareLevel;     // builds level object k before its first use; false when it cannot
                                                // be built (set by the scene)
     NoticeText* levelNotice = nullptr;         // the level selection's message line
     CameraController* cameraController = nullptr;   // the level's view, parked over the menus
     SoundManager* soundManager = nullptr;      // the car sound and the menu music
     JoystickHelper* joystickHelper = nullptr;  // the joystick, handed the chosen level's car
+    LevelManager* levelManager = nullptr;      // the level objects and the run
+    GameManager* gameManager = nullptr;        // the game-over panel and the continue
+    EventManager* eventManager = nullptr;      // the bus
+    SavedData* wallet = nullptr;               // the lives shown on the level selection
+    DataManager* carRecords = nullptr;         // the car driven and its look
+    SelectedLevelManager* levelSelection = nullptr;   // redrawn when the level selection opens
+    std::function<void()> levelSelectionOpened = [] {};   // the continues count again from there
 
     // Requests screen `_screenNumber`, prepares it and starts the loading transition.
     void ActiveNewScreen(int _screenNumber);
@@ -40,7 +56,6 @@ public:
     void ActiveGameLevel(int _numberLevel);
 
 protected:
-    void Awake() override;                     // registers the single instance
     void RegisterOperations() override;        // the operations buttons and the transition call
 
 private:

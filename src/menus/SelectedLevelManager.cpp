@@ -25,22 +25,19 @@ UIText* NumberText(GameObject* button) {
 void SelectedLevelManager::StartGame() {
     for (size_t k = 0; k < currentNumberTextLevels.size(); ++k)
         if (UIText* number = NumberText(currentNumberTextLevels[k])) number->text = std::to_string(k + 1);
-    if (EventManager::instance)
-        EventManager::instance->CheckCountLivesEvent.Subscribe(this, &SelectedLevelManager::CheckNewCountLives);
+    eventManager->CheckCountLivesEvent.Subscribe(this, &SelectedLevelManager::CheckNewCountLives);
 }
 
 void SelectedLevelManager::CheckLastFinishLevel() {
-    if (!LevelStatusManager::instance) return;
-    const std::vector<bool>& complete = LevelStatusManager::instance->statusLevelComply;
+    const std::vector<bool>& complete = progress->statusLevelComply;
     for (size_t i = 0; i < complete.size(); ++i)
         if (complete[i]) lastFinishLevel = int(i);
 }
 
 void SelectedLevelManager::StatusButtons(int _currentLevel) {
     if (_currentLevel < 1) {
-        const std::vector<bool>* complete =
-            LevelStatusManager::instance ? &LevelStatusManager::instance->statusLevelComply : nullptr;
-        bool firstComplete = complete && !complete->empty() && (*complete)[0];
+        const std::vector<bool>& complete = progress->statusLevelComply;
+        bool firstComplete = !complete.empty() && complete[0];
         Paint(0, true, firstComplete);
         if (firstComplete) Paint(1, true, false);
         return;
@@ -71,7 +68,7 @@ void SelectedLevelManager::Paint(int index, bool imageWhite, bool numberWhite) {
 
 void SelectedLevelManager::CheckNewCountLives(char, int _newCount) {
     if (countLives) countLives->SetActive(true);
-    int maxLives = SavedData::instance ? SavedData::instance->maxLivesCount : 0;
+    int maxLives = wallet->maxLivesCount;
     for (int i = 0; i < kHandledHeartSlots && i < int(hearts.size()); ++i)
         if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i < maxLives);
     for (int j = 0; j < int(hearts.size()); ++j)

@@ -8,7 +8,11 @@
 
 namespace mr {
 
-// One per game, reached through `selectedLevelManager` of GameManager.
+class EventManager;
+class LevelStatusManager;
+class SavedData;
+
+// One per game, handed to the game manager and the screen navigation.
 class SelectedLevelManager : public Cloneable<SelectedLevelManager, Behaviour> {
 public:
     std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order; child 0 is the number text
@@ -16,6 +20,9 @@ public:
     int lastFinishLevel = 0;                            // highest complete level index found by CheckLastFinishLevel
     Color lockedImage = Color::White();                 // a locked button's image colour (scene set-up)
     Color lockedNumber = Color::White();                // a locked button's number colour (scene set-up)
+    EventManager* eventManager = nullptr;               // the bus, whose lives the hearts show
+    const LevelStatusManager* progress = nullptr;       // the completed levels
+    const SavedData* wallet = nullptr;                  // the heart slots to show
 
     // Numbers the buttons and subscribes the hearts to the lives event (wallet start step).
     void StartGame();

@@ -8,6 +8,8 @@
 
 namespace mr {
 
+class EventManager;
+
 class EnemyMotion : public Cloneable<EnemyMotion, Behaviour> {
 private:
     Vec2 directionMove;                   // towards the next waypoint, taken on arrival
@@ -15,6 +17,7 @@ private:
 public:
     float speed = 2;                      // world units per second of scaled time
     Vec2 startPos;                        // set up with the scene; no rule reads it
+    EventManager* eventManager = nullptr; // the bus, whose level status it follows
 
 private:
     bool levelStatusProcess = false;      // true while the level is in play

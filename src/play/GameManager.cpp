@@ -4,11 +4,9 @@
 
 #include "core/EventManager.h"
 #include "engine/Json.h"
-#include "garage/CustomizationManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Application.h"
-#include "engine/Instance.h"
 #include "engine/Trace.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
@@ -17,7 +15,6 @@
 namespace mr {
 
 void GameManager::Awake() {
-    RegisterInstance(instance, this);
     Application::FocusChanged.Subscribe(this, &GameManager::OnFocusChanged);
 }
 
@@ -25,8 +22,7 @@ GameManager::~GameManager() { Application::FocusChanged.Unsubscribe(this, &GameM
 
 void GameManager::OnFocusChanged(bool focused) {
     // Only a run in play is paused; the player continues from the pause menu.
-    if (!focused && instance == this && LevelManager::instance &&
-        LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process)
+    if (!focused && levelManager->statusCurrentLevel == StatusCurrentLevel::process)
         PauseGame();
 }
 
@@ -37,11 +33,10 @@ void GameManager::RegisterOperations() {
 }
 
 void GameManager::StartGame() {
-    EventManager& bus = *EventManager::instance;
+    EventManager& bus = *eventManager;
     bus.CheckCountTokensEvent.Subscribe(this, &GameManager::ChangingCountTokens);
-    const int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
-    bus.CheckCountTokens(SavedData::instance->tokensCount, price);
-    bus.CheckCountLives(' ', SavedData::instance->livesCount);
+    bus.CheckCountTokens(wallet->tokensCount, customizationPrice());
+    wallet->ChangeLives(' ', 0);
 }
 
 void GameManager::ChangingCountTokens(int tokens, int price) {
@@ -52,13 +47,13 @@ void GameManager::ChangingCountTokens(int tokens, int price) {
 
 void GameManager::PauseGame() {
     if (pauseMenu) pauseMenu->SetTrigger("Open");
-    EventManager::instance->StatusLevel(StatusCurrentLevel::pause);
+    levelManager->ChangeStatus(StatusCurrentLevel::pause);
 }
 
 void GameManager::ContinueGame() {
     if (!pauseMenu) return;
     if (pauseMenu->GetCurrentStateName() == "Open") {
-        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        levelManager->ChangeStatus(StatusCurrentLevel::process);
         pauseMenu->SetTrigger("Close");
         return;
     }

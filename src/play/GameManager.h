@@ -1,18 +1,26 @@
 #pragma once
 // The level screen's panels and button groups, pause and continue, the token
 // display, the points still to be counted and the current chapter.
+#include <functional>
+
 #include "engine/Behaviour.h"
 
 namespace mr {
 
 class Animator;
+class EventManager;
+class LevelManager;
+class SavedData;
 class SelectedLevelManager;
 class Tutorial;
 class UIText;
 
 class GameManager : public Cloneable<GameManager, Behaviour> {
 public:
-    static inline GameManager* instance = nullptr;      // the single game manager
+    EventManager* eventManager = nullptr;                // the bus
+    LevelManager* levelManager = nullptr;                // the run, paused when the window loses the focus
+    SavedData* wallet = nullptr;                         // the balance and the lives shown at start
+    std::function<int()> customizationPrice = [] { return 0; };   // the garage's running total, shown beside
     Tutorial* tutorial = nullptr;                        // the hint panel
     GameObject* ButtonsMoreNullLives = nullptr;          // game-over group after a time-out
     GameObject* ButtonsNullLives = nullptr;              // game-over group after a crash without lives
@@ -33,7 +41,7 @@ public:
     ~GameManager() override;                             // stops listening to the window
 
 protected:
-    void Awake() override;                               // registers the single instance
+    void Awake() override;                               // listens to the window's focus
     void RegisterOperations() override;                  // names for buttons
 };
 

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "level/LevelManager.h"
-#include "engine/Instance.h"
+#include "play/LevelManager.h"
 #include "engine/RectTransform.h"
 #include "engine/UIImage.h"
 #include "play/MovementCar.h"
@@ -22,7 +21,7 @@ void JoystickHelper::OnPointerUp(PointerEventData&) {
 }
 
 void JoystickHelper::Steer(const PointerEventData& e) {
-    if (!LevelManager::instance || LevelManager::instance->statusCurrentLevel != StatusCurrentLevel::process) return;
+    if (levelManager->statusCurrentLevel != StatusCurrentLevel::process) return;
     Vec2 divided;
     RectTransform* frame = joystickBG ? joystickBG->gameObject->GetComponent<RectTransform>() : nullptr;
     Vec2 local;

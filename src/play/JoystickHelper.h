@@ -7,6 +7,7 @@
 
 namespace mr {
 
+class LevelManager;
 class MovementCar;
 class UIImage;
 
@@ -15,6 +16,7 @@ public:
     MovementCar* movementCar = nullptr;   // the car to steer, replaced at every level start
     UIImage* joystickBG = nullptr;        // the background; its rectangle frames the pointer
     UIImage* joystick = nullptr;          // the handle
+    LevelManager* levelManager = nullptr; // the run: the joystick steers only while it is in play
 
 private:
     Vec2 inputVector;                     // the last steering vector, length at most 1

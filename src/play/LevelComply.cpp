@@ -9,7 +9,7 @@
 #include "core/SoundManager.h"
 #include "core/WholeNumber.h"
 #include "play/CrashShow.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
 #include "engine/Trace.h"
@@ -66,7 +66,7 @@ void LevelComply::RegisterOperations() {
 
 void LevelComply::StartLevel() {
     EventManager& bus = *eventManager;
-    bus.CheckCountTime(false);
+    levelManager->WarnTime(false);
     bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
     bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
     bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/SoundManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Component.h"
 #include "engine/Tilemap.h"
 #include "engine/Time.h"
@@ -12,12 +12,7 @@
 
 namespace mr {
 
-namespace {
-// Whether the level is being played.
-bool InPlay() {
-    return LevelManager::instance && LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::process;
-}
-}  // namespace
+bool MazeMover::InPlay() const { return levelManager->statusCurrentLevel == StatusCurrentLevel::process; }
 
 void MazeMover::Start() {
     targetPos = CarPosition();

@@ -21,6 +21,7 @@ public:
     Vec2 targetPos;                         // the grid point being driven to
     JoystickHelper* joystickHelper = nullptr;   // the joystick, whose flag lets the car move
     SoundManager* soundManager = nullptr;       // the car sound
+    LevelManager* levelManager = nullptr;       // the run, which says when the level is in play
 
     // Takes `direction` when the point one step beyond the target in it is free.
     void SetDesiredDirection(Vec2 direction);
@@ -40,6 +41,7 @@ private:
     TilePtr GetTileAt(Vec2 point) const;    // the wall tile at a point, or none
     static Vec2 FloorPosition(Vec2 point);  // both coordinates rounded down
     Vec2 CarPosition() const;               // the car's position in the plane
+    bool InPlay() const;                    // the level is being played
 };
 
 }  // namespace mr

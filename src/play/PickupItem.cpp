@@ -1,6 +1,6 @@
 #include "play/PickupItem.h"
 
-#include "core/EventManager.h"
+#include "play/LevelManager.h"
 #include "engine/Collider2D.h"
 #include "engine/Scene.h"
 
@@ -9,7 +9,7 @@ namespace mr {
 void PickupItem::OnTriggerEnter2D(Collider2D& other) {
     if (other.gameObject->tag != "Player") return;
     gameObject->scene()->Destroy(gameObject);
-    EventManager::instance->NewPointsLevel(45);
+    levelManager->AddPoints(45);
 }
 
 }  // namespace mr

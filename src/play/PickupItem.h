@@ -4,7 +4,12 @@
 
 namespace mr {
 
+class LevelManager;
+
 class PickupItem : public Behaviour {
+public:
+    LevelManager* levelManager = nullptr;   // the run that counts the points
+
 protected:
     void OnTriggerEnter2D(Collider2D& other) override;   // the car destroys it and scores
 };

@@ -1,9 +1,8 @@
 #include "play/Player.h"
 
 #include "core/EventManager.h"
-#include "core/SoundManager.h"
 #include "level/ItemCollect.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Collider2D.h"
 #include "engine/UIText.h"
@@ -30,7 +29,7 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void Player::TouchGoal(GameObject& other) {
-    if (other.name == "EndLevel") eventManager->StatusLevel(StatusCurrentLevel::win);
+    if (other.name == "EndLevel") levelManager->ChangeStatus(StatusCurrentLevel::win);
 }
 
 void Player::TouchFlag(GameObject& other) {
@@ -39,7 +38,7 @@ void Player::TouchFlag(GameObject& other) {
     if (!item) return;
     FirstTimeHint(wallet->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
-    eventManager->CollectFlags(1);
+    levelManager->CollectFlags(1);
     const LevelManager& level = *levelManager;
     const bool opened = level.countCollectFlags >= level.maxCountFlagInLevel;   // the last flag opens the parking
     PlayCue(opened ? SoundManager::Cue::ParkingOpen : SoundManager::Cue::Flag);
@@ -83,8 +82,8 @@ void Player::TouchEnemy(GameObject& other) {
     levelComply->SaveCarFuel();
     playerSettings->Vibrate(kCrashBuzz);
     PlayCue(SoundManager::Cue::Crash);
-    eventManager->CheckCountLives('-', 1);
-    eventManager->StatusLevel(StatusCurrentLevel::collsionEmemy);
+    wallet->ChangeLives('-', 1);
+    levelManager->ChangeStatus(StatusCurrentLevel::collsionEmemy);
 }
 
 void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {
@@ -107,7 +106,7 @@ void Player::CollectEffect(ItemCollect& item) {
 Routine Player::NewPoints() {
     co_await WaitFrame();
     while (gameManager->newPoints > 0) {
-        eventManager->NewPointsLevel(5);
+        levelManager->AddPoints(5);
         gameManager->newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }

@@ -17,13 +17,12 @@ class SavedData;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
-    EventManager* eventManager = nullptr;       // the bus
-    SoundManager* soundManager = nullptr;       // plays the cues of pickups, flags and crashes (none: silent)
     LevelManager* levelManager = nullptr;       // the run
     LevelComply* levelComply = nullptr;         // saves the run's fuel at a crash
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel
     SavedData* wallet = nullptr;                // the first-time flags
     PlayerSettings* playerSettings = nullptr;   // whether to vibrate
+    SoundManager* soundManager = nullptr;       // plays the cues of pickups, flags and crashes (none: silent)
 
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();

@@ -8,7 +8,7 @@
 #include "engine/Tilemap.h"
 #include "engine/UIImage.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "save/PlayerSettings.h"
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "core/EventManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Time.h"
 #include "engine/UIText.h"
@@ -38,8 +38,8 @@ void Tutorial::StartTime() {
     Time::timeScale = 0;
     tempTime = timeCountDown;
     StartCoroutine(StartCountDown(timeCountDown));
-    if (RunLost(LevelManager::instance->statusCurrentLevel))
-        EventManager::instance->StatusLevel(StatusCurrentLevel::tutorialStatus);
+    if (RunLost(levelManager->statusCurrentLevel))
+        levelManager->ChangeStatus(StatusCurrentLevel::tutorialStatus);
 }
 
 Routine Tutorial::StartCountDown(float time) {
@@ -61,8 +61,8 @@ void Tutorial::ContinueGame() {
     if (clickToContinue) clickToContinue->gameObject->SetActive(false);
     if (animator) animator->SetTrigger("Close");
     Time::timeScale = 1;
-    if (LevelManager::instance->statusCurrentLevel == StatusCurrentLevel::nullTime)
-        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+    if (levelManager->statusCurrentLevel == StatusCurrentLevel::nullTime)
+        levelManager->ChangeStatus(StatusCurrentLevel::process);
 }
 
 }  // namespace mr

@@ -6,6 +6,8 @@
 namespace mr {
 
 class Animator;
+class EventManager;
+class LevelManager;
 class UIText;
 
 class Tutorial : public Cloneable<Tutorial, Behaviour> {
@@ -14,6 +16,8 @@ public:
     Animator* clickToContinue = nullptr;         // the continue prompt, shown after the countdown
     UIText* descriptionTutorialText = nullptr;   // the hint text
     UIText* countDownText = nullptr;             // the countdown number
+    LevelManager* levelManager = nullptr;        // the run a hint interrupts
+    EventManager* eventManager = nullptr;        // the bus
 
 private:
     float timeCountDown = 5;                     // length of the countdown, seconds

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/Json.h"
-#include "garage/CustomizationManager.h"
-#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {
@@ -76,7 +74,6 @@ Json DataManager::ToJson() const {
 void DataManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void DataManager::Start() {
-    RegisterInstance(instance, this);
     configured = {cars, currentLicensePlate, currentCar, currentHorn};
     ClearBought();
     if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
@@ -109,7 +106,7 @@ void DataManager::WriteFirstRun() {
 }
 
 size_t DataManager::PlateCount() const {
-    if (CustomizationManager* custom = CustomizationManager::instance) return custom->licensePlate.size();
+    if (garage.plates) return garage.plates->size();
     return LicensePlate.size();
 }
 
@@ -127,7 +124,7 @@ bool DataManager::Load(const std::string& text, SaveRepair& repair) {
 
 void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
     repair.Cut("cars", data.cars, cars.size());
-    if (CustomizationManager::instance) repair.Cut("LicensePlate", data.LicensePlate, PlateCount());
+    if (garage.plates) repair.Cut("LicensePlate", data.LicensePlate, PlateCount());
     for (size_t i = 0; i < cars.size() && i < data.cars.size(); ++i) {
         Cars& saved = data.cars[i];
         const std::string key = "cars[" + std::to_string(i) + "].";
@@ -169,20 +166,18 @@ void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
 }
 
 void DataManager::DressPlates() {
-    CustomizationManager* custom = CustomizationManager::instance;
-    if (!custom) return;
+    if (!garage.plates) return;
+    const std::vector<GameObject*>& plates = *garage.plates;
     // Only the saved plate is shown (the garage builds plate 0 shown).
-    if (InRange(currentLicensePlate, custom->licensePlate.size()))
-        for (size_t p = 0; p < custom->licensePlate.size(); ++p) Show(custom->licensePlate[p], int(p) == currentLicensePlate);
-    custom->currentIndexLicensePlate = currentLicensePlate;
-    custom->currentIndexHorn = currentHorn;
+    if (InRange(currentLicensePlate, plates.size()))
+        for (size_t p = 0; p < plates.size(); ++p) Show(plates[p], int(p) == currentLicensePlate);
+    garage.choicesFrom(currentLicensePlate, currentHorn);
 }
 
 void DataManager::DressCars() {
-    CustomizationManager* custom = CustomizationManager::instance;
-    if (!custom) return;
-    for (size_t i = 0; i < cars.size() && i < custom->cars.size(); ++i)
-        if (GameObject* carObject = custom->cars[i])
+    if (!garage.cars) return;
+    for (size_t i = 0; i < cars.size() && i < garage.cars->size(); ++i)
+        if (GameObject* carObject = (*garage.cars)[i])
             DressCar(*carObject, cars[i].currentColor, cars[i].Spoiler, cars[i].darkenedWindow);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The car records: ownership, bought colours and horns, fittings and fuel of
 // the 20 cars, the licence plates and the driven car, kept in Data.json.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,14 @@ public:
         bool FromJson(const Json& j);
     };
 
-    static inline DataManager* instance = nullptr;   // the registered record keeper
+    // The garage the records dress, when there is one: its plate objects and car objects, and where
+    // the customization's plate and horn choice start from.
+    struct GarageLook {
+        const std::vector<GameObject*>* plates = nullptr;           // the plate objects, by plate index
+        const std::vector<GameObject*>* cars = nullptr;             // the car objects, by car index
+        std::function<void(int plate, int horn)> choicesFrom = [](int, int) {};
+    };
+    GarageLook garage;                                           // set when the scene has a garage
 
     std::vector<Cars> cars = std::vector<Cars>(carCount);   // one record per car, by car index
     std::vector<bool> LicensePlate;                          // plate p bought (one entry per plate object)
@@ -72,7 +80,7 @@ public:
     static void DressCar(GameObject& car, int color, bool spoiler, bool darkened);
 
 protected:
-    // Registers, clears the bought colours and horns, then loads or writes the first-run file.
+    // Clears the bought colours and horns, then loads or writes the first-run file.
     void Start() override;
 
 private:

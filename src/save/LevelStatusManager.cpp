@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/Json.h"
-#include "menus/SelectedLevelManager.h"
-#include "play/GameManager.h"
-#include "engine/Instance.h"
 #include "save/SaveFile.h"
 
 namespace mr {
@@ -25,7 +22,6 @@ Json LevelStatusManager::ToJson() const {
 void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelStatusManager::Start() {
-    RegisterInstance(instance, this);
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
     SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
@@ -36,8 +32,7 @@ void LevelStatusManager::WriteFirstRun() {
     statusLevelComply.assign(statusLevelComply.size(), false);
     beyondLevels.clear();
     Saved();
-    GameManager* game = GameManager::instance;
-    if (game && game->selectedLevelManager) game->selectedLevelManager->Relock();
+    relocked();
 }
 
 bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
@@ -57,8 +52,7 @@ bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
 }
 
 void LevelStatusManager::StatusButtons(int index) {
-    GameManager* game = GameManager::instance;
-    if (game && game->selectedLevelManager) game->selectedLevelManager->StatusButtons(index);
+    levelCompleteShown(index);
 }
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #pragma once
 // Level progress: which levels have been completed, kept in Progress.json.
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -20,7 +21,9 @@ public:
         bool FromJson(const Json& j);
     };
 
-    static inline LevelStatusManager* instance = nullptr;   // the registered progress keeper
+    // What the level selection above is told; nothing without one.
+    std::function<void(int)> levelCompleteShown = [](int) {};   // colour the buttons up to the one after level k
+    std::function<void()> relocked = [] {};                     // every button locked again but the first
 
     std::vector<bool> statusLevelComply;   // entry k: level index k completed; one entry per level, never resized
     std::vector<bool> beyondLevels;        // the file's entries past the levels found, saved after them as read
@@ -39,7 +42,7 @@ public:
     void WriteFirstRun();
 
 protected:
-    // Registers, then loads the file and colours the level buttons.
+    // Loads the file and colours the level buttons.
     void Start() override;
 
 private:

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
-#include "core/EventManager.h"
 #include "engine/Json.h"
-#include "garage/CustomizationManager.h"
-#include "menus/SelectedLevelManager.h"
-#include "play/GameManager.h"
-#include "engine/Instance.h"
+#include "engine/Trace.h"
 #include "save/SaveFile.h"
 
 namespace mr {
@@ -50,22 +46,23 @@ Json SavedData::ToJson() const {
 
 void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
 
+void SavedData::ChangeLives(char kind, int count) {
+    if (kind == '+') livesCount += count;
+    else if (kind == '-') livesCount -= count;
+    Saved();
+    Trace::Emit("lives", {{"value", livesCount}});
+    livesChanged(kind, livesCount);
+}
+
 void SavedData::Start() {
-    RegisterInstance(instance, this);
     firstRun = Snapshot();
     if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
-                       [this] { Saved(); })) {
-        int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
-        if (EventManager::instance) EventManager::instance->CheckCountTokens(tokensCount, price);
-    } else {
+                       [this] { Saved(); }))
+        tokensShown(tokensCount);
+    else
         Saved();
-    }
-    if (GameManager* game = GameManager::instance) {
-        game->StartGame();
-        if (game->selectedLevelManager) game->selectedLevelManager->StartGame();
-    }
-    if (EventManager::instance) EventManager::instance->CheckCountLives(' ', livesCount);
-    else Saved();
+    started();
+    ChangeLives(' ', livesCount);
 }
 
 bool SavedData::Load(const std::string& text, SaveRepair& repair) {
@@ -110,11 +107,8 @@ SavedData::LoadData SavedData::Snapshot() const {
 void SavedData::WriteFirstRun() {
     Take(firstRun);
     Saved();
-    int price = CustomizationManager::instance ? CustomizationManager::instance->countBuyItems : 0;
-    if (EventManager::instance) {
-        EventManager::instance->CheckCountTokens(tokensCount, price);
-        EventManager::instance->CheckCountLives(' ', livesCount);
-    }
+    tokensShown(tokensCount);
+    ChangeLives(' ', livesCount);
 }
 
 }  // namespace mr

@@ -1,5 +1,6 @@
 #pragma once
 // The wallet: tokens, lives and the first-time flags, kept in DataTokens.json.
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -37,7 +38,10 @@ public:
     // A balance brought into [0, maxTokens].
     static int Saturated(long long tokens);
 
-    static inline SavedData* instance = nullptr;   // the registered wallet
+    // What the wallet tells the game around it; nothing when kept alone.
+    std::function<void(int tokens)> tokensShown = [](int) {};            // the balance to show
+    std::function<void(char kind, int lives)> livesChanged = [](char, int) {};   // after a change of lives
+    std::function<void()> started = [] {};                               // the game's start-up, once loaded
 
     bool theFirstCollectionOfTheFlag = false;             // the first-flag hint of level 1 was shown
     bool theFirstCollectionOfTheItem = false;             // the first-car-part hint of level 1 was shown
@@ -57,11 +61,13 @@ public:
     void Saved();
     // The ten saved fields as the file holds them, keys in declaration order.
     Json ToJson() const;
+    // Adds ('+') or takes ('-') `count` lives (any other kind changes nothing), saves, then tells the game.
+    void ChangeLives(char kind, int count);
     // Resets the wallet to the game's first-run state, writes it and refreshes the displays.
     void WriteFirstRun();
 
 protected:
-    // Registers, loads or writes the first-run file, then starts the menus and refreshes the lives.
+    // Loads or writes the first-run file, then starts the game and refreshes the lives.
     void Start() override;
 
 private:

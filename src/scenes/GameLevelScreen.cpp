@@ -1,6 +1,6 @@
 #include "scenes/GameLevelScreen.h"
 
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/HandedLayout.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"

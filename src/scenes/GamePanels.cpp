@@ -1,7 +1,7 @@
 #include "scenes/GamePanels.h"
 
 #include "ads/AdManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SettingsMenu.h"
@@ -143,7 +143,7 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
     offer.caption = caption.GetComponent<UIText>();
     offer.body = buy.GetComponent<UIImage>();
     offer.usable = UiFactory::kOffer;
-    offer.ads = ads;
+    offer.adManager = parts.session->ads;
     offer.wallet = parts.session->wallet;
     offer.sounds = parts.session->sounds;
     GameObject& balance = UiFactory::Rect(timeOut, "ContinueBalance", {0.5f, 0.5f}, {-280, -60}, {560, 56});

@@ -5,35 +5,162 @@
 #include "core/SoundManager.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "garage/CarGarageHelper.h"
+#include "garage/CurrentCarIndexInMenu.h"
 #include "garage/CustomizationManager.h"
-#include "level/LevelGate.h"
+#include "garage/GarageManager.h"
+#include "play/LevelGate.h"
 #include "level/LevelHelper.h"
-#include "play/GameManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
+#include "menus/ClickUIHelper.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
+#include "menus/SelectedLevelManager.h"
+#include "play/EnemyMotion.h"
+#include "play/GameManager.h"
+#include "play/JoystickHelper.h"
 #include "play/LevelComply.h"
 #include "play/MazeMover.h"
 #include "play/Player.h"
+#include "play/Tutorial.h"
+#include "save/DataManager.h"
+#include "save/LevelStatusManager.h"
+#include "save/SavedData.h"
 
 namespace mr {
 
 // Each manager the session has is handed its partners; a scene without one (a test's
 // small world) connects the rest.
 void GameSession::Connect() const {
-    if (events) events->soundManager = sounds;
+    if (wallet) ConnectWallet(*wallet);
+    if (cars) ConnectCarRecords(*cars);
+    if (progress) ConnectProgress(*progress);
     if (level) {
         level->cameraController = camera;
         level->joystickHelper = joystick;
         level->poolManager = pools;
+        level->eventManager = events;
+        level->soundManager = sounds;
+        level->gameManager = game;
+        level->wallet = wallet;
+        level->carRecords = cars;
     }
     if (outcome) ConnectOutcome(*outcome);
-    if (screens) {
-        screens->cameraController = camera;
-        screens->soundManager = sounds;
-        screens->joystickHelper = joystick;
+    if (screens) ConnectNavigation(*screens);
+    if (ads) ConnectAdverts(*ads);
+    if (joystick) joystick->levelManager = level;
+    if (game) ConnectGame(*game);
+    if (customization) ConnectCustomization(*customization);
+    if (garage) ConnectGarage(*garage);
+    if (levelSelection) ConnectLevelSelection(*levelSelection);
+}
+
+void GameSession::ConnectCustomization(CustomizationManager& shop) const {
+    shop.soundManager = sounds;
+    shop.eventManager = events;
+    shop.wallet = wallet;
+    shop.carRecords = cars;
+    for (CarGarageHelper* helper : shop.carGarageHelpers)
+        if (helper) helper->customization = &shop;
+    if (shop.currentCarIndexInMenu) shop.currentCarIndexInMenu->customization = &shop;
+}
+
+void GameSession::ConnectGarage(GarageManager& shown) const {
+    shown.customization = customization;
+    shown.eventManager = events;
+    shown.wallet = wallet;
+    shown.carRecords = cars;
+    if (ScreenManager* navigation = screens)
+        shown.openLevelSelection = [navigation] { navigation->ActiveNewScreen(kLevelSelectScreen); };
+}
+
+void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
+    selection.eventManager = events;
+    selection.progress = progress;
+    selection.wallet = wallet;
+    for (GameObject* button : selection.currentNumberTextLevels) {
+        ClickUIHelper* press = button ? button->GetComponent<ClickUIHelper>() : nullptr;
+        if (!press) continue;
+        press->wallet = wallet;
+        press->progress = progress;
+        press->levelManager = level;
+        press->gameManager = game;
+        press->screenManager = screens;
     }
-    if (customization) customization->soundManager = sounds;
+}
+
+void GameSession::ConnectWallet(SavedData& kept) const {
+    EventManager* bus = events;
+    CustomizationManager* shop = customization;
+    if (bus) {
+        kept.tokensShown = [bus, shop](int tokens) { bus->CheckCountTokens(tokens, shop ? shop->countBuyItems : 0); };
+        kept.livesChanged = [bus](char kind, int lives) { bus->CheckCountLivesEvent.Raise(kind, lives); };
+    }
+    GameManager* run = game;
+    if (run) kept.started = [run] {
+        run->StartGame();
+        if (run->selectedLevelManager) run->selectedLevelManager->StartGame();
+    };
+}
+
+void GameSession::ConnectCarRecords(DataManager& kept) const {
+    CustomizationManager* shop = customization;
+    if (!shop) return;
+    kept.garage.plates = &shop->licensePlate;
+    kept.garage.cars = &shop->cars;
+    kept.garage.choicesFrom = [shop](int plate, int horn) {
+        shop->currentIndexLicensePlate = plate;
+        shop->currentIndexHorn = horn;
+    };
+}
+
+void GameSession::ConnectProgress(LevelStatusManager& kept) const {
+    SelectedLevelManager* shown = levelSelection;
+    if (!shown) return;
+    kept.levelCompleteShown = [shown](int index) { shown->StatusButtons(index); };
+    kept.relocked = [shown] { shown->Relock(); };
+}
+
+void GameSession::ConnectGame(GameManager& run) const {
+    run.eventManager = events;
+    run.levelManager = level;
+    run.wallet = wallet;
+    run.selectedLevelManager = levelSelection;
+    if (CustomizationManager* shop = customization)
+        run.customizationPrice = [shop] { return shop->countBuyItems; };
+    if (Tutorial* hint = run.tutorial) {
+        hint->levelManager = level;
+        hint->eventManager = events;
+    }
+}
+
+void GameSession::ConnectNavigation(ScreenManager& navigation) const {
+    navigation.cameraController = camera;
+    navigation.soundManager = sounds;
+    navigation.joystickHelper = joystick;
+    navigation.levelManager = level;
+    navigation.gameManager = game;
+    navigation.eventManager = events;
+    navigation.wallet = wallet;
+    navigation.carRecords = cars;
+    navigation.levelSelection = levelSelection;
+    if (AdManager* adverts = ads) navigation.levelSelectionOpened = [adverts] { adverts->countAd = 0; };
+    if (GarageManager* shown = garage) {
+        navigation.garage.screen = garageScreen;
+        navigation.garage.open = [shown] { shown->OpenGarage(); };
+        navigation.garage.shown = [shown] { shown->StartSmoothMove(); };
+    }
+}
+
+void GameSession::ConnectAdverts(AdManager& adverts) const {
+    adverts.garageManager = garage;
+    adverts.customization = customization;
+    adverts.eventManager = events;
+    adverts.levelManager = level;
+    adverts.gameManager = game;
+    adverts.wallet = wallet;
+    adverts.carRecords = cars;
+    adverts.screenLoad = screens ? screens->screenLoad : nullptr;
 }
 
 void GameSession::ConnectOutcome(LevelComply& end) const {
@@ -68,14 +195,17 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (!helper) return;
     if (LevelGate* gate = helper->gate) {
         gate->records = records;
+        gate->levelManager = level;
         gate->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;
         mover->soundManager = sounds;
+        mover->levelManager = level;
     }
+    for (EnemyMotion* enemy : helper->enemyMotions)
+        if (enemy) enemy->eventManager = events;
     if (Player* player = helper->carPlayer ? helper->carPlayer->GetComponent<Player>() : nullptr) {
-        player->eventManager = events;
         player->soundManager = sounds;
         player->levelManager = level;
         player->levelComply = outcome;

@@ -45,6 +45,7 @@ public:
     CameraController* camera = nullptr;                  // the level's view
     JoystickHelper* joystick = nullptr;                  // the on-screen joystick
     GarageManager* garage = nullptr;                     // the garage, when built
+    GameObject* garageScreen = nullptr;                  // the garage's screen, when built
     CustomizationManager* customization = nullptr;       // the garage's customization, when built
 
     // Hands every manager the others it works with; call once all are built.
@@ -53,6 +54,20 @@ public:
     void EquipLevel(GameObject& level) const;
 
 private:
+    // The garage: the customization with its cars and the carousel, and the level selection's buttons.
+    void ConnectCustomization(CustomizationManager& shop) const;
+    void ConnectGarage(GarageManager& shown) const;
+    void ConnectLevelSelection(SelectedLevelManager& selection) const;
+    // The save keepers: what each tells the game around it.
+    void ConnectWallet(SavedData& kept) const;
+    void ConnectCarRecords(DataManager& kept) const;
+    void ConnectProgress(LevelStatusManager& kept) const;
+    // The level screen's panels and the hint panel.
+    void ConnectGame(GameManager& run) const;
+    // The screen navigation: the run, the records it reads and the screens above it.
+    void ConnectNavigation(ScreenManager& navigation) const;
+    // The advertisements: the run and the records a reward changes.
+    void ConnectAdverts(AdManager& adverts) const;
     // The end of a level: the run, the records it writes and the ways on.
     void ConnectOutcome(LevelComply& end) const;
 };

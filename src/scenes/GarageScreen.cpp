@@ -98,7 +98,6 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     garage.customWindow = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
     BuildBuyPanel(ui, panels, screen, garage, custom);
     BuildFuelPanel(parts, ui, panels, screen, garage);
-    if (parts.session->ads) parts.session->ads->garageManager = &garage;
     return &garage;
 }
 

@@ -5,7 +5,7 @@
 #include "ads/AdManager.h"
 #include "ads/LifeOffer.h"
 #include "art/SpriteLibrary.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ChapterStars.h"
 #include "menus/ClickUIHelper.h"
 #include "menus/LevelStars.h"
@@ -91,7 +91,9 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     AdManager* ads = parts.session->ads;
     GameObject& lifeAd = ui.IconButton(header, "LifeAdButton", "ui_video", {1, 0.5f}, {-kHeartSlots * (kHeart + 8) - 110, 0},
                                        110, UiFactory::kOffer, [ads] { if (ads) ads->ShowAdMoreLives(); });
-    header.AddComponent<LifeOffer>().offer = &lifeAd;
+    auto& lifeOffer = header.AddComponent<LifeOffer>();
+    lifeOffer.offer = &lifeAd;
+    lifeOffer.wallet = parts.session->wallet;
 
     // The message line for a level that cannot be opened, over the foot of the list.
     GameObject& notice = UiFactory::Rect(screen, "LevelNotice", {0.5f, 0}, {0, 110}, {1300, 110});

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/DebugLog.h"
 #include "engine/Storage.h"
 #include "scenes/GameSession.h"

@@ -115,6 +115,7 @@ void MainScene::BuildScreens(MainSceneParts& parts) {
 
 void MainScene::BuildGarage(MainSceneParts& parts) {
     parts.session->garage = GarageScreen::Build(parts, *parts.screens[kGarageScreen]);
+    parts.session->garageScreen = parts.screens[kGarageScreen];
 }
 
 void MainScene::BuildSaveNotice(MainSceneParts& parts) {
@@ -156,12 +157,10 @@ void MainScene::Finish(MainSceneParts& parts) {
     ScreenManager& navigation = *parts.session->screens;
     navigation.screens = parts.screens;
     navigation.nextScreen = 0;
-    navigation.garageManager = parts.session->garage;
     std::shared_ptr<LevelShelf> shelf = parts.levelShelf;
     navigation.prepareLevel = [shelf](int index) { return shelf->Prepare(index); };
 
     GameManager& game = *parts.session->game;
-    game.selectedLevelManager = parts.session->levelSelection;
     game.countTokensText = parts.tokensText;
     game.countBuyItemsText = parts.priceText;
     game.currentChapter = 0;

@@ -6,7 +6,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/ItemCollect.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "level/PoolManager.h"
 #include "menus/ScreenManager.h"
 #include "play/CameraController.h"

@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "garage/CustomizationManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -57,11 +57,18 @@ protected:
         ads = &adObject.AddComponent<AdManager>();
         ads->buyContinueGame = {100, 200, 300};
         caption = &scene.CreateObject("ContinueCaption").AddComponent<UIText>();
-        caption->gameObject->AddComponent<ContinuePriceLabel>().caption = caption;
+        auto& label = caption->gameObject->AddComponent<ContinuePriceLabel>();
+        label.caption = caption;
+        label.adManager = ads;
         GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
         session.events = &bus;
         session.sounds = &managers.AddComponent<SoundManager>();
         session.level = level;
+        session.game = game;
+        session.customization = custom;
+        session.wallet = wallet;
+        session.cars = cars;
+        session.ads = ads;
         session.joystick = &scene.CreateObject("Joystick").AddComponent<JoystickHelper>();
         session.Connect();
         scene.Begin();

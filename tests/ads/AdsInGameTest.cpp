@@ -17,7 +17,7 @@
 #include "garage/GarageManager.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "save/DataManager.h"

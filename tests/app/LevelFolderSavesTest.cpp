@@ -33,6 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SavesCase{"OddCharactersBecomeUnderscores", "/d/", "/levels/My Levels!",
                   "/d/level-folders/My_Levels_-2bdaed840912f5d2/"},
+        SavesCase{"LettersDigitsDotsDashesAndUnderscoresStay", "/d/", "/levels/azAZ09.-_ x",
+                  "/d/level-folders/azAZ09.-__x-3a2bb8e4162bf511/"},
         SavesCase{"TrailingSeparatorsAreDropped", "/d", "/levels/town/", "/d/level-folders/town-b8827cea1bc81aee/"},
         SavesCase{"TheSameFolderWithoutOne", "/d/", "/levels/town", "/d/level-folders/town-b8827cea1bc81aee/"},
         SavesCase{"LongNamesAreCutToForty", "/d/", "/levels/" + std::string(50, 'a'),

@@ -13,16 +13,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The game's subsystem folders: one layer, whose folders reach each other freely.
+// The game's subsystem folders, each a layer of its own: the records and their store, the bus
+// and the sounds at the bottom, then the level's pieces, play, and the screens on top.
 const std::set<std::string> kGameAreas = {"core", "level", "play", "save", "garage", "menus", "ads"};
 
-// Which layers each layer may include, besides itself. "game" stands for the subsystem folders;
+// Which layers each layer may include, besides itself. "game" stands for every subsystem folder;
 // "tests/area" for the tests of any subsystem, of the scenes and of loading; "all" for any layer.
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"engine", {}},
     {"levelmap", {"engine"}},
     {"art", {"engine"}},
-    {"game", {"engine"}},
+    {"save", {"engine"}},
+    {"core", {"engine"}},
+    {"level", {"engine", "save", "core"}},
+    {"play", {"engine", "save", "core", "level"}},
+    {"menus", {"engine", "save", "core", "level", "play"}},
+    {"garage", {"engine", "save", "core", "level", "play", "menus"}},
+    {"ads", {"engine", "save", "core", "level", "play", "menus", "garage"}},
     {"scenes", {"engine", "game", "art", "levelmap"}},
     {"autopilot", {"engine", "game", "scenes"}},
     {"device", {"engine"}},
@@ -53,7 +60,7 @@ std::string LayerOf(const std::string& path) {
         return it == p.end() ? std::string() : it->string();
     };
     const std::string top = part(0), second = part(1);
-    if (top == "src") return kGameAreas.count(second) ? "game" : second;
+    if (top == "src") return second;
     if (top == "tests" && (kGameAreas.count(second) || second == "scenes" || second == "loading")) return "tests/area";
     if (top == "tests" || top == "tools") return top + "/" + second;
     return top;
@@ -87,7 +94,8 @@ std::vector<std::string> Violations(const std::string& root, const std::vector<S
                 continue;
             }
             const std::string to = LayerOf(resolved);
-            if (to != layer && !row->second.count(to) && !row->second.count("all"))
+            const bool game = kGameAreas.count(to) && row->second.count("game");
+            if (to != layer && !row->second.count(to) && !row->second.count("all") && !game)
                 found.push_back(where + ": " + layer + " may not use " + to);
         }
     }
@@ -96,7 +104,7 @@ std::vector<std::string> Violations(const std::string& root, const std::vector<S
 
 TEST(IncludeDirections, LayersOfPathsFollowTheFolders) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"src/engine/Scene.h", "engine"},         {"src/play/Player.cpp", "game"},
+        {"src/engine/Scene.h", "engine"},         {"src/play/Player.cpp", "play"},
         {"src/device/gl/GlPainter.h", "device"},  {"tests/menus/PanelLayoutTest.cpp", "tests/area"},
         {"tests/support/TempDir.h", "tests/support"}, {"tools/levelgen/main.cpp", "tools/levelgen"},
     };
@@ -107,12 +115,17 @@ TEST(IncludeDirections, AWrongDirectionIsNamedWithItsLine) {
     const std::vector<SourceFile> files = {
         {"src/device/gl/GlPainter.cpp", "#include \"engine/Scene.h\"\n#include \"scenes/MainScene.h\"\n"},
         {"src/engine/Scene.cpp", "// #include \"play/Player.h\" in a comment is no include\n#include \"engine/Scene.h\"\n"},
-        {"src/play/Player.cpp", "#include \"level/LevelManager.h\"\n#include \"engine/NoSuchFile.h\"\n"},
+        {"src/play/Player.cpp", "#include \"play/LevelManager.h\"\n#include \"engine/NoSuchFile.h\"\n"},
+        {"src/save/SavedData.cpp", "#include \"save/SaveFile.h\"\n#include \"play/GameManager.h\"\n"},
+        {"src/garage/GarageManager.cpp", "#include \"menus/ScreenManager.h\"\n#include \"ads/AdManager.h\"\n"},
+        {"src/scenes/GameSession.cpp", "#include \"ads/AdManager.h\"\n#include \"save/SavedData.h\"\n"},
     };
     EXPECT_EQ(Violations(MAZERALLY_SOURCE_DIR, files),
               (std::vector<std::string>{
                   "src/device/gl/GlPainter.cpp:2 includes \"scenes/MainScene.h\": device may not use scenes",
-                  "src/play/Player.cpp:2 includes \"engine/NoSuchFile.h\", which names no file of the tree"}));
+                  "src/play/Player.cpp:2 includes \"engine/NoSuchFile.h\", which names no file of the tree",
+                  "src/save/SavedData.cpp:2 includes \"play/GameManager.h\": save may not use play",
+                  "src/garage/GarageManager.cpp:2 includes \"ads/AdManager.h\": garage may not use ads"}));
 }
 
 TEST(IncludeDirections, EveryIncludeOfTheTreeFollowsTheTable) {

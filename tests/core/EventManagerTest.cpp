@@ -1,5 +1,6 @@
-// The event bus: changes applied before (or, for the time warning, after) the
-// handlers; raises over a snapshot of the handler list.
+// The event bus and the owners that announce on it: each change is applied by the
+// data's owner before (or, for the time warning, after) the handlers; raises run
+// over a snapshot of the handler list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,15 +12,15 @@
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/AudioSource.h"
-#include "engine/Instance.h"
 #include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -31,18 +32,19 @@ struct Recorder {
     std::vector<std::string>* log = nullptr;   // shared by every recorder of a test
     std::string name;                          // written before each entry
     EventManager* bus = nullptr;
+    LevelManager* level = nullptr;             // the run whose counts the handlers see
     std::function<void()> onFlags;             // runs inside the flag handler
     void Flags(int n) {
         log->push_back(name + ":" + std::to_string(n));
         if (onFlags) onFlags();
     }
     void Status(StatusCurrentLevel s) {
-        log->push_back(name + ":" + StatusName(s) + ":" + StatusName(LevelManager::instance->statusCurrentLevel));
+        log->push_back(name + ":" + StatusName(s) + ":" + StatusName(level->statusCurrentLevel));
     }
     void Lives(char c, int n) { log->push_back(name + ":" + std::string(1, c) + std::to_string(n)); }
-    void Points(int n) { log->push_back(name + ":" + std::to_string(n) + "/" + std::to_string(LevelManager::instance->countPoints)); }
+    void Points(int n) { log->push_back(name + ":" + std::to_string(n) + "/" + std::to_string(level->countPoints)); }
     void Warning(bool b) {
-        log->push_back(name + ":" + (b ? "true" : "false") + "/" + (LevelManager::instance->timeLess10Seconds ? "true" : "false"));
+        log->push_back(name + ":" + (b ? "true" : "false") + "/" + (level->timeLess10Seconds ? "true" : "false"));
     }
     void Tokens(int t, int p) { log->push_back(name + ":" + std::to_string(t) + "," + std::to_string(p)); }
 };
@@ -66,15 +68,19 @@ protected:
         clock = &scene.CreateObject("Clock").AddComponent<AudioSource>();
         clock->clip = std::make_shared<AudioClip>(AudioClip{"clock", 44100, std::vector<int16_t>(44100, 0)});
         sound.notEnoughTime = clock;
-        bus->soundManager = &sound;
         GameObject& keepers = scene.CreateObject("Keepers");
         keepers.SetActive(false);
         wallet = &keepers.AddComponent<SavedData>();
+        GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
+        session.events = bus;
+        session.level = level;
+        session.sounds = &sound;
+        session.wallet = wallet;
+        session.Connect();
         scene.Begin();
-        RegisterInstance(SavedData::instance, wallet);
     }
 
-    Recorder Make(const std::string& name) { return Recorder{&log, name, bus, {}}; }
+    Recorder Make(const std::string& name) { return Recorder{&log, name, bus, level, {}}; }
 
     // livesCount as written in the wallet's file, or -1 when there is none.
     static int SavedLives() {
@@ -98,10 +104,10 @@ TEST_F(EventManagerTest, RaiseWalksTheListAsItStoodWhenItBegan) {
     bus->CollectFlagsEvent.Subscribe(&a, &Recorder::Flags);
     bus->CollectFlagsEvent.Subscribe(&b, &Recorder::Flags);
     bus->CollectFlagsEvent.Subscribe(&c, &Recorder::Flags);
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "c:1"}));
     log.clear();
-    bus->CollectFlags(2);
+    level->CollectFlags(2);
     EXPECT_EQ(log, (std::vector<std::string>{"b:2", "d:2"}));
     EXPECT_EQ(level->countCollectFlags, 3);
 }
@@ -110,11 +116,11 @@ TEST_F(EventManagerTest, ReentrantRaiseRunsWholeInsideTheOuterOne) {
     Recorder r = Make("r"), s = Make("s");
     int depth = 0;
     r.onFlags = [&] {
-        if (depth++ == 0) bus->CollectFlags(5);
+        if (depth++ == 0) level->CollectFlags(5);
     };
     bus->CollectFlagsEvent.Subscribe(&r, &Recorder::Flags);
     bus->CollectFlagsEvent.Subscribe(&s, &Recorder::Flags);
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_EQ(log, (std::vector<std::string>{"r:1", "r:5", "s:5", "s:1"}));
     EXPECT_EQ(level->countCollectFlags, 6);
 }
@@ -124,12 +130,12 @@ TEST_F(EventManagerTest, DuplicateEntriesRunOncePerEntryAndLeaveOneAtATime) {
     bus->PointsCurrentLevelEvent.Subscribe(&a, &Recorder::Points);
     bus->PointsCurrentLevelEvent.Subscribe(&b, &Recorder::Points);
     bus->PointsCurrentLevelEvent.Subscribe(&a, &Recorder::Points);
-    bus->NewPointsLevel(5);
+    level->AddPoints(5);
     EXPECT_EQ(log, (std::vector<std::string>{"a:5/5", "b:5/5", "a:5/5"}));
     log.clear();
     bus->PointsCurrentLevelEvent.Unsubscribe(&a, &Recorder::Points);   // the last entry goes
     bus->PointsCurrentLevelEvent.Unsubscribe(&b, &Recorder::Flags);    // never subscribed: nothing
-    bus->NewPointsLevel(45);
+    level->AddPoints(45);
     EXPECT_EQ(log, (std::vector<std::string>{"a:45/50", "b:45/50"}));
 }
 
@@ -145,7 +151,7 @@ TEST_F(EventManagerTest, LivesChangeByKindSaveAndHandOnTheLivesNow) {
         log.clear();
         wallet->livesCount = c.before;
         std::filesystem::remove(Storage::persistentDataPath() + "DataTokens.json");
-        bus->CheckCountLives(c.kind, c.amount);
+        wallet->ChangeLives(c.kind, c.amount);
         EXPECT_EQ(wallet->livesCount, c.after);
         EXPECT_EQ(log, (std::vector<std::string>{"r:" + std::string(1, c.kind) + std::to_string(c.after)}));
         EXPECT_EQ(SavedLives(), c.after);
@@ -155,8 +161,8 @@ TEST_F(EventManagerTest, LivesChangeByKindSaveAndHandOnTheLivesNow) {
 TEST_F(EventManagerTest, HandlersSeeTheNewStatusAndPoints) {
     Recorder r = Make("r");
     bus->StatusLeveEvent.Subscribe(&r, &Recorder::Status);
-    bus->StatusLevel(StatusCurrentLevel::pause);
-    bus->StatusLevel(StatusCurrentLevel::process);
+    level->ChangeStatus(StatusCurrentLevel::pause);
+    level->ChangeStatus(StatusCurrentLevel::process);
     EXPECT_EQ(log, (std::vector<std::string>{"r:pause:pause", "r:process:process"}));
     EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::process);
 }
@@ -165,11 +171,11 @@ TEST_F(EventManagerTest, TimeWarningCallsHandlersBeforeItChangesState) {
     Recorder r = Make("r");
     bus->NotEnoughTimeEvent.Subscribe(&r, &Recorder::Warning);
     unsigned long plays = clock->playSerial();
-    bus->CheckCountTime(true);
+    level->WarnTime(true);
     EXPECT_EQ(log, (std::vector<std::string>{"r:true/false"}));
     EXPECT_TRUE(level->timeLess10Seconds);
     EXPECT_EQ(clock->playSerial(), plays + 1);
-    bus->CheckCountTime(false);
+    level->WarnTime(false);
     EXPECT_EQ(log.back(), "r:false/true");
     EXPECT_FALSE(level->timeLess10Seconds);
     EXPECT_EQ(clock->playSerial(), plays + 1);   // false plays nothing
@@ -187,10 +193,10 @@ TEST_F(EventManagerTest, TheLastFlagOpensTheParking) {
     helper.barrier = &helper.gameObject->AddChild("Barrier");
     level->levelHelper = &helper;
     level->maxCountFlagInLevel = 3;
-    bus->CollectFlags(1);
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_TRUE(helper.barrier->activeSelf()) << "two flags of three";
-    bus->CollectFlags(1);
+    level->CollectFlags(1);
     EXPECT_FALSE(helper.barrier->activeSelf()) << "the third flag";
 }
 
@@ -199,13 +205,13 @@ TEST_F(EventManagerTest, EachChangeIsTracedWithItsNewValue) {
     Trace::Enable(&trace);
     level->maxCountFlagInLevel = 8;
     wallet->livesCount = 2;
-    bus->CollectFlags(3);
-    bus->StatusLevel(StatusCurrentLevel::pause);
-    bus->CheckCountLives('-', 1);
-    bus->NewPointsLevel(45);
-    bus->NewPointsLevel(5);
+    level->CollectFlags(3);
+    level->ChangeStatus(StatusCurrentLevel::pause);
+    wallet->ChangeLives('-', 1);
+    level->AddPoints(45);
+    level->AddPoints(5);
     Trace::Enable(nullptr);
-    std::vector<Json> events;   // the bus's own events (a save, say, may come between)
+    std::vector<Json> events;   // the announced changes (a save, say, may come between)
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);) {
         Json j;
@@ -226,11 +232,11 @@ TEST_F(EventManagerTest, EachChangeIsTracedWithItsNewValue) {
 TEST_F(EventManagerTest, RaisesWithoutHandlersStillApplyTheirChange) {
     level->maxCountFlagInLevel = 8;
     wallet->livesCount = 2;
-    bus->CollectFlags(3);
-    bus->NewPointsLevel(45);
-    bus->StatusLevel(StatusCurrentLevel::win);
-    bus->CheckCountLives('+', 1);
-    bus->CheckCountTime(true);
+    level->CollectFlags(3);
+    level->AddPoints(45);
+    level->ChangeStatus(StatusCurrentLevel::win);
+    wallet->ChangeLives('+', 1);
+    level->WarnTime(true);
     EXPECT_EQ(level->countCollectFlags, 3);
     EXPECT_EQ(level->countPoints, 45);
     EXPECT_EQ(level->statusCurrentLevel, StatusCurrentLevel::win);

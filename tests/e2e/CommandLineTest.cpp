@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"--help", 0, "usage"},
                       FlagCase{"--version", 0, std::string("mazerally ") + MAZERALLY_VERSION + "\n"},
                       FlagCase{"--levels", 2, "--levels"},
-                      FlagCase{"--headless --frames 1 --levels /no/such/folder", 2, "/no/such/folder"},
+                      FlagCase{"--headless --frames 1 --levels /no/such/folder", 2, "/no/such/folder: cannot read the folder"},
                       FlagCase{"--headless --frames 120", 0, ""},
                       FlagCase{"--headless --frames 30 --scene visual-test --dt 0.02 --seed 7 --size 1280x640 "
                                "--ads skip --autopilot",

@@ -27,6 +27,7 @@ std::string MakeLevelFolder(const TempDir& dir, const std::string& name = "my-le
     EXPECT_EQ(std::system(make.c_str()), 0) << make;
     fs::copy_file(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level02.json", folder + "/level02.json");
     std::ofstream(folder + "/level03.json") << "{\"type\": \"map\", \"width\": 3";
+    std::ofstream(folder + "/README.md") << "# My levels\n";   // no map: not checked, not named
     return folder;
 }
 
@@ -44,6 +45,7 @@ TEST(LevelFolder, ItsMapsReplaceTheShippedLevelsAndEachRefusedMapIsNamed) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("level refused: " + folder + "/level03.json: not JSON"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("tiles_town.json"), std::string::npos) << "a tile set is no level: " << run.output;
+    EXPECT_EQ(run.output.find("README.md"), std::string::npos) << "only .json files are maps: " << run.output;
     EXPECT_NE(run.output.find("playing 2 levels of " + folder), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  Level1 "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("  Level2 "), std::string::npos) << run.output;
@@ -74,10 +76,19 @@ TEST(LevelFolder, WithNoPlayableMapTheGameDoesNotStart) {
     TempDir dir;
     const std::string folder = dir.File("broken");
     fs::create_directories(folder);
-    std::ofstream(folder + "/only.json") << "[]";
+    // Six maps written in reverse: a directory lists them in an order of its own.
+    const std::vector<std::string> names = {"a-map.json", "b-map.json", "c-map.json",
+                                            "d-map.json", "e-map.json", "f-map.json"};
+    for (auto it = names.rbegin(); it != names.rend(); ++it) std::ofstream(folder + "/" + *it) << "[]";
     auto run = RunGame("--headless --frames 5 --levels " + folder + " --data-dir " + dir.File("data"));
     EXPECT_EQ(run.exitCode, 2) << run.output;
-    EXPECT_NE(run.output.find("level refused: " + folder + "/only.json"), std::string::npos) << run.output;
+    size_t before = 0;
+    for (const std::string& name : names) {   // each named, in file-name order
+        size_t at = run.output.find("level refused: " + folder + "/" + name);
+        ASSERT_NE(at, std::string::npos) << name << "\n" << run.output;
+        EXPECT_GE(at, before) << name << "\n" << run.output;
+        before = at;
+    }
     EXPECT_NE(run.output.find("no playable level in " + folder), std::string::npos) << run.output;
 }
 

@@ -54,6 +54,17 @@ protected:
     }
 };
 
+TEST(AnimTrack, ValuesAreLinearBetweenKeysAndHeldBeforeTheFirstAndAfterTheLast) {
+    AnimTrack track{"", AnimProperty::Active, {{0.5f, 2}, {1.5f, 6}, {1.5f, 10}, {2.5f, 0}}};
+    struct Case { float t, value; };
+    const Case cases[] = {
+        {0, 2},  {0.5f, 2}, {1, 4},  {1.25f, 5}, {1.5f, 6},   // the first of two keys at one time
+        {2, 5},  {2.5f, 0}, {4, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(track.Sample(c.t), c.value, 1e-5f) << "at " << c.t;
+    EXPECT_EQ(AnimTrack{}.Sample(1), 0) << "no keys";
+}
+
 TEST_F(AnimatorTest, TriggersMoveBetweenStatesAndTheCurrentStateIsNamed) {
     animator.controller = Panel();
     EXPECT_EQ(animator.GetCurrentStateName(), "Closed") << "the default state before the first step";

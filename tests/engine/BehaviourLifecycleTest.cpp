@@ -66,6 +66,25 @@ TEST_F(BehaviourLifecycleTest, EnableAndDisableFollowTheObjectItsParentsAndTheBe
     EXPECT_EQ(EntriesOf(journal, "c:awake").size(), 0u) << "creation runs once";
 }
 
+TEST_F(BehaviourLifecycleTest, SwitchingABehaviourOffAndOnTellsItOncePerChange) {
+    Recorder& r = Add("r");
+    scene.Begin();
+    Step();
+    journal.clear();
+    r.SetEnabled(false);
+    r.SetEnabled(false);   // already off
+    r.SetEnabled(true);
+    r.SetEnabled(true);    // already on
+    r.SetEnabled(false);
+    EXPECT_EQ(journal, (Journal{"r:disable", "r:enable", "r:disable"}));
+    journal.clear();
+    r.gameObject->SetActive(false);
+    r.SetEnabled(true);    // its object is off: told when the object comes back
+    EXPECT_TRUE(journal.empty());
+    r.gameObject->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"r:enable"}));
+}
+
 TEST_F(BehaviourLifecycleTest, ABehaviourSwitchedOffAtTheStartIsCreatedButStartsOnlyOnceEnabled) {
     Recorder& r = Add("r");
     r.enabled = false;

@@ -30,6 +30,7 @@ public:
     Journal* journal = nullptr;   // where the events go
     std::string label;            // who took them
     PointerEventData last;        // the latest event's data
+    std::vector<PointerEventData> all;   // every event's data, in order
 
     void OnPointerDown(PointerEventData& e) override { Note("down", e); }
     void OnPointerUp(PointerEventData& e) override { Note("up", e); }
@@ -41,6 +42,7 @@ public:
 private:
     void Note(const std::string& what, PointerEventData& e) {
         last = e;
+        all.push_back(e);
         journal->push_back(label + ":" + what + " " + std::to_string(e.pointerId));
     }
 };
@@ -159,6 +161,27 @@ TEST_F(PointerRouterTest, ADragBeginsOnlyOnceThePointerHasMovedPastTheThreshold)
                                 "stick:end 0"}))
         << "no click after a drag";
     EXPECT_EQ(touch.last.position, (Vec2{520, 530}));
+}
+
+TEST_F(PointerRouterTest, EachDragEventCarriesItsOwnMovementAndTheReleaseItsPlace) {
+    GameObject& list = Image("list", {500, 500});
+    auto& touch = *list.GetComponent<Touch>();
+    pointers().Press(0, {500, 500});
+    pointers().Move(0, {500, 503});
+    pointers().Move(0, {500, 540});   // past the threshold: the drag begins
+    pointers().Move(0, {510, 560});
+    pointers().Release(0, {515, 570});
+    Step();
+    ASSERT_EQ(journal, (Journal{"list:down 0", "list:begin 0", "list:drag 0", "list:drag 0", "list:up 0", "list:end 0"}));
+    const std::vector<std::pair<Vec2, Vec2>> expected = {
+        // (delta, position) of each event
+        {{0, 0}, {500, 500}},   {{0, 40}, {500, 540}},  {{0, 40}, {500, 540}},
+        {{10, 20}, {510, 560}}, {{5, 10}, {515, 570}}, {{5, 10}, {515, 570}},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(touch.all[i].delta, expected[i].first) << journal[i];
+        EXPECT_EQ(touch.all[i].position, expected[i].second) << journal[i];
+    }
 }
 
 TEST_F(PointerRouterTest, AClickNeedsTheReleaseOverThePressedObject) {

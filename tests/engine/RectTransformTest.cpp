@@ -1,5 +1,7 @@
 // The UI canvas (1920 x 1080 reference, scaled by height) and its rectangles: anchors, pivot,
 // anchored position, size, and the way back from a screen point to a local point.
+#include <cmath>
+
 #include "SceneTest.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
@@ -104,4 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, RectTransformTest,
                          });
 
 }  // namespace
+TEST(CanvasScale, FollowsTheScreensHeightWidthOrABlendOfBoth) {
+    struct Case { int w, h; float match, scale; };
+    const Case cases[] = {
+        {1920, 1080, 1, 1},       {3840, 2160, 1, 2},  {3840, 1080, 1, 1},   {3840, 1080, 0, 2},
+        {3840, 1080, 0.5f, std::sqrt(2.f)},           {960, 1080, 0.5f, std::sqrt(0.5f)},
+    };
+    const int w0 = Screen::width, h0 = Screen::height;
+    for (const Case& c : cases) {
+        Screen::width = c.w;
+        Screen::height = c.h;
+        Canvas canvas;
+        canvas.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-5f) << c.w << "x" << c.h << " matching " << c.match;
+        EXPECT_NEAR(canvas.Size().y, float(c.h) / c.scale, 1e-2f);
+    }
+    Canvas unset;
+    unset.referenceResolution = {0, 1080};
+    EXPECT_EQ(unset.ScaleFactor(), 1) << "no reference size: one pixel a unit";
+    Screen::width = w0;
+    Screen::height = h0;
+}
+
 }  // namespace mr::test

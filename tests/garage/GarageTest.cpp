@@ -165,12 +165,12 @@ TEST_F(GarageTest, HeartsShowTheCapacityAndTheLivesLeft) {
         EXPECT_EQ(hearts[i]->activeSelf(), i < 5);
         EXPECT_EQ(hearts[i]->GetChild(0)->activeSelf(), i >= 3);
     }
-    bus->CheckCountLives('-', 1);
+    wallet->ChangeLives('-', 1);
     EXPECT_TRUE(hearts[2]->GetChild(0)->activeSelf());
     garage->OpenGarage();   // opening again subscribes once
     EXPECT_EQ(bus->CheckCountLivesEvent.size(), 1u);
     garage->ExitFromTheGarage();
-    bus->CheckCountLives('+', 2);
+    wallet->ChangeLives('+', 2);
     EXPECT_TRUE(hearts[3]->GetChild(0)->activeSelf());   // no longer redrawn
 }
 

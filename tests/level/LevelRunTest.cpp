@@ -30,7 +30,7 @@ TEST(LevelRun, FreshRunShowsFullClockCarFuelAndEmptyCounters) {
     EXPECT_FALSE(world.level->timeLess10Seconds);
     EXPECT_EQ(world.level->fuelCount, 30);
     EXPECT_EQ(world.level->maxFuelCount, 40);
-    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->ChangeStatus(StatusCurrentLevel::process);
     world.Frame(0);
     EXPECT_EQ(world.timeText->text, "66");
     EXPECT_EQ(world.fuelText->text, "75%");
@@ -121,7 +121,7 @@ TEST(LevelRun, CountdownShowsWholeNumbersAndEndsTimeBeforeFuel) {
         LevelWorld world(LevelWorld::Stocked());
         world.Begin();
         world.level->StartLevel();
-        world.bus->StatusLevel(StatusCurrentLevel::process);
+        world.level->ChangeStatus(StatusCurrentLevel::process);
         world.level->timeCount = c.time;
         world.level->fuelCount = c.fuel;
         world.level->maxFuelCount = c.tank;
@@ -141,7 +141,7 @@ TEST(LevelRun, WarningFrameSkipsFuelTestAndNextFrameEndsOnFuel) {
     LevelWorld world(LevelWorld::Stocked());
     world.Begin();
     world.level->StartLevel();
-    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->ChangeStatus(StatusCurrentLevel::process);
     world.level->timeCount = 8.2f;
     world.level->fuelCount = 0.1f;
     world.Frame(0.5f);
@@ -158,7 +158,7 @@ TEST(LevelRun, NothingCountsDownOutsideProcess) {
         LevelWorld world(LevelWorld::Stocked());
         world.Begin();
         world.level->StartLevel();
-        world.bus->StatusLevel(status);
+        world.level->ChangeStatus(status);
         world.Frame(0.5f);
         EXPECT_EQ(world.level->timeCount, 66);
         EXPECT_EQ(world.level->fuelCount, 30);
@@ -166,7 +166,7 @@ TEST(LevelRun, NothingCountsDownOutsideProcess) {
     LevelWorld world(LevelWorld::Stocked());
     world.Begin();
     world.level->StartLevel();
-    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->ChangeStatus(StatusCurrentLevel::process);
     Time::timeScale = 0;   // a hint holds time still
     world.Frame(0.5f);
     EXPECT_EQ(world.level->timeCount, 66);

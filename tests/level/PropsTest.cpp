@@ -69,14 +69,14 @@ TEST(Props, LastFlagOpensTheParkingAndEveryStartClosesIt) {
         EXPECT_TRUE(world.helper->barrier->activeSelf());
         EXPECT_EQ(world.walls->GetTile(world.blockCell), world.closingTile);
         int flags = world.level->maxCountFlagInLevel;
-        for (int f = 1; f < flags; ++f) world.bus->CollectFlags(1);
+        for (int f = 1; f < flags; ++f) world.level->CollectFlags(1);
         EXPECT_TRUE(world.helper->barrier->activeSelf());
         EXPECT_TRUE(world.walls->HasTile(world.blockCell));
-        world.bus->CollectFlags(1);
+        world.level->CollectFlags(1);
         EXPECT_FALSE(world.helper->barrier->activeSelf());
         EXPECT_FALSE(world.walls->HasTile(world.blockCell));
         EXPECT_EQ(world.flagsText->text, std::to_string(flags) + "/" + std::to_string(flags));
-        world.bus->CollectFlags(0);   // opening an open parking changes nothing
+        world.level->CollectFlags(0);   // opening an open parking changes nothing
         EXPECT_FALSE(world.helper->barrier->activeSelf());
         EXPECT_FALSE(world.walls->HasTile(world.blockCell));
     }
@@ -107,7 +107,7 @@ TEST(Props, DecorationOnlyOnWallsNeverOnTheBlockCellAndOnlyGrows) {
     for (int run = 0; run < 4; ++run) {
         world.level->StartLevel();
         if (run == 1) {   // a run that ends with the parking open
-            for (int f = 0; f < world.level->maxCountFlagInLevel; ++f) world.bus->CollectFlags(1);
+            for (int f = 0; f < world.level->maxCountFlagInLevel; ++f) world.level->CollectFlags(1);
         }
         std::map<Vec3Int, std::string> now = Decorations(*world.props);
         EXPECT_FALSE(now.count(world.blockCell));

@@ -8,7 +8,7 @@
 #include "engine/Tilemap.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "play/MazeMover.h"

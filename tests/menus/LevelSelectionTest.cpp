@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
@@ -108,15 +108,18 @@ protected:
         game->selectedLevelManager = selection;
         GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
         session.level = run;
+        session.events = managers.GetComponent<EventManager>();
+        session.wallet = wallet;
+        session.progress = progress;
+        session.game = game;
+        session.levelSelection = selection;
         session.screens = screens;
         session.sounds = &managers.AddComponent<SoundManager>();
         session.camera = &scene.CreateObject("Camera").AddComponent<CameraController>();
         session.joystick = &scene.CreateObject("Joystick").AddComponent<JoystickHelper>();
         session.Connect();
         scene.Begin();
-        // The keepers register at their start step, which loads files; no frame runs here.
-        SavedData::instance = wallet;
-        LevelStatusManager::instance = progress;
+        // The keepers load at their start step; no frame runs here.
         selection->StartGame();
     }
 
@@ -189,10 +192,10 @@ TEST_F(LevelSelectionTest, HeartsShowTheCapacityAndMarkTheLostLives) {
     for (const Case& c : cases) {
         selection->countLives->SetActive(false);
         wallet->maxLivesCount = c.max;
-        EventManager::instance->CheckCountLives(' ', 0);
+        wallet->ChangeLives(' ', 0);
         EXPECT_TRUE(selection->countLives->activeSelf()) << "the display shows itself on a lives event";
         wallet->livesCount = c.lives;
-        EventManager::instance->CheckCountLives(' ', 0);
+        wallet->ChangeLives(' ', 0);
         std::string shown, empty;
         for (GameObject* h : hearts) {
             shown += h->activeSelf() ? '1' : '0';

@@ -10,7 +10,7 @@
 #include "engine/Collider2D.h"
 #include "engine/UIImage.h"
 #include "level/ItemCollect.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/JoystickHelper.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"

@@ -14,7 +14,7 @@
 #include "garage/GarageManager.h"
 #include "engine/UIText.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/LevelComply.h"
@@ -49,7 +49,7 @@ protected:
     // Wins level 1, waits for the win panel's buttons and taps one of them.
     void WinLevelOneAndTap(const std::string& button) {
         StartLevelOne();
-        session().events->StatusLevel(StatusCurrentLevel::win);
+        session().level->ChangeStatus(StatusCurrentLevel::win);
         Seconds(3.5f);   // the count-up, then the buttons open
         ASSERT_TRUE(Tap(button)) << button << " is not shown";
         Seconds(2.5f);
@@ -73,7 +73,7 @@ TEST_F(ScreenNavigationTest, OpeningTheGarageShowsTheCentredCarsFuelAndItsArrows
     records.cars[0].fuelCount = records.cars[0].maxCountFuel / 2;   // as a run left it
     ASSERT_TRUE(Tap("GarageButton"));
     Seconds(1.5f);
-    EXPECT_EQ(screens().garageManager->fuelCountCurrentCar->text, "50%");
+    EXPECT_EQ(session().garage->fuelCountCurrentCar->text, "50%");
     ASSERT_TRUE(Tap("GarageRight"));
     Seconds(1);
     EXPECT_EQ(session().customization->currentCarIndex, 1) << "the carousel glides to the next car";
@@ -244,7 +244,7 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
     StartLevelOne();
     for (Case c : {Case{19, 1}, Case{39, 2}}) {
         run().currentLevel = c.finishedIndex;   // as if the chapter's last level were the one in play
-        session().events->StatusLevel(StatusCurrentLevel::win);
+        session().level->ChangeStatus(StatusCurrentLevel::win);
         Seconds(3.5f);
         ASSERT_TRUE(Tap("NextLevelButton")) << c.finishedIndex;
         Seconds(2.5f);

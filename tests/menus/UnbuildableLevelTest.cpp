@@ -7,7 +7,7 @@
 #include "support/MainSceneWorld.h"
 #include "engine/Json.h"
 #include "engine/UIText.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LevelShelf.h"

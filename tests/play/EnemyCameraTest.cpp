@@ -79,10 +79,10 @@ TEST(Enemy, StandsStillOutsidePlayAndWithTimeHeld) {
     GameObject& car = *enemy.gameObject;
     const Vec2 before = car.transform.position().xy();
     ASSERT_GT(before.x, 1);
-    world.bus->StatusLevel(StatusCurrentLevel::pause);
+    world.level->ChangeStatus(StatusCurrentLevel::pause);
     world.Step(20);
     EXPECT_EQ(car.transform.position().xy(), before) << "paused";
-    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->ChangeStatus(StatusCurrentLevel::process);
     Time::timeScale = 0;
     world.Step(20);
     EXPECT_EQ(car.transform.position().xy(), before) << "time held";
@@ -97,7 +97,7 @@ TEST(Enemy, EveryOtherStatusSwitchesItOnAgain) {
     EnemyMotion& enemy = world.AddEnemy({{1, 4}, {6, 4}}, 2);
     world.Begin();
     enemy.gameObject->SetActive(false);
-    world.bus->StatusLevel(StatusCurrentLevel::nullTime);
+    world.level->ChangeStatus(StatusCurrentLevel::nullTime);
     EXPECT_TRUE(enemy.gameObject->activeSelf()) << "switched off, it still hears the status";
 }
 
@@ -123,7 +123,7 @@ TEST(Enemy, ALostRunSwitchesItOffAndOnAgainOtherStatusesOnlyOn) {
     world.Begin();
     for (const Case& c : cases) {
         counter.switchedOff = 0;
-        world.bus->StatusLevel(c.status);
+        world.level->ChangeStatus(c.status);
         EXPECT_EQ(counter.switchedOff, c.switchedOff) << StatusName(c.status);
         EXPECT_TRUE(enemy.gameObject->activeSelf()) << StatusName(c.status);
     }

@@ -27,7 +27,7 @@ struct Outcome : ::testing::Test {
     }
     void Win(int points) {
         world.level->countPoints = points;
-        world.bus->StatusLevel(StatusCurrentLevel::win);
+        world.level->ChangeStatus(StatusCurrentLevel::win);
     }
     // The screen navigation with its load transition, whose "Load" trigger leads to state "Loading".
     Animator& AddScreens() {
@@ -121,7 +121,7 @@ TEST_F(Outcome, AWinNeverWrapsTheBalanceItStopsAtTheMaximum) {
 TEST_F(Outcome, TheCountUpReadsThePointsOneSecondAfterTheWin) {
     Win(40);
     world.Step(50, 0.01f);
-    world.bus->NewPointsLevel(5);   // still arriving half a second after the win
+    world.level->AddPoints(5);   // still arriving half a second after the win
     std::string first;
     ASSERT_TRUE(world.StepUntil([&] {
         if (first.empty()) first = world.pointsText->text;
@@ -223,7 +223,7 @@ TEST_F(Outcome, ACrashWithALifeLeftRestartsBehindTheLoadTransition) {
 
 TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     Animator& load = AddScreens();
-    ScreenManager& screens = *ScreenManager::instance;
+    ScreenManager& screens = *world.session->screens;
     LevelComply* comply = world.comply;
     auto attached = [&] { return world.bus->StatusLeveEvent.Count(comply, &LevelComply::LevelStatus); };
     ASSERT_EQ(attached(), 1u);

@@ -238,8 +238,9 @@ TEST_F(Contacts, ClockAndFuelBehavioursVanishWithFortyFivePointsWhenTheCarTouche
         world.level->countPoints = 0;
         GameObject& toucher = world.AddTouchable("Toucher", c.touchedBy, {5, 1});
         GameObject& item = world.AddTouchable(c.kind, "", {5, 1});
-        if (std::string(c.kind) == "Clock") item.AddComponent<Clock>();
-        else item.AddComponent<Fuel>();
+        PickupItem& pickup = std::string(c.kind) == "Clock" ? static_cast<PickupItem&>(item.AddComponent<Clock>())
+                                                            : item.AddComponent<Fuel>();
+        pickup.levelManager = world.level;
         world.Step();
         EXPECT_EQ(item.IsDestroyed(), c.taken) << c.kind << " touched by " << c.touchedBy;
         EXPECT_EQ(world.level->countPoints, c.taken ? 45 : 0) << c.kind << " touched by " << c.touchedBy;

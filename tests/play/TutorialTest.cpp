@@ -27,7 +27,7 @@ struct Hint : ::testing::Test {
 TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTick) {
     EnemyMotion& enemy = world.AddEnemy({{2, 2}, {8, 2}}, 2);
     world.Step();
-    world.bus->StatusLevel(StatusCurrentLevel::process);
+    world.level->ChangeStatus(StatusCurrentLevel::process);
     world.Press({150, 0});
     world.Step(10);
     EXPECT_TRUE(world.tutorial->CallOperation("StartTime"));

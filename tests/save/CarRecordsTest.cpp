@@ -46,7 +46,6 @@ protected:
         std::filesystem::remove(PathOf("Data.json"));
         std::filesystem::remove(PathOf("Data.json.bak"));   // each case loads its own file alone
         WriteFile("Data.json", text);
-        DataManager::instance = nullptr;
         Scene own("Main");
         DataManager& records = AddRecords(own);
         own.Begin();

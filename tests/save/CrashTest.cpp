@@ -126,9 +126,6 @@ TEST_F(CrashTest, KilledWhileSavingEveryFileHoldsTheLastOrThePreviousState) {
             leftovers += entry.path().filename().string().find(".tmp") != std::string::npos;
 
         // The next start loads every file that is there and clears what the crash left behind.
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
-        LevelStatusManager::instance = nullptr;
         Keepers restart;
         restart.progress.statusLevelComply = std::vector<bool>(levels, false);
         restart.best.levels.assign(levels, LevelRecords::Best{});

@@ -36,7 +36,6 @@ protected:
 
     // Starts a wallet configured for a first run of 100 tokens and 3 lives, in a scene of its own.
     Held StartWallet() {
-        SavedData::instance = nullptr;
         Scene own("Main");
         SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
         wallet.livesCount = 3;
@@ -134,7 +133,6 @@ TEST_F(LastGoodCopyTest, CarRecordsThatCannotBeUsedLoadTheirCopyWithItsPlatesOrS
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
         WriteFile("Data.json", "{\"currentCar\":0}");
         WriteFile("Data.json.bak", c.copy);
-        DataManager::instance = nullptr;
         Scene own("Main");
         DataManager& records = own.CreateObject("DataManager").AddComponent<DataManager>();
         own.Begin();

@@ -12,9 +12,6 @@ class MalformedFileTest : public SaveFixture {
 protected:
     // Starts a scene of its own with all three keepers configured for a first run.
     void StartKeepers() {
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
-        LevelStatusManager::instance = nullptr;
         Scene own("Main");
         SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
         wallet.livesCount = 3;

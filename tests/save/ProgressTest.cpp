@@ -3,7 +3,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "menus/SelectedLevelManager.h"
-#include "play/GameManager.h"
+#include "scenes/GameSession.h"
 
 namespace mr::test {
 namespace {
@@ -27,7 +27,6 @@ TEST_F(ProgressTest, FirstRunWritesNoFileUntilALevelIsComplete) {
     progress.statusLevelComply[1] = true;
     progress.Saved();
     EXPECT_EQ(ReadFile("Progress.json"), "{\"statusLevelComply\":[true,true,false,false]}\n");
-    EXPECT_EQ(LevelStatusManager::instance, &progress);
 }
 
 TEST_F(ProgressTest, EntriesPastTheLevelsFoundAreKeptAndSavedAndShortArraysLoadAsFarAsTheyGo) {
@@ -47,7 +46,6 @@ TEST_F(ProgressTest, EntriesPastTheLevelsFoundAreKeptAndSavedAndShortArraysLoadA
         SCOPED_TRACE(c.file);
         std::filesystem::remove(PathOf("Progress.json.bak"));   // each case loads its own file alone
         WriteFile("Progress.json", c.file);
-        LevelStatusManager::instance = nullptr;
         Scene own("Main");
         LevelStatusManager& progress = own.CreateObject("Progress").AddComponent<LevelStatusManager>();
         progress.statusLevelComply = std::vector<bool>(4, false);
@@ -95,10 +93,7 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
         SCOPED_TRACE(c.file ? c.file : "no file");
         std::filesystem::remove(PathOf("Progress.json"));
         if (c.file) WriteFile("Progress.json", c.file);
-        LevelStatusManager::instance = nullptr;
-        GameManager::instance = nullptr;
         Scene own("Main");
-        GameManager& game = own.CreateObject("Game").AddComponent<GameManager>();
         GameObject& screen = own.CreateObject("LevelSelect");
         std::vector<GameObject*> buttons;
         for (int i = 0; i < 4; ++i) {
@@ -107,9 +102,12 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
             b.AddChild("Number").AddComponent<UIText>().color = kLocked;
             buttons.push_back(&b);
         }
-        game.selectedLevelManager = &screen.AddComponent<SelectedLevelManager>();
-        game.selectedLevelManager->currentNumberTextLevels = buttons;
-        own.CreateObject("Progress").AddComponent<LevelStatusManager>().statusLevelComply.assign(4, false);
+        GameSession& session = own.CreateObject("Session").AddComponent<GameSession>();
+        session.levelSelection = &screen.AddComponent<SelectedLevelManager>();
+        session.levelSelection->currentNumberTextLevels = buttons;
+        session.progress = &own.CreateObject("Progress").AddComponent<LevelStatusManager>();
+        session.progress->statusLevelComply.assign(4, false);
+        session.Connect();
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
@@ -118,7 +116,6 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
         for (GameObject* b : buttons)
             looks += std::string{code(b->GetComponent<UIImage>()->color), code(b->GetChild(0)->GetComponent<UIText>()->color), ' '};
         EXPECT_EQ(looks, c.looks);
-        GameManager::instance = nullptr;
     }
 }
 

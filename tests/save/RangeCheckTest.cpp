@@ -24,8 +24,6 @@ protected:
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
         WriteFile(file, text);
         trace.str("");
-        SavedData::instance = nullptr;
-        DataManager::instance = nullptr;
         own = std::make_unique<Scene>("Main");
         wallet = &own->CreateObject("SavedData").AddComponent<SavedData>();
         wallet->livesCount = 5;

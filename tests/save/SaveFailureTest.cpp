@@ -43,7 +43,6 @@ TEST_F(SaveFailureTest, AWriteThatFailsIsTracedAndLoggedWithItsReasonAndTheGameG
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        SavedData::instance = nullptr;
         Scene own("Main");
         SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
         wallet.tokensCount = 100;

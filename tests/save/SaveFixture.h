@@ -16,7 +16,9 @@
 #include "engine/Trace.h"
 #include "save/DataManager.h"
 #include "save/LevelStatusManager.h"
+#include "garage/CustomizationManager.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -40,8 +42,25 @@ protected:
         Trace::Enable(nullptr);
     }
 
+    // Hands the keepers of `where` the bus and the garage beside them, as the game's session does.
+    static void Connect(Scene& where) {
+        GameSession& session = where.CreateObject("Session").AddComponent<GameSession>();
+        session.events = Find<EventManager>(where, "EventManager");
+        session.wallet = Find<SavedData>(where, "SavedData");
+        session.cars = Find<DataManager>(where, "DataManager");
+        session.customization = Find<CustomizationManager>(where, "Customization");
+        session.Connect();
+    }
+    // The `T` on the object of that name, or nullptr.
+    template <class T>
+    static T* Find(Scene& where, const char* name) {
+        GameObject* o = where.Find(name);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
     // Runs creation handlers and one frame, so that every start step has run.
     void StartScene() {
+        Connect(scene);
         scene.Begin();
         Time::Advance(1.f / 60);
         scene.Frame();

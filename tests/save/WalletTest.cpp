@@ -25,7 +25,6 @@ TEST_F(WalletTest, FirstRunWritesTheConfiguredValuesTwiceUnchanged) {
               "\"theParkingLotWasOpenedForTheFirstTime\":false,\"theFirstCollectionOfTheClock\":false,"
               "\"theFirstCollectionOfTheFuel\":false,\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":100}\n");
     EXPECT_EQ(SavesOf("DataTokens.json"), 2);
-    EXPECT_EQ(SavedData::instance, scene.Find("SavedData")->GetComponent<SavedData>());
 }
 
 TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
@@ -40,7 +39,6 @@ TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
         std::string withExtra = saved;
         withExtra.insert(1, "\"bonus\":[1,2],\"name\":\"x\",");
         WriteFile("DataTokens.json", withExtra);
-        SavedData::instance = nullptr;
         Scene own("Main");
         SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
         own.Begin();

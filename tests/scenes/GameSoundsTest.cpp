@@ -11,7 +11,7 @@
 #include "engine/AudioSource.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "save/SavedData.h"
 #include "support/MainSceneWorld.h"
@@ -22,7 +22,7 @@ namespace {
 class GameSoundsTest : public test::MainSceneWorld {
 protected:
     SoundManager& sounds() { return *session().sounds; }
-    LevelManager& run() { return *LevelManager::instance; }
+    LevelManager& run() { return *session().level; }
     AudioSource& menuMusic() { return *sounds().clips[1]; }
     AudioSource& levelMusic() { return *sounds().levelMusic; }
 
@@ -74,18 +74,18 @@ TEST_F(GameSoundsTest, EveryPickupHasItsCueAndTheLastFlagOpensTheParkingWithAFan
 TEST_F(GameSoundsTest, AWinPlaysTheJingle) {
     StartLevelOne();
     Heard();
-    EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+    run().ChangeStatus(StatusCurrentLevel::win);
     EXPECT_EQ(Heard(), std::vector<std::string>{"win"});
 }
 
 TEST_F(GameSoundsTest, ACrashWithLivesLeftIsHeardAtOnce) {
-    SavedData::instance->livesCount = 3;
+    session().wallet->livesCount = 3;
     StartLevelOne();
     EXPECT_EQ(CrashAndListen(), (std::vector<std::string>{"crash"}));
 }
 
 TEST_F(GameSoundsTest, ACrashWithTheLastLifeIsHeardAndTheLossFallsAfterIt) {
-    SavedData::instance->livesCount = 1;
+    session().wallet->livesCount = 1;
     StartLevelOne();
     EXPECT_EQ(CrashAndListen(), (std::vector<std::string>{"crash", "loss"}));
 }
@@ -102,7 +102,7 @@ TEST_F(GameSoundsTest, ARunOutOfTimeOrFuelFallsAfterThePanelOpens) {
         Seconds(1);
         EXPECT_EQ(Heard(), std::vector<std::string>{"loss"}) << c.name;
         run().timeCount = 30, run().fuelCount = 30;   // the run goes on, as after a continue
-        EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+        run().ChangeStatus(StatusCurrentLevel::process);
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(GameSoundsTest, NextIntoANewChapterPlaysThatChaptersLoop) {
     StartLevelOne();
     for (Case c : {Case{19, "level_music_1"}, Case{39, "level_music_2"}}) {
         run().currentLevel = c.finishedIndex;   // as if the chapter's last level were the one in play
-        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        run().ChangeStatus(StatusCurrentLevel::win);
         Seconds(3.5f);
         ASSERT_TRUE(Tap("NextLevelButton"));
         Seconds(2.5f);

@@ -6,7 +6,7 @@
 #include "engine/PointerEvents.h"
 #include "engine/Tilemap.h"
 #include "engine/UIText.h"
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "menus/ClickUIHelper.h"
 #include "play/GameManager.h"
@@ -83,7 +83,7 @@ TEST_F(GateInPlayTest, TheCarOnTheFlagOpensTheGateUntilTheLevelStartsOver) {
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(CellShut());
     EXPECT_TRUE(gate->flag->activeInHierarchy());
-    EventManager::instance->StatusLevel(StatusCurrentLevel::process);
+    session().level->ChangeStatus(StatusCurrentLevel::process);
     DriveOntoTheFlag();
     EXPECT_TRUE(gate->IsOpen());
     EXPECT_EQ(hint.descriptionTutorialText->text, "") << "the hint shows once per player";

@@ -15,7 +15,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/UIImage.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "play/EnemyMotion.h"
 #include "save/LevelStatusManager.h"

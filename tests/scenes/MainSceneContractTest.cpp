@@ -11,7 +11,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/Collider2D.h"
@@ -92,7 +92,7 @@ TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
         EXPECT_TRUE(EndsWith(TextIn(*label), " " + std::to_string(wanted.*price))) << row << ": " << TextIn(*label);
     }
 
-    const GarageManager& garage = *session().screens->garageManager;
+    const GarageManager& garage = *session().garage;
     EXPECT_EQ(garage.fuelPrice, content.fuelPrice);
     GameObject* buyFuel = scene.Find("BuyFuelButton");
     ASSERT_NE(buyFuel, nullptr);

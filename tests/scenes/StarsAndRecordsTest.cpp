@@ -15,11 +15,11 @@ protected:
     // Wins level 1 with `secondsLeft` on the clock after `driven` seconds and `points`, then waits for the buttons.
     void WinLevelOne(float secondsLeft, float driven, int points) {
         StartLevelOne();
-        LevelManager& run = *LevelManager::instance;
+        LevelManager& run = *session().level;
         run.timeCount = secondsLeft;
         run.secondsDriven = driven;
         run.countPoints = points;
-        EventManager::instance->StatusLevel(StatusCurrentLevel::win);
+        session().level->ChangeStatus(StatusCurrentLevel::win);
         Seconds(3.5f);
     }
     // Lit ('*') and dim ('.') stars of a row of star images under `path`.

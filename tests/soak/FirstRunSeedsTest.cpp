@@ -12,7 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 namespace {
@@ -36,7 +37,8 @@ TEST_P(FirstRunSeeds, TheAutopilotWinsTheFirstThreeLevelsAndThePushedCarNeverSta
         Vec2 last{-1e9f, -1e9f};
         int stuckLevel = -1;
         session.Run([&] {
-            const LevelManager* level = LevelManager::instance;
+            const GameSession* game = session.pilot().gameSession();
+            const LevelManager* level = game ? game->level : nullptr;
             if (level && level->statusCurrentLevel == StatusCurrentLevel::process && Time::timeScale > 0 &&
                 level->levelHelper && level->levelHelper->carPlayer && session.pilot().driver.pushing()) {
                 const Vec2 at = level->levelHelper->carPlayer->transform.position().xy();

@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/Storage.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 namespace {
@@ -35,14 +36,17 @@ Json ReadSave(const std::string& dir, const std::string& name, std::string& faul
     return j;
 }
 
+// The wallet's balance in the game the autopilot plays.
+int Tokens(AutopilotSession& session) { return session.pilot().gameSession()->wallet->tokensCount; }
+
 // Everything wrong with the save files after a run of `level`.
-std::vector<std::string> SaveFaults(const std::string& dir, const LevelOutcome& run) {
+std::vector<std::string> SaveFaults(const std::string& dir, const LevelOutcome& run, int tokens) {
     std::vector<std::string> faults;
     std::string fault;
     const Json wallet = ReadSave(dir, "DataTokens.json", fault);
     if (!fault.empty()) faults.push_back(fault);
     else if (!wallet["tokensCount"].is_number_integer() || !wallet["livesCount"].is_number_integer() ||
-             wallet["tokensCount"].get<int>() != SavedData::instance->tokensCount)
+             wallet["tokensCount"].get<int>() != tokens)
         faults.push_back("DataTokens.json does not hold the wallet: " + wallet.dump());
     fault.clear();
     const Json records = ReadSave(dir, "Data.json", fault);
@@ -75,7 +79,7 @@ TEST(Soak, TheAutopilotPlaysEveryLevelInOrderFromAFirstRunWithWholeSavesAndTheRi
         int wins = 0;
         journal.onOutcome = [&](const LevelOutcome& run) {
             const std::string at = "level " + std::to_string(run.level + 1) + ": ";
-            for (const std::string& f : SaveFaults(options.dataDir, run)) faults.push_back(at + f);
+            for (const std::string& f : SaveFaults(options.dataDir, run, Tokens(session))) faults.push_back(at + f);
             if (run.result == StatusCurrentLevel::win) {
                 ++wins;
                 const int paid = int(float(run.points) / 2.2f);
@@ -83,8 +87,8 @@ TEST(Soak, TheAutopilotPlaysEveryLevelInOrderFromAFirstRunWithWholeSavesAndTheRi
                     faults.push_back(at + std::to_string(run.points) + " points paid " + std::to_string(run.tokensPaid));
             }
             const int expected = firstTokens + journal.tokensPaidByWins - journal.tokensSpentOnFuel;
-            if (SavedData::instance->tokensCount != expected)
-                faults.push_back(at + "balance " + std::to_string(SavedData::instance->tokensCount) + ", expected " +
+            if (Tokens(session) != expected)
+                faults.push_back(at + "balance " + std::to_string(Tokens(session)) + ", expected " +
                                  std::to_string(expected));
         };
         session.Run();

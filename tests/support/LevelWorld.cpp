@@ -346,7 +346,7 @@ void LevelWorld::StartRun() {
     steering->newDir = start;
     level->StartLevel();
     game->ContinueGame();
-    bus->StatusLevel(StatusCurrentLevel::process);
+    level->ChangeStatus(StatusCurrentLevel::process);
 }
 
 void LevelWorld::Step(int frames, float dt) {

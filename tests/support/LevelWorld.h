@@ -20,7 +20,7 @@
 #include "engine/UIText.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "level/PoolManager.h"
 #include "play/CameraController.h"
 #include "play/EnemyMotion.h"

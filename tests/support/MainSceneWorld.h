@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/PointerRouter.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "save/SavedData.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"

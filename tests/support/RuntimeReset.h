@@ -1,12 +1,11 @@
 #pragma once
 // The one reset of the whole runtime between tests: the clock, the screen, the random
-// sequence, the scenes, the command-line choices, the trace, every single-instance slot and
+// sequence, the scenes, the command-line choices, the trace and
 // the data directory, all as a fresh start of the game finds them.
 #include <string>
 
 #include "engine/AdService.h"
 #include "engine/Application.h"
-#include "engine/Instance.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
@@ -20,7 +19,6 @@ namespace mr::test {
 // Resets everything above; the game keeps its files in `dataDir` (a test's own TempDir).
 inline bool ResetRuntime(const std::string& dataDir) {
     SceneManager::Reset();
-    ClearInstanceSlots();
     Time::Reset();
     Random::Reset();
     Screen::width = Screen::kFreshWidth;

@@ -5,9 +5,10 @@
 
 #include "SavePreparer.h"
 #include "autopilot/AutopilotSession.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "engine/Time.h"
 #include "save/SavedData.h"
+#include "scenes/GameSession.h"
 
 namespace mr {
 
@@ -56,13 +57,14 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     session.Run([&] {
         if (verbose && session.frames() >= nextReport) {
             nextReport += verboseEvery;
-            const LevelManager* lm = LevelManager::instance;
+            const GameSession* game = session.pilot().gameSession();
+            const LevelManager* lm = game ? game->level : nullptr;
             const LevelDriver& d = session.pilot().driver;
             std::printf("%6.1f s  %-8s level %d status %d time %.1f fuel %.1f flags %d/%d tokens %d  errand %d wait %d safe %d at %d,%d goal %d,%d steps %d stands %d\n",
                         double(session.frames()) * double(dt), session.pilot().phase().c_str(),
                         lm ? lm->currentLevel + 1 : 0, lm ? int(lm->statusCurrentLevel) : -1, lm ? lm->timeCount : 0.f,
                         lm ? lm->fuelCount : 0.f, lm ? lm->countCollectFlags : 0, lm ? lm->maxCountFlagInLevel : 0,
-                        SavedData::instance ? SavedData::instance->tokensCount : -1, int(d.errand().kind),
+                        game ? game->wallet->tokensCount : -1, int(d.errand().kind),
                         int(d.plan().wait), int(d.plan().safe), d.plan().from.x, d.plan().from.y,
                         d.errand().goals.empty() ? 0 : d.errand().goals[0].x, d.errand().goals.empty() ? 0 : d.errand().goals[0].y,
                         int(d.plan().cells.size()), d.plan().Stands());
@@ -79,7 +81,8 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     r.fuelBoughtBefore = journal.fuelBoughtBefore;
     r.tokensPaidByWins = journal.tokensPaidByWins;
     r.dryLevel = journal.dryLevel;
-    r.tokensAtEnd = SavedData::instance ? SavedData::instance->tokensCount : 0;
+    const GameSession* game = session.pilot().gameSession();
+    r.tokensAtEnd = game ? game->wallet->tokensCount : 0;
     r.frames = session.frames();
     return r;
 }

@@ -1,4 +1,4 @@
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -8,7 +8,7 @@
 #include "engine/Tilemap.h"
 #include "engine/Trace.h"
 #include "engine/UIText.h"
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
 
@@ -43,8 +43,8 @@ void LevelGate::Open() {
 }
 
 void LevelGate::OnTriggerEnter2D(Collider2D& other) {
-    const LevelManager* level = LevelManager::instance;
-    if (other.gameObject->tag != "Player" || !level || level->statusCurrentLevel != StatusCurrentLevel::process) return;
+    const LevelManager* level = levelManager;
+    if (other.gameObject->tag != "Player" || level->statusCurrentLevel != StatusCurrentLevel::process) return;
     Open();
 }
 

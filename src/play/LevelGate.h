@@ -8,6 +8,7 @@
 namespace mr {
 
 class AudioSource;
+class LevelManager;
 class LevelRecords;
 class Tilemap;
 class Tutorial;
@@ -23,6 +24,7 @@ public:
     AudioSource* openSound = nullptr;     // plays as the gate opens
     LevelRecords* records = nullptr;      // remembers that the hint was shown
     Tutorial* tutorial = nullptr;         // the hint panel
+    const LevelManager* levelManager = nullptr;   // the run: the gate opens only while it is in play
 
     // Frees the gate's cell without a sound, before a level start reads the walls.
     void Clear(Tilemap* walls);

@@ -12,7 +12,6 @@
 #include "level/RoadTiles.h"
 #include "level/WorldTile.h"
 #include "engine/Behaviour.h"
-#include "engine/Instance.h"
 #include "engine/Math.h"
 #include "engine/Tile.h"
 #include "engine/Tilemap.h"
@@ -22,13 +21,22 @@
 namespace mr {
 
 class CameraController;
+class DataManager;
+class EventManager;
+class GameManager;
+class SavedData;
+class SoundManager;
 class EnemyMotion;
 class JoystickHelper;
 class LevelComply;
 
 class LevelManager : public Cloneable<LevelManager, Behaviour> {
 public:
-    static inline LevelManager* instance = nullptr;   // the single level run
+    EventManager* eventManager = nullptr;               // the bus the run announces its changes on
+    SoundManager* soundManager = nullptr;               // plays the clock warning
+    GameManager* gameManager = nullptr;                 // the chapter and the game-over panel
+    SavedData* wallet = nullptr;                        // the lives shown
+    DataManager* carRecords = nullptr;                  // the driven car's fuel
 
     std::vector<GameObject*> levelsObj;                 // every level object; level n on screen is entry n - 1
     bool timeLess10Seconds = false;                     // the time warning was given in this run
@@ -73,6 +81,14 @@ public:
     Tilemap* roadMap = nullptr;                         // the current level's road tilemap
     Tilemap* propsMap = nullptr;                        // the current level's props tilemap
 
+    // Sets the level status, then tells the handlers.
+    void ChangeStatus(StatusCurrentLevel status);
+    // Adds flags to the run's count, opens the parking when all are in, then tells the handlers.
+    void CollectFlags(int flags);
+    // Adds points to the run's count, then tells the handlers.
+    void AddPoints(int points);
+    // Tells the handlers first, then records the time warning and plays the clock sound when it starts.
+    void WarnTime(bool start);
     // Builds a level run from scratch on the active level.
     void StartLevel();
     // Detaches the three counter handlers from the bus.
@@ -91,7 +107,6 @@ public:
     void ClosedParking();
 
 protected:
-    void Awake() override;    // registers the single level run
     void Update() override;   // the countdown of time and fuel
 
 private:

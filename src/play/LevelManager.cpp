@@ -1,13 +1,14 @@
-#include "level/LevelManager.h"
+#include "play/LevelManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/EventManager.h"
+#include "core/SoundManager.h"
 #include "core/LevelChapter.h"
 #include "core/WholeNumber.h"
 #include "engine/Json.h"
-#include "level/LevelGate.h"
+#include "play/LevelGate.h"
 #include "play/CameraController.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
@@ -48,17 +49,12 @@ void ForEachCell(const BoundsInt& bounds, Visit visit) {
 
 }  // namespace
 
-void LevelManager::Awake() { RegisterInstance(instance, this); }
-
 void LevelManager::StartLevel() {
-    EventManager* bus = EventManager::instance;
     timeLess10Seconds = false;
     // The chapter follows the level, whether it was picked from the list or reached by Next.
-    if (GameManager::instance) GameManager::instance->currentChapter = LevelChapter::Of(currentLevel);
-    if (bus) {
-        bus->StatusLevel(StatusCurrentLevel::start);
-        AttachCounters();
-    }
+    gameManager->currentChapter = LevelChapter::Of(currentLevel);
+    ChangeStatus(StatusCurrentLevel::start);
+    AttachCounters();
     if (levelHelper)
         for (EnemyMotion* enemy : levelHelper->enemyMotions) {
             if (!enemy || !enemy->gameObject) continue;
@@ -84,17 +80,15 @@ void LevelManager::StartLevel() {
     }
     timeCount = 66;
     secondsDriven = 0;
-    DataManager* records = DataManager::instance;
-    bool hasCar = records && records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
+    DataManager* records = carRecords;
+    bool hasCar = records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
     fuelCount = hasCar ? records->cars[size_t(records->currentCar)].fuelCount : 0;
     countCollectFlags = 0;
     countPoints = 0;
     maxFuelCount = hasCar ? records->cars[size_t(records->currentCar)].maxCountFuel : 0;
-    if (bus) {
-        bus->NewPointsLevel(0);
-        bus->CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
-        bus->CollectFlags(0);
-    }
+    AddPoints(0);
+    wallet->ChangeLives(' ', 0);
+    CollectFlags(0);
     joystickHelper->movementStatus = true;
     ClosedParking();
     if (levelHelper && levelHelper->gate) levelHelper->gate->Close(WallTilemap, wallBlockTile);
@@ -109,25 +103,48 @@ void LevelManager::StartLevel() {
                                     {"carburetors", countCarburetorInScene}});
 }
 
+void LevelManager::ChangeStatus(StatusCurrentLevel status) {
+    statusCurrentLevel = status;
+    Trace::Emit("status", {{"value", StatusName(status)}});
+    eventManager->StatusLeveEvent.Raise(status);
+}
+
+void LevelManager::CollectFlags(int flags) {
+    countCollectFlags += flags;
+    Trace::Emit("flags", {{"value", countCollectFlags}, {"max", maxCountFlagInLevel}});
+    if (countCollectFlags >= maxCountFlagInLevel) OpenParking();
+    eventManager->CollectFlagsEvent.Raise(flags);
+}
+
+void LevelManager::AddPoints(int points) {
+    countPoints += points;
+    Trace::Emit("points", {{"value", countPoints}});
+    eventManager->PointsCurrentLevelEvent.Raise(points);
+}
+
+void LevelManager::WarnTime(bool start) {
+    eventManager->NotEnoughTimeEvent.Raise(start);
+    timeLess10Seconds = start;
+    if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
+}
+
 void LevelManager::AttachCounters() {
-    EventManager& bus = *EventManager::instance;
+    EventManager& bus = *eventManager;
     bus.PointsCurrentLevelEvent.Subscribe(this, &LevelManager::CurrentPointsLevel);
     bus.CollectFlagsEvent.Subscribe(this, &LevelManager::CollectFrags);
     bus.CheckCountLivesEvent.Subscribe(this, &LevelManager::CheckCountLives);
 }
 
 void LevelManager::ResumeCounters() {
-    if (!EventManager::instance) return;
     EndLevel();
     AttachCounters();
     CurrentPointsLevel(0);
     CollectFrags(0);
-    CheckCountLives(' ', SavedData::instance ? SavedData::instance->livesCount : 0);
+    CheckCountLives(' ', wallet->livesCount);
 }
 
 void LevelManager::EndLevel() {
-    EventManager* bus = EventManager::instance;
-    if (!bus) return;
+    EventManager* bus = eventManager;
     bus->CheckCountLivesEvent.Unsubscribe(this, &LevelManager::CheckCountLives);
     bus->PointsCurrentLevelEvent.Unsubscribe(this, &LevelManager::CurrentPointsLevel);
     bus->CollectFlagsEvent.Unsubscribe(this, &LevelManager::CollectFrags);
@@ -142,17 +159,14 @@ void LevelManager::Update() {
     float p = fuelCount / maxFuelCount * 100;
     if (FuelProcentText) FuelProcentText->text = WholeNumber::Text(double(p)) + "%";
     if (FuelSlider) FuelSlider->fillAmount = std::isfinite(p) ? p / 100 : 0;
-    EventManager* bus = EventManager::instance;
-    if (!bus) return;
-    Animator* gameOver = GameManager::instance ? GameManager::instance->gameOverPanel : nullptr;
+    Animator* gameOver = gameManager->gameOverPanel;
     if (timeCount <= 0) {
-        bus->StatusLevel(StatusCurrentLevel::nullTime);
+        ChangeStatus(StatusCurrentLevel::nullTime);
         if (gameOver) gameOver->SetTrigger("Open");
     } else if (timeCount <= 8 && !timeLess10Seconds) {
-        bus->CheckCountTime(true);
-        timeLess10Seconds = true;
+        WarnTime(true);
     } else if (fuelCount <= 0) {
-        bus->StatusLevel(StatusCurrentLevel::nullFuel);
+        ChangeStatus(StatusCurrentLevel::nullFuel);
         if (gameOver) gameOver->SetTrigger("Open");
     }
 }
@@ -340,8 +354,8 @@ void LevelManager::CollectFrags(int) {
 
 const PoolManager::ChapterProps* LevelManager::CurrentChapter() const {
     PoolManager* pools = poolManager;
-    if (!pools || !GameManager::instance) return nullptr;
-    int chapter = GameManager::instance->currentChapter;
+    if (!pools) return nullptr;
+    int chapter = gameManager->currentChapter;
     if (chapter < 0 || size_t(chapter) >= pools->chapterProps.size()) return nullptr;
     return &pools->chapterProps[size_t(chapter)];
 }
