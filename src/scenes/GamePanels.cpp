@@ -189,6 +189,10 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
     SettingsMenu* settings = parts.settingsMenu;
+    settings->leaveLevel = [pause, screens] {
+        pause->SetTrigger("Close");
+        screens->ActiveNewScreen(kMainMenuScreen);
+    };
     ui.IconButton(window, "PauseSettingsButton", "ui_gear", {1, 1}, {-80, -80}, 110, UiFactory::kBack,
                   [settings] { settings->OpenOverLevel(); });
     game->pauseMenu = pause;
