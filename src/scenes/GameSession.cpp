@@ -86,6 +86,8 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
         press->levelManager = level;
         press->gameManager = game;
         press->screenManager = screens;
+        press->notice = screens ? screens->levelNotice : nullptr;
+        press->soundManager = sounds;
     }
 }
 

@@ -259,6 +259,27 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
     }
 }
 
+// A level button that cannot start says why, with the refused buzz, and the selection stays.
+TEST_F(ScreenNavigationTest, ARefusedLevelPressSaysWhy) {
+    struct Case { int lives; const char* button; const char* says; };
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    for (Case c : {Case{0, "Level1", "No lives left: the +1 life video gives you one"},
+                   Case{3, "Level2", "Finish level 1 first"}}) {
+        session().wallet->livesCount = c.lives;
+        AudioSource::DrainOneShots();
+        ASSERT_TRUE(Tap(c.button)) << c.button;
+        Seconds(0.5f);
+        EXPECT_EQ(ShownScreen(), 3) << c.button;
+        GameObject* notice = scene.Find("LevelNotice");
+        ASSERT_TRUE(notice && notice->activeInHierarchy()) << c.button;
+        EXPECT_EQ(notice->GetComponentInChildren<UIText>()->text, c.says);
+        std::vector<std::string> heard;
+        for (const auto& shot : AudioSource::DrainOneShots()) heard.push_back(shot.clip->name);
+        EXPECT_EQ(heard, std::vector<std::string>{"refused"}) << c.button;
+    }
+}
+
 TEST_F(ScreenNavigationTest, TheWinPanelsMenuButtonLeadsBackToTheSelectionOnceThePanelHasClosed) {
     WinLevelOneAndTap("WinMenuButton");
     EXPECT_EQ(ShownScreen(), 3);
