@@ -21,6 +21,7 @@
 #include "play/GameManager.h"
 #include "level/PoolManager.h"
 #include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
 #include "engine/AudioSource.h"
 #include "play/CameraController.h"
 #include "play/JoystickHelper.h"
@@ -257,6 +258,26 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
             EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end())
                 << prop->name << " is not of chapter " << c.chapter;
     }
+}
+
+// The loading cover's logo and line show only while the cover hides what is below: never see-through over it.
+TEST_F(ScreenNavigationTest, TheLoadingLogoNeverShowsThroughAFadingCover) {
+    GameObject& cover = *scene.Find("Cover");
+    const CanvasGroup& coverGroup = *cover.GetComponent<CanvasGroup>();
+    ASSERT_TRUE(Tap("PlayButton"));
+    int seen = 0, fading = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        if (!cover.activeInHierarchy()) continue;
+        for (const char* part : {"Logo", "Loading"}) {
+            float shown = coverGroup.alpha * cover.Find(part)->GetComponent<CanvasGroup>()->alpha;
+            EXPECT_TRUE(coverGroup.alpha >= 0.95f || shown == 0) << part << " at cover alpha " << coverGroup.alpha;
+            seen += shown > 0.9f;
+        }
+        fading += coverGroup.alpha > 0.05f && coverGroup.alpha < 0.95f;
+    }
+    EXPECT_GT(seen, 0) << "the logo shows while the view is covered";
+    EXPECT_GT(fading, 4) << "the cover fades in and out";
 }
 
 // A level button that cannot start says why, with the refused buzz, and the selection stays.
