@@ -2,8 +2,12 @@
 // Xvfb) against a bare clear-and-swap frame measured in the same run: the
 // visual test scene, level 41 in play (snow chapter, enemies, items, the
 // level screen's counters and joystick), that level's ground alone, and the
-// floor under any of them: one screen-sized picture copied as it is.
-// Needs a display: run under xvfb-run.
+// floors under them: one screen-sized picture copied as it is, and the level's
+// grid of tiles from one atlas page in one draw call, texel for pixel (nearest),
+// magnified as the game samples (bilinear) and blended with a colour multiply.
+// Processor time (every thread of the process) is the figure that holds on the
+// software renderer; wall time moves with the machine's load.
+// Needs a display: run under xvfb-run (scripts/bench fixes LP_NUM_THREADS).
 #include <benchmark/benchmark.h>
 
 #include <GLES2/gl2.h>
@@ -30,7 +34,14 @@
 namespace {
 
 constexpr int kLevel = 41;                 // the level drawn
-constexpr double kLevelFrameGoal = 1.5;    // a level frame's cost at most this many bare frames
+constexpr double kLevelFrameGoal = 1.25;   // a level frame's processor time over the nearest grid floor's
+constexpr int kGridColumns = 28, kGridRows = 25;   // the level's grid of cells
+constexpr int kCellPixels = 144;           // a cell on a 2160 x 1080 screen
+constexpr int kPaintedCell = 128;          // a tile picture as painted for magnification
+constexpr int kAtlasSize = 2048;           // an atlas page
+
+// How the floor grid samples and blends its tiles.
+enum class GridSampling { Nearest, Bilinear, BilinearBlended };
 
 // Level 41 in play, shared by every benchmark of this file.
 mr::bench::PlayedLevel& Level() { return mr::bench::PlayedLevel::Shared(kLevel); }
@@ -101,7 +112,75 @@ struct PaintBench {
         window.SwapBuffers();
         glFinish();
     }
-    mr::ShaderProgram copy;   // the picture stage, for CopyFrame
+    // A frame of the level's grid: 28 x 25 tiles from one atlas page in one draw call, the camera at
+    // the grid's middle. Nearest: pictures of a cell's size drawn texel for pixel at a whole-pixel
+    // camera. Bilinear: 128 px pictures magnified to 144 px, the camera between pixels. Blended:
+    // the same with blending and a colour multiply, as the sprite stage draws.
+    void GridFrame(GridSampling sampling) {
+        GridFloor& grid = grids[int(sampling)];
+        if (!grid.texture) BuildGrid(grid, sampling);
+        glViewport(0, 0, width, height);
+        bool blended = sampling == GridSampling::BilinearBlended;
+        mr::ShaderProgram& program = blended ? gridSprite : copy;
+        if (!program.valid()) program.Build(mr::shaders::kVertex, blended ? mr::shaders::kSprite : mr::shaders::kPicture, "grid");
+        if (blended) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        program.Use();
+        float shift = sampling == GridSampling::Nearest ? 0.f : 0.37f;   // the camera off the pixel grid
+        float cx = float(kGridColumns * kCellPixels) / 2 + shift, cy = float(kGridRows * kCellPixels) / 2 + shift;
+        glUniform4f(program.Uniform("uView"), 2.f / float(width), 2.f / float(height), -2 * cx / float(width),
+                    -2 * cy / float(height));
+        glUniform4f(program.Uniform("uTint"), 1, 1, 1, 1);
+        glUniform1i(program.Uniform("uTexture"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, grid.texture);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glDisableVertexAttribArray(mr::ShaderProgram::kColor);
+        glVertexAttrib4f(mr::ShaderProgram::kColor, 0.95f, 0.97f, 1, 1);
+        glEnableVertexAttribArray(mr::ShaderProgram::kPosition);
+        glEnableVertexAttribArray(mr::ShaderProgram::kTexCoord);
+        glVertexAttribPointer(mr::ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), grid.vertices.data());
+        glVertexAttribPointer(mr::ShaderProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
+                              grid.vertices.data() + 2);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(grid.vertices.size() / 4));
+        glEnable(GL_BLEND);
+        glEnableVertexAttribArray(mr::ShaderProgram::kColor);
+        window.SwapBuffers();
+        glFinish();
+    }
+    // An atlas page of tile pictures (a texel of border each) and the grid's quads over it.
+    struct GridFloor {
+        GLuint texture = 0;
+        std::vector<float> vertices;   // x, y in screen pixels, u, v
+    };
+    static void BuildGrid(GridFloor& grid, GridSampling sampling) {
+        const int picture = sampling == GridSampling::Nearest ? kCellPixels : kPaintedCell;
+        const int slot = picture + 2, perRow = kAtlasSize / slot;
+        std::vector<uint8_t> page(size_t(kAtlasSize) * kAtlasSize * 4);
+        for (size_t i = 0; i < page.size(); ++i) page[i] = uint8_t(i % 4 == 3 ? 255 : (i * 2654435761u >> 13) % 251);
+        glGenTextures(1, &grid.texture);
+        glBindTexture(GL_TEXTURE_2D, grid.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, page.data());
+        GLint filter = sampling == GridSampling::Nearest ? GL_NEAREST : GL_LINEAR;
+        for (GLenum p : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, p, filter);
+        for (GLenum p : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, p, GL_CLAMP_TO_EDGE);
+        const int kinds = 12;   // different tiles on the page
+        for (int row = 0; row < kGridRows; ++row)
+            for (int column = 0; column < kGridColumns; ++column) {
+                int kind = (column * 7 + row * 3) % kinds;
+                float u0 = float((kind % perRow) * slot + 1) / kAtlasSize, v0 = float((kind / perRow) * slot + 1) / kAtlasSize;
+                float u1 = u0 + float(picture) / kAtlasSize, v1 = v0 + float(picture) / kAtlasSize;
+                float x0 = float(column * kCellPixels), y0 = float(row * kCellPixels);
+                float x1 = x0 + kCellPixels, y1 = y0 + kCellPixels;
+                grid.vertices.insert(grid.vertices.end(), {x0, y0, u0, v0, x1, y0, u1, v0, x1, y1, u1, v1,
+                                                           x0, y0, u0, v0, x1, y1, u1, v1, x0, y1, u0, v1});
+            }
+    }
+    GridFloor grids[3];
+    mr::ShaderProgram gridSprite;   // the sprite stage, for the blended grid
+    mr::ShaderProgram copy;   // the picture stage, for CopyFrame and the grid
     mr::DrawList ground;   // the ground's part of a drawing list
     static PaintBench& Get() {
         static PaintBench bench;
@@ -123,36 +202,45 @@ double ProcessSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Bare frames and `drawnFrame` interleaved in one run; `ratio` is a drawn frame's cost over a bare one's.
+// Bare frames, frames of the nearest-sampled grid floor and `drawnFrame` interleaved in one run.
+// `ratio` is a drawn frame's wall time over a bare one's; `cpu_to_floor` its processor time (every
+// thread) over the nearest floor's, the figure that holds on the software renderer.
 template <class DrawnFrame>
 void MeasureAgainstBare(benchmark::State& state, DrawnFrame drawnFrame) {
     PaintBench& b = PaintBench::Get();
     using Clock = std::chrono::steady_clock;
-    double bare = 0, drawn = 0, bareCpu = 0, drawnCpu = 0;
+    double bare = 0, drawn = 0, floor = 0, bareCpu = 0, drawnCpu = 0, floorCpu = 0;
     for (auto _ : state) {
         double c0 = ProcessSeconds();
         auto t0 = Clock::now();
         b.BareFrame();
         auto t1 = Clock::now();
         double c1 = ProcessSeconds();
-        drawnFrame();
+        b.GridFrame(GridSampling::Nearest);
         auto t2 = Clock::now();
         double c2 = ProcessSeconds();
+        drawnFrame();
+        auto t3 = Clock::now();
+        double c3 = ProcessSeconds();
         bare += std::chrono::duration<double>(t1 - t0).count();
-        drawn += std::chrono::duration<double>(t2 - t1).count();
+        floor += std::chrono::duration<double>(t2 - t1).count();
+        drawn += std::chrono::duration<double>(t3 - t2).count();
         bareCpu += c1 - c0;
-        drawnCpu += c2 - c1;
+        floorCpu += c2 - c1;
+        drawnCpu += c3 - c2;
     }
     double n = double(state.iterations());
-    double ratio = bare > 0 ? drawn / bare : 0;
     state.counters["bare_ms"] = bare / n * 1000;
     state.counters["drawn_ms"] = drawn / n * 1000;
-    state.counters["ratio"] = ratio;
+    state.counters["ratio"] = bare > 0 ? drawn / bare : 0;
     state.counters["bare_cpu_ms"] = bareCpu / n * 1000;
     state.counters["drawn_cpu_ms"] = drawnCpu / n * 1000;
+    state.counters["floor_cpu_ms"] = floorCpu / n * 1000;
+    state.counters["cpu_to_floor"] = floorCpu > 0 ? drawnCpu / floorCpu : 0;
+    state.counters["cpu_to_bare"] = bareCpu > 0 ? drawnCpu / bareCpu : 0;
 }
 
-// A scene's frames against bare frames; the ratio. Argument 1: the painter's reference path (how frames
+// A scene's frames against bare frames and the floor; the processor time over the floor's. Argument 1: the painter's reference path (how frames
 // were painted before its fast paths), to compare.
 double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool groundOnly = false) {
     PaintBench& b = PaintBench::Get();
@@ -160,7 +248,7 @@ double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool 
     MeasureAgainstBare(state, [&] { b.DrawnFrame(scene, groundOnly); });
     state.counters["draw_calls"] = b.painter.drawCalls;
     b.painter.referencePath = false;
-    return state.counters["ratio"];
+    return state.counters["cpu_to_floor"];
 }
 
 // A bare frame: clear and swap.
@@ -179,11 +267,11 @@ void BM_VisualTestFrameToBare(benchmark::State& state) {
 }
 BENCHMARK(BM_VisualTestFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// Level 41 in play against bare frames (goal: at most 1.5 bare frames).
+// Level 41 in play against bare frames and the floor (goal: at most 1.25 nearest floors of processor time).
 void BM_LevelFrameToBare(benchmark::State& state) {
     if (!Ready(state)) return;
-    double ratio = MeasureAgainstBare(state, Level().scene);
-    std::string verdict = ratio > kLevelFrameGoal ? "OVER the goal of 1.5" : "within the goal of 1.5";
+    double toFloor = MeasureAgainstBare(state, Level().scene);
+    std::string verdict = toFloor > kLevelFrameGoal ? "OVER the goal of 1.25 floors" : "within the goal of 1.25 floors";
     state.SetLabel(state.range(0) ? "reference path" : verdict);
 }
 BENCHMARK(BM_LevelFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -215,6 +303,18 @@ void BM_ScreenCopyToBare(benchmark::State& state) {
     glDeleteTextures(1, &texture);
 }
 BENCHMARK(BM_ScreenCopyToBare)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The floors of a level frame: the level's grid of tiles in one draw call (argument: 0 texel for
+// pixel, nearest; 1 magnified, bilinear; 2 bilinear, blended, a colour multiply), against bare
+// frames and the nearest grid, all in the same run.
+void BM_GridFloorToBare(benchmark::State& state) {
+    if (!Ready(state)) return;
+    auto sampling = GridSampling(state.range(0));
+    MeasureAgainstBare(state, [&] { PaintBench::Get().GridFrame(sampling); });
+    static const char* kLabels[] = {"nearest, texel for pixel", "bilinear, magnified", "bilinear, blended"};
+    state.SetLabel(kLabels[state.range(0)]);
+}
+BENCHMARK(BM_GridFloorToBare)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Collider2D.h"
+#include "engine/ContactSystem.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -111,5 +114,69 @@ void BM_RuntimeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RuntimeFrame)->Unit(benchmark::kMicrosecond);
+
+// The contact step alone on a tile maze: `count` car-sized shapes driving back and forth along the
+// roads of a 28 x 25 maze (every other row, every fourth column), as enemy cars do, meeting and
+// passing each other. Processor time per step at the median; it should grow with the shapes, no faster.
+constexpr int kMazeColumns = 28, kMazeRows = 25;
+
+// Processor time of the calling thread.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A shape's drive: along a row (or a column) of the maze between two ends, at its own speed.
+struct Drive {
+    Transform* transform;
+    Vec2 from, to;
+    float phase, speed;
+};
+
+void BM_ContactStepMaze(benchmark::State& state) {
+    const int count = int(state.range(0));
+    Time::Reset();
+    Scene scene("Maze");
+    GameObject& root = scene.CreateObject("Cars");
+    std::vector<Drive> drives;
+    std::vector<Collider2D*> shapes;
+    for (int i = 0; i < count; ++i) {
+        GameObject& car = root.AddChild("Car" + std::to_string(i));
+        car.AddComponent<Busy>();
+        shapes.push_back(&car.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f})));
+        bool alongRow = i % 3 != 0;
+        float lane = alongRow ? float(1 + 2 * ((i * 7) % (kMazeRows / 2))) : float(1 + 4 * ((i * 5) % (kMazeColumns / 4)));
+        Vec2 from = alongRow ? Vec2{1, lane} : Vec2{lane, 1};
+        Vec2 to = alongRow ? Vec2{float(kMazeColumns - 2), lane} : Vec2{lane, float(kMazeRows - 2)};
+        drives.push_back({&car.transform, from, to, float(i % 97) / 97, 0.2f + float(i % 13) * 0.02f});
+    }
+    scene.Begin();
+    ContactSystem contacts;
+    float t = 0;
+    auto step = [&] {
+        t += 1.f / 60;
+        for (Drive& d : drives) {
+            float s = 0.5f + 0.5f * std::sin((d.phase + t * d.speed) * 6.2831853f);
+            Vec2 p = d.from + (d.to - d.from) * s;
+            d.transform->localPosition = {p.x, p.y, 0};
+        }
+        contacts.Step(shapes);
+    };
+    for (int i = 0; i < 60; ++i) step();
+    std::vector<double> costs;
+    for (auto _ : state) {
+        double t0 = ThreadSeconds();
+        step();
+        costs.push_back(ThreadSeconds() - t0);
+    }
+    std::nth_element(costs.begin(), costs.begin() + std::ptrdiff_t(costs.size() / 2), costs.end());
+    double median = costs.empty() ? 0 : costs[costs.size() / 2] * 1e6;
+    state.counters["step_us"] = median;
+    state.counters["us_per_shape"] = median / count;
+    state.counters["pairs"] = double(contacts.touching());
+    state.counters["us_per_shape_and_pair"] = median / double(size_t(count) + contacts.touching());
+}
+BENCHMARK(BM_ContactStepMaze)->Arg(10)->Arg(40)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -107,6 +107,10 @@ void FirstFrame(benchmark::State& state, bool headless) {
     state.counters["exit_ms"] = first.seconds * 1000;
     state.counters["cpu_ms"] = first.cpuSeconds * 1000;
     state.counters["vs_bare_start"] = bare.seconds > 0 ? first.markSeconds / bare.seconds : 0;
+    // Processor time against the start that only prints the usage (the floor of a program linked with the
+    // same libraries), which the machine's load moves less than wall time.
+    state.counters["bare_start_cpu_ms"] = bare.cpuSeconds * 1000;
+    state.counters["cpu_vs_bare_start"] = bare.cpuSeconds > 0 ? first.cpuSeconds / bare.cpuSeconds : 0;
     if (headless) return;
     bench::ChildRun bareWindow = Medians(bareWindows);
     state.counters["bare_window_ms"] = bareWindow.markSeconds * 1000;

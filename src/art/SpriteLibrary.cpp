@@ -24,7 +24,7 @@ SpriteLibrary SpriteLibrary::Build() {
 
 const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
     static const std::vector<Part> parts = [] {
-        std::vector<Part> p = {&SpriteLibrary::AddLoadingScreen};
+        std::vector<Part> p = {&SpriteLibrary::AddLoadingScreen, &SpriteLibrary::AddLogo};
         for (int n = 0; n < HintPainter::kCount; ++n) p.push_back([n](SpriteLibrary& lib) { lib.AddHint(n); });
         for (int m = 0; m < CarCatalog::kCount; ++m) p.push_back([m](SpriteLibrary& lib) { lib.AddCar(m); });
         p.push_back(&SpriteLibrary::AddEnemiesAndItems);
@@ -39,7 +39,9 @@ const std::vector<SpriteLibrary::Part>& SpriteLibrary::Parts() {
 
 int SpriteLibrary::PartCount() { return int(Parts().size()); }
 
-int SpriteLibrary::HintPart(int n) { return 1 + n; }
+int SpriteLibrary::LogoPart() { return 1; }
+
+int SpriteLibrary::HintPart(int n) { return 2 + n; }
 
 std::string SpriteLibrary::HintName(int n) { return "hint_" + std::to_string(n); }
 
@@ -50,6 +52,10 @@ void SpriteLibrary::DrawPart(int n) {
 
 void SpriteLibrary::PutHint(int n, ImagePtr picture) {
     if (n >= 0 && n < HintPainter::kCount && made_.Claim(HintPart(n), PartCount())) Put(HintName(n), std::move(picture));
+}
+
+void SpriteLibrary::PutLogo(ImagePtr picture) {
+    if (made_.Claim(LogoPart(), PartCount())) Put(kLogoName, std::move(picture));
 }
 
 void SpriteLibrary::DrawRest() {
@@ -113,8 +119,9 @@ void SpriteLibrary::AddLoadingScreen() {
     Put("ui_panel", UiSpritePainter::Panel());
     Put("ui_white", UiSpritePainter::White());
     Put("ui_bar", UiSpritePainter::Bar());
-    Put("ui_logo", LogoPainter::Paint());
 }
+
+void SpriteLibrary::AddLogo() { Put(kLogoName, LogoPainter::Paint()); }
 
 void SpriteLibrary::AddHint(int n) { Put(HintName(n), HintPainter::Paint(n)); }
 

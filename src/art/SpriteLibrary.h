@@ -1,8 +1,9 @@
 #pragma once
 // Every sprite of the game, drawn by code and looked up by name. It can be drawn
 // at once or part by part (one part a frame behind a loading bar); the first part
-// holds what the loading scene always shows, each hint picture is a part of its
-// own (drawn when its hint first shows).
+// holds the pieces the loading scene always shows, the second its title (painted
+// aside where it may come a frame late), each hint picture is a part of its own
+// (drawn when its hint first shows).
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +20,9 @@ public:
     static SpriteLibrary Build();
     // Number of parts the library is drawn in.
     static int PartCount();
+    static constexpr const char* kLogoName = "ui_logo";   // the title's sprite
+    // The part that holds the title.
+    static int LogoPart();
     // The part that holds hint picture `n` (0 to HintPainter::kCount - 1), and its sprite name.
     static int HintPart(int n);
     static std::string HintName(int n);
@@ -26,6 +30,8 @@ public:
     void DrawPart(int n);
     // Makes hint `n`'s part of a picture painted elsewhere (by HintPainter::Paint(n)) unless it is drawn already.
     void PutHint(int n, ImagePtr picture);
+    // Makes the title's part of a picture painted elsewhere (by LogoPainter::Paint()) unless it is drawn already.
+    void PutLogo(ImagePtr picture);
     // Draws every part not drawn yet.
     void DrawRest();
     // Whether part `n` is drawn.
@@ -39,8 +45,10 @@ private:
     using Part = std::function<void(SpriteLibrary&)>;
     // The parts in drawing order.
     static const std::vector<Part>& Parts();
-    // Adds the interface pieces and the title: what the loading scene always shows.
+    // Adds the interface pieces the loading scene always shows.
     void AddLoadingScreen();
+    // Adds the title.
+    void AddLogo();
     // Adds hint picture `n`.
     void AddHint(int n);
     // Adds the five layers of one car model.

@@ -1,7 +1,6 @@
 #include "engine/ContactSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Behaviour.h"
 #include "engine/Collider2D.h"
@@ -21,70 +20,70 @@ void ContactSystem::Notify(Collider2D& a, Collider2D& b, bool begin) {
     tell(b, a);
 }
 
-// Sweep and prune: shapes sorted by their left edge; each is tested only against the shapes whose
-// left edge lies before its right edge.
+void ContactSystem::TakeLive(const std::vector<Collider2D*>& colliders) {
+    live.clear();
+    for (Collider2D* c : colliders)
+        if (c->IsActiveAndEnabled()) live.push_back(c);
+    auto byOrder = [](const Collider2D* a, const Collider2D* b) { return a->sceneOrder() < b->sceneOrder(); };
+    if (!std::is_sorted(live.begin(), live.end(), byOrder)) std::stable_sort(live.begin(), live.end(), byOrder);
+    shapes.clear();
+    for (Collider2D* c : live) shapes.push_back(c->World());
+}
+
 void ContactSystem::FindOverlaps() {
-    overlapping.clear();
-    byLeftEdge.resize(live.size());
-    for (size_t i = 0; i < live.size(); ++i) byLeftEdge[i] = i;
-    auto left = [this](size_t i) { return shapes[i].centre.x - shapes[i].halfExtents.x; };
-    std::sort(byLeftEdge.begin(), byLeftEdge.end(), [&](size_t a, size_t b) { return left(a) < left(b); });
-    for (size_t k = 0; k < byLeftEdge.size(); ++k) {
-        size_t i = byLeftEdge[k];
-        const Collider2D::WorldShape& a = shapes[i];
-        float right = a.centre.x + a.halfExtents.x;
-        for (size_t m = k + 1; m < byLeftEdge.size(); ++m) {
-            size_t j = byLeftEdge[m];
-            const Collider2D::WorldShape& b = shapes[j];
-            if (left(j) >= right) break;
-            if (std::abs(a.centre.y - b.centre.y) >= a.halfExtents.y + b.halfExtents.y) continue;
-            if (live[i]->gameObject == live[j]->gameObject || !Collider2D::Overlap(a, b)) continue;
-            overlapping.push_back({std::min(i, j), std::max(i, j)});
-        }
+    // The grid gives the pairs in the order of the scene's shapes, whatever their places: contacts
+    // begin in that order.
+    grid.Pairs(shapes, overlapping);
+    std::erase_if(overlapping, [this](std::pair<size_t, size_t> p) {
+        return live[p.first]->gameObject == live[p.second]->gameObject ||
+               !Collider2D::Overlap(shapes[p.first], shapes[p.second]);
+    });
+    now.clear();
+    for (auto [i, j] : overlapping) {
+        Collider2D *a = live[i], *b = live[j];
+        now.push_back({a->sceneOrder(), a->epoch(), b->sceneOrder(), b->epoch(), a, b});
     }
-    // Contacts begin in the order of the scene's shapes, whatever their places.
-    std::sort(overlapping.begin(), overlapping.end());
+}
+
+void ContactSystem::Compare() {
+    begun.clear();
+    ended.clear();
+    auto end = [this](const Pair& p) {
+        Collider2D* a = std::get<4>(p);
+        Collider2D* b = std::get<5>(p);
+        if (Component::IsAlive(a) && Component::IsAlive(b) && a->IsActiveAndEnabled() && b->IsActiveAndEnabled())
+            ended.push_back({a, b});
+    };
+    size_t i = 0, j = 0;
+    while (i < now.size() || j < current.size()) {
+        if (j == current.size() || (i < now.size() && now[i] < current[j])) begun.push_back(now[i++]);
+        else if (i == now.size() || current[j] < now[i]) end(current[j++]);
+        else ++i, ++j;
+    }
 }
 
 void ContactSystem::Step(const std::vector<Collider2D*>& colliders) {
-    live.clear();
-    shapes.clear();
-    for (Collider2D* c : colliders)
-        if (c->IsActiveAndEnabled()) {
-            live.push_back(c);
-            shapes.push_back(c->World());
-        }
+    TakeLive(colliders);
     FindOverlaps();
-
-    now.clear();
-    begun.clear();
-    for (auto [i, j] : overlapping) {
-        Collider2D *a = live[i], *b = live[j];
-        if (b->sceneOrder() < a->sceneOrder()) std::swap(a, b);
-        Pair p{a->sceneOrder(), a->epoch(), b->sceneOrder(), b->epoch(), a, b};
-        now.push_back(p);
-        if (!std::binary_search(current.begin(), current.end(), p)) begun.push_back(p);
-    }
-    std::sort(now.begin(), now.end());
-    ended.clear();
-    for (const Pair& p : current)
-        if (!std::binary_search(now.begin(), now.end(), p)) {
-            Collider2D* a = std::get<4>(p);
-            Collider2D* b = std::get<5>(p);
-            if (Component::IsAlive(a) && Component::IsAlive(b) && a->IsActiveAndEnabled() &&
-                b->IsActiveAndEnabled())
-                ended.push_back({a, b});
-        }
+    Compare();
     current.swap(now);
     for (auto& [a, b] : ended) Notify(*a, *b, false);
     // A handler may switch shapes off; later contacts of this step then no longer begin, and
     // begin once both shapes take part again.
+    cancelled.clear();
     for (const Pair& p : begun) {
         Collider2D* a = std::get<4>(p);
         Collider2D* b = std::get<5>(p);
         if (a->IsActiveAndEnabled() && b->IsActiveAndEnabled()) Notify(*a, *b, true);
-        else current.erase(std::lower_bound(current.begin(), current.end(), p));
+        else cancelled.push_back(p);
     }
+    if (cancelled.empty()) return;
+    // Both lists are in order: one pass takes the cancelled pairs out.
+    size_t k = 0;
+    std::erase_if(current, [&](const Pair& p) {
+        while (k < cancelled.size() && cancelled[k] < p) ++k;
+        return k < cancelled.size() && cancelled[k] == p;
+    });
 }
 
 }  // namespace mr

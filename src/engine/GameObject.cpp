@@ -103,6 +103,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject = this;
     Component* raw = c.get();
     components.push_back(std::move(c));
+    lookups.clear();
     if (owningScene) owningScene->OnComponentAttached(raw);
 }
 
@@ -110,6 +111,7 @@ void GameObject::DestroyComponent(Component* c) {
     if (!c || c->destroyed) return;
     if (c->IsActiveAndEnabled()) c->OnObjectDeactivated();
     c->destroyed = true;
+    lookups.clear();
     if (owningScene) owningScene->OnComponentDestroyed(c);
 }
 
@@ -120,6 +122,7 @@ void GameObject::MarkDestroyed() {
         c->destroyed = true;
         if (owningScene) owningScene->OnComponentDestroyed(c.get());
     }
+    lookups.clear();
     destroyed = true;
     inHierarchy = false;
 }

@@ -3,6 +3,7 @@
 // and components looked up by type.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -53,12 +54,21 @@ public:
         Attach(std::move(c));
         return ref;
     }
-    // The first component of type T (nullptr when none).
+    // The first component of type T (nullptr when none). The answer is kept until a component is
+    // attached or destroyed: the same lookups come every frame.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+                found = t;
+                break;
+            }
+        lookups.push_back({type, found});
+        return found;
     }
     // Every component of type T.
     template <class T>
@@ -108,6 +118,13 @@ private:
     Scene* owningScene;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // Answers of GetComponent by type (the component as that type, or nullptr), kept while the
+    // components stay as they are.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups;
 };
 
 }  // namespace mr

@@ -134,6 +134,13 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
     return true;
 }
 
+bool Storage::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return false;
+    SyncFolderOf(path);
+    if (changed) changed(path);
+    return true;
+}
+
 void Storage::SyncFolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);

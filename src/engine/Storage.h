@@ -26,6 +26,8 @@ public:
     static bool WriteAtomic(const std::string& path, const std::string& content);
     // Renames a file; false on failure.
     static bool Rename(const std::string& from, const std::string& to);
+    // Removes a file, the removal flushed to the folder; false on failure.
+    static bool Remove(const std::string& path);
 
     // The lock file that marks a data directory in use by one game.
     static constexpr const char* kLockName = "mazerally.lock";

@@ -11,6 +11,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "save/DataManager.h"
+#include "save/SaveBatch.h"
 #include "save/SavedData.h"
 
 namespace mr {
@@ -284,6 +285,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     Trigger(backToMenu, "Open");
     if (garageManager) Trigger(garageManager->playThisCar, "Open");
     Trigger(LeftAndRightButtons, "Open");
+    SaveBatch purchase;   // the tokens paid and the things bought are saved together
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - countBuyItems);
     car->currentColor = currentIndexColor;
     car->Spoiler = spoilerSelected;

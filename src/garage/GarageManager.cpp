@@ -14,6 +14,7 @@
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "save/DataManager.h"
+#include "save/SaveBatch.h"
 #include "save/SavedData.h"
 
 namespace mr {
@@ -183,6 +184,7 @@ void GarageManager::BuyCarShure() {
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
+    SaveBatch purchase;   // the tokens paid and the car owned are saved together
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
     eventManager->CheckCountTokens(wallet->tokensCount, customization->countBuyItems);
     wallet->Saved();
@@ -206,6 +208,7 @@ void GarageManager::BuyMoreFuelForCurrentCar() {
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
     if (!(filled > car->fuelCount)) return;
+    SaveBatch purchase;   // the tokens paid and the fuel are saved together
     wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
     car->fuelCount = filled;
     AllStatusForCurrentCar();

@@ -21,6 +21,9 @@ int LevelMapGrid::Cell(int x, int y) const {
 }
 
 int LevelMapGrid::CellAt(const Vec3& p) const {
+    // Points far outside (or not numbers) name no cell; rounding them would overflow.
+    const float limit = float(LevelMap::kMaxSide) * 2;
+    if (!(std::fabs(p.x) < limit && std::fabs(p.y) < limit)) return -1;
     return Cell(int(std::lround(p.x)), int(std::lround(p.y)));
 }
 

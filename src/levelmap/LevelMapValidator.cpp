@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "engine/Json.h"
@@ -19,6 +20,13 @@ std::string Where(const LevelMapGrid& g, int cell) { return LevelMapReport::Wher
 
 // "(x, y)" of a position.
 std::string Where(const Vec3& p) { return LevelMapReport::Where(p.x, p.y); }
+
+// A number as a message shows it.
+std::string Number(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", double(v));
+    return text;
+}
 
 // True when `name` starts with `prefix`.
 bool StartsWith(const std::string& name, const std::string& prefix) { return name.rfind(prefix, 0) == 0; }
@@ -51,17 +59,66 @@ LevelMapReport LevelMapValidator::ValidateFile(const std::string& path, uint64_t
 LevelMapReport LevelMapValidator::Validate(const LevelMap& map, uint64_t seed) {
     LevelMapReport report;
     LevelMapValidator v(map, report);
-    v.CheckTiles();
-    v.CheckRoad();
-    v.CheckStart();
-    v.CheckParking();
-    v.CheckGate();
-    v.CheckEnemies();
-    v.CheckFreeCells();
-    v.CheckCamera();
-    v.CheckProps();
+    v.CheckPlayable();
     if (report.Passed()) v.CheckRoute(seed);
     return report;
+}
+
+LevelMapReport LevelMapValidator::ValidateForPlay(const LevelMap& map) {
+    LevelMapReport report;
+    LevelMapValidator v(map, report);
+    v.CheckPlayable();
+    return report;
+}
+
+bool LevelMapValidator::CheckLimits() {
+    const size_t before = report_.failures.size();
+    if (map_.enemies.size() > kMaxEnemies)
+        Fail(std::to_string(map_.enemies.size()) + " enemies, at most " + std::to_string(kMaxEnemies));
+    if (map_.roadBlockTiles.size() > kMaxRoadBlockTiles)
+        Fail(std::to_string(map_.roadBlockTiles.size()) + " roadBlockTiles, at most " + std::to_string(kMaxRoadBlockTiles));
+    for (size_t i = 0; i < map_.enemies.size() && i < kMaxEnemies; ++i) {
+        const LevelMap::Enemy& enemy = map_.enemies[i];
+        const std::string who = "enemy " + std::to_string(i + 1);
+        if (enemy.waypoints.size() > kMaxWaypoints)
+            Fail(who + " has " + std::to_string(enemy.waypoints.size()) + " waypoints, at most " +
+                 std::to_string(kMaxWaypoints));
+        if (!(std::isfinite(enemy.speed) && enemy.speed <= kMaxEnemySpeed))
+            Fail(who + "'s speed " + Number(enemy.speed) + " is not between 0 and " +
+                 Number(kMaxEnemySpeed));
+        for (size_t k = 0; k < enemy.waypoints.size() && k < kMaxWaypoints; ++k)
+            CheckInside(enemy.waypoints[k], who + " waypoint " + std::to_string(k + 1));
+    }
+    CheckInside(map_.playerStartPos, "playerStartPos");
+    CheckInside(map_.goal, "EndLevel");
+    CheckInside(map_.barrier, "the barrier");
+    CheckInside(map_.blockTile, "blockTile");
+    if (map_.hasGate) {
+        CheckInside(map_.gate, "the gate");
+        CheckInside(map_.gateFlag, "the gate's flag");
+    }
+    for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
+        CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
+    return report_.failures.size() == before;
+}
+
+void LevelMapValidator::CheckInside(const Vec3& p, const std::string& what) {
+    const bool inside = std::isfinite(p.x) && std::isfinite(p.y) && p.x > -0.5f && p.y > -0.5f &&
+                        p.x < float(map_.width) - 0.5f && p.y < float(map_.height) - 0.5f;
+    if (!inside) Fail(what + " " + Where(p) + " lies outside the map");
+}
+
+void LevelMapValidator::CheckPlayable() {
+    if (!CheckLimits()) return;
+    CheckTiles();
+    CheckRoad();
+    CheckStart();
+    CheckParking();
+    CheckGate();
+    CheckEnemies();
+    CheckFreeCells();
+    CheckCamera();
+    CheckProps();
 }
 
 LevelMapValidator::LevelMapValidator(const LevelMap& map, LevelMapReport& report)

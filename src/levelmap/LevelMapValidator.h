@@ -23,6 +23,14 @@ public:
     static constexpr int kStartClearance = 2;
     // Item placements the route check drives.
     static constexpr int kRouteTrials = 200;
+    // Most enemies a level may have (the shipped levels have at most a handful).
+    static constexpr size_t kMaxEnemies = 32;
+    // Most waypoints of one enemy's loop.
+    static constexpr size_t kMaxWaypoints = 256;
+    // Most road cells listed as kept free of items.
+    static constexpr size_t kMaxRoadBlockTiles = 1024;
+    // The fastest an enemy may drive, in cells per second (the shipped levels stay under 3).
+    static constexpr float kMaxEnemySpeed = 20;
     // Seed of the route check's placements, fixed so that reports repeat.
     static constexpr uint64_t kRouteSeed = 20240607;
 
@@ -35,10 +43,20 @@ public:
     static LevelMapReport Validate(const LevelMap& map, uint64_t seed = kRouteSeed);
     // Reads and validates a file; a map that cannot be read fails with the reader's message.
     static LevelMapReport ValidateFile(const std::string& path, uint64_t seed = kRouteSeed);
+    // The checks the game makes before it builds a level: every check but the route against the clock (which
+    // measures how hard a level is, not whether it can be played).
+    static LevelMapReport ValidateForPlay(const LevelMap& map);
 
 private:
     // A validation of `map` into `report`.
     LevelMapValidator(const LevelMap& map, LevelMapReport& report);
+    // Sizes a real level never reaches and positions outside the map; false when the level is refused on them
+    // (the other checks, which walk every enemy and position, are then skipped).
+    bool CheckLimits();
+    // Fails when `p`, named `what`, is not a finite point inside the map.
+    void CheckInside(const Vec3& p, const std::string& what);
+    // The checks of a level but the route.
+    void CheckPlayable();
     // Tile names fit their layers and the chapter.
     void CheckTiles();
     // The road is connected, walled in and off the map's edge; wall-free cells are road.

@@ -57,16 +57,13 @@ void Radar::LateUpdate() {
     if (map) map->gameObject->SetActive(wanted && road);
     if (!wanted || !road) return;
     if (road != bakedFrom || road->version() != bakedVersion) BakeRoads(*road);
-    std::vector<Dot> dots = Gather();
-    std::vector<Pixel> pixels;
-    for (const Dot& d : dots) pixels.push_back(PixelOf(d.world));
-    if (pixels == drawnPixels && dots.size() == drawn.size()) {
-        drawn = std::move(dots);
-        return;
-    }
-    drawn = std::move(dots);
-    drawnPixels = std::move(pixels);
-    Paint();
+    Gather(marks);
+    pixels.clear();
+    for (const Dot& d : marks) pixels.push_back(PixelOf(d.world));
+    bool same = pixels == drawnPixels && marks.size() == drawn.size();
+    if (!same) Paint();
+    drawn.swap(marks);
+    drawnPixels.swap(pixels);
 }
 
 void Radar::BakeRoads(const Tilemap& road) {
@@ -90,8 +87,8 @@ void Radar::BakeRoads(const Tilemap& road) {
     if (map) map->sprite = image;
 }
 
-std::vector<Radar::Dot> Radar::Gather() const {
-    std::vector<Dot> dots;
+void Radar::Gather(std::vector<Dot>& dots) const {
+    dots.clear();
     const LevelManager& level = *levelManager;
     for (const ItemCollect* item : level.itemInScene)
         if (item && !item->collisionPlayerCar && item->gameObject->activeInHierarchy() &&
@@ -106,25 +103,33 @@ std::vector<Radar::Dot> Radar::Gather() const {
             if (enemy && enemy->gameObject->activeInHierarchy())
                 dots.push_back({Mark::Enemy, enemy->gameObject->transform.position().xy()});
     if (level.player) dots.push_back({Mark::Car, level.player->transform.position().xy()});
-    return dots;
 }
 
+// The marks drawn last are wiped back to the roads under them, then the new ones stamped in order.
 void Radar::Paint() {
     if (!image) return;
-    image->rgba = roads;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-        MarkLook look = LookOf(drawn[i].mark);
-        Square(drawnPixels[i].x - look.size / 2, drawnPixels[i].y - look.size / 2, look.size, look.color);
+    for (size_t i = 0; i < drawnPixels.size(); ++i) Restore(drawnPixels[i], LookOf(drawn[i].mark).size);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        MarkLook look = LookOf(marks[i].mark);
+        Square(pixels[i].x - look.size / 2, pixels[i].y - look.size / 2, look.size, look.color);
     }
     ++image->version;
 }
 
+void Radar::Restore(Pixel centre, int size) {
+    int x0 = std::max(0, centre.x - size / 2), x1 = std::min(image->width, centre.x - size / 2 + size);
+    if (x1 <= x0) return;
+    for (int y = std::max(0, centre.y - size / 2); y < std::min(image->height, centre.y - size / 2 + size); ++y) {
+        size_t at = (size_t(y) * size_t(image->width) + size_t(x0)) * 4;
+        std::copy(roads.begin() + std::ptrdiff_t(at), roads.begin() + std::ptrdiff_t(at + size_t(x1 - x0) * 4),
+                  image->rgba.begin() + std::ptrdiff_t(at));
+    }
+}
+
 void Radar::Square(int x0, int y0, int size, Color color) {
+    const uint8_t rgba[4] = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
     for (int y = std::max(0, y0); y < std::min(image->height, y0 + size); ++y)
-        for (int x = std::max(0, x0); x < std::min(image->width, x0 + size); ++x) {
-            uint8_t* p = image->At(x, y);
-            p[0] = Byte(color.r), p[1] = Byte(color.g), p[2] = Byte(color.b), p[3] = Byte(color.a);
-        }
+        for (int x = std::max(0, x0); x < std::min(image->width, x0 + size); ++x) std::copy(rgba, rgba + 4, image->At(x, y));
 }
 
 }  // namespace mr

@@ -3,7 +3,8 @@
 // roads are drawn once per level start into the radar's own picture; every
 // frame the flags still to collect, the parking (once open), the enemy cars
 // and the player's car are stamped over them, and the picture is sent again
-// only when a mark moved. One picture, so one draw.
+// only when a mark moved; then only the squares of the marks are painted
+// again. One picture, so one draw.
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -50,10 +51,12 @@ protected:
 private:
     // Draws the roads of `roads` into a fresh picture.
     void BakeRoads(const Tilemap& roads);
-    // The marks of the level as it stands now.
-    std::vector<Dot> Gather() const;
-    // Copies the roads and stamps the marks over them.
+    // The marks of the level as it stands now, into `dots`.
+    void Gather(std::vector<Dot>& dots) const;
+    // Wipes the marks drawn last back to the roads and stamps the new marks (`marks` at `pixels`).
     void Paint();
+    // Puts back the roads under the square of `size` pixels centred on `centre`.
+    void Restore(Pixel centre, int size);
     // Fills the square of `size` pixels whose top-left pixel is (x0, y0), within the picture.
     void Square(int x0, int y0, int size, Color color);
 
@@ -66,6 +69,8 @@ private:
     Vec3Int cells;                       // the road map's size in cells
     std::vector<Dot> drawn;              // the marks drawn last
     std::vector<Pixel> drawnPixels;    // where they were drawn
+    std::vector<Dot> marks;            // the marks of this frame
+    std::vector<Pixel> pixels;         // where they go
 };
 
 }  // namespace mr

@@ -13,6 +13,7 @@
 #include "engine/Storage.h"
 #include "engine/Trace.h"
 #include "save/SaveBackup.h"
+#include "save/SaveBatch.h"
 
 namespace mr {
 
@@ -79,8 +80,15 @@ std::string SaveFile::TextHash(const std::string& text) {
 }
 
 bool SaveFile::Write(const std::string& name, const Json& j) {
+    if (SaveBatch::Open()) {
+        SaveBatch::Hold(name, ToJsonLine(j));
+        return true;
+    }
+    return WriteText(name, ToJsonLine(j));
+}
+
+bool SaveFile::WriteText(const std::string& name, const std::string& text) {
     const std::string path = Path(name);
-    const std::string text = ToJsonLine(j);
     if (heldPaths.count(path)) return Failed(name, "held back: an unusable file of that name could not be set aside");
     if (!Storage::WriteAtomic(path, text)) return Failed(name, std::strerror(errno));
     Trace::Emit("save", Json{{"file", name}, {"hash", TextHash(text)}});
@@ -184,6 +192,7 @@ std::vector<std::string> SaveFile::DuplicateKeys(const std::string& text) {
 
 bool SaveFile::Open(const std::string& name, const Json& shape, const Loader& load,
                     const std::function<void()>& rewrite) {
+    SaveBatch::Complete();   // saves that belong together, cut off by the end of the last game
     RemoveLeftovers(name);
     RemoveLeftovers(SaveBackup::NameOf(name));
     if (Exists(name)) {

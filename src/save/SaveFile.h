@@ -36,6 +36,9 @@ public:
     // Replaces the file atomically with `j` as one compact line and traces `save`; on a failed write, or
     // while an unusable file of that name could not be set aside, traces and logs `save_failed` and returns false.
     static bool Write(const std::string& name, const Json& j);
+    // Replaces the file atomically with `text`, traced and logged as Write says (while a SaveBatch is open, Write
+    // hands its text to the batch, which ends here).
+    static bool WriteText(const std::string& name, const std::string& text);
     // Traces and logs `save_failed` for `name` with `reason` and counts it; returns false.
     static bool Failed(const std::string& name, const std::string& reason);
     // Saves that could not be written in this session.

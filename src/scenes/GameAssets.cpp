@@ -7,6 +7,7 @@
 #endif
 
 #include "art/HintPainter.h"
+#include "art/LogoPainter.h"
 #include "engine/Aside.h"
 
 namespace mr {
@@ -31,10 +32,16 @@ std::vector<std::future<ImagePtr>>& GameAssets::HintsAside() {
     return hints;
 }
 
+std::future<ImagePtr>& GameAssets::LogoAside() {
+    static std::future<ImagePtr> logo;
+    return logo;
+}
+
 void GameAssets::DrawSpritePart(int n) {
     const int hint = n - SpriteLibrary::HintPart(0);   // the hint pictures' parts follow one another
     if (hint >= 0 && hint < HintPainter::kCount && HintsAside()[size_t(hint)].valid())
         SpriteStore().PutHint(hint, HintsAside()[size_t(hint)].get());
+    if (n == SpriteLibrary::LogoPart() && LogoAside().valid()) SpriteStore().PutLogo(LogoAside().get());
     SpriteStore().DrawPart(n);
 }
 
@@ -49,7 +56,20 @@ const SpriteLibrary& GameAssets::LoadingSprites() {
 }
 
 std::future<void> GameAssets::DrawLoadingSpritesAside() {
-    return RunAside([] { SpriteStore().DrawPart(0); });
+    return RunAside([] {
+        SpriteStore().DrawPart(0);
+        SpriteStore().DrawPart(SpriteLibrary::LogoPart());
+    });
+}
+
+ImagePtr GameAssets::Logo() {
+    const int part = SpriteLibrary::LogoPart();
+    if (kAsideRunsBeside && !SpriteStore().HasPart(part)) {
+        if (!LogoAside().valid()) LogoAside() = RunAside([] { return LogoPainter::Paint(); });
+        if (LogoAside().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+    }
+    DrawSpritePart(part);
+    return SpriteStore().Get(SpriteLibrary::kLogoName);
 }
 
 void GameAssets::ReleaseFreedMemory() {
@@ -85,6 +105,7 @@ std::atomic<bool>& GameAssets::StopPainting() {
 }
 
 void GameAssets::FinishWorkAside() {
+    if (LogoAside().valid()) DrawSpritePart(SpriteLibrary::LogoPart());
     if (!HintPainting().valid()) return;
     StopPainting() = true;
     HintPainting().get();

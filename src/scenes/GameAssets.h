@@ -1,7 +1,8 @@
 #pragma once
 // The game's art and sounds, shared by every scene (the loading scene, the main
 // scene, the level loader). The loading scene's own sprites are drawn first (on
-// the desktop while the window opens, the hint pictures aside once one shows); the
+// the desktop while the window opens, the title aside when the loading scene is
+// built without a window, the hint pictures aside once one shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
 #include <atomic>
@@ -19,11 +20,13 @@ class GameAssets {
 public:
     // Every sprite (whatever is not drawn yet is drawn now).
     static const SpriteLibrary& Sprites();
-    // The sprites the loading scene always shows (the rest may not be drawn yet).
+    // The pieces the loading scene always shows (the rest may not be drawn yet; the title comes from Logo()).
     static const SpriteLibrary& LoadingSprites();
-    // Draws the loading scene's sprites on a worker thread (in the browser, when the future is
-    // waited for), so that the window opens meanwhile; touch no art until the future is ready.
+    // Draws the loading scene's sprites and the title on a worker thread (in the browser, when the
+    // future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
+    // The title: drawn now if it is not yet, or on the desktop painted aside and nullptr until it is ready.
+    static ImagePtr Logo();
     // A loading hint's picture by sprite name: drawn now if it is not yet, or on the desktop painted aside and
     // nullptr until it is ready (nullptr too for a name that is no hint picture and not drawn).
     static ImagePtr HintPicture(const std::string& name);
@@ -47,6 +50,8 @@ private:
     static void ReleaseFreedMemory();
     // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
     static void PaintHintsAside(int first);
+    // The title being painted aside (taken into the store when needed).
+    static std::future<ImagePtr>& LogoAside();
     // The work painting the hint pictures aside, and its request to stop.
     static std::future<void>& HintPainting();
     static std::atomic<bool>& StopPainting();

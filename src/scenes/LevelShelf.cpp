@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "engine/DebugLog.h"
 #include "engine/Storage.h"
+#include "levelmap/LevelMapValidator.h"
 #include "scenes/GameSession.h"
 
 namespace mr {
@@ -58,6 +60,13 @@ std::vector<GameObject*> LevelShelf::CreatePlaceholders(GameObject& parent, std:
     return objects;
 }
 
+std::string LevelShelf::Refusal(const LevelMapReport& report) {
+    std::string text = "refused by the level checks: ";
+    for (size_t f = 0; f < report.failures.size() && f < 3; ++f) text += (f ? "; " : "") + report.failures[f];
+    if (report.failures.size() > 3) text += "; and " + std::to_string(report.failures.size() - 3) + " more";
+    return text;
+}
+
 bool LevelShelf::Prepare(int index) {
     if (index < 0 || size_t(index) >= objects.size()) return false;
     size_t i = size_t(index);
@@ -65,6 +74,9 @@ bool LevelShelf::Prepare(int index) {
         built[i] = true;
         try {
             LevelMap map = LevelMap::Load(mapFiles[i]);
+            // Only a level that passes the level checks is built (the same checks as the level tool's).
+            const LevelMapReport checked = LevelMapValidator::ValidateForPlay(map);
+            if (!checked.Passed()) throw std::runtime_error(Refusal(checked));
             loader.Build(map, *objects[i], looksOn == nullptr);
             session.EquipLevel(*objects[i]);
             blockTiles[i] = map.blockTileName;

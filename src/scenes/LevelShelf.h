@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "levelmap/LevelMapReport.h"
 #include "scenes/LevelLoader.h"
 
 namespace mr {
@@ -38,6 +39,8 @@ public:
     LevelLoader& tiles() { return loader; }
 
 private:
+    // The first faults of a level the checks refused, as one line.
+    static std::string Refusal(const LevelMapReport& report);
     // Moves the car models from the car that has them to level `index`'s player car.
     void MoveCarLooks(size_t index);
 

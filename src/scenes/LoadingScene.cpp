@@ -5,6 +5,7 @@
 #include "menus/AsyncLoad.h"
 #include "menus/HintsDialogue.h"
 #include "menus/LoadSceneScreenSize.h"
+#include "menus/PictureWhenReady.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -89,9 +90,14 @@ void BuildCanvas(Scene& scene, const std::string& hintsFile) {
 
     GameObject& logo = UiObject(canvas, "Logo", {0.5f, 1}, {0, -40}, {900, 300}, {0.5f, 1});
     auto& logoImage = logo.AddComponent<UIImage>();
-    logoImage.sprite = art.Get("ui_logo");
+    logoImage.sprite = GameAssets::Logo();
     logoImage.preserveAspect = true;
     logoImage.raycastTarget = false;
+    if (!logoImage.sprite) {   // painted aside: shown once ready
+        auto& later = logo.AddComponent<PictureWhenReady>();
+        later.image = &logoImage;
+        later.picture = [] { return GameAssets::Logo(); };
+    }
 
     GameObject& panel = UiObject(canvas, "HintPanel", {0.5f, 0.5f}, {0, -40}, {1100, 420});
     auto& panelImage = panel.AddComponent<UIImage>();

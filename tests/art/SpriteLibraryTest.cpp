@@ -329,9 +329,9 @@ TEST_F(SpriteLibraryTest, DrawnPartByPartInAnyOrderEqualsDrawnAtOnce) {
     for (const std::string& name : Lib().Names()) ExpectSameSprite(name, *parts.Get(name), Sprite(name));
 }
 
-TEST_F(SpriteLibraryTest, FirstPartHoldsWhatTheLoadingSceneAlwaysShowsAndEachHintPictureIsAPartOfItsOwn) {
+TEST_F(SpriteLibraryTest, FirstPartHoldsWhatTheLoadingSceneAlwaysShowsAndTheTitleAndEachHintPictureArePartsOfTheirOwn) {
     struct Case { int part; std::vector<std::string> names; };
-    std::vector<Case> cases{{0, {"ui_bar", "ui_logo", "ui_panel", "ui_white"}}};
+    std::vector<Case> cases{{0, {"ui_bar", "ui_panel", "ui_white"}}, {SpriteLibrary::LogoPart(), {"ui_logo"}}};
     for (int n = 0; n < 5; ++n) cases.push_back({SpriteLibrary::HintPart(n), {SpriteLibrary::HintName(n)}});
     std::set<int> parts;
     for (const Case& c : cases) {

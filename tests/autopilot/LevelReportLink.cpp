@@ -5,3 +5,4 @@
 #include "../../tools/levelreport/SavePreparer.cpp"
 #include "../../tools/levelreport/TrialRunner.cpp"
 #include "../../tools/levelreport/CarAffordability.cpp"
+#include "../../tools/levelreport/CurveTargets.cpp"

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sstream>
 
 #include <filesystem>
 #include <unistd.h>
 
+#include "../../tools/levelreport/CurveTargets.h"
 #include "../../tools/levelreport/LevelStats.h"
 #include "../../tools/levelreport/TrialRunner.h"
 #include "../../tools/levelreport/WorkerPool.h"
@@ -109,6 +111,48 @@ TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
         EXPECT_EQ(results[i].fuelBoughtBefore, (std::vector<int>{level, level + 1}));
     }
     EXPECT_NE(results[2].error.find("signal 9"), std::string::npos) << results[2].error;
+}
+
+TEST(LevelReportCurve, WinRatesCarryTheirWilsonIntervalAndEachLevelItsTargetBand) {
+    struct Case { int wins, trials; float low, high; };
+    const Case intervals[] = {{0, 10, 0.f, 0.2775f}, {10, 10, 0.7225f, 1.f}, {5, 10, 0.2366f, 0.7634f},
+                              {24, 24, 0.8619f, 1.f}, {12, 24, 0.3143f, 0.6857f}, {0, 0, 0.f, 1.f}};
+    for (const Case& c : intervals) {
+        LevelStats s;
+        s.wins = c.wins;
+        s.trials = c.trials;
+        EXPECT_NEAR(s.WinInterval().low, c.low, 5e-4) << c.wins << "/" << c.trials;
+        EXPECT_NEAR(s.WinInterval().high, c.high, 5e-4) << c.wins << "/" << c.trials;
+    }
+    struct Band { int level; float low, high; };
+    const Band bands[] = {{0, 0.95f, 1}, {4, 0.95f, 1}, {5, 0.85f, 1}, {19, 0.85f, 1},
+                          {20, 0.70f, 0.85f}, {39, 0.70f, 0.85f}, {40, 0.50f, 0.75f}, {59, 0.50f, 0.75f}};
+    for (const Band& b : bands) {
+        EXPECT_FLOAT_EQ(CurveTargets::BandOf(b.level).low, b.low) << "level index " << b.level;
+        EXPECT_FLOAT_EQ(CurveTargets::BandOf(b.level).high, b.high) << "level index " << b.level;
+    }
+}
+
+TEST(LevelReportCurve, TheChecksNameLevelsUnderTheFloorAndAFinaleNoHarderThanTheLevelsBeforeIt) {
+    std::vector<LevelStats> levels(20);
+    for (int i = 0; i < 20; ++i) {
+        levels[size_t(i)].level = i;
+        levels[size_t(i)].trials = 10;
+        levels[size_t(i)].wins = 9;
+    }
+    levels[7].wins = 3;    // the hardest, followed by an easier level
+    levels[11].wins = 5;   // the third hardest, not checked
+    levels[12].wins = 4;   // the second hardest
+    levels[19].wins = 9;   // a finale as easy as the levels before it
+    std::ostringstream out;
+    CurveTargets::Write(out, levels);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("| Chapter 1 | at least 85 % | 83 % | **missed** |"), std::string::npos) << text;
+    EXPECT_NE(text.find("Levels under 35 %: 8 (30 %)."), std::string::npos) << text;
+    EXPECT_NE(text.find("harder than the two before it (90 %, 90 %): **missed**"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hard level 8 (30 %), then 9 (90 %): met"), std::string::npos) << text;
+    EXPECT_NE(text.find("Hard level 13 (40 %), then 14 (90 %): met"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Hard level 12 (50 %)"), std::string::npos) << "the two hardest only: " << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Trigger contacts: overlaps of boxes and circles begin contacts that reach both objects' behaviours.
 #include <algorithm>
+#include <functional>
 
 #include "Recorder.h"
 #include "SceneTest.h"
@@ -239,6 +240,96 @@ TEST_F(ContactTest, EveryOverlappingPairOfAScatteredCrowdBeginsOneContact) {
         }
     EXPECT_GT(pairs, 40) << "the crowd is dense enough to mean something";
 }
+
+// Writes every contact that begins or ends on its object, in the order they arrive.
+class ContactLog : public Cloneable<ContactLog, Behaviour> {
+public:
+    Journal* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override { log->push_back(gameObject->name + " enter " + other.gameObject->name); }
+    void OnTriggerExit2D(Collider2D& other) override { log->push_back(gameObject->name + " exit " + other.gameObject->name); }
+};
+
+// A crowd's layout: where shape `i` of `count` stands at step `step`, and its size.
+struct CrowdCase {
+    const char* name;
+    int count;
+    std::function<Vec2(int i, int step)> place;
+    std::function<Vec2(int i)> size;
+};
+
+void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
+
+class CrowdContactTest : public SceneTest, public ::testing::WithParamInterface<CrowdCase> {};
+
+// Each step's contacts are those a comparison of every shape with every other finds: the pairs
+// that stopped overlapping end, then those that began overlapping begin, both in the order the
+// shapes joined the scene, each pair told to the earlier shape first.
+TEST_P(CrowdContactTest, ContactsOfEveryStepAreThoseOfComparingEachShapeWithEachInSceneOrder) {
+    const CrowdCase& c = GetParam();
+    Journal log;
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < c.count; ++i) {
+        GameObject& o = scene.CreateObject("s" + std::to_string(i));
+        o.transform.localPosition = c.place(i, 0);
+        o.AddComponent<Collider2D>(Collider2D::Box(c.size(i)));
+        o.AddComponent<ContactLog>().log = &log;
+        crowd.push_back(&o);
+    }
+    scene.Begin();
+    std::vector<std::vector<bool>> before(crowd.size(), std::vector<bool>(crowd.size(), false));
+    for (int step = 0; step < 4; ++step) {
+        for (int i = 0; i < c.count; ++i) crowd[size_t(i)]->transform.localPosition = c.place(i, step);
+        log.clear();
+        Step();
+        Journal ends, begins;
+        for (size_t i = 0; i < crowd.size(); ++i)
+            for (size_t j = i + 1; j < crowd.size(); ++j) {
+                bool now = Collider2D::Overlap(*crowd[i]->GetComponent<Collider2D>(), *crowd[j]->GetComponent<Collider2D>());
+                Journal& to = now ? begins : ends;
+                if (now != before[i][j])
+                    for (auto [self, other] : {std::pair{i, j}, std::pair{j, i}})
+                        to.push_back(crowd[self]->name + (now ? " enter " : " exit ") + crowd[other]->name);
+                before[i][j] = now;
+            }
+        ends.insert(ends.end(), begins.begin(), begins.end());
+        ASSERT_EQ(log, ends) << "step " << step;
+    }
+}
+
+// A small whole number from `i` and `salt`, the same every run.
+int Scatter(int i, int salt) { return int((unsigned(i) * 2654435761u + unsigned(salt) * 40503u) >> 7) % 1000; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, CrowdContactTest,
+    ::testing::Values(
+        CrowdCase{"a few shapes, compared each with each", 6,
+                  [](int i, int step) { return Vec2{float(i) * 0.5f - float(step) * 0.3f * float(i % 2), 0}; },
+                  [](int) { return Vec2{0.8f, 0.8f}; }},
+        CrowdCase{"cars driving the lanes of a maze", 300,
+                  [](int i, int step) {
+                      float along = float(Scatter(i, 1) % 260) / 10 + float(step) * 0.35f * float(i % 3 - 1);
+                      float lane = float(1 + 2 * (Scatter(i, 2) % 12));
+                      return i % 3 == 0 ? Vec2{lane, along} : Vec2{along, lane};
+                  },
+                  [](int) { return Vec2{0.8f, 0.8f}; }},
+        CrowdCase{"small shapes and a few that span many cells", 200,
+                  [](int i, int step) {
+                      return Vec2{float(Scatter(i, 3) % 400) / 20, float(Scatter(i, 4) % 400) / 20 + float(step) * 0.2f};
+                  },
+                  [](int i) { return i % 50 == 7 ? Vec2{12, 0.5f + float(i % 3)} : Vec2{0.3f, 0.6f}; }},
+        CrowdCase{"two clusters far apart", 120,
+                  [](int i, int step) {
+                      float far = i % 2 ? 100000.f : -250.f;
+                      return Vec2{far + float(Scatter(i, 5) % 100) / 25, float(Scatter(i, 6) % 100) / 25 - float(step) * 0.5f};
+                  },
+                  [](int) { return Vec2{1, 1}; }},
+        CrowdCase{"everyone on one spot, then moving apart", 60,
+                  [](int i, int step) { return Vec2{float(step) * float(i % 7) * 0.3f, float(step * (i % 5)) * 0.25f}; },
+                  [](int i) { return Vec2{0.5f + float(i % 4) * 0.25f, 0.5f}; }},
+        CrowdCase{"shapes touching edge to edge on cell borders", 100,
+                  [](int i, int step) { return Vec2{float(i % 10) + (step % 2 ? 0.f : 0.01f), float(i / 10)}; },
+                  [](int) { return Vec2{1, 1}; }}),
+    ::mr::test::ReadableCaseName());
 
 struct OverlapCase {
     Collider2D a;

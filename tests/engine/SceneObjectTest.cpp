@@ -1,4 +1,6 @@
 // Scene objects: names, tags, active flags, children by index, finding, transforms, components by type.
+#include <tuple>
+
 #include "Recorder.h"
 #include "SceneTest.h"
 #include "engine/Collider2D.h"
@@ -147,6 +149,26 @@ TEST_F(SceneObjectTest, ComponentsAreFoundByTypeOnTheObjectItsChildrenOrItsParen
     EXPECT_EQ(wheel.GetComponent<Behaviour>(), &wheelRecorder) << "found by a base type too";
     wheel.DestroyComponent(&wheelShape);
     EXPECT_EQ(wheel.GetComponent<Collider2D>(), nullptr);
+}
+
+// Every lookup is asked before and after each change, so an answer kept from before a change shows.
+TEST_F(SceneObjectTest, LookupsByTypeFollowComponentsAttachedAndDestroyed) {
+    GameObject& car = scene.CreateObject("car");
+    auto ask = [&] { return std::tuple{car.GetComponent<Collider2D>(), car.GetComponent<Behaviour>(), car.GetComponent<Recorder>()}; };
+    using Answer = std::tuple<Collider2D*, Behaviour*, Recorder*>;
+    EXPECT_EQ(ask(), (Answer{nullptr, nullptr, nullptr}));
+    auto& first = car.AddComponent<Collider2D>();
+    EXPECT_EQ(ask(), (Answer{&first, nullptr, nullptr})) << "attached after a lookup that found none";
+    auto& second = car.AddComponent<Collider2D>();
+    auto& recorder = car.AddComponent<Recorder>();
+    EXPECT_EQ(ask(), (Answer{&first, &recorder, &recorder})) << "the first of a type, by base type too";
+    car.DestroyComponent(&first);
+    EXPECT_EQ(ask(), (Answer{&second, &recorder, &recorder})) << "the first destroyed: the next one";
+    GameObject& copy = scene.Instantiate(car, nullptr);
+    EXPECT_NE(copy.GetComponent<Collider2D>(), &second) << "a copy finds its own components";
+    EXPECT_EQ(copy.GetComponent<Collider2D>()->gameObject, &copy);
+    scene.Destroy(&car);
+    EXPECT_EQ(ask(), (Answer{nullptr, nullptr, nullptr})) << "the object destroyed";
 }
 
 }  // namespace

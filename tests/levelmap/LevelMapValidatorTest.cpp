@@ -198,6 +198,27 @@ const Fault kFaults[] = {
              if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 20.5 * 128) o.erase(i);
      },
      "must be listed as roadBlockTiles"},
+    {"too_many_enemies", nullptr,
+     [](nlohmann::json& d) {
+         const nlohmann::json enemy = Object(d, "enemy");
+         for (int i = 1; i < 5001; ++i) Objects(d).push_back(enemy);
+     },
+     "5001 enemies, at most 32"},
+    {"too_many_waypoints", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json& line = Object(d, "enemy")["polyline"];
+         line = nlohmann::json::array();
+         for (int k = 0; k < 100000; ++k) line.push_back({{"x", k % 2 ? 512 : 0}, {"y", 0}});
+     },
+     "enemy 1 has 100000 waypoints, at most 256"},
+    {"enemy_too_fast", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["properties"][0]["value"] = 1e300; },
+     "enemy 1's speed inf is not between 0 and 20"},
+    {"enemy_fast_but_finite", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["properties"][0]["value"] = 21; },
+     "enemy 1's speed 21 is not between 0 and 20"},
+    {"start_far_outside", nullptr, [](nlohmann::json& d) { Object(d, "playerStartPos")["x"] = 1e300; },
+     "playerStartPos (inf, 6) lies outside the map"},
+    {"waypoint_outside", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["polyline"][1] = {{"x", -1e9}, {"y", 0}}; },
+     "enemy 1 waypoint 2 "},
     {"narrow_road", [](std::vector<std::string>& r) {
          for (auto& row : r) row.replace(17, 7, std::string(7, '#'));
      }, nullptr, "the road spans 15 columns, fewer than 16"},

@@ -12,6 +12,7 @@
 #include "engine/UIText.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
+#include "art/LogoPainter.h"
 #include "scenes/ContentFolder.h"
 #include "scenes/GameAssets.h"
 #include "scenes/LoadingScene.h"
@@ -65,6 +66,27 @@ TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureOnceItIsPainted) {
     SceneManager::Reset();
 }
 
+// The game's own loading scene built without a window: the first frame does not wait for the title,
+// which is painted aside and shows within moments, the picture the title painter makes.
+TEST(LoadingSceneTitleTest, TheTitleShowsOnceItIsPaintedAside) {
+    Time::Reset();
+    SceneManager::Reset();
+    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
+    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
+    SceneManager::LoadScene("Loading");
+    SceneManager::Step(kDt);
+    const UIImage& title = *SceneManager::active()->Find("Logo")->GetComponent<UIImage>();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!title.sprite && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        SceneManager::Step(0);
+    }
+    ASSERT_NE(title.sprite, nullptr) << "the title never showed";
+    EXPECT_EQ(title.sprite, GameAssets::Logo()) << "the picture kept is the one shown";
+    EXPECT_EQ(title.sprite, GameAssets::Sprites().Get("ui_logo")) << "the library holds the same";
+    EXPECT_TRUE(title.sprite->rgba == LogoPainter::Paint()->rgba) << "the title painter's picture";
+    SceneManager::Reset();
+}
 
 }  // namespace
 }  // namespace mr

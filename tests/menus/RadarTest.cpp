@@ -8,6 +8,8 @@
 
 #include "support/MainSceneWorld.h"
 #include "engine/Collider2D.h"
+#include "engine/Tilemap.h"
+#include "engine/Time.h"
 #include "engine/UIImage.h"
 #include "level/ItemCollect.h"
 #include "play/LevelManager.h"
@@ -103,6 +105,28 @@ TEST_F(RadarTest, MarksFollowThePlayedLevelAndTheParkingOpensWithTheLastFlag) {
     ASSERT_EQ(Marked(Mark::Parking).size(), 1u) << "marked once open";
     Vec2 parking{Marked(Mark::Parking)[0].first, Marked(Mark::Parking)[0].second};
     EXPECT_EQ(PixelAt(parking), Color::Hex(0x5fe07f));
+}
+
+// The picture after many frames of moving marks, each frame painting only where marks were and are,
+// is the one painted whole from the roads for the same marks.
+TEST_F(RadarTest, MovedMarksLeaveThePictureAsAWholeRepaintWould) {
+    StartLevelOne();
+    for (Vec2 dir : {Vec2{1, 0}, Vec2{0, 1}, Vec2{-1, 0}, Vec2{0, -1}}) Drive(dir, 1.5f);
+    session().joystick->movementStatus = false;
+    Time::timeScale = 0;   // every mark holds still from here
+    Frames(2);
+    const ImagePtr kept = radar().picture();
+    Tilemap& roads = *session().level->roadMap;
+    Vec3Int cell;
+    TilePtr tile;
+    for (const auto& [at, t] : roads.Cells())
+        if (t && !tile) cell = at, tile = t;
+    ASSERT_NE(tile, nullptr);
+    roads.SetTile(cell, tile);   // the same roads, a new version: painted whole again
+    Frames(1);
+    Time::timeScale = 1;
+    ASSERT_NE(radar().picture(), kept) << "painted again from the roads";
+    EXPECT_TRUE(radar().picture()->rgba == kept->rgba) << "the marks' old squares were not all wiped, or new ones not drawn";
 }
 
 TEST_F(RadarTest, TheSettingSwitchesItOff) {

@@ -1,6 +1,7 @@
 // The save file's own rules: what a keeper's start clears from the data directory, and the
 // fingerprint the trace gives each saved text.
 #include "SaveFixture.h"
+#include "save/SaveBatch.h"
 #include "save/SaveFile.h"
 
 namespace mr::test {
@@ -43,6 +44,64 @@ TEST_F(SaveFileTest, EachSavedTextHasItsOwnSixteenDigitFingerprint) {
     };
     for (const auto& [text, fingerprint] : cases) EXPECT_EQ(SaveFile::TextHash(text), fingerprint) << text;
     EXPECT_NE(SaveFile::TextHash("{\"tokensCount\":100}"), SaveFile::TextHash("{\"tokensCount\":101}"));
+}
+
+TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTheFolder) {
+    struct Case {
+        const char* what;
+        std::string journal;
+        const char* wallet;   // the wallet file after the start
+    };
+    const std::string wallet = "{\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":4321}\n";
+    const Json save = Json{{"file", "DataTokens.json"}, {"text", wallet}};
+    const Case cases[] = {
+        {"a whole journal", ToJsonLine(Json{{"saves", Json::array({save})}}), "\"tokensCount\":4321"},
+        {"names outside the folder",
+         ToJsonLine(Json{{"saves", Json::array({save, Json{{"file", "../outside.json"}, {"text", "x"}},
+                                                Json{{"file", "/tmp/abs.json"}, {"text", "x"}},
+                                                Json{{"file", SaveBatch::fileName}, {"text", "x"}}})}}),
+         "\"tokensCount\":4321"},
+        {"garbage", "{\"saves\":[", "\"tokensCount\":100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
+        WriteFile(SaveBatch::fileName, c.journal);
+        Scene own("Main");
+        SavedData& keeper = own.CreateObject("SavedData").AddComponent<SavedData>();
+        keeper.tokensCount = 100;
+        keeper.maxLivesCount = 5;
+        own.Begin();
+        Time::Advance(1.f / 60);
+        own.Frame();
+        EXPECT_NE(ReadFile("DataTokens.json").find(c.wallet), std::string::npos) << ReadFile("DataTokens.json");
+        EXPECT_EQ(ReadFile(SaveBatch::fileName), "<missing>");
+        EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "outside.json"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/abs.json"));
+    }
+}
+
+TEST_F(SaveFileTest, ABatchWritesItsSavesAtItsEndAndLeavesNoJournal) {
+    SavedData& keeper = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    StartScene();
+    {
+        SaveBatch outer;
+        keeper.tokensCount = 70;
+        keeper.Saved();
+        {
+            SaveBatch inner;
+            records.cars[0].statusCar = true;
+            records.Saved();
+        }
+        EXPECT_EQ(ReadFile("DataTokens.json").find("\"tokensCount\":70"), std::string::npos) << "held until the end";
+        keeper.tokensCount = 60;
+        keeper.Saved();
+    }
+    EXPECT_NE(ReadFile("DataTokens.json").find("\"tokensCount\":60"), std::string::npos);
+    EXPECT_EQ(Json::parse(ReadFile("Data.json"))["cars"][0]["statusCar"], true);
+    EXPECT_EQ(ReadFile(SaveBatch::fileName), "<missing>");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 // The save files and the number of keys the game always writes into each.
 const std::map<std::string, size_t> kFiles = {
-    {"DataTokens.json", 10}, {"Data.json", 5}, {"Progress.json", 1}, {"Records.json", 1}};
+    {"DataTokens.json", 10}, {"Data.json", 5}, {"Progress.json", 1}, {"Records.json", 2}};
 
 // What the trace of all runs told: the content of every save by file, and what the autopilot did.
 struct Traced {

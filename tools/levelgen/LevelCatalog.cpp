@@ -40,8 +40,18 @@ int SeedsSkipped(int number) {
     return 0;
 }
 
-// The first level with a gate and its own flag; every later level has one where its maze allows.
-constexpr int kFirstGateLevel = 31;
+// The levels with a gate and its own flag, from the second half of the second chapter on. Each
+// later level whose maze allows one was tried with a gate against the human-like player on seeds
+// 500000 + k x 1000003; those where it fell under a third of wins (34, 38, 40, 42, 50, 54, 60)
+// keep their maze without it.
+constexpr int kGateLevels[] = {31, 33, 37, 41, 44, 49, 53, 57, 58, 59};
+
+// Whether level `number` has a gate.
+bool HasGate(int number) {
+    for (int n : kGateLevels)
+        if (n == number) return true;
+    return false;
+}
 
 // Extra enemy speed on the last level of a chapter, cells per second.
 constexpr float kFinaleSpeedUp = 0.2f;
@@ -71,7 +81,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
     // A chapter ends on a harder level: its enemies drive a little faster.
     if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
-    p.gate = number >= kFirstGateLevel;
+    p.gate = HasGate(number);
     return p;
 }
 

@@ -1,8 +1,18 @@
 #include "LevelStats.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace mr {
+
+LevelStats::Interval LevelStats::WinInterval() const {
+    if (trials <= 0) return {};
+    constexpr double z = 1.959964;   // the normal quantile of 97.5 %
+    const double n = trials, p = double(wins) / n, z2 = z * z;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = z * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {float(std::max(0.0, centre - half)), float(std::min(1.0, centre + half))};
+}
 
 float LevelStats::Median(std::vector<float> values) {
     if (values.empty()) return 0;

@@ -19,8 +19,15 @@ struct LevelStats {
     std::vector<float> fuelLeft;   // seconds in the tank at each win
     std::vector<float> fuelUsed;   // seconds of fuel each win used
 
+    // A share's 95 % confidence interval, 0 to 1.
+    struct Interval {
+        float low = 0, high = 1;
+    };
+
     // Wins per trial, 0 to 1.
     float WinRate() const { return trials ? float(wins) / float(trials) : 0; }
+    // The Wilson score interval of the win rate at 95 % (0 to 1 when there are no trials).
+    Interval WinInterval() const;
     // The middle value (the mean of the two middle ones for an even count; 0 when empty).
     static float Median(std::vector<float> values);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "CarAffordability.h"
+#include "CurveTargets.h"
 
 namespace mr {
 
@@ -21,6 +22,12 @@ std::string OneDecimal(float v) {
 
 // A share as a whole percentage.
 std::string Percent(float share) { return std::to_string(int(std::lround(share * 100))) + " %"; }
+
+// The 95 % interval of a win rate, "low-high %".
+std::string IntervalText(const LevelStats& s) {
+    const LevelStats::Interval i = s.WinInterval();
+    return std::to_string(int(std::lround(i.low * 100))) + "-" + std::to_string(int(std::lround(i.high * 100))) + " %";
+}
 
 // The stats of a chapter's levels taken together.
 LevelStats Sum(const std::vector<LevelStats>& levels, size_t from, size_t to) {
@@ -43,6 +50,7 @@ LevelStats Sum(const std::vector<LevelStats>& levels, size_t from, size_t to) {
 // One row of the levels table.
 void Row(std::ostream& out, const std::string& name, const LevelStats& s) {
     out << "| " << name << " | " << s.wins << "/" << s.trials << " | " << Percent(s.WinRate()) << " | "
+        << IntervalText(s) << " | "
         << OneDecimal(LevelStats::Median(s.timeLeft)) << " | " << OneDecimal(LevelStats::Median(s.fuelLeft)) << " | "
         << OneDecimal(LevelStats::Median(s.fuelUsed)) << " | " << s.crashes << " | " << s.timeOuts << " | "
         << s.fuelOuts << " | " << s.failures << " |\n";
@@ -58,6 +66,7 @@ void MarkdownReport::Write(std::ostream& out, const std::vector<PlayerReport>& p
     WriteChapters(out, players);
     for (const PlayerReport& p : players) {
         out << "## " << p.name << "\n\n";
+        CurveTargets::Write(out, p.levels);
         WriteLevels(out, p.levels);
         if (!p.firstRuns.empty()) WriteFirstRuns(out, p.firstRuns);
         if (!p.playthroughs.empty()) {
@@ -68,7 +77,7 @@ void MarkdownReport::Write(std::ostream& out, const std::vector<PlayerReport>& p
 }
 
 void MarkdownReport::WriteChapters(std::ostream& out, const std::vector<PlayerReport>& players) {
-    out << "## Chapters\n\nWin rate at the first try, wins of trials.\n\n| Chapter |";
+    out << "## Chapters\n\nWin rate at the first try (wins of trials; Wilson 95 % interval).\n\n| Chapter |";
     for (const PlayerReport& p : players) out << " " << p.name << " |";
     out << "\n|---|";
     for (size_t i = 0; i < players.size(); ++i) out << "---|";
@@ -78,7 +87,7 @@ void MarkdownReport::WriteChapters(std::ostream& out, const std::vector<PlayerRe
         out << "| " << name << " |";
         for (const PlayerReport& p : players) {
             const LevelStats s = Sum(p.levels, from, to);
-            out << " " << Percent(s.WinRate()) << " (" << s.wins << "/" << s.trials << ") |";
+            out << " " << Percent(s.WinRate()) << " (" << s.wins << "/" << s.trials << "; " << IntervalText(s) << ") |";
         }
         out << "\n";
     };
@@ -115,8 +124,9 @@ void MarkdownReport::WriteCars(std::ostream& out, const std::vector<TrialResult>
 }
 
 void MarkdownReport::WriteTableHead(std::ostream& out) {
-    out << "| Level | Wins | Win rate | Time left | Fuel left | Fuel used | Crashes | Time-outs | Fuel-outs | Failed |\n"
-        << "|---|---|---|---|---|---|---|---|---|---|\n";
+    out << "| Level | Wins | Win rate | 95 % interval | Time left | Fuel left | Fuel used | Crashes | Time-outs | "
+           "Fuel-outs | Failed |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
 }
 
 void MarkdownReport::WriteFirstRuns(std::ostream& out, const std::vector<LevelStats>& firstRuns) {
