@@ -24,9 +24,9 @@
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "play/LevelComply.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "play/LevelEnd.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 
 namespace {
@@ -69,15 +69,15 @@ struct BenchLevel {
         game.currentChapter = 0;
         session.game = &game;
         session.joystick = &managers.AddComponent<JoystickHelper>();
-        level->levelComply = &managers.AddComponent<LevelComply>();
+        level->levelComply = &managers.AddComponent<LevelEnd>();
         session.outcome = level->levelComply;
         camera = &scene.CreateObject("Camera").AddComponent<CameraController>();
         session.camera = camera;
         GameObject& keepers = scene.CreateObject("Keepers");
         keepers.SetActive(false);
-        auto& wallet = keepers.AddComponent<SavedData>();
+        auto& wallet = keepers.AddComponent<PlayerWallet>();
         wallet.livesCount = 3;
-        auto& records = keepers.AddComponent<DataManager>();
+        auto& records = keepers.AddComponent<CarRecords>();
         records.cars[0].fuelCount = 30;
         records.cars[0].maxCountFuel = 40;
         session.wallet = &wallet;

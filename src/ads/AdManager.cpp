@@ -9,8 +9,8 @@
 #include "play/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/UIButton.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -176,7 +176,7 @@ void AdManager::SaveAndRedrawGarage() {
     }
     wallet->Saved();
     carRecords->Saved();
-    if (garageManager) garageManager->CheckCurrectCarFuelCount();
+    if (garageManager) garageManager->CheckCurrentCarFuelCount();
 }
 
 void AdManager::GrantReward() {

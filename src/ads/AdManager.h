@@ -14,12 +14,12 @@ namespace mr {
 
 class Animator;
 class CustomizationManager;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
 class GarageManager;
 class LevelManager;
-class SavedData;
+class PlayerWallet;
 
 class AdManager : public Cloneable<AdManager, Behaviour>, public AdListener {
 public:
@@ -37,8 +37,8 @@ public:
     EventManager* eventManager = nullptr;                      // the bus
     LevelManager* levelManager = nullptr;                      // the run a reward continues
     GameManager* gameManager = nullptr;                        // the game-over panel and the continue
-    SavedData* wallet = nullptr;                               // tokens and lives
-    DataManager* carRecords = nullptr;                         // the cars' fuel
+    PlayerWallet* wallet = nullptr;                               // tokens and lives
+    CarRecords* carRecords = nullptr;                         // the cars' fuel
     Animator* screenLoad = nullptr;                            // the loading transition of a restart
     static inline std::string playStoreId = "";                // service game identifier, Google Play build (a setting)
     static inline std::string appleStoreId = "";               // service game identifier, Apple build (a setting)

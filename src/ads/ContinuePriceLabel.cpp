@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -15,7 +15,7 @@ const Color kUnavailable{0.42f, 0.45f, 0.48f, 1};   // an offer that cannot be p
 
 int ContinuePriceLabel::Missing() const {
     const AdManager* a = adManager;
-    const SavedData* w = wallet;
+    const PlayerWallet* w = wallet;
     const int price = a ? a->NextContinuePrice() : -1;
     if (price < 0 || !w || w->tokensCount >= price) return 0;
     return price - w->tokensCount;
@@ -35,7 +35,7 @@ void ContinuePriceLabel::Press() {
 
 void ContinuePriceLabel::LateUpdate() {
     const AdManager* a = adManager;
-    const SavedData* w = wallet;
+    const PlayerWallet* w = wallet;
     if (!caption || !a) return;
     const int price = a->NextContinuePrice();
     caption->text = price < 0 ? "No continue left" : "+7 s for " + std::to_string(price);

@@ -10,7 +10,7 @@
 namespace mr {
 
 class AdManager;
-class SavedData;
+class PlayerWallet;
 class SoundManager;
 class UIImage;
 class UIText;
@@ -24,7 +24,7 @@ public:
     UIImage* body = nullptr;            // the button's picture, greyed while the offer cannot be taken
     Color usable = Color::White();      // the picture's colour while it can
     AdManager* adManager = nullptr;     // counts the continues and knows their prices
-    SavedData* wallet = nullptr;        // the balance
+    PlayerWallet* wallet = nullptr;        // the balance
     SoundManager* sounds = nullptr;     // the refused buzz (none: silent)
 
     // The button's action: the continue when the player can pay, else the answer of what is missing.

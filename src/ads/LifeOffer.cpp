@@ -1,6 +1,6 @@
 #include "ads/LifeOffer.h"
 
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 

@@ -4,12 +4,12 @@
 
 namespace mr {
 
-class SavedData;
+class PlayerWallet;
 
 class LifeOffer : public Cloneable<LifeOffer, Behaviour> {
 public:
     GameObject* offer = nullptr;   // the button that asks for the video
-    const SavedData* wallet = nullptr;   // the lives and their capacity
+    const PlayerWallet* wallet = nullptr;   // the lives and their capacity
 
 protected:
     void Update() override;        // follows the wallet's lives

@@ -9,9 +9,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 
 namespace mr {
@@ -30,8 +30,8 @@ bool Ended(StatusCurrentLevel s) {
 }
 
 // The car being driven, or nullptr before the records are there.
-const DataManager::Cars* CurrentCar(const GameSession& session) {
-    DataManager* records = session.cars;
+const CarRecords::Cars* CurrentCar(const GameSession& session) {
+    CarRecords* records = session.cars;
     if (!records || records->currentCar < 0 || size_t(records->currentCar) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(records->currentCar)];
 }
@@ -50,7 +50,7 @@ int AutopilotJournal::WinsOf(int level) const {
 
 int AutopilotPlayer::NextLevelToPlay() const {
     if (onlyLevel >= 0) return onlyLevel;
-    LevelStatusManager* progress = session ? session->progress : nullptr;
+    LevelProgress* progress = session ? session->progress : nullptr;
     if (!progress) return 0;
     for (size_t i = 0; i < progress->statusLevelComply.size(); ++i)
         if (!progress->statusLevelComply[i]) return int(i);
@@ -58,12 +58,12 @@ int AutopilotPlayer::NextLevelToPlay() const {
 }
 
 bool AutopilotPlayer::NeedsFuel() const {
-    const DataManager::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
     return car && car->fuelCount < refuelBelow * car->maxCountFuel;
 }
 
 bool AutopilotPlayer::CanBuyFuel() const {
-    const DataManager::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
     return car && FuelPrice(*session) >= 0 && session->wallet->tokensCount >= FuelPrice(*session) &&
            car->fuelCount < car->maxCountFuel;
 }
@@ -292,7 +292,7 @@ void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
 void AutopilotPlayer::StepGarage(Scene& scene) {
     doing = "garage";
     if (!session) return;
-    const DataManager::Cars* car = CurrentCar(*session);
+    const CarRecords::Cars* car = CurrentCar(*session);
     const int tokens = Tokens();
     if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice(*session) && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;

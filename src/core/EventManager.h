@@ -11,7 +11,7 @@ namespace mr {
 class EventManager : public Cloneable<EventManager, Behaviour> {
 public:
     EventList<int> CollectFlagsEvent;                  // flags just added (not the total)
-    EventList<StatusCurrentLevel> StatusLeveEvent;     // the new level status
+    EventList<StatusCurrentLevel> LevelStatusEvent;     // the new level status
     EventList<char, int> CheckCountLivesEvent;         // kind of change '+', '-', ' ' and the lives now
     EventList<int> PointsCurrentLevelEvent;            // points just added (not the total)
     EventList<int, int> CheckCountTokensEvent;         // tokens in the wallet and the price to show

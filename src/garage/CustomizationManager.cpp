@@ -10,9 +10,9 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "save/SaveBatch.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -75,8 +75,8 @@ void CustomizationManager::RegisterOperations() {
     Register("StatusButtonsBuyAndPlay", &CustomizationManager::StatusButtonsBuyAndPlay);
     Register("ChangeBuyButtonCar", &CustomizationManager::ChangeBuyButtonCar);
     Register("ChangeStatusBuyPanel", &CustomizationManager::ChangeStatusBuyPanel);
-    Register("ActiveCustoMizeManager", &CustomizationManager::ActiveCustoMizeManager);
-    Register("PassiveCustoMizeManager", &CustomizationManager::PassiveCustoMizeManager);
+    Register("OpenCustomization", &CustomizationManager::OpenCustomization);
+    Register("CloseCustomization", &CustomizationManager::CloseCustomization);
     Register("RightColor", &CustomizationManager::RightColor);
     Register("LeftColor", &CustomizationManager::LeftColor);
     Register("RightLicensePlate", &CustomizationManager::RightLicensePlate);
@@ -84,7 +84,7 @@ void CustomizationManager::RegisterOperations() {
     Register("RightHorn", &CustomizationManager::RightHorn);
     Register("LeftHorn", &CustomizationManager::LeftHorn);
     Register("ChooseSelectionSpoiler", &CustomizationManager::ChooseSelectionSpoiler);
-    Register("RemoveSelectionSpoilder", &CustomizationManager::RemoveSelectionSpoilder);
+    Register("RemoveSelectionSpoiler", &CustomizationManager::RemoveSelectionSpoiler);
     Register("ChooseDarkenedWindow", &CustomizationManager::ChooseDarkenedWindow);
     Register("RemoveDarkenedWindow", &CustomizationManager::RemoveDarkenedWindow);
     Register("CheckCountTokensBuy", &CustomizationManager::CheckCountTokensBuy);
@@ -92,8 +92,8 @@ void CustomizationManager::RegisterOperations() {
     Register("BuyItemsForCurrentCar", &CustomizationManager::BuyItemsForCurrentCar);
 }
 
-DataManager::Cars* CustomizationManager::CurrentRecord() const {
-    DataManager* records = carRecords;
+CarRecords::Cars* CustomizationManager::CurrentRecord() const {
+    CarRecords* records = carRecords;
     if (currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(currentCarIndex)];
 }
@@ -112,7 +112,7 @@ void CustomizationManager::SlideAside(bool aside) {
 }
 
 void CustomizationManager::StatusButtonsBuyAndPlay() {
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     Animator* play = garageManager ? garageManager->playThisCar : nullptr;
     if (car && car->statusCar) {
         if (!IsOpen(customButton)) Trigger(customButton, "Open");
@@ -145,8 +145,8 @@ void CustomizationManager::ChangeStatusBuyPanel(std::string trigger) {
     }
 }
 
-void CustomizationManager::ActiveCustoMizeManager() {
-    const DataManager::Cars* car = CurrentRecord();
+void CustomizationManager::OpenCustomization() {
+    const CarRecords::Cars* car = CurrentRecord();
     if (!car || !car->statusCar) return;
     if (garageManager) Trigger(garageManager->playThisCar, "Close");
     SlideAside(true);
@@ -181,7 +181,7 @@ void CustomizationManager::PriceStep(bool owned, int& price, int amount) {
 
 void CustomizationManager::StepColor(int step) {
     GameObject* carObject = CurrentCarObject();
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     const int next = currentIndexColor + step;
     if (!carObject || !car || next < 0 || next > countCustomizeColor - 1) return;
     if (!Shown(carObject->GetChild(currentIndexColor)) || !carObject->GetChild(next)) return;
@@ -209,7 +209,7 @@ void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
 void CustomizationManager::LeftLicensePlate() { StepLicensePlate(-1); }
 
 void CustomizationManager::StepHorn(int step) {
-    const DataManager::Cars* car = CurrentRecord();
+    const CarRecords::Cars* car = CurrentRecord();
     const int next = currentIndexHorn + step;
     if (!car || next < 0 || next > HornCount(*soundManager) - 1) return;
     currentIndexHorn = next;
@@ -245,20 +245,20 @@ void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitte
 }
 
 void CustomizationManager::ChooseSelectionSpoiler() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
+    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
 }
 
-void CustomizationManager::RemoveSelectionSpoilder() {
-    if (const DataManager::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
+void CustomizationManager::RemoveSelectionSpoiler() {
+    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::ChooseDarkenedWindow() {
-    if (const DataManager::Cars* car = CurrentRecord())
+    if (const CarRecords::Cars* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
 void CustomizationManager::RemoveDarkenedWindow() {
-    if (const DataManager::Cars* car = CurrentRecord())
+    if (const CarRecords::Cars* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
@@ -276,8 +276,8 @@ void CustomizationManager::ChangeBuyButtonItems() {
 }
 
 void CustomizationManager::BuyItemsForCurrentCar() {
-    DataManager* records = carRecords;
-    DataManager::Cars* car = CurrentRecord();
+    CarRecords* records = carRecords;
+    CarRecords::Cars* car = CurrentRecord();
     if (!car || wallet->tokensCount < countBuyItems) return;
     SlideAside(false);
     Trigger(Customize_window, "Close");
@@ -286,7 +286,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     if (garageManager) Trigger(garageManager->playThisCar, "Open");
     Trigger(LeftAndRightButtons, "Open");
     SaveBatch purchase;   // the tokens paid and the things bought are saved together
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - countBuyItems);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - countBuyItems);
     car->currentColor = currentIndexColor;
     car->Spoiler = spoilerSelected;
     car->darkenedWindow = darkenedWindowSelected;
@@ -305,7 +305,7 @@ void CustomizationManager::BuyItemsForCurrentCar() {
     TellTokens(0);
 }
 
-void CustomizationManager::PassiveCustoMizeManager() {
+void CustomizationManager::CloseCustomization() {
     SlideAside(false);
     countBuyItems = countPriceColor = countPriceLicensePlate = countPriceHorn = 0;
     if (GameObject* carObject = CurrentCarObject()) {

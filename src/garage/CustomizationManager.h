@@ -7,7 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "garage/CustomizationPrices.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 
 namespace mr {
 
@@ -16,7 +16,7 @@ class CarGarageHelper;
 class CurrentCarIndexInMenu;
 class EventManager;
 class GarageManager;
-class SavedData;
+class PlayerWallet;
 class SoundManager;
 class UIText;
 
@@ -25,8 +25,8 @@ class CustomizationManager : public Cloneable<CustomizationManager, Behaviour> {
 public:
     SoundManager* soundManager = nullptr;                     // the horns and the source that plays them
     EventManager* eventManager = nullptr;                     // the bus that redraws the balance
-    SavedData* wallet = nullptr;                              // pays for what is bought
-    DataManager* carRecords = nullptr;                        // what each car owns and shows
+    PlayerWallet* wallet = nullptr;                              // pays for what is bought
+    CarRecords* carRecords = nullptr;                        // what each car owns and shows
 
     // Garage side.
     std::vector<GameObject*> cars = std::vector<GameObject*>(20);   // the garage's car objects, by car index
@@ -70,9 +70,9 @@ public:
     void ChangeStatusBuyPanel(std::string trigger);
 
     // Opens the customization for the current car.
-    void ActiveCustoMizeManager();
+    void OpenCustomization();
     // Closes it without buying, restoring the car.
-    void PassiveCustoMizeManager();
+    void CloseCustomization();
     // Steps to the next colour variant.
     void RightColor();
     // Steps to the previous colour variant.
@@ -88,7 +88,7 @@ public:
     // Fits the spoiler.
     void ChooseSelectionSpoiler();
     // Removes the spoiler.
-    void RemoveSelectionSpoilder();
+    void RemoveSelectionSpoiler();
     // Fits darkened windows.
     void ChooseDarkenedWindow();
     // Removes darkened windows.
@@ -110,7 +110,7 @@ private:
     // Tells the token displays the balance and a price.
     void TellTokens(int price) const;
     // The record of the current car, or nullptr.
-    DataManager::Cars* CurrentRecord() const;
+    CarRecords::Cars* CurrentRecord() const;
     // The centred car object, or nullptr.
     GameObject* CurrentCarObject() const;
     // The slide helper of the current car, or nullptr.

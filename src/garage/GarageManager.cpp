@@ -13,9 +13,9 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "save/SaveBatch.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -54,9 +54,9 @@ void GarageManager::RegisterOperations() {
     Register("OpenGarage", &GarageManager::OpenGarage);
     Register("ExitFromTheGarage", &GarageManager::ExitFromTheGarage);
     Register("AllStatusForCurrentCar", &GarageManager::AllStatusForCurrentCar);
-    Register("CheckCurrectCarFuelCount", &GarageManager::CheckCurrectCarFuelCount);
+    Register("CheckCurrentCarFuelCount", &GarageManager::CheckCurrentCarFuelCount);
     Register("BuyCar", &GarageManager::BuyCar);
-    Register("BuyCarShure", &GarageManager::BuyCarShure);
+    Register("ConfirmCarPurchase", &GarageManager::ConfirmCarPurchase);
     Register("CheckCarStatusAndLoadNextScreen", &GarageManager::CheckCarStatusAndLoadNextScreen);
     Register("BuyMoreFuelForCurrentCar", &GarageManager::BuyMoreFuelForCurrentCar);
     Register("StartGameLevel", &GarageManager::StartGameLevel);
@@ -77,7 +77,7 @@ void GarageManager::Start() {
     StartCoroutine(SmoothRotateArrow());
 }
 
-DataManager::Cars* GarageManager::Record(int index) const {
+CarRecords::Cars* GarageManager::Record(int index) const {
     if (index < 0 || size_t(index) >= carRecords->cars.size()) return nullptr;
     return &carRecords->cars[size_t(index)];
 }
@@ -105,15 +105,15 @@ void GarageManager::CheckCountLives(char, int n) {
 }
 
 void GarageManager::AllStatusForCurrentCar() {
-    const DataManager::Cars* car = Record(currentCountSwipe);
+    const CarRecords::Cars* car = Record(currentCountSwipe);
     if (!car) return;
     const float p = car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
     targetRotateArrow = p * -1.6f;
     if (fuelCountCurrentCar) fuelCountCurrentCar->text = WholeNumber::Text(p) + "%";
 }
 
-void GarageManager::CheckCurrectCarFuelCount() {
-    const DataManager::Cars* car = Record(CurrentCarIndex());
+void GarageManager::CheckCurrentCarFuelCount() {
+    const CarRecords::Cars* car = Record(CurrentCarIndex());
     if (startLevelButton) startLevelButton->interactable = car && car->fuelCount > 0;
 }
 
@@ -138,7 +138,7 @@ void GarageManager::LeftScroll() {
 }
 
 void GarageManager::ShowPriceOfCentredCar() {
-    const DataManager::Cars* car = Record(currentCountSwipe);
+    const CarRecords::Cars* car = Record(currentCountSwipe);
     if (!car || car->statusCar || !carPriceText) return;
     if (size_t(currentCountSwipe) < carPrice.size() && carPrice[size_t(currentCountSwipe)])
         carPriceText->text = carPrice[size_t(currentCountSwipe)]->text;
@@ -172,23 +172,23 @@ void GarageManager::BuyCar() {
     const bool affordable = wallet->tokensCount >= countPriceCar;
     if (custom->BuyPanelDescriptionText)
         custom->BuyPanelDescriptionText->text = affordable ? "Are you sure?" : notEnoughTokensText;
-    if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { BuyCarShure(); });
+    if (affordable && buyPanelBuyButton) buyPanelBuyButton->AddListener([this] { ConfirmCarPurchase(); });
 }
 
-void GarageManager::BuyCarShure() {
+void GarageManager::ConfirmCarPurchase() {
     std::string text;
     int price = 0;
-    DataManager::Cars* owned = Record(CurrentCarIndex());
+    CarRecords::Cars* owned = Record(CurrentCarIndex());
     if (!StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
         wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;
     SaveBatch purchase;   // the tokens paid and the car owned are saved together
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - price);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - price);
     eventManager->CheckCountTokens(wallet->tokensCount, customization->countBuyItems);
     wallet->Saved();
-    if (DataManager::Cars* car = owned) {
+    if (CarRecords::Cars* car = owned) {
         car->statusCar = true;
         carRecords->Saved();
     }
@@ -199,23 +199,23 @@ void GarageManager::BuyCarShure() {
 void GarageManager::CheckCarStatusAndLoadNextScreen() {
     Trigger(BuyMoreFuel, "Open");
     SetFuelPanelBlocking(true);
-    CheckCurrectCarFuelCount();
+    CheckCurrentCarFuelCount();
 }
 
 void GarageManager::BuyMoreFuelForCurrentCar() {
-    DataManager::Cars* car = Record(CurrentCarIndex());
+    CarRecords::Cars* car = Record(CurrentCarIndex());
     if (!car || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);
     if (!(filled > car->fuelCount)) return;
     SaveBatch purchase;   // the tokens paid and the fuel are saved together
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount - fuelPrice);
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - fuelPrice);
     car->fuelCount = filled;
     AllStatusForCurrentCar();
     eventManager->CheckCountTokens(wallet->tokensCount, 0);
     wallet->Saved();
     carRecords->Saved();
-    CheckCurrectCarFuelCount();
+    CheckCurrentCarFuelCount();
 }
 
 void GarageManager::StartGameLevel() {

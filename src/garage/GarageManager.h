@@ -9,7 +9,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/PointerEvents.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 
 namespace mr {
 
@@ -17,7 +17,7 @@ class Animator;
 class CustomWindow;
 class CustomizationManager;
 class EventManager;
-class SavedData;
+class PlayerWallet;
 class UIButton;
 class UIText;
 
@@ -27,8 +27,8 @@ public:
     CustomWindow* customWindow = nullptr;                  // the customization window's swipe panel
     CustomizationManager* customization = nullptr;         // the centred car and the running total
     EventManager* eventManager = nullptr;                  // the bus
-    SavedData* wallet = nullptr;                           // pays for cars and fuel
-    DataManager* carRecords = nullptr;                     // the cars owned and their fuel
+    PlayerWallet* wallet = nullptr;                           // pays for cars and fuel
+    CarRecords* carRecords = nullptr;                     // the cars owned and their fuel
     std::function<void()> openLevelSelection = [] {};      // the way on, once a car is chosen
     StatusBuyButton statusBuyButton = StatusBuyButton::none;   // buyTokensBuyCar while the car buy panel is open
     UIButton* startLevelButton = nullptr;                  // the fuel panel's start button
@@ -61,11 +61,11 @@ public:
     // Updates the fuel gauge for the centred car.
     void AllStatusForCurrentCar();
     // Enables the start button exactly when the current car's tank is not empty.
-    void CheckCurrectCarFuelCount();
+    void CheckCurrentCarFuelCount();
     // Opens the buy panel for the centred car.
     void BuyCar();
     // Confirms buying the centred car.
-    void BuyCarShure();
+    void ConfirmCarPurchase();
     // The play button: opens the fuel panel.
     void CheckCarStatusAndLoadNextScreen();
     // The fuel panel's buy-fuel button: fuelPrice tokens for a quarter tank.
@@ -97,7 +97,7 @@ protected:
 
 private:
     // The record of car `index`, or nullptr when there is none.
-    DataManager::Cars* Record(int index) const;
+    CarRecords::Cars* Record(int index) const;
     // Car index of the car the customization calls current.
     int CurrentCarIndex() const;
 

@@ -12,8 +12,8 @@
 #include "play/GameManager.h"
 #include "engine/Animator.h"
 #include "engine/UIText.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -26,7 +26,7 @@ int NumberOf(const std::string& text) {
 }
 
 // The gate of a press: a life left, and the level before complete (level 1 needs only the life).
-bool MayStart(int number, const SavedData& wallet, const LevelStatusManager& progress) {
+bool MayStart(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
     if (wallet.livesCount <= 0) return false;
     if (number == 1) return true;
     if (number < 1) return false;
@@ -53,7 +53,7 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
     if (screenManager->screenLoad) screenManager->screenLoad->SetTrigger("Load");
 }
 
-std::string ClickUIHelper::Refusal(int number, const SavedData& wallet, const LevelStatusManager& progress) {
+std::string ClickUIHelper::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
     if (MayStart(number, wallet, progress)) return "";
     if (wallet.livesCount <= 0) return "No lives left: the +1 life video gives you one";
     return "Finish level " + std::to_string(number - 1) + " first";

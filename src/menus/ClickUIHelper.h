@@ -10,9 +10,9 @@ namespace mr {
 class Animator;
 class GameManager;
 class LevelManager;
-class LevelStatusManager;
+class LevelProgress;
+class PlayerWallet;
 class NoticeText;
-class SavedData;
 class ScreenManager;
 class SoundManager;
 
@@ -22,8 +22,8 @@ class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointe
 
 public:
     int currentClickLevel = 0;                 // level number (1-based) of the last press
-    const SavedData* wallet = nullptr;         // a life is needed to start
-    const LevelStatusManager* progress = nullptr;   // and the level before complete
+    const PlayerWallet* wallet = nullptr;         // a life is needed to start
+    const LevelProgress* progress = nullptr;   // and the level before complete
     LevelManager* levelManager = nullptr;      // takes the level pressed
     GameManager* gameManager = nullptr;        // takes its chapter
     ScreenManager* screenManager = nullptr;    // shows the level screen
@@ -31,7 +31,7 @@ public:
     SoundManager* soundManager = nullptr;      // the refused buzz (none: silent)
 
     // Why level `number` cannot start now ("" when it can): no life left, or the level before not finished.
-    static std::string Refusal(int number, const SavedData& wallet, const LevelStatusManager& progress);
+    static std::string Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress);
 
     // The press handler: animation, gate, level and chapter, then the level start.
     void OnPointerDown(PointerEventData& e) override;

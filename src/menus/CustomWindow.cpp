@@ -21,7 +21,7 @@ void CustomWindow::OnEnable() {
     if (measured) return;
     measured = true;
     if (parentSwipe && parentSwipe->childCount() >= 2)
-        disatnceYScroll = parentSwipe->GetChild(1)->transform.localPosition.y -
+        distanceYScroll = parentSwipe->GetChild(1)->transform.localPosition.y -
                           parentSwipe->GetChild(0)->transform.localPosition.y;
     ShowArrows(false);
 }
@@ -59,7 +59,7 @@ void CustomWindow::UpScroll() {
     ShowArrows(true);
     currentCountSwipe += 1;
     Vec3 at = parentSwipe->transform.localPosition;
-    target = {at.x, at.y - disatnceYScroll, at.z};
+    target = {at.x, at.y - distanceYScroll, at.z};
 }
 
 void CustomWindow::DownScroll() {
@@ -67,7 +67,7 @@ void CustomWindow::DownScroll() {
     ShowArrows(false);
     currentCountSwipe -= 1;
     Vec3 at = parentSwipe->transform.localPosition;
-    target = {at.x, at.y + disatnceYScroll, at.z};
+    target = {at.x, at.y + distanceYScroll, at.z};
 }
 
 }  // namespace mr

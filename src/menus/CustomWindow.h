@@ -18,7 +18,7 @@ public:
     int maxCountSwipe = 1;                     // the number of pages
     int currentCountSwipe = 0;                 // the current page, 0-based
     GameObject* parentSwipe = nullptr;         // the content that moves, by its local position
-    float disatnceYScroll = 0;                 // page step: local y of child 1 minus child 0
+    float distanceYScroll = 0;                 // page step: local y of child 1 minus child 0
 
     // The swipe test, on the movement with which the drag began.
     void OnBeginDrag(PointerEventData& e) override;

@@ -18,8 +18,8 @@
 #include "engine/Json.h"
 #include "engine/Trace.h"
 #include "engine/UIImage.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -38,7 +38,7 @@ void ClearLevelLeftovers(LevelManager& level) {
 void ScreenManager::RegisterOperations() {
     Register("ActiveNewScreen", &ScreenManager::ActiveNewScreen);
     Register("ActiveGameLevel", &ScreenManager::ActiveGameLevel);
-    Register("ActiveNextScren", &ScreenManager::ActiveNextScren);
+    Register("ShowNextScreen", &ScreenManager::ShowNextScreen);
     Register("TimeStartLevel", &ScreenManager::TimeStartLevel);
     Register("EndStartLevel", &ScreenManager::EndStartLevel);
 }
@@ -99,7 +99,7 @@ void ScreenManager::ActiveGameLevel(int _numberLevel) {
     }
 }
 
-void ScreenManager::ActiveNextScren() {
+void ScreenManager::ShowNextScreen() {
     Trace::Emit("screen", {{"value", nextScreen}});
     for (int i = 0; i < int(screens.size()); ++i) {
         GameObject* screen = screens[size_t(i)];
@@ -154,7 +154,7 @@ void ScreenManager::TimeStartLevel() {
 
 void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
     if (!carPlayer) return;
-    DataManager& records = *carRecords;
+    CarRecords& records = *carRecords;
     for (int i = 0; i < carPlayer->childCount(); ++i) {
         if (i == records.currentCar) {
             carPlayer->GetChild(i)->SetActive(true);
@@ -166,8 +166,8 @@ void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
     int current = levelManager->currentPlayer;
     GameObject* car = carPlayer->GetChild(current);
     if (!car || current < 0 || current >= int(records.cars.size())) return;
-    const DataManager::Cars& record = records.cars[size_t(current)];
-    DataManager::DressCar(*car, record.currentColor, record.Spoiler, record.darkenedWindow);
+    const CarRecords::Cars& record = records.cars[size_t(current)];
+    CarRecords::DressCar(*car, record.currentColor, record.Spoiler, record.darkenedWindow);
 }
 
 void ScreenManager::EndStartLevel() {

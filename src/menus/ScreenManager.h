@@ -11,13 +11,13 @@ namespace mr {
 class Animator;
 class AudioSource;
 class CameraController;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
 class JoystickHelper;
 class LevelManager;
 class NoticeText;
-class SavedData;
+class PlayerWallet;
 class SelectedLevelManager;
 class SoundManager;
 
@@ -44,8 +44,8 @@ public:
     LevelManager* levelManager = nullptr;      // the level objects and the run
     GameManager* gameManager = nullptr;        // the game-over panel and the continue
     EventManager* eventManager = nullptr;      // the bus
-    SavedData* wallet = nullptr;               // the lives shown on the level selection
-    DataManager* carRecords = nullptr;         // the car driven and its look
+    PlayerWallet* wallet = nullptr;               // the lives shown on the level selection
+    CarRecords* carRecords = nullptr;         // the car driven and its look
     SelectedLevelManager* levelSelection = nullptr;   // redrawn when the level selection opens
     std::function<void()> levelSelectionOpened = [] {};   // the continues count again from there
 
@@ -60,7 +60,7 @@ protected:
 
 private:
     // While the view is covered: shows the requested screen, hides the others, swaps sounds.
-    void ActiveNextScren();
+    void ShowNextScreen();
     // After the swap: puts the car on its start and begins the level run on the level screen.
     void TimeStartLevel();
     // At the end of the transition: raises the level status.

@@ -5,8 +5,8 @@
 #include "core/EventManager.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 

@@ -9,8 +9,8 @@
 namespace mr {
 
 class EventManager;
-class LevelStatusManager;
-class SavedData;
+class LevelProgress;
+class PlayerWallet;
 
 // One per game, handed to the game manager and the screen navigation.
 class SelectedLevelManager : public Cloneable<SelectedLevelManager, Behaviour> {
@@ -21,8 +21,8 @@ public:
     Color lockedImage = Color::White();                 // a locked button's image colour (scene set-up)
     Color lockedNumber = Color::White();                // a locked button's number colour (scene set-up)
     EventManager* eventManager = nullptr;               // the bus, whose lives the hearts show
-    const LevelStatusManager* progress = nullptr;       // the completed levels
-    const SavedData* wallet = nullptr;                  // the heart slots to show
+    const LevelProgress* progress = nullptr;       // the completed levels
+    const PlayerWallet* wallet = nullptr;                  // the heart slots to show
 
     // Numbers the buttons and subscribes the hearts to the lives event (wallet start step).
     void StartGame();

@@ -5,10 +5,10 @@
 #include "engine/UIText.h"
 #include "menus/ScreenManager.h"
 #include "menus/VolumeSlider.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "save/LevelRecords.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 

@@ -12,10 +12,10 @@
 namespace mr {
 
 class Animator;
-class DataManager;
+class CarRecords;
 class LevelRecords;
-class LevelStatusManager;
-class SavedData;
+class LevelProgress;
+class PlayerWallet;
 class ScreenManager;
 class UIText;
 class VolumeSlider;
@@ -31,9 +31,9 @@ public:
 
     ScreenManager* screens = nullptr;      // the navigation, for the way back to the main menu
     PlayerSettings* playerSettings = nullptr;   // the settings shown and changed
-    SavedData* wallet = nullptr;                // reset with the progress
-    DataManager* carRecords = nullptr;          // reset with the progress
-    LevelStatusManager* progress = nullptr;     // reset with the progress
+    PlayerWallet* wallet = nullptr;                // reset with the progress
+    CarRecords* carRecords = nullptr;          // reset with the progress
+    LevelProgress* progress = nullptr;     // reset with the progress
     VolumeSlider* music = nullptr;         // the music volume
     VolumeSlider* sound = nullptr;         // the sound volume
     std::vector<Switch> switches;          // left hand, full screen, radar, vibration

@@ -12,7 +12,7 @@ constexpr float degreesPerRadian = 57.29577951308232f;
 }  // namespace
 
 void EnemyMotion::Start() {
-    eventManager->StatusLeveEvent.Subscribe(this, &EnemyMotion::ChangeLevelStatus);
+    eventManager->LevelStatusEvent.Subscribe(this, &EnemyMotion::ChangeLevelStatus);
 }
 
 void EnemyMotion::ChangeLevelStatus(StatusCurrentLevel status) {

@@ -10,7 +10,7 @@
 #include "engine/Trace.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 

@@ -10,7 +10,7 @@ namespace mr {
 class Animator;
 class EventManager;
 class LevelManager;
-class SavedData;
+class PlayerWallet;
 class SelectedLevelManager;
 class Tutorial;
 class UIText;
@@ -19,7 +19,7 @@ class GameManager : public Cloneable<GameManager, Behaviour> {
 public:
     EventManager* eventManager = nullptr;                // the bus
     LevelManager* levelManager = nullptr;                // the run, paused when the window loses the focus
-    SavedData* wallet = nullptr;                         // the balance and the lives shown at start
+    PlayerWallet* wallet = nullptr;                         // the balance and the lives shown at start
     std::function<int()> customizationPrice = [] { return 0; };   // the garage's running total, shown beside
     Tutorial* tutorial = nullptr;                        // the hint panel
     GameObject* ButtonsMoreNullLives = nullptr;          // game-over group after a time-out

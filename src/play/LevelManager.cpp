@@ -13,13 +13,13 @@
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "engine/Animator.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -80,7 +80,7 @@ void LevelManager::StartLevel() {
     }
     timeCount = 66;
     secondsDriven = 0;
-    DataManager* records = carRecords;
+    CarRecords* records = carRecords;
     bool hasCar = records->currentCar >= 0 && size_t(records->currentCar) < records->cars.size();
     fuelCount = hasCar ? records->cars[size_t(records->currentCar)].fuelCount : 0;
     countCollectFlags = 0;
@@ -106,7 +106,7 @@ void LevelManager::StartLevel() {
 void LevelManager::ChangeStatus(StatusCurrentLevel status) {
     statusCurrentLevel = status;
     Trace::Emit("status", {{"value", StatusName(status)}});
-    eventManager->StatusLeveEvent.Raise(status);
+    eventManager->LevelStatusEvent.Raise(status);
 }
 
 void LevelManager::CollectFlags(int flags) {
@@ -131,7 +131,7 @@ void LevelManager::WarnTime(bool start) {
 void LevelManager::AttachCounters() {
     EventManager& bus = *eventManager;
     bus.PointsCurrentLevelEvent.Subscribe(this, &LevelManager::CurrentPointsLevel);
-    bus.CollectFlagsEvent.Subscribe(this, &LevelManager::CollectFrags);
+    bus.CollectFlagsEvent.Subscribe(this, &LevelManager::ShowFlagCount);
     bus.CheckCountLivesEvent.Subscribe(this, &LevelManager::CheckCountLives);
 }
 
@@ -139,7 +139,7 @@ void LevelManager::ResumeCounters() {
     EndLevel();
     AttachCounters();
     CurrentPointsLevel(0);
-    CollectFrags(0);
+    ShowFlagCount(0);
     CheckCountLives(' ', wallet->livesCount);
 }
 
@@ -147,7 +147,7 @@ void LevelManager::EndLevel() {
     EventManager* bus = eventManager;
     bus->CheckCountLivesEvent.Unsubscribe(this, &LevelManager::CheckCountLives);
     bus->PointsCurrentLevelEvent.Unsubscribe(this, &LevelManager::CurrentPointsLevel);
-    bus->CollectFlagsEvent.Unsubscribe(this, &LevelManager::CollectFrags);
+    bus->CollectFlagsEvent.Unsubscribe(this, &LevelManager::ShowFlagCount);
 }
 
 void LevelManager::Update() {
@@ -348,7 +348,7 @@ void LevelManager::CurrentPointsLevel(int) {
     if (PointsCountText) PointsCountText->text = std::to_string(countPoints);
 }
 
-void LevelManager::CollectFrags(int) {
+void LevelManager::ShowFlagCount(int) {
     if (FlagsCountText) FlagsCountText->text = std::to_string(countCollectFlags) + "/" + std::to_string(maxCountFlagInLevel);
 }
 

@@ -21,26 +21,26 @@
 namespace mr {
 
 class CameraController;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
-class SavedData;
+class PlayerWallet;
 class SoundManager;
 class EnemyMotion;
 class JoystickHelper;
-class LevelComply;
+class LevelEnd;
 
 class LevelManager : public Cloneable<LevelManager, Behaviour> {
 public:
     EventManager* eventManager = nullptr;               // the bus the run announces its changes on
     SoundManager* soundManager = nullptr;               // plays the clock warning
     GameManager* gameManager = nullptr;                 // the chapter and the game-over panel
-    SavedData* wallet = nullptr;                        // the lives shown
-    DataManager* carRecords = nullptr;                  // the driven car's fuel
+    PlayerWallet* wallet = nullptr;                        // the lives shown
+    CarRecords* carRecords = nullptr;                  // the driven car's fuel
 
     std::vector<GameObject*> levelsObj;                 // every level object; level n on screen is entry n - 1
     bool timeLess10Seconds = false;                     // the time warning was given in this run
-    LevelComply* levelComply = nullptr;                 // the level outcome controller
+    LevelEnd* levelComply = nullptr;                 // the level outcome controller
     CameraController* cameraController = nullptr;       // the view that follows the car
     JoystickHelper* joystickHelper = nullptr;           // the joystick, whose flag lets the car move
     PoolManager* poolManager = nullptr;                 // the item and road-prop pools
@@ -131,7 +131,7 @@ private:
     // Redraws the points counter from the run's total.
     void CurrentPointsLevel(int _newPoints);
     // Redraws the flag counter from the run's counts.
-    void CollectFrags(int _newCollectFlags);
+    void ShowFlagCount(int _newCollectFlags);
 
     // The chapter entry in use, or nullptr when none is configured.
     const PoolManager::ChapterProps* CurrentChapter() const;

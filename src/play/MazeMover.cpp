@@ -25,7 +25,7 @@ void MazeMover::Update() {
     if (steering && steering->IsActiveAndEnabled()) steering->SteerThisFrame();
     UpdateTargetPosition();
     MoveToTargetPosition();
-    MeasingTheSpeedOfTheMachine();
+    MeasureCarSpeed();
 }
 
 void MazeMover::SetDesiredDirection(Vec2 direction) {
@@ -56,7 +56,7 @@ void MazeMover::MoveToTargetPosition() {
     if (distance < tileDistanceTolerance) gameObject->transform.SetPosition({targetPos.x, targetPos.y, 0});
 }
 
-void MazeMover::MeasingTheSpeedOfTheMachine() {
+void MazeMover::MeasureCarSpeed() {
     const Vec2 pos = CarPosition();
     // With time held still the car cannot move: it counts as standing.
     velocity = Time::deltaTime > 0 ? (pos - currentPos) / Time::deltaTime : Vec2{};

@@ -36,7 +36,7 @@ private:
 
     void UpdateTargetPosition();            // on arrival: turn and pick the next point
     void MoveToTargetPosition();            // moves toward the target or stops the car
-    void MeasingTheSpeedOfTheMachine();     // car sound volume from the measured speed
+    void MeasureCarSpeed();     // car sound volume from the measured speed
     bool IsRoadTileEmpty(Vec2 point) const; // drivable: in play and no wall tile in its cell
     TilePtr GetTileAt(Vec2 point) const;    // the wall tile at a point, or none
     static Vec2 FloorPosition(Vec2 point);  // both coordinates rounded down

@@ -7,10 +7,10 @@
 #include "engine/Collider2D.h"
 #include "engine/UIText.h"
 #include "play/GameManager.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "play/Tutorial.h"
 #include "save/PlayerSettings.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 

@@ -10,17 +10,17 @@ namespace mr {
 class EventManager;
 class GameManager;
 class ItemCollect;
-class LevelComply;
+class LevelEnd;
 class LevelManager;
 class PlayerSettings;
-class SavedData;
+class PlayerWallet;
 
 class Player : public Cloneable<Player, Behaviour> {
 public:
     LevelManager* levelManager = nullptr;       // the run
-    LevelComply* levelComply = nullptr;         // saves the run's fuel at a crash
+    LevelEnd* levelComply = nullptr;         // saves the run's fuel at a crash
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel
-    SavedData* wallet = nullptr;                // the first-time flags
+    PlayerWallet* wallet = nullptr;                // the first-time flags
     PlayerSettings* playerSettings = nullptr;   // whether to vibrate
     SoundManager* soundManager = nullptr;       // plays the cues of pickups, flags and crashes (none: silent)
 

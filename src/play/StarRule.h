@@ -4,8 +4,8 @@
 namespace mr {
 
 struct StarRule {
-    float twoStarsSecondsLeft = 15;     // at least this many seconds left: two stars
-    float threeStarsSecondsLeft = 30;   // at least this many seconds left: three stars
+    float twoStarsSecondsLeft = 25;     // at least this many seconds left: two stars
+    float threeStarsSecondsLeft = 45;   // at least this many seconds left: three stars
 
     // The stars of a win with `secondsLeft` on the clock (1 to 3).
     int StarsFor(float secondsLeft) const {

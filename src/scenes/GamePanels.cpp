@@ -7,7 +7,7 @@
 #include "menus/SettingsMenu.h"
 #include "play/GameManager.h"
 #include "play/CrashShow.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "play/Tutorial.h"
 #include "engine/Animator.h"
 #include "engine/RaycastOpening.h"
@@ -69,7 +69,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 760}, {}, {{0, "LoadScreenMenuLevels", {}}});
     GameObject& window = PanelFactory::Window(panel);
     Title(window, "Level complete!");
-    auto& outcome = panel.AddComponent<LevelComply>();
+    auto& outcome = panel.AddComponent<LevelEnd>();
     outcome.animator = &PanelFactory::AnimatorOf(panel);
     BuildWinRecord(parts, ui, window, outcome);
     // The points and the tokens side by side, the time left and the flags under them: they stay with the buttons.
@@ -83,7 +83,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     outcome.tokens = &tokens;
     points.SetActive(false);
     tokens.SetActive(false);
-    LevelComply* comply = &outcome;
+    LevelEnd* comply = &outcome;
     GameObject& next = panels.Button(window, "NextLevelButton", "Next level", {0.5f, 0}, {160, 110}, {420, 140},
                                      0x4caf6a, [comply] { comply->StartNextLevel(); }, true);
     GameObject& menu = panels.Button(window, "WinMenuButton", "Levels", {0.5f, 0}, {-260, 110}, {340, 140},
@@ -96,7 +96,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     parts.session->outcome = &outcome;
 }
 
-void GamePanels::BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelComply& outcome) {
+void GamePanels::BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelEnd& outcome) {
     outcome.records = parts.session->records;
     outcome.starRule = parts.content->stars;
     outcome.litStar = Color::White();   // the star picture is gold itself
@@ -176,7 +176,7 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
     GameManager* game = parts.session->game;
     ScreenManager* screens = parts.session->screens;
     Animator* pause = &PanelFactory::AnimatorOf(panel);
-    LevelComply* outcome = parts.session->outcome;
+    LevelEnd* outcome = parts.session->outcome;
     GameObject& resume = ui.Button(window, "ContinueButton", "Continue", {0.5f, 0.5f}, {0, 20}, kWide,
                                    UiFactory::kGo, [game] { game->ContinueGame(); });
     UiFactory::MarkRole(resume, ButtonRole::Role::Main);

@@ -7,7 +7,7 @@
 namespace mr {
 
 class CrashShow;
-class LevelComply;
+class LevelEnd;
 class PanelFactory;
 class UiFactory;
 
@@ -17,11 +17,11 @@ public:
     static void Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
 
 private:
-    // "WinPanel" with LevelComply, the points and tokens lines, NextLevelButton and WinMenuButton.
+    // "WinPanel" with LevelEnd, the points and tokens lines, NextLevelButton and WinMenuButton.
     static void BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                               GameObject& screen);
     // The win panel's star row and record line, linked to the records and the star rule.
-    static void BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelComply& outcome);
+    static void BuildWinRecord(MainSceneParts& parts, const UiFactory& ui, GameObject& window, LevelEnd& outcome);
     // "GameOverPanel" with the groups for a time-out, a crash without lives and an empty tank.
     static void BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                    GameObject& screen);

@@ -19,13 +19,13 @@
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "play/MazeMover.h"
 #include "play/Player.h"
 #include "play/Tutorial.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -91,7 +91,7 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
     }
 }
 
-void GameSession::ConnectWallet(SavedData& kept) const {
+void GameSession::ConnectWallet(PlayerWallet& kept) const {
     EventManager* bus = events;
     CustomizationManager* shop = customization;
     if (bus) {
@@ -105,7 +105,7 @@ void GameSession::ConnectWallet(SavedData& kept) const {
     };
 }
 
-void GameSession::ConnectCarRecords(DataManager& kept) const {
+void GameSession::ConnectCarRecords(CarRecords& kept) const {
     CustomizationManager* shop = customization;
     if (!shop) return;
     kept.garage.plates = &shop->licensePlate;
@@ -116,7 +116,7 @@ void GameSession::ConnectCarRecords(DataManager& kept) const {
     };
 }
 
-void GameSession::ConnectProgress(LevelStatusManager& kept) const {
+void GameSession::ConnectProgress(LevelProgress& kept) const {
     SelectedLevelManager* shown = levelSelection;
     if (!shown) return;
     kept.levelCompleteShown = [shown](int index) { shown->StatusButtons(index); };
@@ -165,7 +165,7 @@ void GameSession::ConnectAdverts(AdManager& adverts) const {
     adverts.screenLoad = screens ? screens->screenLoad : nullptr;
 }
 
-void GameSession::ConnectOutcome(LevelComply& end) const {
+void GameSession::ConnectOutcome(LevelEnd& end) const {
     end.soundManager = sounds;
     end.cameraController = camera;
     end.joystickHelper = joystick;

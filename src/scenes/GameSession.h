@@ -9,19 +9,19 @@ namespace mr {
 class AdManager;
 class CameraController;
 class CustomizationManager;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
 class GarageManager;
 class GameObject;
 class JoystickHelper;
-class LevelComply;
+class LevelEnd;
 class LevelManager;
 class LevelRecords;
-class LevelStatusManager;
+class LevelProgress;
 class PlayerSettings;
 class PoolManager;
-class SavedData;
+class PlayerWallet;
 class ScreenManager;
 class SelectedLevelManager;
 class SoundManager;
@@ -31,14 +31,14 @@ public:
     EventManager* events = nullptr;                      // the bus
     SoundManager* sounds = nullptr;                      // the sound sources
     PlayerSettings* settings = nullptr;                  // the player's settings
-    SavedData* wallet = nullptr;                         // tokens, lives, first-time flags
-    DataManager* cars = nullptr;                         // the car records
-    LevelStatusManager* progress = nullptr;              // the completed levels
+    PlayerWallet* wallet = nullptr;                         // tokens, lives, first-time flags
+    CarRecords* cars = nullptr;                         // the car records
+    LevelProgress* progress = nullptr;              // the completed levels
     LevelRecords* records = nullptr;                     // the best result of every level
     PoolManager* pools = nullptr;                        // the item and road-prop pools
     LevelManager* level = nullptr;                       // the level run
     GameManager* game = nullptr;                         // the level screen's panels
-    LevelComply* outcome = nullptr;                      // the end of a level
+    LevelEnd* outcome = nullptr;                      // the end of a level
     AdManager* ads = nullptr;                            // advertisements
     ScreenManager* screens = nullptr;                    // screen navigation
     SelectedLevelManager* levelSelection = nullptr;      // the level selection
@@ -59,9 +59,9 @@ private:
     void ConnectGarage(GarageManager& shown) const;
     void ConnectLevelSelection(SelectedLevelManager& selection) const;
     // The save keepers: what each tells the game around it.
-    void ConnectWallet(SavedData& kept) const;
-    void ConnectCarRecords(DataManager& kept) const;
-    void ConnectProgress(LevelStatusManager& kept) const;
+    void ConnectWallet(PlayerWallet& kept) const;
+    void ConnectCarRecords(CarRecords& kept) const;
+    void ConnectProgress(LevelProgress& kept) const;
     // The level screen's panels and the hint panel.
     void ConnectGame(GameManager& run) const;
     // The screen navigation: the run, the records it reads and the screens above it.
@@ -69,7 +69,7 @@ private:
     // The advertisements: the run and the records a reward changes.
     void ConnectAdverts(AdManager& adverts) const;
     // The end of a level: the run, the records it writes and the ways on.
-    void ConnectOutcome(LevelComply& end) const;
+    void ConnectOutcome(LevelEnd& end) const;
 };
 
 }  // namespace mr

@@ -87,7 +87,7 @@ CustomWindow& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, G
                   manager->ChangeBuyButtonItems();
               });
     GameObject& close = ui.Button(body, "CustomizeCloseButton", "Close", {0.5f, 0}, {150, 90}, {260, 120},
-                                  UiFactory::kBack, [manager] { manager->PassiveCustoMizeManager(); });
+                                  UiFactory::kBack, [manager] { manager->CloseCustomization(); });
     UiFactory::MarkRole(close, ButtonRole::Role::Main);
     UiFactory::MarkRole(close, ButtonRole::Role::Back);
     body.SetActive(false);
@@ -106,7 +106,7 @@ void GarageCustomizeWindow::BuildSteps(const UiFactory& ui, GameObject& page, Cu
 void GarageCustomizeWindow::BuildSwitches(const UiFactory& ui, GameObject& page, CustomizationManager& custom) {
     CustomizationManager* c = &custom;
     const CustomizationPrices& price = custom.prices;
-    Row(ui, page, 0, "Spoiler", Priced("Spoiler", price.spoiler), false, [c] { c->RemoveSelectionSpoilder(); },
+    Row(ui, page, 0, "Spoiler", Priced("Spoiler", price.spoiler), false, [c] { c->RemoveSelectionSpoiler(); },
         [c] { c->ChooseSelectionSpoiler(); });
     Row(ui, page, 1, "DarkWindows", Priced("Dark windows", price.darkenedWindow), false,
         [c] { c->RemoveDarkenedWindow(); }, [c] { c->ChooseDarkenedWindow(); });

@@ -14,7 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/UIButton.h"
 #include "menus/ScreenNumbers.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "garage/ButtonLook.h"
 #include "scenes/GameContent.h"
 #include "scenes/GarageCustomizeWindow.h"
@@ -63,7 +63,7 @@ void ShownFromStart(GameObject& holder) { PanelFactory::AnimatorOf(holder).Play(
 GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     UiFactory ui(*parts.art);
     PanelFactory panels(ui, parts.content->panelSeconds);
-    GarageWorld::Parts world = GarageWorld::Build(*parts.art, *parts.content, screen, DataManager::carCount);
+    GarageWorld::Parts world = GarageWorld::Build(*parts.art, *parts.content, screen, CarRecords::carCount);
 
     GameObject& view = UiFactory::Stretched(screen, "GarageView");
     GameObject& input = UiFactory::Stretched(view, "GarageInput");
@@ -74,7 +74,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     garage.fuelArrow = world.needle;
     GameObject& prices = screen.AddChild("CarPrices");
     prices.SetActive(false);
-    for (int i = 0; i < DataManager::carCount; ++i) {
+    for (int i = 0; i < CarRecords::carCount; ++i) {
         UIText& price = prices.AddChild("CarPrice" + std::to_string(i)).AddComponent<UIText>();
         if (size_t(i) < parts.content->carPrices.size()) price.text = parts.content->carPrices[size_t(i)];
         garage.carPrice.push_back(&price);
@@ -86,7 +86,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     ui.Image(customInput, "", Color::Clear(), false);
     CustomizationManager& custom = customInput.AddComponent<CustomizationManager>();
     custom.prices = parts.content->customizationPrices;
-    for (int i = 0; i < DataManager::carCount; ++i) custom.cars[size_t(i)] = world.cars[size_t(i)];
+    for (int i = 0; i < CarRecords::carCount; ++i) custom.cars[size_t(i)] = world.cars[size_t(i)];
     custom.carGarageHelpers = world.helpers;
     custom.currentCarIndexInMenu = world.centre;
     custom.garageManager = &garage;
@@ -175,7 +175,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     UiFactory::MarkRole(*play.FindPath("Body"), ButtonRole::Role::Main);
 
     GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {520, 110}, {420, 140},
-                                          kBlue, [c] { c->ActiveCustoMizeManager(); });
+                                          kBlue, [c] { c->OpenCustomization(); });
     custom.customButton = &PanelFactory::AnimatorOf(customize);
 
     GameObject& back = panels.Button(screen, "GarageBackButton", "Back", {0, 0}, {200, 110}, {300, 130}, kBack,

@@ -7,7 +7,7 @@
 #include "garage/CurrentCarIndexInMenu.h"
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelLoader.h"
 
@@ -57,7 +57,7 @@ GarageWorld::Parts GarageWorld::Build(const SpriteLibrary& art, const GameConten
         GameObject& car = BuildCar(art, carousel, i);
         if (size_t(i) < content.cars.size()) {
             const GameContent::Car& look = content.cars[size_t(i)];
-            DataManager::DressCar(car, look.currentColor, look.Spoiler, look.darkenedWindow);
+            CarRecords::DressCar(car, look.currentColor, look.Spoiler, look.darkenedWindow);
         }
         parts.cars.push_back(&car);
         parts.helpers.push_back(&car.AddComponent<CarGarageHelper>());

@@ -10,7 +10,7 @@
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "save/SaveFailureNotice.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "ads/AdManager.h"
 #include "ads/AdScreen.h"
 #include "scenes/AdOverlay.h"

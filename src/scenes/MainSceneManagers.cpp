@@ -15,11 +15,11 @@
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
 #include "engine/SpriteRenderer.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "save/LevelRecords.h"
-#include "save/LevelStatusManager.h"
+#include "save/LevelProgress.h"
 #include "save/PlayerSettings.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
 #include "scenes/LevelShelf.h"
@@ -123,16 +123,16 @@ void MainSceneManagers::BuildSounds(MainSceneParts& parts) {
 void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) {
     GameObject& managers = *parts.managers;
     const GameContent& content = *parts.content;
-    SavedData& wallet = managers.AddComponent<SavedData>();
+    PlayerWallet& wallet = managers.AddComponent<PlayerWallet>();
     wallet.livesCount = content.wallet.livesCount;
     wallet.maxLivesCount = content.wallet.maxLivesCount;
     wallet.tokensCount = content.wallet.tokensCount;
     parts.session->wallet = &wallet;
 
-    DataManager& records = managers.AddComponent<DataManager>();
+    CarRecords& records = managers.AddComponent<CarRecords>();
     for (size_t i = 0; i < records.cars.size() && i < content.cars.size(); ++i) {
         const GameContent::Car& car = content.cars[i];
-        DataManager::Cars& r = records.cars[i];
+        CarRecords::Cars& r = records.cars[i];
         r.statusCar = car.statusCar;
         r.fuelCount = car.fuelCount;
         r.maxCountFuel = car.maxCountFuel;
@@ -142,7 +142,7 @@ void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) 
     }
     parts.session->cars = &records;
 
-    LevelStatusManager& progress = managers.AddComponent<LevelStatusManager>();
+    LevelProgress& progress = managers.AddComponent<LevelProgress>();
     progress.statusLevelComply.assign(size_t(levelCount), false);
     parts.session->progress = &progress;
 

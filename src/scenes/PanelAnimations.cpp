@@ -91,7 +91,7 @@ AnimatorControllerPtr PanelAnimations::LoadingTransition() {
                       {"Cover", AnimProperty::Alpha, {{0, 0}, {kCoveredAt, 1}, {0.6f, 1}, {end, 0}}},
                       {"Cover/Logo", AnimProperty::Alpha, whileCovered},
                       {"Cover/Loading", AnimProperty::Alpha, whileCovered}},
-                     {{kCoveredAt + 0.05f, "ActiveNextScren", {}},
+                     {{kCoveredAt + 0.05f, "ShowNextScreen", {}},
                       {kCoveredAt + 0.1f, "TimeStartLevel", {}},
                       {end, "EndStartLevel", {}}});
     auto c = std::make_shared<AnimatorController>();

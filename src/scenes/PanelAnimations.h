@@ -22,7 +22,7 @@ public:
                                           std::vector<AnimEvent> closedEvents = {}, bool withNoNextLevel = false);
     // The level button's "Click": a short press-down of the button itself.
     static AnimatorControllerPtr Click();
-    // The loading transition: "Load" covers the view with the child "Cover", calls ActiveNextScren
+    // The loading transition: "Load" covers the view with the child "Cover", calls ShowNextScreen
     // and TimeStartLevel while covered and EndStartLevel at its end.
     static AnimatorControllerPtr LoadingTransition();
     // A slow pulse of the object's scale, a few beats each time the object shows, then rest.

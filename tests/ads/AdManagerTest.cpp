@@ -16,8 +16,8 @@
 #include "engine/UIText.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
@@ -46,8 +46,8 @@ protected:
         level = &managers.AddComponent<LevelManager>();
         game = &managers.AddComponent<GameManager>();
         custom = &managers.AddComponent<CustomizationManager>();
-        wallet = &managers.AddComponent<SavedData>();
-        cars = &managers.AddComponent<DataManager>();
+        wallet = &managers.AddComponent<PlayerWallet>();
+        cars = &managers.AddComponent<CarRecords>();
         GameObject& panel = scene.CreateObject("GameOverPanel");
         game->gameOverPanel = &panel.AddComponent<Animator>();
         game->gameOverPanel->controller = PanelController();
@@ -97,8 +97,8 @@ protected:
     LevelManager* level = nullptr;
     GameManager* game = nullptr;
     CustomizationManager* custom = nullptr;
-    SavedData* wallet = nullptr;
-    DataManager* cars = nullptr;
+    PlayerWallet* wallet = nullptr;
+    CarRecords* cars = nullptr;
     AdScreen* service = nullptr;
     AdManager* ads = nullptr;
     UIText* caption = nullptr;          // the continue button's caption

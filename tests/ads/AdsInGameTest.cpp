@@ -20,8 +20,8 @@
 #include "play/LevelManager.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 #include "scenes/UiFactory.h"
 #include "support/MainSceneWorld.h"
 
@@ -32,7 +32,7 @@ class AdsInGameTest : public test::MainSceneWorld {
 protected:
     // A returning player: every first-level hint already shown, the given lives and tokens.
     void Wallet(int lives, int tokens) {
-        SavedData& w = *session().wallet;
+        PlayerWallet& w = *session().wallet;
         w.theFirstCollectionOfTheFlag = w.theFirstCollectionOfTheItem = true;
         w.theFirstCollectionOfTheClock = w.theFirstCollectionOfTheFuel = true;
         w.livesCount = lives;

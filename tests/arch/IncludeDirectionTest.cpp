@@ -116,15 +116,15 @@ TEST(IncludeDirections, AWrongDirectionIsNamedWithItsLine) {
         {"src/device/gl/GlPainter.cpp", "#include \"engine/Scene.h\"\n#include \"scenes/MainScene.h\"\n"},
         {"src/engine/Scene.cpp", "// #include \"play/Player.h\" in a comment is no include\n#include \"engine/Scene.h\"\n"},
         {"src/play/Player.cpp", "#include \"play/LevelManager.h\"\n#include \"engine/NoSuchFile.h\"\n"},
-        {"src/save/SavedData.cpp", "#include \"save/SaveFile.h\"\n#include \"play/GameManager.h\"\n"},
+        {"src/save/PlayerWallet.cpp", "#include \"save/SaveFile.h\"\n#include \"play/GameManager.h\"\n"},
         {"src/garage/GarageManager.cpp", "#include \"menus/ScreenManager.h\"\n#include \"ads/AdManager.h\"\n"},
-        {"src/scenes/GameSession.cpp", "#include \"ads/AdManager.h\"\n#include \"save/SavedData.h\"\n"},
+        {"src/scenes/GameSession.cpp", "#include \"ads/AdManager.h\"\n#include \"save/PlayerWallet.h\"\n"},
     };
     EXPECT_EQ(Violations(MAZERALLY_SOURCE_DIR, files),
               (std::vector<std::string>{
                   "src/device/gl/GlPainter.cpp:2 includes \"scenes/MainScene.h\": device may not use scenes",
                   "src/play/Player.cpp:2 includes \"engine/NoSuchFile.h\", which names no file of the tree",
-                  "src/save/SavedData.cpp:2 includes \"play/GameManager.h\": save may not use play",
+                  "src/save/PlayerWallet.cpp:2 includes \"play/GameManager.h\": save may not use play",
                   "src/garage/GarageManager.cpp:2 includes \"ads/AdManager.h\": garage may not use ads"}));
 }
 

@@ -19,7 +19,7 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
@@ -55,7 +55,7 @@ protected:
     Scene scene{"Main"};
     EventManager* bus = nullptr;
     LevelManager* level = nullptr;
-    SavedData* wallet = nullptr;
+    PlayerWallet* wallet = nullptr;
     AudioSource* clock = nullptr;
     std::vector<std::string> log;
 
@@ -70,7 +70,7 @@ protected:
         sound.notEnoughTime = clock;
         GameObject& keepers = scene.CreateObject("Keepers");
         keepers.SetActive(false);
-        wallet = &keepers.AddComponent<SavedData>();
+        wallet = &keepers.AddComponent<PlayerWallet>();
         GameSession& session = scene.CreateObject("Session").AddComponent<GameSession>();
         session.events = bus;
         session.level = level;
@@ -160,7 +160,7 @@ TEST_F(EventManagerTest, LivesChangeByKindSaveAndHandOnTheLivesNow) {
 
 TEST_F(EventManagerTest, HandlersSeeTheNewStatusAndPoints) {
     Recorder r = Make("r");
-    bus->StatusLeveEvent.Subscribe(&r, &Recorder::Status);
+    bus->LevelStatusEvent.Subscribe(&r, &Recorder::Status);
     level->ChangeStatus(StatusCurrentLevel::pause);
     level->ChangeStatus(StatusCurrentLevel::process);
     EXPECT_EQ(log, (std::vector<std::string>{"r:pause:pause", "r:process:process"}));

@@ -37,6 +37,7 @@ TEST_F(InstantiateDestroyTest, ACopyIsDeepWithItsOwnComponentsChildrenAndActiveF
     item.tag = "Flag";
     item.transform.localPosition = {2, 3};
     item.transform.localScale = {0.5f, 0.5f, 1};
+    item.transform.localEulerAngles = {0, 0, 90};
     auto& counter = item.AddComponent<Counter>();
     counter.value = 7;
     item.AddComponent<Collider2D>(Collider2D::Circle(0.4f));
@@ -52,6 +53,7 @@ TEST_F(InstantiateDestroyTest, ACopyIsDeepWithItsOwnComponentsChildrenAndActiveF
     EXPECT_EQ(copy.parent, &pool);
     EXPECT_EQ(copy.transform.localPosition, (Vec3{2, 3}));
     EXPECT_EQ(copy.transform.localScale, (Vec3{0.5f, 0.5f, 1}));
+    EXPECT_EQ(copy.transform.localEulerAngles, (Vec3{0, 0, 90}));
     ASSERT_EQ(copy.childCount(), 2);
     EXPECT_EQ(copy.GetChild(0)->name, "Glow");
     EXPECT_NE(copy.GetChild(0)->GetComponent<SpriteRenderer>(), nullptr);

@@ -1,4 +1,5 @@
 // Scene objects: names, tags, active flags, children by index, finding, transforms, components by type.
+#include <algorithm>
 #include <tuple>
 
 #include "Recorder.h"
@@ -128,6 +129,9 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPositionAndFollowsTheNewParentsA
     EXPECT_FALSE(item.activeInHierarchy());
     item.SetParent(nullptr);
     EXPECT_EQ(scene.Roots().back().get(), &item);
+    EXPECT_EQ(shelf.childCount(), 0) << "gone from the shelf";
+    EXPECT_EQ(std::count_if(scene.Roots().begin(), scene.Roots().end(), [&](auto& r) { return r.get() == &item; }), 1);
+    for (auto& root : scene.Roots()) EXPECT_NE(root.get(), nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"item:disable", "item:enable"}));
 }
 

@@ -1,6 +1,7 @@
 // Storage: the data directory (ending with its separator, XDG by default), existence, whole-file reads
 // and atomic whole-file writes that leave the previous file intact when they fail.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,37 @@ TEST(Storage, TheDataDirectoryIsCreatedAndItsPathEndsWithTheSeparator) {
         EXPECT_TRUE(Storage::Exists(given + (given.back() == '/' ? "" : "/") + "Data.json"));
     }
     EXPECT_FALSE(Storage::SetDataDirectory(tmp / "c/Data.json")) << "a file is no directory";
+}
+
+// Whether another process (a child that opens the lock on its own) can hold `dir` now.
+bool AnotherProcessCanHold(const std::string& dir) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The child's copy of this process's lock goes with the first move; then it asks on its own.
+        const bool held = Storage::SetDataDirectory(dir + "/../elsewhere-" + std::to_string(::getpid())) &&
+                          Storage::SetDataDirectory(dir) && Storage::HoldDataDirectory();
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Storage, OneProcessHoldsADataDirectoryUntilItMovesToAnother) {
+    TempDir tmp;
+    const std::string before = Storage::persistentDataPath();
+    const std::string a = tmp / "a", b = tmp / "b";
+    ASSERT_TRUE(Storage::SetDataDirectory(a));
+    EXPECT_TRUE(AnotherProcessCanHold(a)) << "nobody holds it yet";
+    ASSERT_TRUE(Storage::HoldDataDirectory());
+    EXPECT_TRUE(Storage::HoldDataDirectory()) << "held already";
+    EXPECT_TRUE(Storage::Exists(Storage::persistentDataPath() + Storage::kLockName));
+    EXPECT_FALSE(AnotherProcessCanHold(a)) << "held by this process";
+    ASSERT_TRUE(Storage::SetDataDirectory(b));
+    EXPECT_TRUE(AnotherProcessCanHold(a)) << "let go on moving";
+    ASSERT_TRUE(Storage::HoldDataDirectory());
+    EXPECT_FALSE(AnotherProcessCanHold(b));
+    Storage::SetDataDirectory(before);
 }
 
 TEST(Storage, TheDefaultDirectoryFollowsXdgThenHome) {

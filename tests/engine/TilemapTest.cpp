@@ -65,9 +65,9 @@ TEST_F(TilemapTest, TilesAreSetReadAndClearedByCell) {
 TEST_F(TilemapTest, BoundsHoldEveryTileEverSetWithTheUpperEndsExcludedAndDoNotShrink) {
     EXPECT_EQ(map.cellBounds().size, (Vec3Int{0, 0, 0}));
     TilePtr road = MakeTile("road");
-    map.SetTile({-2, 1, 0}, road);
+    map.SetTile({0, 2, 0}, road);    // neither end first
     map.SetTile({3, 4, 0}, road);
-    map.SetTile({0, 2, 0}, road);
+    map.SetTile({-2, 1, 0}, road);
     BoundsInt b = map.cellBounds();
     EXPECT_EQ(b.position, (Vec3Int{-2, 1, 0}));
     EXPECT_EQ(b.size, (Vec3Int{6, 4, 1}));

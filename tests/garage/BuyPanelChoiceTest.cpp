@@ -6,7 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/UIText.h"
 #include "garage/GarageManager.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/MainSceneWorld.h"
 

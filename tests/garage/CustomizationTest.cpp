@@ -23,7 +23,7 @@ protected:
         Car(0).Colors[2] = true;
         Car(0).currentColor = 2;
         Car(0).Spoiler = Car(0).darkenedWindow = true;
-        DataManager::DressCar(*cars[0], 2, true, true);
+        CarRecords::DressCar(*cars[0], 2, true, true);
         records->LicensePlate = {true, true, false};
         records->currentLicensePlate = 1;
         records->currentHorn = 1;
@@ -56,7 +56,7 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
     wallet->tokensCount = 5000;
     Car(0).horns[0] = true;
     Car(0).Colors[1] = true;
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     EXPECT_EQ(told, std::make_pair(5000, 0));
     struct Choice {
         const char* what;
@@ -80,7 +80,7 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
         {"darkened windows", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
         {"darkened windows again", [&] { custom->ChooseDarkenedWindow(); }, 777 + 220 + 280},
         {"a spoiler", [&] { custom->ChooseSelectionSpoiler(); }, 777 + 220 + 280 + 450},
-        {"no spoiler", [&] { custom->RemoveSelectionSpoilder(); }, 777 + 220 + 280},
+        {"no spoiler", [&] { custom->RemoveSelectionSpoiler(); }, 777 + 220 + 280},
         {"normal windows", [&] { custom->RemoveDarkenedWindow(); }, 777 + 220},
         {"the owned horn", [&] { custom->LeftHorn(); }, 777},
         {"the owned plate", [&] { custom->LeftLicensePlate(); custom->LeftLicensePlate(); }, 0},
@@ -101,14 +101,14 @@ TEST_F(CustomizationTest, TheTotalCountsEachUnownedChoiceOnce) {
 }
 
 TEST_F(CustomizationTest, StepsShowTheChoiceOnTheCar) {
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     custom->RightColor();
     custom->RightColor();
     EXPECT_EQ(ShownVariant(0), 2);
     custom->ChooseSelectionSpoiler();
     custom->ChooseDarkenedWindow();
     EXPECT_TRUE(EveryVariant(0, true, true));
-    custom->RemoveSelectionSpoilder();
+    custom->RemoveSelectionSpoiler();
     EXPECT_TRUE(EveryVariant(0, false, true));
     custom->RemoveDarkenedWindow();
     EXPECT_TRUE(EveryVariant(0, false, false));
@@ -123,17 +123,17 @@ TEST_F(CustomizationTest, StepsShowTheChoiceOnTheCar) {
 TEST_F(CustomizationTest, AFittedSpoilerRemovedAndChosenAgainCostsNothing) {
     Car(0).Spoiler = true;
     wallet->tokensCount = 900;
-    custom->ActiveCustoMizeManager();
-    custom->RemoveSelectionSpoilder();
+    custom->OpenCustomization();
+    custom->RemoveSelectionSpoiler();
     EXPECT_EQ(custom->countBuyItems, 0);
     custom->ChooseSelectionSpoiler();
     EXPECT_EQ(custom->countBuyItems, 0);
-    custom->RemoveSelectionSpoilder();
+    custom->RemoveSelectionSpoiler();
     custom->BuyItemsForCurrentCar();   // giving it up costs nothing and refunds nothing
     EXPECT_FALSE(Car(0).Spoiler);
     EXPECT_EQ(wallet->tokensCount, 900);
     EXPECT_EQ(Saved("Data.json")["cars"][0]["Spoiler"], false);
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     custom->ChooseSelectionSpoiler();
     EXPECT_EQ(custom->countBuyItems, 450);
 }
@@ -142,13 +142,13 @@ TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
     DressCarZero();
     custom->backToMenu->Play("Open");   // as the garage shows them
     custom->LeftAndRightButtons->Play("Open");
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     Step(1);
     for (Animator* hidden : {garage->playThisCar, custom->customButton, custom->backToMenu, custom->LeftAndRightButtons})
         EXPECT_FALSE(hidden->IsInState("Open")) << hidden->gameObject->name << " makes way for the window";
     custom->ChooseDarkenedWindow();   // already chosen: nothing
     custom->RightColor();
-    custom->RemoveSelectionSpoilder();
+    custom->RemoveSelectionSpoiler();
     custom->RemoveDarkenedWindow();
     custom->RightLicensePlate();
     custom->RightHorn();
@@ -157,7 +157,7 @@ TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
     EXPECT_TRUE(custom->Customize_window->IsInState("Open"));
     EXPECT_FALSE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
     EXPECT_TRUE(custom->gameObject->GetComponent<UIImage>()->raycastTarget);
-    custom->PassiveCustoMizeManager();
+    custom->CloseCustomization();
     Step(1);
     EXPECT_EQ(ShownVariant(0), 2);
     EXPECT_EQ(custom->currentIndexColor, 2);
@@ -176,7 +176,7 @@ TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
     EXPECT_EQ(Car(0).currentColor, 2);
 
     CentreCar(2);   // another owned car opens from a total of 0
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     EXPECT_EQ(custom->countBuyItems, 0);
     EXPECT_EQ(told.second, 0);
 }
@@ -184,7 +184,7 @@ TEST_F(CustomizationTest, ClosingPutsEverythingBackAsItWasAtOpening) {
 TEST_F(CustomizationTest, BuyingAColourKeepsTheFittingsAndPlateOfTheCarAndBringsTheGarageBack) {
     DressCarZero();
     wallet->tokensCount = 5000;
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     custom->RightColor();
     ASSERT_EQ(custom->countBuyItems, 1000);
     Step(1);
@@ -203,7 +203,7 @@ TEST_F(CustomizationTest, BuyingAColourKeepsTheFittingsAndPlateOfTheCarAndBrings
 
 TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothing) {
     wallet->tokensCount = 1777;
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     for (int i = 0; i < 3; ++i) custom->RightColor();
     custom->RightLicensePlate();
     custom->RightLicensePlate();
@@ -231,7 +231,7 @@ TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothin
     CentreCar(2);   // the plate belongs to the garage, not to the car
     EXPECT_EQ(custom->currentIndexLicensePlate, 2);
     EXPECT_TRUE(plates[2]->activeSelf());
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     custom->LeftLicensePlate();
     custom->RightLicensePlate();
     EXPECT_EQ(custom->countBuyItems, 0);
@@ -239,7 +239,7 @@ TEST_F(CustomizationTest, BuyingColourThreeAndPlateTwoForExactly1777LeavesNothin
 
 TEST_F(CustomizationTest, BoughtWindowsAndHornAreRecordedAndTheGarageTakesInputAgain) {
     wallet->tokensCount = 5000;
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     ASSERT_FALSE(garage->gameObject->GetComponent<UIImage>()->raycastTarget) << "the window holds the input";
     custom->ChooseDarkenedWindow();
     custom->RightHorn();
@@ -260,7 +260,7 @@ TEST_F(CustomizationTest, BoughtWindowsAndHornAreRecordedAndTheGarageTakesInputA
 
 TEST_F(CustomizationTest, ATotalAboveTheBalanceBuysNothing) {
     wallet->tokensCount = 999;
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     custom->RightColor();
     custom->ChangeBuyButtonItems();
     EXPECT_EQ(custom->BuyPanelDescriptionText->text, GarageManager::notEnoughTokensText);
@@ -272,7 +272,7 @@ TEST_F(CustomizationTest, ATotalAboveTheBalanceBuysNothing) {
 
 TEST_F(CustomizationTest, ACarNotOwnedCannotBeCustomized) {
     CentreCar(1);
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     Step(1);
     EXPECT_FALSE(custom->Customize_window->IsInState("Open"));
     EXPECT_TRUE(garage->gameObject->GetComponent<UIImage>()->raycastTarget);
@@ -287,7 +287,7 @@ TEST_F(CustomizationTest, StepsPlayEachHornOnceAndStopAtTheEnds) {
         int after;
     };
     const Case cases[] = {{4, true, "Horn5", 5}, {5, true, nullptr, 5}, {1, false, "Horn0", 0}, {0, false, nullptr, 0}};
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + (c.right ? " right" : " left"));
         AudioSource::DrainOneShots();
@@ -314,7 +314,7 @@ TEST_F(CustomizationTest, APlateListShorterThanThePlatesGrowsWhenOneIsBought) {
         SCOPED_TRACE(c.steps);
         records->LicensePlate = {true};   // as an earlier, shorter file held it
         custom->currentIndexLicensePlate = 0;
-        custom->ActiveCustoMizeManager();
+        custom->OpenCustomization();
         for (int i = 0; i < c.steps; ++i) custom->RightLicensePlate();
         custom->BuyItemsForCurrentCar();
         EXPECT_EQ(records->LicensePlate, c.owned);
@@ -324,13 +324,13 @@ TEST_F(CustomizationTest, APlateListShorterThanThePlatesGrowsWhenOneIsBought) {
 
 TEST_F(CustomizationTest, TheCustomizedCarSlidesAsideAndBack) {
     Step(5);
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     Step(30);
     EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 1.5f);
-    custom->PassiveCustoMizeManager();
+    custom->CloseCustomization();
     Step(30);
     EXPECT_FLOAT_EQ(cars[0]->transform.localPosition.x, 0);
-    custom->ActiveCustoMizeManager();
+    custom->OpenCustomization();
     Step(30);
     custom->BuyItemsForCurrentCar();   // nothing chosen: a purchase of 0
     Step(30);

@@ -27,8 +27,8 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -46,8 +46,8 @@ protected:
     Scene scene{"Main"};
     EventManager* bus = nullptr;
     SoundManager* sounds = nullptr;
-    SavedData* wallet = nullptr;
-    DataManager* records = nullptr;
+    PlayerWallet* wallet = nullptr;
+    CarRecords* records = nullptr;
     CustomizationManager* custom = nullptr;
     GarageManager* garage = nullptr;
     GameObject* carousel = nullptr;
@@ -106,10 +106,10 @@ protected:
             sounds->horns.push_back(std::make_shared<AudioClip>());
             sounds->horns.back()->name = "Horn" + std::to_string(h);
         }
-        wallet = &managers.AddComponent<SavedData>();
+        wallet = &managers.AddComponent<PlayerWallet>();
         wallet->livesCount = 3;
         wallet->maxLivesCount = 5;
-        records = &managers.AddComponent<DataManager>();
+        records = &managers.AddComponent<CarRecords>();
         for (auto& car : records->cars) car.fuelCount = car.maxCountFuel = 100;
         records->cars[0].statusCar = true;
         records->cars[2].statusCar = true;
@@ -193,7 +193,7 @@ protected:
     }
 
     // The record of car `index`.
-    DataManager::Cars& Car(int index) { return records->cars[size_t(index)]; }
+    CarRecords::Cars& Car(int index) { return records->cars[size_t(index)]; }
 
     // The parsed content of a save file.
     Json Saved(const std::string& name) const {

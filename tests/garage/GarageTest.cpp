@@ -223,7 +223,7 @@ TEST_F(GarageTest, TheStartButtonWaitsForFuelInTheTank) {
     garage->BuyMoreFuelForCurrentCar();
     EXPECT_TRUE(garage->startLevelButton->interactable);
     Car(0).fuelCount = 0.5f;   // a little fuel is enough
-    garage->CheckCurrectCarFuelCount();
+    garage->CheckCurrentCarFuelCount();
     EXPECT_TRUE(garage->startLevelButton->interactable);
 }
 

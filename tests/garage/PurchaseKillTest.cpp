@@ -41,41 +41,44 @@ protected:
     void SaveStartOf(int n, Kind kind) {
         SaveBatch together;
         wallet->tokensCount = BalanceBefore(n);
-        DataManager::Cars& car = Car(1);
+        CarRecords::Cars& car = Car(1);
         car.statusCar = kind != kCar;
         car.fuelCount = 0;
-        car.Colors.assign(DataManager::colorCount, false);
+        car.Colors.assign(CarRecords::colorCount, false);
         car.Colors[0] = true;
         car.currentColor = 0;
-        car.horns.assign(DataManager::hornCount, false);
+        car.horns.assign(CarRecords::hornCount, false);
         records->LicensePlate = {true, false, false};
         records->currentLicensePlate = records->currentHorn = 0;
         custom->currentIndexColor = custom->currentIndexLicensePlate = custom->currentIndexHorn = 0;
+        CarRecords::DressCar(*cars[1], 0, false, false);   // the car object shows the colour its record has
+        for (size_t p = 0; p < plates.size(); ++p) plates[p]->SetActive(p == 0);
         wallet->Saved();
         records->Saved();
     }
 
     // Buys as the player's last tap does.
     void Buy(Kind kind) {
-        if (kind == kCar) return garage->BuyCarShure();
+        if (kind == kCar) return garage->ConfirmCarPurchase();
         if (kind == kFuel) return garage->BuyMoreFuelForCurrentCar();
-        custom->ActiveCustoMizeManager();
+        custom->OpenCustomization();
         if (kind == kColour) custom->RightColor();
         if (kind == kPlate) custom->RightLicensePlate();
         if (kind == kHorn) custom->RightHorn();
         custom->BuyItemsForCurrentCar();
     }
 
-    // The child: for ever, saves a purchase's start, announces it on `fd`, and buys.
-    [[noreturn]] void BuyForEver(int fd) {
+    // The child: for ever from purchase `first` on, saves a purchase's start, announces it on `fd`, and buys.
+    [[noreturn]] void BuyForEver(int fd, int first) {
         Trace::Enable(nullptr);
         ::alarm(30);   // never outlives a stuck test
-        for (int n = 0;; ++n) {
+        for (int n = first;; ++n) {
             const Kind kind = Kind(n % kKinds);
             SaveStartOf(n, kind);
             if (::write(fd, &n, sizeof n) != sizeof n) ::_exit(3);
             Buy(kind);
             if (wallet->tokensCount != BalanceBefore(n) - kPrices[kind]) ::_exit(4);   // the purchase did not happen
+            Step(2);   // the panels settle before the next purchase, as between a player's taps
         }
     }
 
@@ -100,8 +103,8 @@ protected:
     // gives back the two files as that start left them.
     std::pair<Json, Json> Restart() {
         Scene next("Main");
-        next.CreateObject("SavedData").AddComponent<SavedData>();
-        next.CreateObject("DataManager").AddComponent<DataManager>();
+        next.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+        next.CreateObject("CarRecords").AddComponent<CarRecords>();
         next.Begin();
         Time::Advance(1.f / 60);
         next.Frame();
@@ -113,8 +116,9 @@ TEST_F(PurchaseKillTest, EveryKindOfPurchaseKilledAtAnyMomentLeavesTheStateBefor
     CentreCar(1);   // the car with the "1 500" price
     constexpr int kills = 300;
     std::mt19937 rng(20270102);
-    std::uniform_int_distribution<int> delayMicros(0, 20000);
+    std::uniform_int_distribution<int> delayMicros(0, 30000);
     int midPurchase = 0, before = 0, after = 0, lost = 0, unpaid = 0;
+    int landedOn[kKinds] = {};   // kills by the kind of the purchase announced last
     for (int run = 0; run < kills; ++run) {
         SCOPED_TRACE("kill " + std::to_string(run));
         int pipeFds[2];
@@ -123,7 +127,7 @@ TEST_F(PurchaseKillTest, EveryKindOfPurchaseKilledAtAnyMomentLeavesTheStateBefor
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeFds[0]);
-            BuyForEver(pipeFds[1]);
+            BuyForEver(pipeFds[1], run);   // each run begins with the next kind of purchase
         }
         ::close(pipeFds[1]);
         int announced = -1, last = -1;
@@ -136,11 +140,12 @@ TEST_F(PurchaseKillTest, EveryKindOfPurchaseKilledAtAnyMomentLeavesTheStateBefor
         for (last = announced; ::read(pipeFds[0], &announced, sizeof announced) == sizeof announced;) last = announced;
         ::close(pipeFds[0]);
         midPurchase += JournalOfAPurchase(last);
+        ++landedOn[last % kKinds];
 
         const auto [tokensFile, recordsFile] = Restart();
         const int tokens = tokensFile["tokensCount"].get<int>();
         bool known = false;
-        for (int n = std::max(0, last - 1); n <= last + 1 && !known; ++n) {   // the purchase announced or a neighbour
+        for (int n = std::max(run, last - 1); n <= last + 1 && !known; ++n) {   // the purchase announced or a neighbour
             const Kind kind = Kind(n % kKinds);
             const bool bought = Bought(recordsFile, kind);
             if (tokens == BalanceBefore(n)) {
@@ -158,6 +163,9 @@ TEST_F(PurchaseKillTest, EveryKindOfPurchaseKilledAtAnyMomentLeavesTheStateBefor
     std::cout << "[ figures  ] " << kills << " kills; landed mid-purchase (its journal written, its files not all): "
               << midPurchase << "; state before a purchase: " << before << ", after it: " << after
               << "; tokens lost without the thing bought: " << lost << "; things got without paying: " << unpaid << "\n";
+    std::cout << "[ figures  ] kills by the purchase announced last:";
+    for (int k = 0; k < kKinds; ++k) std::cout << " " << kKindNames[k] << " " << landedOn[k];
+    std::cout << "\n";
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(unpaid, 0);
     EXPECT_EQ(before + after, kills);

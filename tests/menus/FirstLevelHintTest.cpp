@@ -14,7 +14,7 @@
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Tutorial.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(FirstLevelHint, OpenedBeforePlayByAnItemOnTheStartCellTheCarDrivesOnceCon
 }
 
 TEST_F(FirstLevelHint, DuringPlayTheJoystickSteersThroughTheHintAndThePauseButtonStaysCovered) {
-    SavedData& wallet = *session().wallet;
+    PlayerWallet& wallet = *session().wallet;
     wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
     wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
     IntoLevelOneStart();

@@ -18,8 +18,8 @@
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "scenes/GameSession.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 
@@ -60,8 +60,8 @@ protected:
     test::TempDir data;   // this test's data directory
     Scene scene{"Main"};
     SelectedLevelManager* selection = nullptr;
-    SavedData* wallet = nullptr;
-    LevelStatusManager* progress = nullptr;
+    PlayerWallet* wallet = nullptr;
+    LevelProgress* progress = nullptr;
     LevelManager* run = nullptr;
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;
@@ -73,10 +73,10 @@ protected:
         ASSERT_TRUE(test::ResetRuntime(data.path));
         GameObject& managers = scene.CreateObject("Managers");
         managers.AddComponent<EventManager>();
-        wallet = &managers.AddComponent<SavedData>();
+        wallet = &managers.AddComponent<PlayerWallet>();
         wallet->maxLivesCount = 5;
         wallet->livesCount = 3;
-        progress = &managers.AddComponent<LevelStatusManager>();
+        progress = &managers.AddComponent<LevelProgress>();
         progress->statusLevelComply.assign(kLevels, false);
         run = &managers.AddComponent<LevelManager>();
         game = &managers.AddComponent<GameManager>();

@@ -17,7 +17,7 @@
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "play/GameManager.h"
 #include "level/PoolManager.h"
 #include "engine/Animator.h"
@@ -27,8 +27,8 @@
 #include "play/JoystickHelper.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
-#include "save/DataManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(ScreenNavigationTest, TheGameOpensOnTheMainMenuWithTheMenuMusic) {
 }
 
 TEST_F(ScreenNavigationTest, OpeningTheGarageShowsTheCentredCarsFuelAndItsArrowsMoveTheCars) {
-    DataManager& records = *session().cars;
+    CarRecords& records = *session().cars;
     records.cars[0].fuelCount = records.cars[0].maxCountFuel / 2;   // as a run left it
     ASSERT_TRUE(Tap("GarageButton"));
     Seconds(1.5f);
@@ -145,7 +145,7 @@ TEST_F(ScreenNavigationTest, BackToTheSelectionResetsContinuesClearsTheLevelAndP
     EXPECT_TRUE(music().isPlaying());
     EXPECT_FALSE(carSound().isPlaying());
     // Leaving a paused run keeps the fuel it used.
-    const DataManager& records = *session().cars;
+    const CarRecords& records = *session().cars;
     EXPECT_FLOAT_EQ(records.cars[size_t(records.currentCar)].fuelCount, fuelLeft);
     EXPECT_LT(fuelLeft, records.cars[size_t(records.currentCar)].maxCountFuel);
 }
@@ -190,7 +190,7 @@ TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAn
 TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
     for (int driven : {2, 0}) {
         SCOPED_TRACE(driven);
-        DataManager& records = *session().cars;
+        CarRecords& records = *session().cars;
         records.currentCar = driven;
         records.cars[size_t(driven)].statusCar = true;
         records.cars[size_t(driven)].currentColor = 3;

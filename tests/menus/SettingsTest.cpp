@@ -18,9 +18,9 @@
 #include "engine/UIImage.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 #include "save/LevelRecords.h"
-#include "save/LevelStatusManager.h"
+#include "save/LevelProgress.h"
 #include "save/PlayerSettings.h"
 #include "save/SaveFile.h"
 
@@ -136,34 +136,34 @@ TEST_F(SettingsTest, AResetFromThePauseMenuLeadsToTheMainMenuAndKeepsTheFirstRun
     ASSERT_TRUE(Tap("ResetProgressButton"));
     Seconds(0.5f);
     ASSERT_TRUE(Tap("ResetConfirmButton"));
-    const std::string records = FileText(dir / DataManager::fileName);
+    const std::string records = FileText(dir / CarRecords::fileName);
     Seconds(2);
     EXPECT_FALSE(scene.Find("Screens/GameLevel")->activeSelf());
     EXPECT_TRUE(scene.Find("Screens/MainMenu")->activeSelf());
     EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::menu);
     EXPECT_FALSE(session().game->pauseMenu->IsInState("Open"));
-    EXPECT_EQ(FileText(dir / DataManager::fileName), records) << "the run's tank is not written into the reset records";
+    EXPECT_EQ(FileText(dir / CarRecords::fileName), records) << "the run's tank is not written into the reset records";
 }
 
 TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
-    const std::string wallet = FileText(dir / SavedData::fileName);
-    const std::string records = FileText(dir / DataManager::fileName);
+    const std::string wallet = FileText(dir / PlayerWallet::fileName);
+    const std::string records = FileText(dir / CarRecords::fileName);
     ASSERT_FALSE(wallet.empty());
     ASSERT_FALSE(records.empty());
     // Progress of every kind: tokens, lives and hints, a car and its colour, levels.
-    SavedData& purse = *session().wallet;
+    PlayerWallet& purse = *session().wallet;
     purse.tokensCount += 900;
     purse.livesCount = 1;
     purse.theFirstCollectionOfTheFlag = true;
     purse.Saved();
-    DataManager& cars = *session().cars;
+    CarRecords& cars = *session().cars;
     cars.cars[3].statusCar = true;
     cars.cars[3].Colors[2] = true;
     cars.cars[3].fuelCount = 1;
     cars.currentCar = 3;
     cars.LicensePlate.back() = true;
     cars.Saved();
-    LevelStatusManager& levels = *session().progress;
+    LevelProgress& levels = *session().progress;
     for (size_t i = 0; i < 3; ++i) levels.statusLevelComply[i] = true;
     levels.Saved();
     LevelRecords& best = *session().records;
@@ -186,9 +186,9 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     ASSERT_TRUE(Tap("ResetConfirmButton"));
     Seconds(0.5f);
 
-    EXPECT_EQ(FileText(dir / SavedData::fileName), wallet);
-    EXPECT_EQ(FileText(dir / DataManager::fileName), records);
-    EXPECT_EQ(FileText(dir / LevelStatusManager::fileName),
+    EXPECT_EQ(FileText(dir / PlayerWallet::fileName), wallet);
+    EXPECT_EQ(FileText(dir / CarRecords::fileName), records);
+    EXPECT_EQ(FileText(dir / LevelProgress::fileName),
               ToJsonLine(Json{{"statusLevelComply", SaveFile::Bools(std::vector<bool>(levels.statusLevelComply.size()))}}));
     LevelRecords none;
     none.levels.assign(best.levels.size(), LevelRecords::Best{});

@@ -169,7 +169,7 @@ protected:
 };
 
 TEST_F(CustomWindowTest, MeasuresItsStepAndSetsTheArrowsWhenFirstShown) {
-    EXPECT_FLOAT_EQ(window->disatnceYScroll, -300);
+    EXPECT_FLOAT_EQ(window->distanceYScroll, -300);
     EXPECT_FALSE(window->UpArrow->GetBool("Active"));
     EXPECT_TRUE(window->DownArrow->GetBool("Active"));
 }

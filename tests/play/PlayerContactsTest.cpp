@@ -132,7 +132,7 @@ TEST_F(Contacts, ACrashWithLivesLeftSavesTheFuelAndRestartsAtOnce) {
         EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::start) << "restarted";
         EXPECT_EQ(world.level->countPoints, 0);
         EXPECT_FLOAT_EQ(world.level->timeCount, 66);
-        EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 1u);
+        EXPECT_EQ(world.bus->LevelStatusEvent.Count(world.comply, &LevelEnd::LevelStatus), 1u);
         EXPECT_EQ(world.adService.shown, (std::vector<std::string>{"Interstitial_Android"})) << lives;
         EXPECT_FALSE(world.gameOverPanel->IsInState("Open"));
         world.scene.Destroy(&enemy);
@@ -157,7 +157,7 @@ TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {
     EXPECT_FALSE(world.game->ButtonsMoreNullLives->activeSelf());
     EXPECT_FALSE(world.game->ButtonsNullFuelCount->activeSelf());
     EXPECT_FALSE(world.joystick->movementStatus);
-    EXPECT_EQ(world.bus->StatusLeveEvent.Count(world.comply, &LevelComply::LevelStatus), 0u) << "detached";
+    EXPECT_EQ(world.bus->LevelStatusEvent.Count(world.comply, &LevelEnd::LevelStatus), 0u) << "detached";
     world.Step();
     EXPECT_TRUE(world.gameOverPanel->IsInState("Open"));
 }
@@ -191,18 +191,18 @@ TEST_F(Contacts, TheGoalWinsWhateverTheStatus) {
 TEST_F(Contacts, FirstCollectionsShowTheirHintOnlyInTheFirstLevel) {
     struct Case {
         const char* tag;
-        bool SavedData::*flag;
+        bool PlayerWallet::*flag;
         const char* text;
         const char* key;
     };
     const Case cases[] = {
-        {"Flag", &SavedData::theFirstCollectionOfTheFlag, "Keep collecting flags in order to complete the level",
+        {"Flag", &PlayerWallet::theFirstCollectionOfTheFlag, "Keep collecting flags in order to complete the level",
          "theFirstCollectionOfTheFlag"},
-        {"RearViewMirror", &SavedData::theFirstCollectionOfTheItem,
+        {"RearViewMirror", &PlayerWallet::theFirstCollectionOfTheItem,
          "Collect machine parts to get tokens at the end of the level", "theFirstCollectionOfTheItem"},
-        {"Clock", &SavedData::theFirstCollectionOfTheClock,
+        {"Clock", &PlayerWallet::theFirstCollectionOfTheClock,
          "When you collect the clock, you get an additional 5 seconds to play", "theFirstCollectionOfTheClock"},
-        {"Fuel", &SavedData::theFirstCollectionOfTheFuel, "You get extra gasoline when you collect a jerry can",
+        {"Fuel", &PlayerWallet::theFirstCollectionOfTheFuel, "You get extra gasoline when you collect a jerry can",
          "theFirstCollectionOfTheFuel"},
     };
     for (const Case& c : cases)

@@ -91,6 +91,13 @@ TEST_F(RadarPictureTest, RoadsShowOnTheGroundWithAFrameOfOneCellAround) {
     EXPECT_EQ((Look{uint32_t(corner[0]) << 16 | uint32_t(corner[1]) << 8 | corner[2], corner[3]}), kGround);
 }
 
+TEST_F(RadarPictureTest, ANewRoadCellIsDrawnAtTheNextFrame) {
+    EXPECT_EQ(At({3, 2}), kGround);
+    world.roadMap->SetTile({3, 2, 0}, world.roadTile);
+    world.Step();
+    EXPECT_EQ(At({3, 2}), kRoad);
+}
+
 TEST_F(RadarPictureTest, EachMarkIsASquareOfItsOwnColourAndSize) {
     ExpectMark(world.CarAt(), 6, kCar, "the car");
     ExpectMark(enemy->gameObject->transform.position().xy(), 5, kEnemy, "the enemy");
@@ -102,11 +109,17 @@ TEST_F(RadarPictureTest, EachMarkIsASquareOfItsOwnColourAndSize) {
 }
 
 TEST_F(RadarPictureTest, AMovedMarkLeavesTheRoadBehindIt) {
+    world.enemies[0]->enabled = false;   // only the car moves
+    world.Step();
+    const unsigned long still = radar->picture()->version;
+    world.Step();
+    EXPECT_EQ(radar->picture()->version, still) << "nothing moved: the picture is not sent again";
     const Vec2 from = world.CarAt();
     world.car->transform.SetPosition(Vec3{3, 1, 0});
     world.Step();
     ExpectMark({3, 1}, 6, kCar, "the moved car");
     EXPECT_EQ(At(from), kRoad) << "the car's old place";
+    EXPECT_GT(radar->picture()->version, still) << "a moved mark sends the picture again";
     flag->SetActive(false);
     world.Step();
     EXPECT_EQ(At({5, 3}), kRoad) << "a taken flag";

@@ -18,9 +18,9 @@ GameObject& MakeCar(Scene& scene, const std::string& name, int variants) {
 class CarRecordsTest : public SaveFixture {
 protected:
     // Records as the scene configures them: car 0 owned with 19.8 of 60 s of fuel, the others 30 of 40.
-    DataManager& AddRecords(Scene& where) {
-        DataManager& records = where.CreateObject("DataManager").AddComponent<DataManager>();
-        for (int i = 0; i < DataManager::carCount; ++i) {
+    CarRecords& AddRecords(Scene& where) {
+        CarRecords& records = where.CreateObject("CarRecords").AddComponent<CarRecords>();
+        for (int i = 0; i < CarRecords::carCount; ++i) {
             records.cars[i].fuelCount = i == 0 ? 19.8f : 30;
             records.cars[i].maxCountFuel = i == 0 ? 60 : 40;
             records.cars[i].Colors = std::vector<bool>(7, true);   // replaced at start
@@ -42,12 +42,12 @@ protected:
     }
 
     // Loads `text` as Data.json in a scene of its own and hands the records to `check`.
-    void LoadInOwnScene(const std::string& text, const std::function<void(DataManager&)>& check) {
+    void LoadInOwnScene(const std::string& text, const std::function<void(CarRecords&)>& check) {
         std::filesystem::remove(PathOf("Data.json"));
         std::filesystem::remove(PathOf("Data.json.bak"));   // each case loads its own file alone
         WriteFile("Data.json", text);
         Scene own("Main");
-        DataManager& records = AddRecords(own);
+        CarRecords& records = AddRecords(own);
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
@@ -94,7 +94,7 @@ TEST_F(CarRecordsTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
     std::string withExtra = saved;
     withExtra.insert(1, "\"garageName\":\"mine\",");
     WriteFile("Data.json", withExtra);
-    DataManager& records = AddRecords(scene);
+    CarRecords& records = AddRecords(scene);
     StartScene();
     EXPECT_EQ(records.cars[1].maxCountFuel, 51.5f);   // the saved capacity, not the configured 40
     EXPECT_EQ(records.currentCar, 3);
@@ -134,14 +134,14 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
 }
 
 TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
-    DataManager& records = AddRecords(scene);
+    CarRecords& records = AddRecords(scene);
     StartScene();
     for (float left : {-0.016665434f, -0.f}) {
         records.cars[0].fuelCount = left;
         records.Saved();
         EXPECT_NE(ReadFile("Data.json").find("\"fuelCount\":0.0,"), std::string::npos) << ReadFile("Data.json");
     }
-    LoadInOwnScene(ReadFile("Data.json"), [](DataManager& loaded) { EXPECT_EQ(loaded.cars[0].fuelCount, 0.f); });
+    LoadInOwnScene(ReadFile("Data.json"), [](CarRecords& loaded) { EXPECT_EQ(loaded.cars[0].fuelCount, 0.f); });
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".unreadable"), std::string::npos) << entry.path();
 }
@@ -150,13 +150,13 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
     struct Case {
         const char* what;
         std::string file;
-        std::function<void(DataManager&)> check;
+        std::function<void(CarRecords&)> check;
         bool keptAside = false;   // a value was brought into range: the original file is kept aside
     };
     const std::vector<Case> cases = {
         {"two cars: the others keep their configured records, colour 0 owned",
          "{\"cars\":[" + otherCar + "," + ownedCar + "]}",
-         [](DataManager& r) {
+         [](CarRecords& r) {
              EXPECT_FALSE(r.cars[0].statusCar);
              EXPECT_TRUE(r.cars[1].statusCar);
              EXPECT_EQ(r.cars[19].fuelCount, 30);
@@ -166,22 +166,22 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
          }},
         {"a short Colors array fills its leading entries",
          "{\"cars\":[{\"Colors\":[false,true,true]}]}",
-         [](DataManager& r) {
+         [](CarRecords& r) {
              EXPECT_EQ(r.cars[0].Colors, std::vector<bool>({false, true, true, false, false, false, false}));
          }, true},
         {"a horns array of another length replaces the car's unchanged",
          "{\"cars\":[{\"horns\":[true,false,true,true]}]}",
-         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }, true},
+         [](CarRecords& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>({true, false, true, true})); }, true},
         {"an empty horns array is taken as it stands",
          "{\"cars\":[{\"horns\":[]}]}",
-         [](DataManager& r) { EXPECT_TRUE(r.cars[0].horns.empty()); }, true},
+         [](CarRecords& r) { EXPECT_TRUE(r.cars[0].horns.empty()); }, true},
         {"a car without a horns key keeps six horns not bought",
          "{\"cars\":[{\"statusCar\":true}]}",
-         [](DataManager& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>(6, false)); }, true},
+         [](CarRecords& r) { EXPECT_EQ(r.cars[0].horns, std::vector<bool>(6, false)); }, true},
         {"indexes past the end fall back to the configured values",
          "{\"cars\":[{\"currentColor\":7}],\"LicensePlate\":[true],\"currentLicensePlate\":1,"
          "\"currentCar\":20,\"currentHorn\":6}",
-         [](DataManager& r) {
+         [](CarRecords& r) {
              EXPECT_EQ(r.cars[0].currentColor, 0);
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
@@ -189,7 +189,7 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
          }, true},
         {"negative indexes fall back to the configured values",
          "{\"cars\":[{\"currentColor\":-1}],\"currentLicensePlate\":-1,\"currentCar\":-3,\"currentHorn\":-1}",
-         [](DataManager& r) {
+         [](CarRecords& r) {
              EXPECT_EQ(r.cars[0].currentColor, 0);
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
@@ -198,7 +198,7 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
         {"indexes inside the lists are taken",
          "{\"cars\":[{\"currentColor\":6,\"maxCountFuel\":60}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"
          "\"currentCar\":19,\"currentHorn\":5}",
-         [](DataManager& r) {
+         [](CarRecords& r) {
              EXPECT_EQ(r.cars[0].currentColor, 6);
              EXPECT_EQ(r.currentLicensePlate, 1);
              EXPECT_EQ(r.currentCar, 19);

@@ -17,18 +17,18 @@ namespace {
 constexpr int levels = 20;   // progress entries; state k is written as the bits of k
 
 // Puts state `k` into the four keepers; every field that a state sets depends on k alone.
-void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager& progress, LevelRecords& best) {
+void SetState(int k, PlayerWallet& wallet, CarRecords& records, LevelProgress& progress, LevelRecords& best) {
     wallet.tokensCount = k;
     wallet.maxLivesCount = 6;
     wallet.livesCount = k % 7;
     wallet.theFirstCollectionOfTheFlag = k % 2;
-    for (int i = 0; i < DataManager::carCount; ++i) {
+    for (int i = 0; i < CarRecords::carCount; ++i) {
         records.cars[i].fuelCount = float((k + i) % 600) * 0.1f;
         records.cars[i].maxCountFuel = 60;
         records.cars[i].Colors = std::vector<bool>(7, (k + i) % 3 == 0);
         records.cars[i].horns = std::vector<bool>(6, false);
     }
-    records.currentHorn = k % DataManager::hornCount;
+    records.currentHorn = k % CarRecords::hornCount;
     records.LicensePlate = {true, k % 2 == 1};
     progress.statusLevelComply.resize(levels);
     for (int l = 0; l < levels; ++l) progress.statusLevelComply[l] = (k >> l) & 1;
@@ -39,9 +39,9 @@ void SetState(int k, SavedData& wallet, DataManager& records, LevelStatusManager
 // The four keepers on one scene.
 struct Keepers {
     Scene scene{"Main"};
-    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
-    LevelStatusManager& progress = scene.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
+    LevelProgress& progress = scene.CreateObject("LevelProgress").AddComponent<LevelProgress>();
     LevelRecords& best = scene.CreateObject("LevelRecords").AddComponent<LevelRecords>();
 };
 

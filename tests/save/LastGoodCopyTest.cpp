@@ -37,7 +37,7 @@ protected:
     // Starts a wallet configured for a first run of 100 tokens and 3 lives, in a scene of its own.
     Held StartWallet() {
         Scene own("Main");
-        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& wallet = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         wallet.livesCount = 3;
         wallet.maxLivesCount = 5;
         wallet.tokensCount = 100;
@@ -134,7 +134,7 @@ TEST_F(LastGoodCopyTest, CarRecordsThatCannotBeUsedLoadTheirCopyWithItsPlatesOrS
         WriteFile("Data.json", "{\"currentCar\":0}");
         WriteFile("Data.json.bak", c.copy);
         Scene own("Main");
-        DataManager& records = own.CreateObject("DataManager").AddComponent<DataManager>();
+        CarRecords& records = own.CreateObject("CarRecords").AddComponent<CarRecords>();
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
@@ -166,7 +166,7 @@ TEST_F(LastGoodCopyTest, ListsLongerThanTheGameHasAreCutOnLoadWithTheOriginalKep
     for (int i = 1; i < 25; ++i) cars += ",{\"statusCar\":false,\"maxCountFuel\":60}";
     const std::string original = "{\"cars\":[" + cars + "]}";
     WriteFile("Data.json", original);
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     EXPECT_EQ(records.cars.size(), 20u);
     EXPECT_EQ(records.cars[0].horns, std::vector<bool>({true, false, false, false, false, false}));

@@ -13,14 +13,14 @@ protected:
     // Starts a scene of its own with all three keepers configured for a first run.
     void StartKeepers() {
         Scene own("Main");
-        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& wallet = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         wallet.livesCount = 3;
         wallet.maxLivesCount = 5;
         wallet.tokensCount = 100;
-        DataManager& records = own.CreateObject("DataManager").AddComponent<DataManager>();
+        CarRecords& records = own.CreateObject("CarRecords").AddComponent<CarRecords>();
         records.cars[0].statusCar = true;
         records.cars[0].maxCountFuel = 60;
-        LevelStatusManager& progress = own.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
+        LevelProgress& progress = own.CreateObject("LevelProgress").AddComponent<LevelProgress>();
         progress.statusLevelComply = std::vector<bool>(4, false);
         own.Begin();
         Time::Advance(1.f / 60);

@@ -11,15 +11,15 @@ namespace {
 class ProgressTest : public SaveFixture {
 protected:
     // A progress keeper for a game of `levels` levels, all incomplete.
-    LevelStatusManager& AddProgress(int levels = 4) {
-        LevelStatusManager& progress = scene.CreateObject("LevelStatusManager").AddComponent<LevelStatusManager>();
+    LevelProgress& AddProgress(int levels = 4) {
+        LevelProgress& progress = scene.CreateObject("LevelProgress").AddComponent<LevelProgress>();
         progress.statusLevelComply = std::vector<bool>(size_t(levels), false);
         return progress;
     }
 };
 
 TEST_F(ProgressTest, FirstRunWritesNoFileUntilALevelIsComplete) {
-    LevelStatusManager& progress = AddProgress();
+    LevelProgress& progress = AddProgress();
     StartScene();
     EXPECT_EQ(ReadFile("Progress.json"), "<missing>");
     EXPECT_EQ(SavesOf("Progress.json"), 0);
@@ -47,7 +47,7 @@ TEST_F(ProgressTest, EntriesPastTheLevelsFoundAreKeptAndSavedAndShortArraysLoadA
         std::filesystem::remove(PathOf("Progress.json.bak"));   // each case loads its own file alone
         WriteFile("Progress.json", c.file);
         Scene own("Main");
-        LevelStatusManager& progress = own.CreateObject("Progress").AddComponent<LevelStatusManager>();
+        LevelProgress& progress = own.CreateObject("Progress").AddComponent<LevelProgress>();
         progress.statusLevelComply = std::vector<bool>(4, false);
         own.Begin();
         Time::Advance(1.f / 60);
@@ -68,7 +68,7 @@ TEST_F(ProgressTest, AGameThatFindsFewerLevelsNeverCutsTheProgressOrItsLastGoodC
     const std::string file = "{\"statusLevelComply\":[" + sixty + "]}\n";
     WriteFile("Progress.json", file);
     WriteFile("Progress.json.bak", file);
-    LevelStatusManager& progress = AddProgress(4);   // the other levels' files are missing
+    LevelProgress& progress = AddProgress(4);   // the other levels' files are missing
     StartScene();
     EXPECT_EQ(progress.statusLevelComply, std::vector<bool>(4, true));
     EXPECT_EQ(ReadFile("Progress.json"), file);
@@ -105,7 +105,7 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
         GameSession& session = own.CreateObject("Session").AddComponent<GameSession>();
         session.levelSelection = &screen.AddComponent<SelectedLevelManager>();
         session.levelSelection->currentNumberTextLevels = buttons;
-        session.progress = &own.CreateObject("Progress").AddComponent<LevelStatusManager>();
+        session.progress = &own.CreateObject("Progress").AddComponent<LevelProgress>();
         session.progress->statusLevelComply.assign(4, false);
         session.Connect();
         own.Begin();

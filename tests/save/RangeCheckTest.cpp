@@ -25,19 +25,19 @@ protected:
         WriteFile(file, text);
         trace.str("");
         own = std::make_unique<Scene>("Main");
-        wallet = &own->CreateObject("SavedData").AddComponent<SavedData>();
+        wallet = &own->CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         wallet->livesCount = 5;
         wallet->maxLivesCount = 5;
         wallet->tokensCount = 250;
-        records = &own->CreateObject("DataManager").AddComponent<DataManager>();
-        for (DataManager::Cars& car : records->cars) car.fuelCount = car.maxCountFuel = 60;
+        records = &own->CreateObject("CarRecords").AddComponent<CarRecords>();
+        for (CarRecords::Cars& car : records->cars) car.fuelCount = car.maxCountFuel = 60;
         own->Begin();
         Time::Advance(1.f / 60);
         own->Frame();
     }
     std::unique_ptr<Scene> own;        // the keepers' scene
-    SavedData* wallet = nullptr;       // the loaded wallet
-    DataManager* records = nullptr;    // the loaded car records
+    PlayerWallet* wallet = nullptr;       // the loaded wallet
+    CarRecords* records = nullptr;    // the loaded car records
 };
 
 TEST_F(RangeCheckTest, TheWalletsTokensLivesAndCapacityAreBroughtIntoRange) {
@@ -51,18 +51,18 @@ TEST_F(RangeCheckTest, TheWalletsTokensLivesAndCapacityAreBroughtIntoRange) {
         {"{\"tokensCount\":10,\"livesCount\":0,\"maxLivesCount\":0}", 10, 0, 5, 1},
         {"{\"tokensCount\":10,\"livesCount\":-2,\"maxLivesCount\":9}", 10, 0, 5, 2},
         {"{\"tokensCount\":10,\"livesCount\":6,\"maxLivesCount\":4}", 10, 4, 4, 1},
-        {"{\"tokensCount\":2147483647,\"livesCount\":6,\"maxLivesCount\":6}", SavedData::maxTokens, 6, 6, 1},
+        {"{\"tokensCount\":2147483647,\"livesCount\":6,\"maxLivesCount\":6}", PlayerWallet::maxTokens, 6, 6, 1},
         {"{\"tokensCount\":0,\"livesCount\":0,\"maxLivesCount\":1}", 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Load(SavedData::fileName, c.file);
+        Load(PlayerWallet::fileName, c.file);
         EXPECT_EQ(wallet->tokensCount, c.tokens);
         EXPECT_EQ(wallet->livesCount, c.lives);
         EXPECT_EQ(wallet->maxLivesCount, c.maxLives);
         EXPECT_EQ(RepairLines(), c.changes) << trace.str();
         EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), c.changes ? c.file : "<missing>");
-        const Json saved = Json::parse(ReadFile(SavedData::fileName));
+        const Json saved = Json::parse(ReadFile(PlayerWallet::fileName));
         EXPECT_EQ(saved["tokensCount"], c.tokens);
         EXPECT_EQ(saved["maxLivesCount"], c.maxLives);
     }
@@ -86,13 +86,13 @@ TEST_F(RangeCheckTest, TanksFuelAndIndexesOfTheCarRecordsAreBroughtIntoRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Load(DataManager::fileName, c.file);
+        Load(CarRecords::fileName, c.file);
         EXPECT_FLOAT_EQ(records->cars[0].fuelCount, c.fuel);
         EXPECT_FLOAT_EQ(records->cars[0].maxCountFuel, c.tank);
         EXPECT_EQ(records->currentCar, c.currentCar);
         EXPECT_EQ(RepairLines(), c.changes) << trace.str();
         EXPECT_EQ(ReadFile("Data.json.unreadable"), c.changes ? c.file : "<missing>");
-        EXPECT_FLOAT_EQ(Json::parse(ReadFile(DataManager::fileName))["cars"][0]["fuelCount"].get<float>(), c.fuel);
+        EXPECT_FLOAT_EQ(Json::parse(ReadFile(CarRecords::fileName))["cars"][0]["fuelCount"].get<float>(), c.fuel);
     }
 }
 

@@ -84,24 +84,24 @@ protected:
 };
 
 TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTheStorageRecovers) {
-    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
     wallet.livesCount = 3;
     wallet.maxLivesCount = 5;
     wallet.tokensCount = 100;
     GameObject& banner = scene.CreateObject("Banner");
     scene.CreateObject("Notice").AddComponent<SaveFailureNotice>().banner = &banner;
     StartScene();
-    const std::string before = ReadFile(SavedData::fileName);
+    const std::string before = ReadFile(PlayerWallet::fileName);
     ASSERT_NE(before.find("\"tokensCount\":100"), std::string::npos) << before;
     EXPECT_FALSE(banner.activeSelf());
 
     ASSERT_TRUE(GetParam().refuse(dir));
-    const int savesBefore = SavesOf(SavedData::fileName);
+    const int savesBefore = SavesOf(PlayerWallet::fileName);
     for (int tokens : {150, 175}) {
         wallet.tokensCount = tokens;
         wallet.Saved();
         Frame(1.f / 60);
-        EXPECT_EQ(ReadFile(SavedData::fileName), before) << "the file already there is left as it was";
+        EXPECT_EQ(ReadFile(PlayerWallet::fileName), before) << "the file already there is left as it was";
         EXPECT_EQ(wallet.tokensCount, tokens) << "the game goes on with the value in memory";
         EXPECT_EQ(banner.activeSelf(), tokens == 150) << "the banner comes up at the first failure only";
         for (int f = 0; f < 234; ++f) Frame(1.f / 60);   // 3.9 seconds: the banner stays up four
@@ -109,7 +109,7 @@ TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTh
         for (int f = 0; f < 66; ++f) Frame(1.f / 60);    // five seconds: the banner has gone again
         EXPECT_FALSE(banner.activeSelf());
     }
-    EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore) << "a failed write is not traced as a save";
+    EXPECT_EQ(SavesOf(PlayerWallet::fileName), savesBefore) << "a failed write is not traced as a save";
     EXPECT_EQ(Events("save_failed"), 2);
     EXPECT_EQ(Events("notice"), 1) << "the message is shown once";
     for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -117,15 +117,15 @@ TEST_P(RefusingStorageTest, TheGameGoesOnSaysSoOnceKeepsTheOldFileAndSavesOnceTh
 
     ASSERT_TRUE(GetParam().recover(dir));
     wallet.Saved();
-    EXPECT_NE(ReadFile(SavedData::fileName).find("\"tokensCount\":175"), std::string::npos)
+    EXPECT_NE(ReadFile(PlayerWallet::fileName).find("\"tokensCount\":175"), std::string::npos)
         << "the next save after recovery writes what the game holds";
-    EXPECT_EQ(SavesOf(SavedData::fileName), savesBefore + 1);
+    EXPECT_EQ(SavesOf(PlayerWallet::fileName), savesBefore + 1);
 }
 
 TEST_P(RefusingStorageTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver) {
-    WriteFile(SavedData::fileName, "garbage");
+    WriteFile(PlayerWallet::fileName, "garbage");
     ASSERT_TRUE(GetParam().refuse(dir));
-    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
     wallet.tokensCount = 100;
     StartScene();
     ASSERT_TRUE(GetParam().recover(dir));
@@ -134,11 +134,11 @@ TEST_P(RefusingStorageTest, AnUnusableFileThatCannotBeSetAsideIsNeverWrittenOver
     const std::string log = trace.str();
     if (GetParam().renames) {
         EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), "garbage");
-        EXPECT_NE(ReadFile(SavedData::fileName).find("\"tokensCount\":100"), std::string::npos);
+        EXPECT_NE(ReadFile(PlayerWallet::fileName).find("\"tokensCount\":100"), std::string::npos);
         EXPECT_EQ(Events("save_failed"), 0) << log;
         return;
     }
-    EXPECT_EQ(ReadFile(SavedData::fileName), "garbage") << "still not written over once the storage recovers";
+    EXPECT_EQ(ReadFile(PlayerWallet::fileName), "garbage") << "still not written over once the storage recovers";
     EXPECT_EQ(Events("save_failed"), 1) << log;
     EXPECT_NE(log.find("held back"), std::string::npos) << log;
 }
@@ -149,10 +149,10 @@ TEST_P(RefusingStorageTest, ADamagedFileThatCannotBeSetAsideStillHasItsLastGoodC
                              "\"theParkingLotWasOpenedForTheFirstTime\":false,\"theFirstCollectionOfTheClock\":false,"
                              "\"theFirstCollectionOfTheFuel\":false,\"livesCount\":4,\"maxLivesCount\":5,"
                              "\"tokensCount\":11630}\n";
-    WriteFile(SavedData::fileName, "{\"tokensCount\":");
+    WriteFile(PlayerWallet::fileName, "{\"tokensCount\":");
     WriteFile("DataTokens.json.bak", good);
     ASSERT_TRUE(GetParam().refuse(dir));
-    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
     wallet.tokensCount = 250;
     wallet.livesCount = 3;
     StartScene();

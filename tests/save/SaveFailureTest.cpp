@@ -31,8 +31,8 @@ TEST_F(SaveFailureTest, AWriteThatFailsIsTracedAndLoggedWithItsReasonAndTheGameG
     const Case cases[] = {
         {"a directory in the file's place",
          [](const std::filesystem::path& data) {
-             std::filesystem::remove(data / SavedData::fileName);
-             std::filesystem::create_directories(data / SavedData::fileName / "inside");
+             std::filesystem::remove(data / PlayerWallet::fileName);
+             std::filesystem::create_directories(data / PlayerWallet::fileName / "inside");
          },
          "directory"},
         {"the data directory gone",
@@ -44,15 +44,15 @@ TEST_F(SaveFailureTest, AWriteThatFailsIsTracedAndLoggedWithItsReasonAndTheGameG
         std::filesystem::remove_all(dir);
         ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
         Scene own("Main");
-        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& wallet = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         wallet.tokensCount = 100;
         own.Begin();
         trace.str("");
         c.spoil(dir);
         wallet.tokensCount = 120;
         wallet.Saved();
-        EXPECT_TRUE(Lines("save", SavedData::fileName).empty()) << trace.str();
-        std::vector<Json> failed = Lines("save_failed", SavedData::fileName);
+        EXPECT_TRUE(Lines("save", PlayerWallet::fileName).empty()) << trace.str();
+        std::vector<Json> failed = Lines("save_failed", PlayerWallet::fileName);
         ASSERT_EQ(failed.size(), 1u) << trace.str();
         EXPECT_NE(failed[0].value("reason", "").find(c.reason), std::string::npos) << failed[0].dump();
         EXPECT_NE(trace.str().find("save_failed DataTokens.json: "), std::string::npos) << "no log line";
@@ -61,10 +61,10 @@ TEST_F(SaveFailureTest, AWriteThatFailsIsTracedAndLoggedWithItsReasonAndTheGameG
 }
 
 TEST_F(SaveFailureTest, TheLogFileNamesTheFileThatCouldNotBeSaved) {
-    SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
     StartScene();
-    std::filesystem::remove(PathOf(SavedData::fileName));
-    std::filesystem::create_directories(PathOf(SavedData::fileName) + "/inside");
+    std::filesystem::remove(PathOf(PlayerWallet::fileName));
+    std::filesystem::create_directories(PathOf(PlayerWallet::fileName) + "/inside");
     wallet.Saved();
     EXPECT_NE(ReadFile(DebugLog::kFileName).find("save_failed DataTokens.json: "), std::string::npos)
         << ReadFile(DebugLog::kFileName);

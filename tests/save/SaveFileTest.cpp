@@ -26,8 +26,8 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         {"notes.txt", false},
     };
     for (const Case& c : cases) WriteFile(c.file, "x");
-    scene.CreateObject("SavedData").AddComponent<SavedData>();
-    scene.CreateObject("DataManager").AddComponent<DataManager>();
+    scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -53,12 +53,15 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         const char* wallet;   // the wallet file after the start
     };
     const std::string wallet = "{\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":4321}\n";
+    // The game's folder inside this test's own, so that the names outside it stay this test's too.
+    const std::filesystem::path game = dir / "game";
+    const std::string absolute = (dir / "abs.json").string();
     const Json save = Json{{"file", "DataTokens.json"}, {"text", wallet}};
     const Case cases[] = {
         {"a whole journal", ToJsonLine(Json{{"saves", Json::array({save})}}), "\"tokensCount\":4321"},
         {"names outside the folder",
          ToJsonLine(Json{{"saves", Json::array({save, Json{{"file", "../outside.json"}, {"text", "x"}},
-                                                Json{{"file", "/tmp/abs.json"}, {"text", "x"}},
+                                                Json{{"file", absolute}, {"text", "x"}},
                                                 Json{{"file", SaveBatch::fileName}, {"text", "x"}}})}}),
          "\"tokensCount\":4321"},
         {"garbage", "{\"saves\":[", "\"tokensCount\":100"},
@@ -66,25 +69,25 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dir);
-        ASSERT_TRUE(Storage::SetDataDirectory(dir.string()));
-        WriteFile(SaveBatch::fileName, c.journal);
+        ASSERT_TRUE(Storage::SetDataDirectory(game.string()));
+        WriteFile(std::string("game/") + SaveBatch::fileName, c.journal);
         Scene own("Main");
-        SavedData& keeper = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& keeper = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         keeper.tokensCount = 100;
         keeper.maxLivesCount = 5;
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
-        EXPECT_NE(ReadFile("DataTokens.json").find(c.wallet), std::string::npos) << ReadFile("DataTokens.json");
-        EXPECT_EQ(ReadFile(SaveBatch::fileName), "<missing>");
-        EXPECT_FALSE(std::filesystem::exists(dir.parent_path() / "outside.json"));
-        EXPECT_FALSE(std::filesystem::exists("/tmp/abs.json"));
+        EXPECT_NE(ReadFile("game/DataTokens.json").find(c.wallet), std::string::npos) << ReadFile("game/DataTokens.json");
+        EXPECT_EQ(ReadFile(std::string("game/") + SaveBatch::fileName), "<missing>");
+        EXPECT_FALSE(std::filesystem::exists(dir / "outside.json"));
+        EXPECT_FALSE(std::filesystem::exists(absolute));
     }
 }
 
 TEST_F(SaveFileTest, ABatchWritesItsSavesAtItsEndAndLeavesNoJournal) {
-    SavedData& keeper = scene.CreateObject("SavedData").AddComponent<SavedData>();
-    DataManager& records = scene.CreateObject("DataManager").AddComponent<DataManager>();
+    PlayerWallet& keeper = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
     {
         SaveBatch outer;

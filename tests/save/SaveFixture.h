@@ -14,10 +14,10 @@
 #include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
 #include "garage/CustomizationManager.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
@@ -46,8 +46,8 @@ protected:
     static void Connect(Scene& where) {
         GameSession& session = where.CreateObject("Session").AddComponent<GameSession>();
         session.events = Find<EventManager>(where, "EventManager");
-        session.wallet = Find<SavedData>(where, "SavedData");
-        session.cars = Find<DataManager>(where, "DataManager");
+        session.wallet = Find<PlayerWallet>(where, "PlayerWallet");
+        session.cars = Find<CarRecords>(where, "CarRecords");
         session.customization = Find<CustomizationManager>(where, "Customization");
         session.Connect();
     }

@@ -2,6 +2,8 @@
 // whole at the next start; a missing choice takes its first-run value, a choice
 // of the wrong kind refuses the file.
 #include "SaveFixture.h"
+#include "engine/AudioMixer.h"
+#include "engine/DeviceHooks.h"
 #include "save/PlayerSettings.h"
 
 namespace mr::test {
@@ -9,6 +11,11 @@ namespace {
 
 class SettingsFileTest : public SaveFixture {
 protected:
+    void TearDown() override {
+        AudioMixer::musicVolume = AudioMixer::soundVolume = 1;   // what a started keeper applied
+        DeviceHooks::setFullScreen = nullptr;
+        SaveFixture::TearDown();
+    }
     // A settings keeper started in a fresh scene over the data directory as it stands.
     PlayerSettings::Choices Started() {
         Scene next{"Next"};
@@ -50,7 +57,23 @@ TEST_F(SettingsFileTest, EveryChoiceIsWrittenAndReadBackAtTheNextStart) {
     Json written = Json::parse(ReadFile("Settings.json"));
     for (const char* key : {"musicVolume", "soundVolume", "leftHanded", "vibration", "fullScreen", "radar"})
         EXPECT_TRUE(written.contains(key)) << key;
+    bool fullScreenAsked = !Unusual().fullScreen;
+    DeviceHooks::setFullScreen = [&](bool on) { fullScreenAsked = on; };
     ExpectSame(Started(), Unusual());
+    EXPECT_FLOAT_EQ(AudioMixer::musicVolume, 0.25f) << "the stored volumes are heard from the start";
+    EXPECT_FLOAT_EQ(AudioMixer::soundVolume, 0.75f);
+    EXPECT_EQ(fullScreenAsked, Unusual().fullScreen) << "and the stored full screen asked for";
+}
+
+TEST_F(SettingsFileTest, VolumesOutsideZeroToOneAreBroughtIntoRange) {
+    Json file = Unusual().ToJson();
+    file["musicVolume"] = 1.7;
+    file["soundVolume"] = -0.2;
+    WriteFile("Settings.json", file.dump());
+    PlayerSettings::Choices expected = Unusual();
+    expected.musicVolume = 1;
+    expected.soundVolume = 0;
+    ExpectSame(Started(), expected);
 }
 
 TEST_F(SettingsFileTest, AMissingChoiceTakesItsFirstRunValueAndAChoiceOfTheWrongKindRefusesTheFile) {

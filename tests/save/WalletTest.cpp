@@ -7,8 +7,8 @@ namespace {
 class WalletTest : public SaveFixture {
 protected:
     // A wallet with the given first-run values, as the scene configures it.
-    SavedData& AddWallet(int lives = 3, int maxLives = 5, int tokens = 100) {
-        SavedData& wallet = scene.CreateObject("SavedData").AddComponent<SavedData>();
+    PlayerWallet& AddWallet(int lives = 3, int maxLives = 5, int tokens = 100) {
+        PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         wallet.livesCount = lives;
         wallet.maxLivesCount = maxLives;
         wallet.tokensCount = tokens;
@@ -40,7 +40,7 @@ TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
         withExtra.insert(1, "\"bonus\":[1,2],\"name\":\"x\",");
         WriteFile("DataTokens.json", withExtra);
         Scene own("Main");
-        SavedData& wallet = own.CreateObject("SavedData").AddComponent<SavedData>();
+        PlayerWallet& wallet = own.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
         own.Begin();
         Time::Advance(1.f / 60);
         own.Frame();
@@ -61,7 +61,7 @@ TEST_F(WalletTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
 
 TEST_F(WalletTest, MissingKeysLoadAsFalseOrZeroNotAsConfiguredButACapacityOfNoLivesAsConfigured) {
     WriteFile("DataTokens.json", "{\"theFirstCollectionOfTheFlag\":true,\"livesCount\":4,\"tokensCount\":9}");
-    SavedData& wallet = AddWallet(3, 5, 100);
+    PlayerWallet& wallet = AddWallet(3, 5, 100);
     wallet.theFirstCollectionOfTheClock = true;
     wallet.theFirstCollectionOfTheFuel = true;
     StartScene();

@@ -13,7 +13,7 @@
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "play/EnemyMotion.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "support/MainSceneWorld.h"
 
 namespace mr {

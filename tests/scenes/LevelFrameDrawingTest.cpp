@@ -18,7 +18,7 @@
 #include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "play/EnemyMotion.h"
-#include "save/LevelStatusManager.h"
+#include "save/LevelProgress.h"
 
 namespace mr {
 namespace {

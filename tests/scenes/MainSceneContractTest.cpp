@@ -22,7 +22,7 @@
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"
-#include "save/LevelStatusManager.h"
+#include "save/LevelProgress.h"
 #include "levelmap/LevelMap.h"
 #include "scenes/ContentFolder.h"
 #include "scenes/GameContent.h"

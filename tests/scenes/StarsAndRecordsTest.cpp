@@ -56,10 +56,10 @@ TEST_F(StarsAndRecordsTest, AWinShowsItsStarsAndTheLevelListKeepsTheBest) {
         const char* chapter;     // chapter 1's count afterwards
     };
     const Win wins[] = {
-        {20.f, 46.f, 540, "**.", "Time 46.0 s", "**.", "2/60"},
+        {30.f, 46.f, 540, "**.", "Time 46.0 s", "**.", "2/60"},
         {8.f, 58.f, 450, "*..", "Time 58.0 s - best 46.0 s", "**.", "2/60"},
-        {31.f, 49.5f, 495, "***", "New best! 3 stars", "***", "3/60"},
-        {40.f, 39.25f, 585, "***", "New best time! 39.2 s", "***", "3/60"},
+        {46.f, 49.5f, 495, "***", "New best! 3 stars", "***", "3/60"},
+        {50.f, 39.25f, 585, "***", "New best time! 39.2 s", "***", "3/60"},
     };
     for (const Win& w : wins) {
         SCOPED_TRACE(w.line);

@@ -11,7 +11,7 @@
 #include "autopilot/AutopilotSession.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 
 namespace mr {

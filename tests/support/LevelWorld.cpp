@@ -102,16 +102,16 @@ void LevelWorld::BuildManagers() {
     level = &managers.AddComponent<LevelManager>();
     game = &managers.AddComponent<GameManager>();
     game->currentChapter = 0;
-    wallet = &managers.AddComponent<SavedData>();
+    wallet = &managers.AddComponent<PlayerWallet>();
     wallet->livesCount = 3;
     wallet->maxLivesCount = 3;
     wallet->tokensCount = 100;
-    records = &managers.AddComponent<DataManager>();
+    records = &managers.AddComponent<CarRecords>();
     records->cars[0].statusCar = true;
     records->cars[0].fuelCount = 30;
     records->cars[0].maxCountFuel = 40;
     records->currentCar = 0;
-    progress = &managers.AddComponent<LevelStatusManager>();
+    progress = &managers.AddComponent<LevelProgress>();
     progress->statusLevelComply = std::vector<bool>(3, false);
     ads = &managers.AddComponent<AdManager>();
     settings = &managers.AddComponent<PlayerSettings>();
@@ -273,7 +273,7 @@ void LevelWorld::BuildCanvas() {
     menuButton = AddPanel(winObject, "WinMenuButton");
 
     GameObject& outcome = canvas->AddChild("Outcome");
-    comply = &outcome.AddComponent<LevelComply>();
+    comply = &outcome.AddComponent<LevelEnd>();
     comply->pointsCount = pointsText;
     comply->tokensCount = tokensText;
     comply->summary = summaryText;

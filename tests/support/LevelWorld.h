@@ -26,15 +26,15 @@
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"
 #include "play/Tutorial.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
 #include "save/PlayerSettings.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/RecordingAdService.h"
 #include "support/TempDir.h"
@@ -77,9 +77,9 @@ public:
     PoolManager* pools = nullptr;            // the pools (Stocked worlds)
     SoundManager* sound = nullptr;           // car sound and clock warning
     GameManager* game = nullptr;             // panels, pause, tokens
-    SavedData* wallet = nullptr;             // tokens, lives, first-time flags
-    DataManager* records = nullptr;          // car records
-    LevelStatusManager* progress = nullptr;  // completed levels
+    PlayerWallet* wallet = nullptr;             // tokens, lives, first-time flags
+    CarRecords* records = nullptr;          // car records
+    LevelProgress* progress = nullptr;  // completed levels
     AdManager* ads = nullptr;                // the interstitial after a crash
     PlayerSettings* settings = nullptr;      // vibration and the rest of the player's choices
 
@@ -115,7 +115,7 @@ public:
     UIText* levelPointsText = nullptr;
     UIImage* fuelBar = nullptr;
 
-    LevelComply* comply = nullptr;           // the level outcome
+    LevelEnd* comply = nullptr;           // the level outcome
     Animator* winPanel = nullptr;            // win panel
     Animator* nextButton = nullptr;          // next-level button
     Animator* menuButton = nullptr;          // menu button of the win panel

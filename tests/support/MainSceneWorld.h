@@ -10,7 +10,7 @@
 
 #include "engine/PointerRouter.h"
 #include "play/LevelManager.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "engine/RectTransform.h"
 #include "engine/Scene.h"
 #include "engine/Storage.h"
@@ -69,7 +69,7 @@ protected:
     // From the main menu into level 1 in play, with the first-level hints already seen
     // (an item may lie on the start cell).
     void StartLevelOne() {
-        SavedData& wallet = *session().wallet;
+        PlayerWallet& wallet = *session().wallet;
         wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
         wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
         ASSERT_TRUE(Tap("PlayButton"));

@@ -7,7 +7,7 @@
 #include "autopilot/AutopilotSession.h"
 #include "play/LevelManager.h"
 #include "engine/Time.h"
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 
 namespace mr {

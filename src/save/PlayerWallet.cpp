@@ -1,4 +1,4 @@
-#include "save/SavedData.h"
+#include "save/PlayerWallet.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace mr {
 
-bool SavedData::LoadData::FromJson(const Json& j) {
+bool PlayerWallet::LoadData::FromJson(const Json& j) {
     if (!j.is_object()) return false;
     return ReadField(j, "theFirstCollectionOfTheFlag", theFirstCollectionOfTheFlag) &&
            ReadField(j, "theFirstCollectionOfTheItem", theFirstCollectionOfTheItem) &&
@@ -21,15 +21,15 @@ bool SavedData::LoadData::FromJson(const Json& j) {
            ReadField(j, "tokensCount", tokensCount);
 }
 
-void SavedData::LoadData::BringIntoRange(SaveRepair& repair, int configuredMaxLives) {
+void PlayerWallet::LoadData::BringIntoRange(SaveRepair& repair, int configuredMaxLives) {
     repair.Clamp("tokensCount", tokensCount, 0, maxTokens);
     repair.WithinOr("maxLivesCount", maxLivesCount, 1, maxLivesLimit, std::clamp(configuredMaxLives, 1, maxLivesLimit));
     repair.Clamp("livesCount", livesCount, 0, maxLivesCount);
 }
 
-int SavedData::Saturated(long long tokens) { return int(std::clamp<long long>(tokens, 0, maxTokens)); }
+int PlayerWallet::Saturated(long long tokens) { return int(std::clamp<long long>(tokens, 0, maxTokens)); }
 
-Json SavedData::ToJson() const {
+Json PlayerWallet::ToJson() const {
     Json j = Json::object();
     j["theFirstCollectionOfTheFlag"] = theFirstCollectionOfTheFlag;
     j["theFirstCollectionOfTheItem"] = theFirstCollectionOfTheItem;
@@ -44,9 +44,9 @@ Json SavedData::ToJson() const {
     return j;
 }
 
-void SavedData::Saved() { SaveFile::Write(fileName, ToJson()); }
+void PlayerWallet::Saved() { SaveFile::Write(fileName, ToJson()); }
 
-void SavedData::ChangeLives(char kind, int count) {
+void PlayerWallet::ChangeLives(char kind, int count) {
     if (kind == '+') livesCount += count;
     else if (kind == '-') livesCount -= count;
     Saved();
@@ -54,7 +54,7 @@ void SavedData::ChangeLives(char kind, int count) {
     livesChanged(kind, livesCount);
 }
 
-void SavedData::Start() {
+void PlayerWallet::Start() {
     firstRun = Snapshot();
     if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
                        [this] { Saved(); }))
@@ -65,7 +65,7 @@ void SavedData::Start() {
     ChangeLives(' ', livesCount);
 }
 
-bool SavedData::Load(const std::string& text, SaveRepair& repair) {
+bool PlayerWallet::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
     if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "tokensCount"}) ||
@@ -76,7 +76,7 @@ bool SavedData::Load(const std::string& text, SaveRepair& repair) {
     return true;
 }
 
-void SavedData::Take(const LoadData& data) {
+void PlayerWallet::Take(const LoadData& data) {
     theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
     theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
     crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;
@@ -89,7 +89,7 @@ void SavedData::Take(const LoadData& data) {
     theFirstCollectionOfTheFuel = data.theFirstCollectionOfTheFuel;
 }
 
-SavedData::LoadData SavedData::Snapshot() const {
+PlayerWallet::LoadData PlayerWallet::Snapshot() const {
     LoadData data;
     data.theFirstCollectionOfTheFlag = theFirstCollectionOfTheFlag;
     data.theFirstCollectionOfTheItem = theFirstCollectionOfTheItem;
@@ -104,7 +104,7 @@ SavedData::LoadData SavedData::Snapshot() const {
     return data;
 }
 
-void SavedData::WriteFirstRun() {
+void PlayerWallet::WriteFirstRun() {
     Take(firstRun);
     Saved();
     tokensShown(tokensCount);

@@ -106,11 +106,11 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFivesToExactlyThePay) 
 }
 
 TEST_F(Outcome, AWinNeverWrapsTheBalanceItStopsAtTheMaximum) {
-    for (int before : {SavedData::maxTokens - 5, SavedData::maxTokens, std::numeric_limits<int>::max()}) {
+    for (int before : {PlayerWallet::maxTokens - 5, PlayerWallet::maxTokens, std::numeric_limits<int>::max()}) {
         world.StartRun();
         world.wallet->tokensCount = before;
         Win(1800);   // pays 818
-        EXPECT_EQ(world.wallet->tokensCount, SavedData::maxTokens) << before;
+        EXPECT_EQ(world.wallet->tokensCount, PlayerWallet::maxTokens) << before;
         world.Step();
         world.nextButton->Play("Closed");
         world.menuButton->Play("Closed");
@@ -224,8 +224,8 @@ TEST_F(Outcome, ACrashWithALifeLeftRestartsBehindTheLoadTransition) {
 TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     Animator& load = AddScreens();
     ScreenManager& screens = *world.session->screens;
-    LevelComply* comply = world.comply;
-    auto attached = [&] { return world.bus->StatusLeveEvent.Count(comply, &LevelComply::LevelStatus); };
+    LevelEnd* comply = world.comply;
+    auto attached = [&] { return world.bus->LevelStatusEvent.Count(comply, &LevelEnd::LevelStatus); };
     ASSERT_EQ(attached(), 1u);
     Win(90);
     ASSERT_TRUE(world.StepUntil([&] { return world.menuButton->IsInState("Open"); }));
@@ -264,9 +264,9 @@ TEST_F(Outcome, TheClockWarningSoundsWhenTheRunGivesIt) {
     world.level->timeCount = 8.2f;
     world.Step(1, 0.5f);
     EXPECT_TRUE(world.sound->notEnoughTime->isPlaying());
-    EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelComply::CheckStartClockSound), 1u);
+    EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelEnd::CheckStartClockSound), 1u);
     world.StartRun();
-    EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelComply::CheckStartClockSound), 1u)
+    EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelEnd::CheckStartClockSound), 1u)
         << "stands once however often a level starts";
     EXPECT_FALSE(world.level->timeLess10Seconds);
 }

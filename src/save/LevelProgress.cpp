@@ -1,4 +1,4 @@
-#include "save/LevelStatusManager.h"
+#include "save/LevelProgress.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 
 namespace mr {
 
-bool LevelStatusManager::LoadData::FromJson(const Json& j) {
+bool LevelProgress::LoadData::FromJson(const Json& j) {
     return j.is_object() && SaveFile::ReadBools(j, "statusLevelComply", statusLevelComply);
 }
 
-Json LevelStatusManager::ToJson() const {
+Json LevelProgress::ToJson() const {
     Json j = Json::object();
     std::vector<bool> all = statusLevelComply;
     all.insert(all.end(), beyondLevels.begin(), beyondLevels.end());
@@ -19,23 +19,23 @@ Json LevelStatusManager::ToJson() const {
     return j;
 }
 
-void LevelStatusManager::Saved() { SaveFile::Write(fileName, ToJson()); }
+void LevelProgress::Saved() { SaveFile::Write(fileName, ToJson()); }
 
-void LevelStatusManager::Start() {
+void LevelProgress::Start() {
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
     SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
                    [this] { Saved(); });
 }
 
-void LevelStatusManager::WriteFirstRun() {
+void LevelProgress::WriteFirstRun() {
     statusLevelComply.assign(statusLevelComply.size(), false);
     beyondLevels.clear();
     Saved();
     relocked();
 }
 
-bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
+bool LevelProgress::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
     if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
@@ -51,7 +51,7 @@ bool LevelStatusManager::Load(const std::string& text, SaveRepair& repair) {
     return true;
 }
 
-void LevelStatusManager::StatusButtons(int index) {
+void LevelProgress::StatusButtons(int index) {
     levelCompleteShown(index);
 }
 

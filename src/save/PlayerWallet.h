@@ -10,7 +10,7 @@
 namespace mr {
 
 // The player's balance of tokens and lives and the hints already shown; saved whole after every change.
-class SavedData : public Cloneable<SavedData, Behaviour> {
+class PlayerWallet : public Cloneable<PlayerWallet, Behaviour> {
 public:
     // The wallet's content as read from the file; everything false or 0 until read.
     struct LoadData {

@@ -1,4 +1,4 @@
-#include "save/DataManager.h"
+#include "save/CarRecords.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ void Show(GameObject* object, bool shown) {
 
 }  // namespace
 
-Json DataManager::Cars::ToJson() const {
+Json CarRecords::Cars::ToJson() const {
     Json j = Json::object();
     j["statusCar"] = statusCar;
     j["Colors"] = SaveFile::Bools(Colors);
@@ -33,7 +33,7 @@ Json DataManager::Cars::ToJson() const {
     return j;
 }
 
-bool DataManager::Cars::FromJson(const Json& j) {
+bool CarRecords::Cars::FromJson(const Json& j) {
     if (!j.is_object()) return false;
     return ReadField(j, "statusCar", statusCar) && SaveFile::ReadBools(j, "Colors", Colors) &&
            SaveFile::ReadBools(j, "horns", horns) && ReadField(j, "currentHorn", currentHorn) &&
@@ -42,7 +42,7 @@ bool DataManager::Cars::FromJson(const Json& j) {
            ReadField(j, "maxCountFuel", maxCountFuel);
 }
 
-bool DataManager::LoadData::FromJson(const Json& j) {
+bool CarRecords::LoadData::FromJson(const Json& j) {
     if (!j.is_object()) return false;
     cars.clear();
     if (j.contains("cars")) {
@@ -59,7 +59,7 @@ bool DataManager::LoadData::FromJson(const Json& j) {
            ReadField(j, "currentHorn", currentHorn);
 }
 
-Json DataManager::ToJson() const {
+Json CarRecords::ToJson() const {
     Json list = Json::array();
     for (const Cars& car : cars) list.push_back(car.ToJson());
     Json j = Json::object();
@@ -71,9 +71,9 @@ Json DataManager::ToJson() const {
     return j;
 }
 
-void DataManager::Saved() { SaveFile::Write(fileName, ToJson()); }
+void CarRecords::Saved() { SaveFile::Write(fileName, ToJson()); }
 
-void DataManager::Start() {
+void CarRecords::Start() {
     configured = {cars, currentLicensePlate, currentCar, currentHorn};
     ClearBought();
     if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
@@ -82,18 +82,18 @@ void DataManager::Start() {
     Saved();
 }
 
-void DataManager::ClearBought() {
+void CarRecords::ClearBought() {
     for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
     for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
 }
 
-void DataManager::GiveFirstRunItems() {
+void CarRecords::GiveFirstRunItems() {
     LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
     LicensePlate[0] = true;
     for (Cars& car : cars) car.Colors[0] = true;
 }
 
-void DataManager::WriteFirstRun() {
+void CarRecords::WriteFirstRun() {
     cars = configured.cars;
     currentLicensePlate = configured.currentLicensePlate;
     currentCar = configured.currentCar;
@@ -105,12 +105,12 @@ void DataManager::WriteFirstRun() {
     DressCars();
 }
 
-size_t DataManager::PlateCount() const {
+size_t CarRecords::PlateCount() const {
     if (garage.plates) return garage.plates->size();
     return LicensePlate.size();
 }
 
-bool DataManager::Load(const std::string& text, SaveRepair& repair) {
+bool CarRecords::Load(const std::string& text, SaveRepair& repair) {
     Json j;
     LoadData data;
     if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
@@ -122,7 +122,7 @@ bool DataManager::Load(const std::string& text, SaveRepair& repair) {
     return true;
 }
 
-void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
+void CarRecords::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
     repair.Cut("cars", data.cars, cars.size());
     if (garage.plates) repair.Cut("LicensePlate", data.LicensePlate, PlateCount());
     for (size_t i = 0; i < cars.size() && i < data.cars.size(); ++i) {
@@ -141,7 +141,7 @@ void DataManager::BringIntoRange(LoadData& data, const Json& file, SaveRepair& r
     repair.IndexOr("currentHorn", data.currentHorn, hornCount, currentHorn);
 }
 
-void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
+void CarRecords::CopyLoaded(const LoadData& data, const Json& file) {
     for (size_t i = 0; i < cars.size(); ++i) {
         Cars& car = cars[i];
         if (i >= data.cars.size()) {
@@ -165,7 +165,7 @@ void DataManager::CopyLoaded(const LoadData& data, const Json& file) {
     currentHorn = data.currentHorn;
 }
 
-void DataManager::DressPlates() {
+void CarRecords::DressPlates() {
     if (!garage.plates) return;
     const std::vector<GameObject*>& plates = *garage.plates;
     // Only the saved plate is shown (the garage builds plate 0 shown).
@@ -174,14 +174,14 @@ void DataManager::DressPlates() {
     garage.choicesFrom(currentLicensePlate, currentHorn);
 }
 
-void DataManager::DressCars() {
+void CarRecords::DressCars() {
     if (!garage.cars) return;
     for (size_t i = 0; i < cars.size() && i < garage.cars->size(); ++i)
         if (GameObject* carObject = (*garage.cars)[i])
             DressCar(*carObject, cars[i].currentColor, cars[i].Spoiler, cars[i].darkenedWindow);
 }
 
-void DataManager::DressCar(GameObject& car, int color, bool spoiler, bool darkened) {
+void CarRecords::DressCar(GameObject& car, int color, bool spoiler, bool darkened) {
     for (int c = 0; c < car.childCount(); ++c) {
         GameObject* variant = car.GetChild(c);
         variant->SetActive(false);

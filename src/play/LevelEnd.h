@@ -16,19 +16,19 @@ namespace mr {
 class Animator;
 class CameraController;
 class CrashShow;
-class DataManager;
+class CarRecords;
 class EventManager;
 class GameManager;
 class LevelManager;
-class LevelStatusManager;
-class SavedData;
+class LevelProgress;
+class PlayerWallet;
 class JoystickHelper;
 class LevelManager;
 class SoundManager;
 class UIImage;
 class UIText;
 
-class LevelComply : public Cloneable<LevelComply, Behaviour> {
+class LevelEnd : public Cloneable<LevelEnd, Behaviour> {
 public:
     UIText* pointsCount = nullptr;        // points line of the win panel
     UIText* tokensCount = nullptr;        // tokens line of the win panel
@@ -48,9 +48,9 @@ public:
     JoystickHelper* joystickHelper = nullptr;         // the joystick, whose flag stops the car
     EventManager* eventManager = nullptr;             // the bus
     LevelManager* levelManager = nullptr;             // the run
-    SavedData* wallet = nullptr;                      // where a win's tokens go
-    LevelStatusManager* progress = nullptr;           // the completed levels
-    DataManager* carRecords = nullptr;                // where the run's fuel goes
+    PlayerWallet* wallet = nullptr;                      // where a win's tokens go
+    LevelProgress* progress = nullptr;           // the completed levels
+    CarRecords* carRecords = nullptr;                // where the run's fuel goes
     GameManager* gameManager = nullptr;               // the game-over panel and its groups
     CrashShow* crashShow = nullptr;                   // shows a crash before the level goes on (none: not shown)
     std::function<void()> showInterstitial;           // the advertisement after a crash that leaves lives

@@ -12,7 +12,7 @@
 namespace mr {
 
 // Keeps the car records, saves them whole after every change and dresses the garage's cars on load.
-class DataManager : public Cloneable<DataManager, Behaviour> {
+class CarRecords : public Cloneable<CarRecords, Behaviour> {
 public:
     // Number of cars the game has.
     static constexpr int carCount = 20;

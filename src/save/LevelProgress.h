@@ -11,7 +11,7 @@
 namespace mr {
 
 // Keeps one completion flag per level and colours the level buttons on load.
-class LevelStatusManager : public Cloneable<LevelStatusManager, Behaviour> {
+class LevelProgress : public Cloneable<LevelProgress, Behaviour> {
 public:
     // The progress as read from the file.
     struct LoadData {

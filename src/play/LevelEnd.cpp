@@ -1,4 +1,4 @@
-#include "play/LevelComply.h"
+#include "play/LevelEnd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +18,9 @@
 #include "play/CameraController.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
-#include "save/DataManager.h"
-#include "save/LevelStatusManager.h"
-#include "save/SavedData.h"
+#include "save/CarRecords.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -55,29 +55,29 @@ std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecord
 }
 }  // namespace
 
-void LevelComply::RegisterOperations() {
-    Register("StartNextLevel", &LevelComply::StartNextLevel);
-    Register("MainMenu", &LevelComply::MainMenu);
-    Register("LoadScreenMenuLevels", &LevelComply::LoadScreenMenuLevels);
-    Register("OpenButtons", &LevelComply::OpenButtons);
-    Register("PassiveTexts", &LevelComply::PassiveTexts);
-    Register("LossCue", &LevelComply::LossCue);
+void LevelEnd::RegisterOperations() {
+    Register("StartNextLevel", &LevelEnd::StartNextLevel);
+    Register("MainMenu", &LevelEnd::MainMenu);
+    Register("LoadScreenMenuLevels", &LevelEnd::LoadScreenMenuLevels);
+    Register("OpenButtons", &LevelEnd::OpenButtons);
+    Register("PassiveTexts", &LevelEnd::PassiveTexts);
+    Register("LossCue", &LevelEnd::LossCue);
 }
 
-void LevelComply::StartLevel() {
+void LevelEnd::StartLevel() {
     EventManager& bus = *eventManager;
     levelManager->WarnTime(false);
-    bus.StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
-    bus.StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
-    bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelComply::CheckStartClockSound);
-    bus.NotEnoughTimeEvent.Subscribe(this, &LevelComply::CheckStartClockSound);
+    bus.LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
+    bus.LevelStatusEvent.Subscribe(this, &LevelEnd::LevelStatus);
+    bus.NotEnoughTimeEvent.Unsubscribe(this, &LevelEnd::CheckStartClockSound);
+    bus.NotEnoughTimeEvent.Subscribe(this, &LevelEnd::CheckStartClockSound);
 }
 
-void LevelComply::CheckStartClockSound(bool start) {
+void LevelEnd::CheckStartClockSound(bool start) {
     if (start && soundManager->notEnoughTime) soundManager->notEnoughTime->Play();
 }
 
-void LevelComply::LevelStatus(StatusCurrentLevel status) {
+void LevelEnd::LevelStatus(StatusCurrentLevel status) {
     switch (status) {
         case StatusCurrentLevel::win: Win(); break;
         case StatusCurrentLevel::nullTime: NullTime(); break;
@@ -87,10 +87,10 @@ void LevelComply::LevelStatus(StatusCurrentLevel status) {
     }
 }
 
-void LevelComply::Win() {
+void LevelEnd::Win() {
     LevelManager& level = *levelManager;
     rewardTokens = float(level.countPoints) / 2.2f;
-    wallet->tokensCount = SavedData::Saturated((long long)wallet->tokensCount + int(rewardTokens));
+    wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount + int(rewardTokens));
     wallet->Saved();
     cameraController->SetEnabled(false);
     SaveCarFuel();
@@ -110,7 +110,7 @@ void LevelComply::Win() {
     StartCoroutine(EndLevel());
 }
 
-void LevelComply::RecordWin(const LevelManager& level) {
+void LevelEnd::RecordWin(const LevelManager& level) {
     const int earned = starRule.StarsFor(level.timeCount);
     for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->color = int(i) < earned ? litStar : dimStar;
@@ -126,14 +126,14 @@ void LevelComply::RecordWin(const LevelManager& level) {
                                   {"newBest", bettered.NewBest()}});
 }
 
-void LevelComply::NullTime() {
+void LevelEnd::NullTime() {
     SaveCarFuel();
     levelManager->EndLevel();
     OpenGameOver(gameManager->ButtonsMoreNullLives);
 }
 
-void LevelComply::CollisionEnemy() {
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+void LevelEnd::CollisionEnemy() {
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
     LevelManager& level = *levelManager;
     level.countPoints = 0;
     SaveCarFuel();
@@ -149,7 +149,7 @@ void LevelComply::CollisionEnemy() {
     if (!livesLeft) OpenGameOver(gameManager->ButtonsNullLives);
 }
 
-void LevelComply::RestartAfterCrash() {
+void LevelEnd::RestartAfterCrash() {
     // A pause menu opened while the crash showed closes: the level starts again.
     if (levelManager->statusCurrentLevel == StatusCurrentLevel::pause && gameManager->pauseMenu)
         gameManager->pauseMenu->SetTrigger("Close");
@@ -158,21 +158,21 @@ void LevelComply::RestartAfterCrash() {
     levelManager->StartLevel();
 }
 
-void LevelComply::NullFuel() {
+void LevelEnd::NullFuel() {
     SaveCarFuel();
     joystickHelper->movementStatus = false;
     levelManager->EndLevel();
     OpenGameOver(gameManager->ButtonsNullFuelCount);
 }
 
-void LevelComply::SaveCarFuel() {
-    DataManager& records = *carRecords;
+void LevelEnd::SaveCarFuel() {
+    CarRecords& records = *carRecords;
     if (records.currentCar < 0 || records.currentCar >= int(records.cars.size())) return;
     records.cars[size_t(records.currentCar)].fuelCount = levelManager->fuelCount;
     records.Saved();
 }
 
-void LevelComply::OpenGameOver(GameObject* shown) {
+void LevelEnd::OpenGameOver(GameObject* shown) {
     GameManager& game = *gameManager;
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
@@ -181,13 +181,13 @@ void LevelComply::OpenGameOver(GameObject* shown) {
     Invoke("LossCue", kLossCueDelay);
 }
 
-void LevelComply::LossCue() {
+void LevelEnd::LossCue() {
     soundManager->PlayCue(SoundManager::Cue::Loss);
 }
 
 // The points earned stay in view while the tokens count up in fives to exactly what the wallet received;
 // the summary of the run stays with the buttons.
-Routine LevelComply::EndLevel() {
+Routine LevelEnd::EndLevel() {
     co_await WaitSeconds(1);
     const int _countpoints = levelManager->countPoints;
     const int credited = int(rewardTokens);
@@ -208,24 +208,24 @@ Routine LevelComply::EndLevel() {
     }
 }
 
-std::string LevelComply::SummaryText(const LevelManager& level) {
+std::string LevelEnd::SummaryText(const LevelManager& level) {
     return WholeNumber::Text(std::max(0.f, level.timeCount)) + " s left   " + std::to_string(level.countCollectFlags) +
            "/" + std::to_string(level.maxCountFlagInLevel) + " flags";
 }
 
-void LevelComply::OpenButtons() {
+void LevelEnd::OpenButtons() {
     if (buttons.size() < 2) return;
     const int levels = int(progress->statusLevelComply.size());
     Trigger(buttons[0], levelManager->currentLevel < levels - 1 ? "Open" : "NoNextLevel");
     Trigger(buttons[1], "Open");
 }
 
-void LevelComply::PassiveTexts() {
+void LevelEnd::PassiveTexts() {
     SetShown(points, false);
     SetShown(tokens, false);
 }
 
-void LevelComply::StartNextLevel() {
+void LevelEnd::StartNextLevel() {
     rewardTokens = 0;
     navigation.showLoading();
     for (Animator* button : buttons) Trigger(button, "Close");
@@ -235,8 +235,8 @@ void LevelComply::StartNextLevel() {
     navigation.playLevel(level.currentLevel);
 }
 
-void LevelComply::MainMenu() {
-    eventManager->StatusLeveEvent.Subscribe(this, &LevelComply::LevelStatus);
+void LevelEnd::MainMenu() {
+    eventManager->LevelStatusEvent.Subscribe(this, &LevelEnd::LevelStatus);
     levelManager->countPoints = 0;
     Trigger(animator, "Close");
     loadMenu = true;
@@ -244,12 +244,12 @@ void LevelComply::MainMenu() {
     rewardTokens = 0;
 }
 
-void LevelComply::LoadScreenMenuLevels() {
+void LevelEnd::LoadScreenMenuLevels() {
     if (!loadMenu) return;
     loadMenu = false;
     navigation.openLevelSelection();
     navigation.showLoading();
-    eventManager->StatusLeveEvent.Unsubscribe(this, &LevelComply::LevelStatus);
+    eventManager->LevelStatusEvent.Unsubscribe(this, &LevelEnd::LevelStatus);
 }
 
 }  // namespace mr
