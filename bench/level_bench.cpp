@@ -97,7 +97,9 @@ struct BenchLevel {
         GameObject& grid = levelObj.AddChild("Grid");
         Tilemap& road = grid.AddChild("RoadMap").AddComponent<Tilemap>();
         Tilemap& walls = grid.AddChild("Walls").AddComponent<Tilemap>();
-        grid.AddChild("Props").AddComponent<Tilemap>();
+        helper.propsMap = &grid.AddChild("Props").AddComponent<Tilemap>();
+        helper.roadMap = &road;
+        helper.wallMap = &walls;
         TilePtr roadTile = NamedTile("road"), wallTile = NamedTile("wall");
         // Roads on every odd row and every fourth column; walls elsewhere.
         for (int y = 0; y < 30; ++y)

@@ -1,7 +1,6 @@
 #include "garage/GarageManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/EventManager.h"
@@ -13,6 +12,7 @@
 #include "engine/UIButton.h"
 #include "engine/UIImage.h"
 #include "engine/UIText.h"
+#include "save/CarPrice.h"
 #include "save/CarRecords.h"
 #include "save/SaveBatch.h"
 #include "save/PlayerWallet.h"
@@ -38,15 +38,6 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
-// The whole decimal number `text` holds, when it holds nothing else; `value` is left alone otherwise.
-bool ReadWholeNumber(const std::string& text, int& value) {
-    const char* end = text.data() + text.size();
-    int read = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), end, read);
-    if (text.empty() || ec != std::errc() || ptr != end) return false;
-    value = read;
-    return true;
-}
 
 }  // namespace
 
@@ -152,17 +143,15 @@ void GarageManager::OnBeginDrag(PointerEventData& e) {
 
 void GarageManager::OnDrag(PointerEventData&) {}
 
-bool GarageManager::StrippedPrice(int index, std::string& text) {
-    if (index < 0 || size_t(index) >= carPrice.size() || !carPrice[size_t(index)]) return false;
-    std::string& price = carPrice[size_t(index)]->text;
-    price.erase(std::remove(price.begin(), price.end(), ' '), price.end());
-    text = price;
-    return true;
+int GarageManager::PriceOf(int index) const {
+    if (index < 0 || size_t(index) >= carPrices.size()) return CarPrice::notForSale;
+    return carPrices[size_t(index)];
 }
 
 void GarageManager::BuyCar() {
-    std::string price;
-    if (!StrippedPrice(currentCountSwipe, price) || !ReadWholeNumber(price, countPriceCar)) return;   // not for sale
+    const int price = PriceOf(currentCountSwipe);
+    if (price == CarPrice::notForSale) return;
+    countPriceCar = price;
     CustomizationManager* custom = customization;
     Trigger(custom->buyCar, "Close");
     Trigger(custom->LeftAndRightButtons, "Close");
@@ -176,11 +165,9 @@ void GarageManager::BuyCar() {
 }
 
 void GarageManager::ConfirmCarPurchase() {
-    std::string text;
-    int price = 0;
+    const int price = PriceOf(currentCountSwipe);
     CarRecords::Cars* owned = Record(CurrentCarIndex());
-    if (!StrippedPrice(currentCountSwipe, text) || !ReadWholeNumber(text, price) ||
-        wallet->tokensCount < price || (owned && owned->statusCar))
+    if (price == CarPrice::notForSale || wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
     statusBuyButton = StatusBuyButton::none;

@@ -47,7 +47,8 @@ public:
     int maxCountSwipe = 0;                                 // number of cars in the carousel
     int currentCountSwipe = 0;                             // carousel index of the centred car
     float distanceXScroll = 0;                             // x distance between carousel slots
-    std::vector<UIText*> carPrice;                         // each car's price text, by car index
+    std::vector<UIText*> carPrice;                         // each car's price as shown, by car index
+    std::vector<int> carPrices;                            // each car's price in tokens (or not for sale), by car index
     int countPriceCar = 0;                                 // the price of the car in the buy panel
     int fuelPrice = 0;                                     // tokens for a quarter tank (from the content)
 
@@ -115,8 +116,8 @@ private:
     Routine SmoothMove();
     // Shows the price of the car at the centred index when it is not owned.
     void ShowPriceOfCentredCar();
-    // The price text of car `index` with its spaces removed, written back; false when there is none.
-    bool StrippedPrice(int index, std::string& text);
+    // The tokens car `index` costs, or not for sale.
+    int PriceOf(int index) const;
     // Whether the fuel panel's image blocks input behind it.
     void SetFuelPanelBlocking(bool blocking);
 };

@@ -11,6 +11,7 @@ class EnemyMotion;
 class LevelGate;
 class MazeMover;
 class MovementCar;
+class Tilemap;
 
 class LevelHelper : public Cloneable<LevelHelper, Behaviour> {
 public:
@@ -22,6 +23,9 @@ public:
     MazeMover* mazeMover = nullptr;          // the car's mover
     MovementCar* movementCar = nullptr;      // the car's steering
     Vec3 playerStartPos{1, 0, 0};            // where the car starts
+    Tilemap* roadMap = nullptr;              // the road
+    Tilemap* wallMap = nullptr;              // the walls (the parking's block cell among them)
+    Tilemap* propsMap = nullptr;             // the wall decorations
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
 };
 

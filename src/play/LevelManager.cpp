@@ -25,13 +25,6 @@ namespace mr {
 
 namespace {
 
-// The tilemap on child `index` of the level's child 1, or nullptr.
-Tilemap* LevelTilemap(GameObject* level, int index) {
-    GameObject* maps = level ? level->GetChild(1) : nullptr;
-    GameObject* map = maps ? maps->GetChild(index) : nullptr;
-    return map ? map->GetComponent<Tilemap>() : nullptr;
-}
-
 // A vector's three components taken as a cell.
 Vec3Int AsCell(Vec3 v) { return {int(v.x), int(v.y), int(v.z)}; }
 
@@ -65,9 +58,9 @@ void LevelManager::StartLevel() {
             int a = Random::Range(0, car.childCount());
             for (int i = 0; i < car.childCount(); ++i) car.GetChild(i)->SetActive(i == a);
         }
-    WallTilemap = LevelTilemap(activeLevel, 1);
-    roadMap = LevelTilemap(activeLevel, 0);
-    propsMap = LevelTilemap(activeLevel, 2);
+    WallTilemap = levelHelper ? levelHelper->wallMap : nullptr;
+    roadMap = levelHelper ? levelHelper->roadMap : nullptr;
+    propsMap = levelHelper ? levelHelper->propsMap : nullptr;
     if (levelHelper && levelHelper->gate) levelHelper->gate->Clear(WallTilemap);
     ClearItems();
     ClearWallPropsInScene();

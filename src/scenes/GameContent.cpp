@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 #include "engine/Storage.h"
 #include "scenes/ContentFolder.h"
+#include "save/CarPrice.h"
 
 namespace mr {
 
@@ -151,6 +152,8 @@ void GameContent::ReadLists(const Json& j, std::vector<std::string>& faults) {
             else faults.push_back("carPrices[" + std::to_string(i) + "] is not a text");
         }
     }
+    carPriceTokens.clear();
+    for (const std::string& text : carPrices) carPriceTokens.push_back(CarPrice::FromText(text));
     continuePrices.clear();
     if (const Json* list = List(j, "continuePrices", faults)) {
         for (size_t i = 0; i < list->size(); ++i) {

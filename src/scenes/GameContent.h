@@ -44,6 +44,7 @@ public:
     Wallet wallet;                              // first-run wallet
     std::vector<Car> cars;                      // first-run car records, by car index
     std::vector<std::string> carPrices;         // price text of every car, by car index (spaces allowed)
+    std::vector<int> carPriceTokens;            // the same prices in tokens (or not for sale), read once
     std::vector<int> continuePrices;            // tokens for the 1st, 2nd and 3rd continue
     // The defaults below stand in for a value the file lacks or gets wrong (a fault is logged).
     int fuelPrice = 250;                        // tokens the garage takes for a quarter tank

@@ -25,6 +25,7 @@
 #include "scenes/UiFactory.h"
 #include "garage/WorldAnchor.h"
 #include "scenes/GameSession.h"
+#include "save/CarPrice.h"
 
 namespace mr {
 
@@ -78,6 +79,9 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
         UIText& price = prices.AddChild("CarPrice" + std::to_string(i)).AddComponent<UIText>();
         if (size_t(i) < parts.content->carPrices.size()) price.text = parts.content->carPrices[size_t(i)];
         garage.carPrice.push_back(&price);
+        garage.carPrices.push_back(size_t(i) < parts.content->carPriceTokens.size()
+                                       ? parts.content->carPriceTokens[size_t(i)]
+                                       : CarPrice::notForSale);
     }
 
     // The garage's controls lie under the customization's input surface, its window and panels over it.

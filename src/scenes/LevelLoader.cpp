@@ -55,18 +55,16 @@ TilePtr LevelLoader::TileNamed(const std::string& name) {
 }
 
 void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
+    auto& helper = level.AddComponent<LevelHelper>();
     GameObject& parking = BuildParking(map, level);
-    BuildGrid(map, level);
-    BuildEnemies(map, level);
+    BuildGrid(map, level, helper);
+    BuildEnemies(map, level, helper);
     GameObject& car = BuildPlayerCar(map, level, carLooks);
     LevelGate* gate = BuildGate(map, level);
 
-    auto& helper = level.AddComponent<LevelHelper>();
     helper.roadBlockTiles = map.roadBlockTiles;
     helper.blockTile = map.blockTile;
     helper.barrier = parking.Find("Barrier");
-    for (auto& enemy : level.GetChild(2)->Children())
-        if (auto* motion = enemy->GetComponent<EnemyMotion>()) helper.enemyMotions.push_back(motion);
     helper.carPlayer = &car;
     helper.mazeMover = car.GetComponent<MazeMover>();
     helper.movementCar = car.GetComponent<MovementCar>();
@@ -116,7 +114,7 @@ GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     return parking;
 }
 
-void LevelLoader::BuildGrid(const LevelMap& map, GameObject& level) {
+void LevelLoader::BuildGrid(const LevelMap& map, GameObject& level, LevelHelper& helper) {
     GameObject& grid = level.AddChild(kGrid);
     auto& road = grid.AddChild("RoadMap").AddComponent<Tilemap>();
     road.sortingLayer = SortingLayer::Road;
@@ -127,9 +125,12 @@ void LevelLoader::BuildGrid(const LevelMap& map, GameObject& level) {
     auto& props = grid.AddChild("Props").AddComponent<Tilemap>();
     props.sortingLayer = SortingLayer::Props;
     Fill(props, map, map.props, *this);
+    helper.roadMap = &road;
+    helper.wallMap = &walls;
+    helper.propsMap = &props;
 }
 
-void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
+void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level, LevelHelper& helper) {
     GameObject& enemies = level.AddChild(kEnemies);
     GameObject& waypoints = level.AddChild("Waypoints");
     for (size_t i = 0; i < map.enemies.size(); ++i) {
@@ -138,6 +139,7 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level) {
         enemy.tag = "Enemy";
         enemy.AddComponent<Collider2D>(Collider2D::Box(kEnemyShape));
         auto& motion = enemy.AddComponent<EnemyMotion>();
+        helper.enemyMotions.push_back(&motion);
         motion.speed = plan.speed;
         if (!plan.waypoints.empty()) {
             motion.startPos = plan.waypoints.front().xy();

@@ -14,6 +14,7 @@
 namespace mr {
 
 class LevelGate;
+class LevelHelper;
 class SpriteLibrary;
 
 class LevelLoader {
@@ -42,9 +43,9 @@ private:
     // Child 0: the parking picture, the barrier and the goal "EndLevel".
     GameObject& BuildParking(const LevelMap& map, GameObject& level);
     // Child 1: "RoadMap", "Walls" and "Props" tilemaps, in that order.
-    void BuildGrid(const LevelMap& map, GameObject& level);
+    void BuildGrid(const LevelMap& map, GameObject& level, LevelHelper& helper);
     // Child 2: one enemy car per map enemy, its looks as children, its waypoints beside it.
-    void BuildEnemies(const LevelMap& map, GameObject& level);
+    void BuildEnemies(const LevelMap& map, GameObject& level, LevelHelper& helper);
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
     GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
     // The gate, closed across its corridor, and its flag with the LevelGate (levels that have one).

@@ -156,7 +156,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))
         UiFactory::Text(UiFactory::Rect(button, "Unavailable", {0.5f, 1}, {0, -14}, {kButton, 40}, {0.5f, 1}),
-                        "unavailable", 30, true, UIText::Align::Center, Color::Hex(0xff8a65));
+                        "missing", 28, true, UIText::Align::Center, Color::Hex(0xff8a65));
     return button;
 }
 

@@ -147,7 +147,7 @@ TEST(LevelReportCurve, TheChecksNameLevelsUnderTheFloorAndAFinaleNoHarderThanThe
     std::ostringstream out;
     CurveTargets::Write(out, levels);
     const std::string text = out.str();
-    EXPECT_NE(text.find("| Chapter 1 | at least 85 % | 83 % | **missed** |"), std::string::npos) << text;
+    EXPECT_NE(text.find("| Chapter 1 | at least 85 % | 82.5 % | **missed** |"), std::string::npos) << text;
     EXPECT_NE(text.find("Levels under 35 %: 8 (30 %)."), std::string::npos) << text;
     EXPECT_NE(text.find("harder than the two before it (90 %, 90 %): **missed**"), std::string::npos) << text;
     EXPECT_NE(text.find("Hard level 8 (30 %), then 9 (90 %): met"), std::string::npos) << text;

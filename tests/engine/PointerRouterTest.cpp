@@ -184,6 +184,17 @@ TEST_F(PointerRouterTest, EachDragEventCarriesItsOwnMovementAndTheReleaseItsPlac
     }
 }
 
+TEST_F(PointerRouterTest, OnABiggerScreenAPressFindsTheElementDrawnUnderIt) {
+    Screen::width = 3840;   // the canvas twice the pixels a unit
+    Screen::height = 2160;
+    Image("left", {300, 300});
+    Image("right", {700, 300});
+    pointers().Press(0, {1400, 600});   // canvas point (700, 300)
+    pointers().Release(0, {1400, 600});
+    Step();
+    EXPECT_EQ(journal, (Journal{"right:down 0", "right:up 0", "right:click 0"}));
+}
+
 TEST_F(PointerRouterTest, AClickNeedsTheReleaseOverThePressedObject) {
     Image("a", {300, 300});
     Image("b", {800, 300});

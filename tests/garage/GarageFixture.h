@@ -13,6 +13,7 @@
 #include "support/CarObject.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "save/CarPrice.h"
 #include "scenes/GameSession.h"
 #include "garage/CarGarageHelper.h"
 #include "garage/CurrentCarIndexInMenu.h"
@@ -132,6 +133,7 @@ protected:
             UIText& text = screen.AddChild("Price").AddComponent<UIText>();
             text.text = price;
             garage->carPrice.push_back(&text);
+            garage->carPrices.push_back(CarPrice::FromText(price));
         }
         garage->startLevelButton = &screen.AddChild("StartLevelButton").AddComponent<UIButton>();
         garage->buyPanelBuyButton = &screen.AddChild("BuyConfirmButton").AddComponent<UIButton>();

@@ -254,7 +254,7 @@ TEST_F(GarageTest, APriceWithASpaceCostsItsWholeNumber) {
     garage->BuyCar();
     Step(1);
     EXPECT_FALSE(custom->buyCar->IsInState("Open")) << "the buy button makes way for the panel";
-    EXPECT_EQ(garage->carPrice[1]->text, "1500");
+    EXPECT_EQ(garage->carPrice[1]->text, "1 500") << "the label only shows the price";
     EXPECT_EQ(garage->countPriceCar, 1500);
     EXPECT_TRUE(garage->buyPanel->IsInState("Open"));
     EXPECT_FALSE(custom->LeftAndRightButtons->IsInState("Open"));
@@ -307,9 +307,9 @@ TEST_F(GarageTest, APriceThatIsNoWholeNumberIsNotOffered) {
 TEST_F(GarageTest, APriceThatOnlyBeginsWithANumberLeavesThePanelsPriceAlone) {
     CentreCar(3);
     wallet->tokensCount = 100000;
-    for (const char* price : {"15x", "1 500 tokens", "", "99999999999"}) {
+    for (const char* price : {"15x", "1 500 tokens", "", "99999999999", "-5"}) {
         SCOPED_TRACE(price);
-        garage->carPrice[3]->text = price;
+        garage->carPrices[3] = CarPrice::FromText(price);
         garage->countPriceCar = 7;
         garage->BuyCar();
         EXPECT_EQ(garage->countPriceCar, 7);

@@ -22,6 +22,17 @@ namespace {
 
 constexpr float kDt = 1.f / 60;
 
+// The game's own loading scene built afresh on a fresh clock (an empty main scene behind it), after its first frame.
+Scene& StartLoadingScene() {
+    Time::Reset();
+    SceneManager::Reset();
+    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
+    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
+    SceneManager::LoadScene("Loading");
+    SceneManager::Step(kDt);
+    return *SceneManager::active();
+}
+
 // The game's own loading scene: every hint shows with the picture that hints.json names for
 // it. The first frame does not wait for a picture: the pictures are painted aside once the first
 // hint shows, and the shown hint's picture appears within moments.
@@ -31,13 +42,7 @@ TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureOnceItIsPainted) {
     ASSERT_TRUE(Storage::ReadAll(ContentFolder::Shipped().HintsFile(), text) && ParseJson(text, hints));
     std::map<std::string, std::string> pictureOf;
     for (const Json& h : hints["hints"]) pictureOf[h["text"].get<std::string>()] = h["picture"].get<std::string>();
-    Time::Reset();
-    SceneManager::Reset();
-    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
-    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
-    SceneManager::LoadScene("Loading");
-    SceneManager::Step(kDt);
-    Scene& scene = *SceneManager::active();
+    Scene& scene = StartLoadingScene();
     const UIText& hint = *scene.Find("HintText")->GetComponent<UIText>();
     const UIImage& picture = *scene.Find("HintPicture")->GetComponent<UIImage>();
     // Frames go on (without game time passing) until the picture shows or 20 seconds have gone by.
@@ -69,13 +74,7 @@ TEST(LoadingSceneHintsTest, EveryHintShowsWithItsOwnPictureOnceItIsPainted) {
 // The game's own loading scene built without a window: the first frame does not wait for the title,
 // which is painted aside and shows within moments, the picture the title painter makes.
 TEST(LoadingSceneTitleTest, TheTitleShowsOnceItIsPaintedAside) {
-    Time::Reset();
-    SceneManager::Reset();
-    SceneManager::RegisterBuilder("Loading", [] { return LoadingSceneSteps(); });
-    SceneManager::RegisterBuilder("Main", [] { return std::vector<SceneBuild::Step>{}; });
-    SceneManager::LoadScene("Loading");
-    SceneManager::Step(kDt);
-    const UIImage& title = *SceneManager::active()->Find("Logo")->GetComponent<UIImage>();
+    const UIImage& title = *StartLoadingScene().Find("Logo")->GetComponent<UIImage>();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!title.sprite && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

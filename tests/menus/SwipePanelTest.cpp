@@ -197,12 +197,18 @@ TEST_F(CustomWindowTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
     EXPECT_FLOAT_EQ(window->target.y, 300);
 }
 
-TEST_F(CustomWindowTest, ADownwardSwipeOnTheFirstPageIsRefused) {
-    auto down = DragBy(0, -40);
+TEST_F(CustomWindowTest, ADownwardSwipeTurnsBackToTheFirstPageAndNoFurther) {
+    auto up = DragBy(0, 40), down = DragBy(0, -40);
     Step(scene, 0.5f, 1);
     window->OnBeginDrag(down);
     Step(scene, 0.5f, 10);
-    EXPECT_EQ(window->currentCountSwipe, 0);
+    EXPECT_EQ(window->currentCountSwipe, 0) << "refused on the first page";
+    EXPECT_FLOAT_EQ(pages->transform.localPosition.y, 0);
+    window->OnBeginDrag(up);
+    Step(scene, 0.5f, 10);
+    window->OnBeginDrag(down);
+    Step(scene, 0.5f, 10);
+    EXPECT_EQ(window->currentCountSwipe, 0) << "back from the second page";
     EXPECT_FLOAT_EQ(pages->transform.localPosition.y, 0);
 }
 

@@ -107,5 +107,45 @@ TEST_F(SaveFileTest, ABatchWritesItsSavesAtItsEndAndLeavesNoJournal) {
     EXPECT_EQ(ReadFile(SaveBatch::fileName), "<missing>");
 }
 
+// Each path storage changed, with the journal's content when it was written (as the browser's mirror hears them).
+std::vector<std::string> changedPaths;
+std::string journalSeen;
+void Heard(const std::string& path) {
+    changedPaths.push_back(std::filesystem::path(path).filename().string());
+    std::string text;
+    if (changedPaths.back() == SaveBatch::fileName && Storage::ReadAll(path, text)) journalSeen = text;
+}
+
+TEST_F(SaveFileTest, ABatchOfSeveralFilesWritesItsJournalFirstWithEveryFileAndRemovesItLast) {
+    PlayerWallet& keeper = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    CarRecords& records = scene.CreateObject("CarRecords").AddComponent<CarRecords>();
+    StartScene();
+    changedPaths.clear();
+    journalSeen.clear();
+    Storage::changed = &Heard;
+    {
+        SaveBatch purchase;
+        keeper.tokensCount = 70;
+        keeper.Saved();
+        records.cars[0].statusCar = true;
+        records.Saved();
+    }
+    {
+        SaveBatch single;   // one file alone needs no journal: its rename is whole already
+        keeper.tokensCount = 60;
+        keeper.Saved();
+    }
+    Storage::changed = nullptr;
+    EXPECT_EQ(changedPaths, (std::vector<std::string>{SaveBatch::fileName, "DataTokens.json", "Data.json",
+                                                      SaveBatch::fileName, "DataTokens.json"}));
+    Json journal;
+    ASSERT_TRUE(ParseJson(journalSeen, journal)) << journalSeen;
+    ASSERT_EQ(journal["saves"].size(), 2u);
+    EXPECT_EQ(journal["saves"][0]["file"], "DataTokens.json");
+    EXPECT_NE(journal["saves"][0]["text"].get<std::string>().find("\"tokensCount\":70"), std::string::npos);
+    EXPECT_EQ(journal["saves"][1]["file"], "Data.json");
+    EXPECT_EQ(journal["saves"][1]["text"].get<std::string>(), ReadFile("Data.json"));
+}
+
 }  // namespace
 }  // namespace mr::test

@@ -1,5 +1,7 @@
 // The gate of the later levels in the real main scene: shut at every level start, opened by the car on its
 // own flag (with a sound, and the hint the first time ever), shut again when the level starts over.
+#include <algorithm>
+
 #include "core/EventManager.h"
 #include "engine/Animator.h"
 #include "engine/AudioSource.h"
@@ -67,6 +69,8 @@ TEST_F(GateInPlayTest, TheCarOnTheFlagOpensTheGateUntilTheLevelStartsOver) {
     EXPECT_NE(Traced("\"ev\":\"gate\""), std::string::npos);
     Tutorial& hint = *session().game->tutorial;
     EXPECT_EQ(hint.descriptionTutorialText->text, LevelGate::hintText);
+    Frames(30);
+    EXPECT_TRUE(hint.animator->IsInState("Open")) << "the hint panel opened";
     std::ifstream saved(dir / "Records.json");
     std::string records((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
     EXPECT_NE(records.find("\"hintsShown\":[\"gate\"]"), std::string::npos) << records;
@@ -82,7 +86,18 @@ TEST_F(GateInPlayTest, TheCarOnTheFlagOpensTheGateUntilTheLevelStartsOver) {
     Frames(1);
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(CellShut());
+    EXPECT_TRUE(gate->bars->activeInHierarchy());
     EXPECT_TRUE(gate->flag->activeInHierarchy());
+    session().level->StartLevel();   // over again with the gate still shut (a crash before its flag)
+    Frames(1);
+    EXPECT_TRUE(CellShut());
+    const std::vector<Vec3>& walls = session().level->wallTiles;
+    EXPECT_EQ(std::find(walls.begin(), walls.end(), gate->cell), walls.end())
+        << "the gate's cell is road when the start reads the walls (no wall tile or decoration is painted on it)";
+    DriveOntoTheFlag();
+    EXPECT_FALSE(gate->IsOpen()) << "not while the level is not in play";
+    helper.carPlayer->transform.SetPosition(helper.playerStartPos);
+    Frames(2);
     session().level->ChangeStatus(StatusCurrentLevel::process);
     DriveOntoTheFlag();
     EXPECT_TRUE(gate->IsOpen());

@@ -99,6 +99,7 @@ TEST_F(MainSceneContract, PricesAndTheLabelsThatShowThemComeFromTheContent) {
     EXPECT_TRUE(EndsWith(TextIn(*buyFuel), " " + std::to_string(content.fuelPrice))) << TextIn(*buyFuel);
     ASSERT_EQ(garage.carPrice.size(), content.carPrices.size());
     for (size_t i = 0; i < garage.carPrice.size(); ++i) EXPECT_EQ(garage.carPrice[i]->text, content.carPrices[i]) << i;
+    EXPECT_EQ(garage.carPrices, content.carPriceTokens);
     EXPECT_EQ(session().ads->buyContinueGame, content.continuePrices);
 }
 
@@ -114,13 +115,14 @@ TEST_F(MainSceneContract, EveryLevelObjectIsBuiltFromItsMapAsTheLevelRunReadsIt)
         ASSERT_NE(helper, nullptr) << "level " << k + 1;
         ASSERT_EQ(run.levelHelper, helper);
 
-        GameObject& grid = *level.GetChild(1);
-        ASSERT_EQ(grid.childCount(), 3);
-        EXPECT_EQ(grid.GetChild(0)->name, "RoadMap");
-        Tilemap* walls = grid.GetChild(1)->GetComponent<Tilemap>();
+        // The run starts on the maps the level hands it: the road holds the car's start, the walls the block.
+        ASSERT_NE(helper->roadMap, nullptr);
+        ASSERT_NE(helper->propsMap, nullptr);
+        Tilemap* walls = helper->wallMap;
         ASSERT_NE(walls, nullptr);
-        ASSERT_NE(grid.GetChild(0)->GetComponent<Tilemap>(), nullptr);
-        ASSERT_NE(grid.GetChild(2)->GetComponent<Tilemap>(), nullptr);
+        const Vec3 start = map.playerStartPos;
+        EXPECT_TRUE(helper->roadMap->HasTile({int(start.x), int(start.y), 0})) << "level " << k + 1;
+        EXPECT_FALSE(walls->HasTile({int(start.x), int(start.y), 0})) << "level " << k + 1;
         Vec3Int block{int(map.blockTile.x), int(map.blockTile.y), 0};
         ASSERT_TRUE(walls->HasTile(block)) << "level " << k + 1;
         EXPECT_EQ(run.wallBlockTile, walls->GetTile(block)) << "the closing tile of level " << k + 1;

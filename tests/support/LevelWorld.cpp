@@ -166,6 +166,9 @@ Vec2 LevelWorld::BuildMaps(const std::vector<std::string>& rows, const std::stri
     roadMap = &grid.AddChild(roadName).AddComponent<Tilemap>();
     walls = &grid.AddChild("Walls").AddComponent<Tilemap>();
     props = &grid.AddChild("Props").AddComponent<Tilemap>();
+    helper->roadMap = roadMap;
+    helper->wallMap = walls;
+    helper->propsMap = props;
     Vec2 start{0, 0};   // off the road, where no item lies under the car
     const int height = int(rows.size());
     for (int r = height - 1; r >= 0; --r) {

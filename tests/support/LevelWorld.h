@@ -1,6 +1,6 @@
 #pragma once
 // The one level world of the tests: a small main scene with the managers, a level
-// built from a text map (child 0 the parking, child 1 its road, wall and props tilemaps,
+// built from a text map (the parking, its road, wall and props tilemaps handed to its description,
 // as the level loader builds it), the player's car with its mover, steering and contacts,
 // the camera, and a canvas with the joystick, the level screen's counters and panels.
 // Stocked() adds two enemy cars and the item and road-prop pools of one chapter.
@@ -85,9 +85,9 @@ public:
 
     GameObject* levelObject = nullptr;       // the level
     LevelHelper* helper = nullptr;           // its description
-    Tilemap* roadMap = nullptr;              // child 1 / 0
-    Tilemap* walls = nullptr;                // child 1 / 1
-    Tilemap* props = nullptr;                // child 1 / 2
+    Tilemap* roadMap = nullptr;              // the road
+    Tilemap* walls = nullptr;                // the walls
+    Tilemap* props = nullptr;                // the wall decorations
     TilePtr roadTile, wallTile;              // the tiles of the road and of every '#' and 'B'
     TilePtr closingTile;                     // the tile that closes the parking
     std::vector<TilePtr> chapterWalls, chapterDecor;   // the chapter's repaint and decoration sets

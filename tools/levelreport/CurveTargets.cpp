@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace mr {
@@ -11,6 +12,13 @@ constexpr int kChapterLevels = 20;
 
 // A share as a whole percentage.
 std::string Percent(float share) { return std::to_string(int(std::lround(share * 100))) + " %"; }
+
+// A share as a percentage with one decimal (a pooled 84.8 % must not read as a target of 85 % met).
+std::string PercentTenths(float share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", double(share) * 100);
+    return text;
+}
 
 // "met" or "missed".
 const char* Verdict(bool met) { return met ? "met" : "**missed**"; }
@@ -57,7 +65,7 @@ void CurveTargets::Write(std::ostream& out, const std::vector<LevelStats>& level
         const float rate = Pooled(levels, g.from, g.to);
         const std::string target = g.band.high < 1 ? Percent(g.band.low) + " to " + Percent(g.band.high)
                                                    : "at least " + Percent(g.band.low);
-        out << "| " << g.name << " | " << target << " | " << Percent(rate) << " | "
+        out << "| " << g.name << " | " << target << " | " << PercentTenths(rate) << " | "
             << Verdict(rate >= g.band.low - 1e-6f && rate <= g.band.high + 1e-6f) << " |\n";
     }
     std::string under;
