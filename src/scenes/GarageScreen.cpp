@@ -107,7 +107,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
 
 void GarageScreen::BuildReadouts(MainSceneParts& parts, const UiFactory& ui, GameObject& screen,
                                  GarageManager& garage, const GameObject* gauge) {
-    UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -85}, {600, 110}), "Garage", 76, true,
+    UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -85}, {300, 110}), "Garage", 76, true,
                     UIText::Align::Center, UiFactory::kAccent);
     GameObject& hearts = UiFactory::Rect(screen, "Hearts", {1, 1}, {-40, -85}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});

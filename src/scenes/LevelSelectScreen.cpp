@@ -84,7 +84,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     UiFactory::MarkRole(ui.IconButton(header, "LevelSelectBackButton", "ui_home", {0, 0.5f}, {110, 0}, 130,
                                       UiFactory::kBack, [screens] { screens->ActiveNewScreen(kMainMenuScreen); }),
                         ButtonRole::Role::Back);
-    UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {900, 110}), "Select a level", 72);
+    UiFactory::Text(UiFactory::Rect(header, "Title", {0.5f, 0.5f}, {0, 0}, {500, 110}), "Select a level", 72);
     GameObject& hearts = UiFactory::Rect(header, "Hearts", {1, 0.5f}, {-40, 0}, {kHeartSlots * (kHeart + 8), kHeart},
                                          {1, 0.5f});
 

@@ -7,6 +7,7 @@
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectTransform.h"
+#include "engine/UIText.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "save/SaveFailureNotice.h"
@@ -27,6 +28,7 @@
 #include "scenes/MainSceneManagers.h"
 #include "scenes/MainSceneParts.h"
 #include "scenes/PanelAnimations.h"
+#include "menus/ClearOfNeighbours.h"
 #include "menus/ShowOnScreens.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
@@ -154,6 +156,19 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
     auto& followPrice = priceRoot.AddComponent<ShowOnScreens>();
     followPrice.screens = {parts.screens[kGarageScreen]};
     followPrice.bar = &price;
+
+    KeepTitleClear(parts.screens[kLevelSelectScreen]->FindPath("Header/Title"),
+                   {&bar, parts.screens[kLevelSelectScreen]->FindPath("Header/Hearts"),
+                    parts.screens[kLevelSelectScreen]->FindPath("Header/LifeAdButton")});
+    KeepTitleClear(parts.screens[kGarageScreen]->FindPath("GarageControls/Title"),
+                   {&bar, &price, parts.screens[kGarageScreen]->FindPath("GarageControls/Hearts")});
+}
+
+void MainScene::KeepTitleClear(GameObject* title, std::vector<GameObject*> neighbours) {
+    if (!title) return;
+    auto& clear = title->AddComponent<ClearOfNeighbours>();
+    clear.text = title->GetComponent<UIText>();
+    clear.neighbours = std::move(neighbours);
 }
 
 void MainScene::Finish(MainSceneParts& parts) {

@@ -9,6 +9,7 @@
 
 namespace mr {
 
+class GameObject;
 struct MainSceneParts;
 
 class MainScene {
@@ -27,6 +28,8 @@ private:
     static void BuildGarage(MainSceneParts& parts);
     // "WalletBar": the token balance over the level selection and the garage.
     static void BuildWalletBar(MainSceneParts& parts);
+    // A screen title left out while the wallet bar, a price or the hearts stand where it would be drawn.
+    static void KeepTitleClear(GameObject* title, std::vector<GameObject*> neighbours);
     // The banner that says, once, that progress cannot be saved.
     static void BuildSaveNotice(MainSceneParts& parts);
     // Links the managers to each other, starts the scene and shows screen 0 alone.

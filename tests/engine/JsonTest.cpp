@@ -148,5 +148,34 @@ TEST(Json, NestingDeeperThanTheLimitIsRefusedWithoutExhaustingTheStack) {
     EXPECT_FALSE(ParseJson("[[[1]]]", out, 2));
 }
 
+TEST(Json, DepthCountsOnlyOpenBracketsOutsideStrings) {
+    struct Case { const char* name; std::string text; bool deep; };
+    std::string siblings = "[";
+    for (int i = 0; i < 100; ++i) siblings += std::string(i ? "," : "") + "[1],{\"a\":2}";
+    siblings += "]";
+    const Case cases[] = {
+        {"a hundred siblings two deep", siblings, false},
+        {"an escaped quote keeps the string open", "[\"\\\"[[[[[[\"]", false},
+        {"a string that ends closes", "[\"x\",[[[[1]]]]]", true},
+        {"three deep", "{\"a\":[[1]]}", false},
+        {"four deep", "{\"a\":[[[1]]]}", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(JsonNestsDeeperThan(c.text, 3), c.deep) << c.name << ": " << c.text;
+    EXPECT_EQ(JsonFault("[[[[1]]]]", 3), "nested deeper than 3 levels");
+    EXPECT_EQ(JsonFault(siblings, 3), "");
+}
+
+TEST(Json, AnErrorMessageLosesItsLibraryTagAndALongTextIsCutBetweenCharacters) {
+    EXPECT_EQ(JsonErrorText("[json.exception.parse_error.101] parse error at line 1"), "parse error at line 1");
+    EXPECT_EQ(JsonErrorText("plain words"), "plain words");
+    EXPECT_EQ(JsonErrorText("[json.exception.type_error.302]"), "[json.exception.type_error.302]") << "no message";
+    EXPECT_EQ(JsonErrorText(std::string(200, 'x')), std::string(160, 'x') + "...");
+    EXPECT_EQ(Excerpt("short", 80), "short");
+    EXPECT_EQ(Excerpt(std::string(80, 'y'), 80), std::string(80, 'y')) << "at the limit: whole";
+    const std::string accented = std::string(9, 'a') + "\xc3\xa9" + "bcd";   // the accent's two bytes at 9 and 10
+    EXPECT_EQ(Excerpt(accented, 10), std::string(9, 'a') + "...") << "not inside the character";
+    EXPECT_EQ(Excerpt(accented, 11), std::string(9, 'a') + "\xc3\xa9" + "...");
+}
+
 }  // namespace
 }  // namespace mr

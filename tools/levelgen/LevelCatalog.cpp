@@ -1,5 +1,6 @@
 #include "LevelCatalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +54,9 @@ bool HasGate(int number) {
     return false;
 }
 
+// Enemy cars of a level other than a chapter's finale, at most.
+constexpr int kMostEnemiesBeforeFinale = 3;
+
 // Extra enemy speed on the last level of a chapter, cells per second.
 constexpr float kFinaleSpeedUp = 0.2f;
 
@@ -79,8 +83,9 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     p.extraLoops = 2;
     p.parkingFar = Lerp(r.far0, r.far1, t);
     p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
-    // A chapter ends on a harder level: its enemies drive a little faster.
+    // A chapter ends on a harder level: its enemies drive a little faster, and only the finale has a fourth one.
     if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
+    else p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale);
     p.gate = HasGate(number);
     return p;
 }
