@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "save/PlayerSettings.h"
 
 namespace mr {
