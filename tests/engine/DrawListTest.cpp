@@ -249,6 +249,45 @@ TEST_F(DrawListTest, APressedButtonDrawsItsSubtreeSmallerAboutItsCentre) {
                   "its icon");
 }
 
+TEST_F(DrawListTest, APressedButtonsTextIsPlacedSmallerToo) {
+    GameObject& root = CanvasRoot();
+    GameObject& button = Element(root, "Button", {100, 0}, {200, 100});
+    auto& press = button.AddComponent<UIButton>();
+    UIText& caption = button.AddComponent<UIText>();
+    caption.text = "Play";
+    scene.Begin();
+    const Vec2 centre = PixelsOf(button).centre();
+    EXPECT_FLOAT_EQ(builder.Build(scene, 1920, 1080).commands.at(0).placeScale, 1) << "not pressed";
+    PointerEventData e;
+    press.OnPointerDown(e);
+    const DrawCommand& text = builder.Build(scene, 1920, 1080).commands.at(0);
+    const float k = DrawListBuilder::kPressedScale;
+    EXPECT_FLOAT_EQ(text.placeScale, k);
+    EXPECT_NEAR(text.placeOffset.x, centre.x * (1 - k), 1e-3f);
+    EXPECT_NEAR(text.placeOffset.y, centre.y * (1 - k), 1e-3f);
+}
+
+TEST_F(DrawListTest, SlicesShrinkIntoASmallRectangleAndAFittedPictureCentresInAWideOne) {
+    GameObject& root = CanvasRoot();
+    GameObject& narrow = Element(root, "Narrow", {0, 0}, {15, 60});
+    UIImage& sliced = narrow.AddComponent<UIImage>();
+    sliced.type = UIImage::Type::Sliced;
+    sliced.sprite = Picture(30, 30);
+    sliced.sprite->sliceLeft = sliced.sprite->sliceRight = sliced.sprite->sliceTop = sliced.sprite->sliceBottom = 10;
+    GameObject& wide = Element(root, "Wide", {0, 300}, {200, 50});
+    UIImage& fitted = wide.AddComponent<UIImage>();
+    fitted.sprite = Picture(20, 10);
+    fitted.preserveAspect = true;
+    scene.Begin();
+    const DrawList& list = builder.Build(scene, 1920, 1080);
+    ASSERT_EQ(list.commands.size(), 6u + 1u) << "the borders fill the width: no middle column";
+    const Rect n = PixelsOf(narrow);
+    ExpectCorners(list.commands[0], {n.x, n.y}, {n.x + 7.5f, n.y + 10}, "the bottom-left corner, shrunk to half");
+    ExpectCorners(list.commands[1], {n.x + 7.5f, n.y}, {n.x + 15, n.y + 10}, "the bottom-right corner");
+    const Rect w = PixelsOf(wide);
+    ExpectCorners(list.commands[6], {w.x + 50, w.y}, {w.x + 150, w.y + 50}, "fitted by the height");
+}
+
 TEST_F(DrawListTest, ABiggerScreenScalesTheCanvasAndItsTexts) {
     Screen::width = 3840;
     Screen::height = 2160;

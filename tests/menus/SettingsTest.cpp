@@ -147,6 +147,7 @@ TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     levels.Saved();
     LevelRecords& best = *session().records;
     best.RecordWin(0, 3, 40, 900);
+    best.MarkHintShown("gate");
     session().game->selectedLevelManager->StatusButtons(2);
     choices().leftHanded = true;
     session().settings->Saved();

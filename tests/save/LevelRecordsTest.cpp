@@ -8,6 +8,13 @@ namespace {
 
 const char* const kRecords = "Records.json";
 
+// `n` hint names as JSON strings, comma-separated.
+std::string Hints(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += std::string(i ? "," : "") + "\"hint" + std::to_string(i) + "\"";
+    return out;
+}
+
 class LevelRecordsTest : public SaveFixture {
 protected:
     // Starts a records keeper of `levels` levels in a scene of its own, as the game's start does.
@@ -97,18 +104,21 @@ TEST_F(LevelRecordsTest, ValuesOutOfRangeAreRepairedLoggedAndTheOriginalKeptAsid
     const std::string original =
         "{\"levels\":[{\"stars\":7,\"bestTime\":-3,\"bestPoints\":99999999},"
         "{\"stars\":0,\"bestTime\":12.5,\"bestPoints\":5},{\"stars\":2,\"bestTime\":30,\"bestPoints\":400},"
-        "{\"stars\":1},{\"stars\":1},{\"stars\":3}]}";
+        "{\"stars\":-2,\"bestPoints\":-7},{\"stars\":1},{\"stars\":3}],\"hintsShown\":[" + Hints(40) + "]}";
     WriteFile(kRecords, original);
     LevelRecords& records = Start();
     EXPECT_EQ(records.Of(0), (LevelRecords::Best{3, 0.f, LevelRecords::maxPoints}));
     EXPECT_EQ(records.Of(1), LevelRecords::Best{}) << "no win recorded: no time or points either";
     EXPECT_EQ(records.Of(2), (LevelRecords::Best{2, 30.f, 400}));
-    EXPECT_EQ(records.Of(3), (LevelRecords::Best{1, 0.f, 0})) << "missing keys keep their defaults";
+    EXPECT_EQ(records.Of(3), LevelRecords::Best{}) << "below zero";
+    EXPECT_EQ(records.hintsShown.size(), LevelRecords::kMaxHints);
     EXPECT_EQ(ReadFile("Records.json.unreadable"), original);
     EXPECT_EQ(ReadFile(kRecords), ToJsonLine(records.ToJson())) << "the repaired records are written back";
     for (const char* logged : {"levels[0].stars 7 out of range, set to 3", "levels[0].bestTime -3.0 out of range",
                                "levels[0].bestPoints 99999999 out of range", "levels[1].bestTime 12.5 out of range",
-                               "levels[1].bestPoints 5 out of range", "levels holds 6 entries, cut to 4"})
+                               "levels[1].bestPoints 5 out of range", "levels holds 6 entries, cut to 4",
+                               "hintsShown holds 40 entries, cut to 32", "levels[3].stars -2 out of range, set to 0",
+                               "levels[3].bestPoints -7 out of range, set to 0"})
         EXPECT_NE(trace.str().find(logged), std::string::npos) << logged;
 }
 

@@ -21,7 +21,7 @@ struct GameRun {
     std::string output;   // standard output and standard error together
 };
 
-// Runs `mazerally ARGS` through the shell, with `prefix` before it (environment, xvfb-run).
+// Runs `mazerally ARGS` through the shell, with `prefix` before it (environment, a virtual display).
 inline GameRun RunGame(const std::string& args, const std::string& prefix = "") {
     std::string command = prefix + " " + MAZERALLY_BINARY + " " + args + " 2>&1";
     GameRun run;
@@ -35,10 +35,10 @@ inline GameRun RunGame(const std::string& args, const std::string& prefix = "") 
     return run;
 }
 
-// The run's prefix that gives it a virtual display (display numbers spread by process, so that
-// tests started together do not race for the same one).
+// The run's prefix that gives it a virtual display of its own (its server picks a free display
+// number itself, so tests started together never race for one) and keeps the game's exit code.
 inline std::string UnderXvfb() {
-    return "xvfb-run -a -n " + std::to_string(100 + getpid() % 800) + " -s '-screen 0 2160x1080x24'";
+    return std::string("'") + MAZERALLY_SOURCE_DIR + "/tests/support/with-display' 2160x1080x24";
 }
 
 // The one temporary-directory helper of the test kit.

@@ -96,13 +96,14 @@ await run([
       check(await playing.frames(10), 'the playing page stopped when the new build arrived');
 
       // A new page takes the new build over before it starts the game, then loads all of it. On a loaded
-      // machine the old build can reach its first frame before the new worker has taken over: that page
-      // plays on with it, and its next load is the new build.
+      // machine the old build can reach its first frame before the page has asked the waiting worker to take
+      // over: that page plays on with the old build (a playing page keeps its build, so it asks no more), and
+      // a later load, which has not started the game yet, asks again. Only the old build whole, or the new
+      // one whole, may ever run.
       const fresh = await GamePage.open(browser.context, server.url);
-      if (JSON.stringify(await buildOf(fresh)) === '[null,null]') {
+      for (let load = 1; JSON.stringify(await buildOf(fresh)) === '[null,null]'; ++load) {
+        check(load <= 5, 'five loads of a new page never ran the new build');
         console.log('     (the new page started the old build before the takeover; loading it again)');
-        const takenOver = () => fresh.peek(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated' && !(await navigator.serviceWorker.getRegistration())?.waiting);
-        check(await fresh.until(takenOver, 60000), 'the new build\'s worker never took over');
         await fresh.page.reload();
         check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'the new page did not start again');
       }
