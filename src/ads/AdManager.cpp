@@ -52,8 +52,8 @@ void AdManager::ShowAddMoreFuelForCurrentCar() {
 void AdManager::ShowAdMoreLives() {
     if (!Service()) return;
     if (wallet->livesCount < wallet->maxLivesCount) {
+        typeRewardAds = TypeRewardAds::moreLives;   // before the show, which tells the player the reward
         Service()->Show(rewardedVideoAdAndroid);
-        typeRewardAds = TypeRewardAds::moreLives;
     }
 }
 
@@ -77,6 +77,17 @@ void AdManager::ShowAdMoreFuelForDrivenCar() {
     if (!Service()->IsReady(rewardedVideoAdAndroid)) return;
     typeRewardAds = TypeRewardAds::moreFuelForDrivenCar;
     Service()->Show(rewardedVideoAdAndroid);
+}
+
+std::string AdManager::RewardText() const {
+    switch (typeRewardAds) {
+        case TypeRewardAds::moreTimeCount: return "+13 seconds";
+        case TypeRewardAds::moreFuelForCurrentCar:
+        case TypeRewardAds::moreFuelForDrivenCar: return "+33% fuel";
+        case TypeRewardAds::moreLives: return "+1 life";
+        case TypeRewardAds::restartLevelAndPlusLive: return "a restart with +1 life";
+    }
+    return "";
 }
 
 int AdManager::NextContinuePrice() const {

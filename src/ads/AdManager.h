@@ -63,6 +63,8 @@ public:
     // Rewarded video for a third of the driven car's tank, to go on with a run that ran dry.
     void ShowAdMoreFuelForDrivenCar();
     // Continue of a timed-out level for tokens.
+    // The reward of the video last asked for, as a player reads it ("+1 life").
+    std::string RewardText() const;
     void BuyContinueGame();
 
     // The service's callbacks.

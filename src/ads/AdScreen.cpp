@@ -84,11 +84,13 @@ void AdScreen::Show(const std::string& placementId) {
     Redraw(0, Length());
 }
 
+// What a player reads: the kind of advertisement and, for a reward video, what it pays.
 void AdScreen::DressOverlay() {
-    const std::string test = testMode ? " - Test" : "";
-    if (titleText) titleText->text = (Rewarded() ? "Rewarded video" : "Advertisement") + test;
-    if (placementText) placementText->text = "Placement " + shown;
-    if (bodyText) bodyText->text = Rewarded() ? "Watch to the end for your reward" : "A word from our sponsors";
+    const std::string reward = rewardText ? rewardText() : "";
+    if (titleText) titleText->text = Rewarded() ? "Reward video" : "Advertisement";
+    if (placementText)
+        placementText->text = !Rewarded() ? "The game goes on after it" : reward.empty() ? "A reward" : "Reward: " + reward;
+    if (bodyText) bodyText->text = Rewarded() ? "Watch to the end to get it" : "Thanks for playing";
     if (closeLabel) closeLabel->text = Rewarded() ? "Close (no reward)" : "Close";
 }
 

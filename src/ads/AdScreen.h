@@ -24,9 +24,10 @@ class UIImage;
 class AdScreen : public Cloneable<AdScreen, Behaviour>, public AdService {
 public:
     GameObject* overlay = nullptr;        // the full-screen advertisement, hidden when none plays
-    UIText* titleText = nullptr;          // the kind of advertisement, marked "Test" in test mode
-    UIText* placementText = nullptr;      // the placement the advertisement stands for
-    UIText* bodyText = nullptr;           // what the advertisement shows
+    UIText* titleText = nullptr;          // the kind of advertisement: a reward video or an advertisement
+    UIText* placementText = nullptr;      // what a reward video pays, or that the game goes on after it
+    UIText* bodyText = nullptr;           // what the player does meanwhile
+    std::function<std::string()> rewardText;   // the reward of the video asked for ("+1 life"; set by the scene)
     UIText* countdownText = nullptr;      // seconds left
     UIButton* closeButton = nullptr;      // ends the advertisement early; shown after the skip time
     UIText* closeLabel = nullptr;         // "Close", or "Close (no reward)" on a rewarded video
@@ -80,7 +81,7 @@ private:
     double Length() const { return Rewarded() ? rewardedSeconds : interstitialSeconds; }   // seconds it runs
 
     bool isInitialized = false;                // Initialize has been called
-    bool testMode = false;                     // test advertisements, marked on the overlay
+    bool testMode = false;                     // test advertisements (the service was started so)
     std::string identifier;                    // the game identifier it was started with
     std::vector<AdListener*> listeners;        // told about every placement
     std::map<std::string, double> readyAt;     // placement → real time it is ready

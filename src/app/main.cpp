@@ -21,6 +21,7 @@
 #include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelFolder.h"
+#include "scenes/SoundBoardScene.h"
 #include "scenes/VisualTestScene.h"
 
 #if __has_include("art/ContactSheet.h") && __has_include("art/PngFile.h")
@@ -97,6 +98,7 @@ bool ApplySettings(const mr::CommandLine& cli) {
 bool OpenFirstScene(const mr::CommandLine& cli, const mr::ContentFolder& content) {
     mr::RegisterGameScenes(content);
     mr::VisualTestScene::Register();
+    mr::SoundBoardScene::Register();
     // The game plays itself in every scene; beside a script it only drives, the script has the menus.
     if (cli.autopilot) mr::AutopilotBehaviour::InstallInEveryScene(!cli.script.empty());
     if (cli.autopilot && cli.autopilotPlayer == "human")

@@ -48,11 +48,12 @@ ImagePtr IconPainter::HeartFull() {
     return Finish(c);
 }
 
+// Plainly empty at any size: a dark, opaque inside (it covers the full heart it is laid over) in a grey rim.
 ImagePtr IconPainter::HeartEmpty() {
     PixelCanvas c(kSize, kSize);
-    auto heart = HeartShape({62, 64}, 96);
-    c.Polygon(heart, Color::Hex(0x20242b, 0.25f), Outline{Color::Hex(0xe8352b), 8}, 1);
-    c.Shape({10, 10, 118, 118}, [&](Vec2 p) { return std::fabs(sdf::Polygon(p, heart) - 1) - 0.9f; }, Color::Hex(0x7a1a15));
+    auto heart = HeartShape({62, 64}, 100);
+    c.Polygon(heart, Color::Hex(0x262b33), Outline{Color::Hex(0x9aa3ad), 7}, 1);
+    c.Shape({10, 10, 118, 118}, [&](Vec2 p) { return std::fabs(sdf::Polygon(p, heart) - 1) - 0.9f; }, Color::Hex(0x4a525c));
     return Finish(c);
 }
 

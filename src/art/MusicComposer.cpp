@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/ArtRandom.h"
+#include "art/NoteVoice.h"
 #include "art/Wavetable.h"
 
 namespace mr {
@@ -49,27 +50,6 @@ const std::vector<Note>& Tune() {
     return tune;
 }
 
-// Frequency of a MIDI pitch.
-double Hz(int pitch) { return 440.0 * std::pow(2.0, (pitch - 69) / 12.0); }
-
-// Adds one note of a wavetable voice, wrapping around the loop: attack, exponential decay
-// towards `sustain`, and a release after `length` samples.
-void Voice(Signal& s, const Wavetable& table, size_t start, size_t length, double hz, float level,
-           double attack, double decay, float sustain, double release) {
-    size_t total = length + size_t(release * Signal::kRate);
-    uint32_t step = Wavetable::Step(hz, Signal::kRate), phase = 0;
-    float rise = float(1 / (attack * Signal::kRate)), fall = float(std::exp(-1 / (decay * Signal::kRate)));
-    float drop = float(std::exp(-1 / (release * Signal::kRate / 4)));
-    float a = 0, d = 1, r = 1;
-    for (size_t i = 0; i < total; ++i, phase += step) {
-        a = std::min(1.f, a + rise);
-        d *= fall;
-        if (i >= length) r *= drop;
-        float env = a * (sustain + (1 - sustain) * d) * r;
-        s.AddWrapped(start + i, level * env * table.At(phase));
-    }
-}
-
 }  // namespace
 
 size_t MusicComposer::Beat() { return size_t(Signal::kRate) * 60 / kTempo; }
@@ -79,7 +59,7 @@ void MusicComposer::Pads(Signal& s) {
     size_t bar = Beat() * 4;
     for (int b = 0; b < kBars; ++b)
         for (int p : kChords[b].pitches)
-            for (double detune : {0.9975, 1.0025}) Voice(s, pad, b * bar, bar, Hz(p) * detune, 0.05f, 0.45, 2.0, 0.7f, 0.6);
+            for (double detune : {0.9975, 1.0025}) NoteVoice::Play(s, pad, b * bar, bar, NoteVoice::Hz(p) * detune, 0.05f, 0.45, 2.0, 0.7f, 0.6);
 }
 
 void MusicComposer::Bass(Signal& s) {
@@ -87,7 +67,7 @@ void MusicComposer::Bass(Signal& s) {
     const struct { float beat, length; int offset; } pattern[] = {{0, 1.8f, 0}, {2, 0.9f, 0}, {3, 0.9f, 7}};
     for (int b = 0; b < kBars; ++b)
         for (const auto& n : pattern)
-            Voice(s, bass, size_t((b * 4 + n.beat) * Beat()), size_t(n.length * Beat()), Hz(kChords[b].root + n.offset), 0.32f,
+            NoteVoice::Play(s, bass, size_t((b * 4 + n.beat) * Beat()), size_t(n.length * Beat()), NoteVoice::Hz(kChords[b].root + n.offset), 0.32f,
                   0.012, 0.5, 0.35f, 0.08);
 }
 
@@ -95,8 +75,8 @@ void MusicComposer::Melody(Signal& s) {
     static const Wavetable body({1.f, 0.12f}), bell({0.f, 0.5f, 0.3f, 0.15f, 0.05f});
     for (const Note& n : Tune()) {
         size_t start = size_t(n.beat * Beat()), length = size_t(n.length * Beat());
-        Voice(s, body, start, length, Hz(n.pitch), 0.2f, 0.008, 0.9, 0.3f, 0.3);
-        Voice(s, bell, start, length, Hz(n.pitch), 0.08f, 0.004, 0.15, 0.f, 0.2);
+        NoteVoice::Play(s, body, start, length, NoteVoice::Hz(n.pitch), 0.2f, 0.008, 0.9, 0.3f, 0.3);
+        NoteVoice::Play(s, bell, start, length, NoteVoice::Hz(n.pitch), 0.08f, 0.004, 0.15, 0.f, 0.2);
     }
 }
 
@@ -106,7 +86,7 @@ void MusicComposer::Arpeggio(Signal& s) {
     for (int b = kBars / 2; b < kBars; ++b)
         for (int i = 0; i < 8; ++i) {
             size_t start = size_t((b * 4 + i * 0.5) * Beat());
-            Voice(s, pluck, start, Beat() / 2, Hz(kChords[b].pitches[order[i]] + 12), 0.045f, 0.003, 0.2, 0.f, 0.15);
+            NoteVoice::Play(s, pluck, start, Beat() / 2, NoteVoice::Hz(kChords[b].pitches[order[i]] + 12), 0.045f, 0.003, 0.2, 0.f, 0.15);
         }
 }
 

@@ -2,13 +2,20 @@
 
 #include <functional>
 
+#include "art/CueSynth.h"
 #include "art/EffectSynth.h"
 #include "art/HornSynth.h"
+#include "art/LevelMusic.h"
 #include "art/MusicComposer.h"
 
 namespace mr {
 
 namespace {
+
+// Peaks are set so that what can sound at once stays under -1 dBFS (0.89): in a level the moving
+// engine (0.5 x its volume 0.5), the level music (0.8 x 0.3) and one cue (0.4); on the menus the menu
+// music (0.75 x 0.55) and one cue or a horn (0.8 x 0.6). The cues' loudness lies within 5 dB of each other.
+constexpr float kCuePeak = 0.4f;
 
 // One clip: its name, how it is synthesized and the peak it is scaled to.
 struct SoundPart {
@@ -20,14 +27,25 @@ struct SoundPart {
 const std::vector<SoundPart>& Parts() {
     static const std::vector<SoundPart> parts = [] {
         std::vector<SoundPart> p = {
-            {"engine", EffectSynth::Engine, 0.8f},
+            {"engine", EffectSynth::Engine, 0.5f},
             {"menu_music", MusicComposer::Compose, 0.75f},
-            {"clock_warning", EffectSynth::ClockWarning, 0.85f},
-            {"tap", EffectSynth::Tap, 0.5f},
-            {"gate_open", EffectSynth::GateOpen, 0.8f},
+            {"clock_warning", EffectSynth::ClockWarning, kCuePeak},
+            {"tap", EffectSynth::Tap, kCuePeak},
+            {"pickup", CueSynth::Pickup, kCuePeak},
+            {"pickup_clock", CueSynth::PickupClock, kCuePeak},
+            {"pickup_fuel", CueSynth::PickupFuel, kCuePeak},
+            {"flag", CueSynth::Flag, kCuePeak},
+            {"parking_open", CueSynth::ParkingOpen, kCuePeak},
+            {"crash", CueSynth::Crash, kCuePeak},
+            {"win", CueSynth::Win, kCuePeak},
+            {"loss", CueSynth::Loss, kCuePeak},
+            {"refused", CueSynth::Refused, 0.25f},   // a steady buzz: loud for its peak
+            {"gate_open", EffectSynth::GateOpen, kCuePeak},
         };
         for (int h = 0; h < HornSynth::kCount; ++h)
             p.push_back({"horn_" + std::to_string(h), [h] { return HornSynth::Horn(h); }, 0.8f});
+        for (int c = 0; c < LevelMusic::kChapters; ++c)
+            p.push_back({"level_music_" + std::to_string(c), [c] { return LevelMusic::Compose(c); }, 0.8f});
         return p;
     }();
     return parts;

@@ -12,7 +12,8 @@ namespace mr {
 
 class SoundLibrary {
 public:
-    // Synthesizes every sound: engine, menu_music, clock_warning, horn_0..horn_5, tap.
+    // Synthesizes every sound: engine, menu_music, clock_warning, horn_0..horn_5, tap, the event cues (pickup,
+    // pickup_clock, pickup_fuel, flag, parking_open, crash, win, loss, refused), level_music_0..2 (one per chapter).
     static SoundLibrary Build();
     // Number of parts (one clip each) the library is made in.
     static int PartCount();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/LevelChapter.h"
+#include "core/SoundManager.h"
+#include "menus/NoticeText.h"
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -40,11 +42,21 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
     GameObject* numberObject = gameObject->GetChild(0);
     UIText* number = numberObject ? numberObject->GetComponent<UIText>() : nullptr;
     currentClickLevel = number ? NumberOf(number->text) : 0;
-    if (!MayStart(currentClickLevel, *wallet, *progress)) return;
+    if (!MayStart(currentClickLevel, *wallet, *progress)) {
+        if (notice) notice->Show(Refusal(currentClickLevel, *wallet, *progress));
+        if (soundManager) soundManager->PlayCue(SoundManager::Cue::Refused);
+        return;
+    }
     levelManager->currentLevel = currentClickLevel - 1;
     gameManager->currentChapter = LevelChapter::Of(currentClickLevel - 1);
     StartGameLevel();
     if (screenManager->screenLoad) screenManager->screenLoad->SetTrigger("Load");
+}
+
+std::string ClickUIHelper::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
+    if (MayStart(number, wallet, progress)) return "";
+    if (wallet.livesCount <= 0) return "No lives left: the +1 life video gives you one";
+    return "Finish level " + std::to_string(number - 1) + " first";
 }
 
 void ClickUIHelper::StartGameLevel() {

@@ -1,5 +1,7 @@
 #pragma once
 // A level button: on a press plays its "Click" animation and starts its level when the gate passes.
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/PointerEvents.h"
 
@@ -10,7 +12,9 @@ class GameManager;
 class LevelManager;
 class LevelProgress;
 class PlayerWallet;
+class NoticeText;
 class ScreenManager;
+class SoundManager;
 
 // On every level button of the level selection.
 class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointerDownHandler {
@@ -23,6 +27,11 @@ public:
     LevelManager* levelManager = nullptr;      // takes the level pressed
     GameManager* gameManager = nullptr;        // takes its chapter
     ScreenManager* screenManager = nullptr;    // shows the level screen
+    NoticeText* notice = nullptr;              // says why a press was refused (none: silent)
+    SoundManager* soundManager = nullptr;      // the refused buzz (none: silent)
+
+    // Why level `number` cannot start now ("" when it can): no life left, or the level before not finished.
+    static std::string Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress);
 
     // The press handler: animation, gate, level and chapter, then the level start.
     void OnPointerDown(PointerEventData& e) override;

@@ -1,6 +1,7 @@
 #include "menus/ScreenManager.h"
 
 #include "core/EventManager.h"
+#include "core/LevelChapter.h"
 #include "core/SoundManager.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
@@ -116,13 +117,12 @@ void ScreenManager::ShowNextScreen() {
 
 void ScreenManager::SwapSounds(GameObject* screen) {
     AudioSource* carSound = SoundClip(0);
-    AudioSource* menuMusic = SoundClip(1);
     if (screen->name == "GameLevel") {
-        if (menuMusic) menuMusic->Stop();
+        soundManager->PlayLevelMusic(LevelChapter::Of(levelManager->currentLevel));
         if (carSound) carSound->Play();
         return;
     }
-    if (menuMusic && !menuMusic->isPlaying()) menuMusic->Play();
+    soundManager->PlayMenuMusic();
     if (carSound) carSound->Stop();
     cameraController->SetEnabled(false);
     cameraController->gameObject->transform.SetPosition(kMenuCameraPosition);

@@ -50,6 +50,10 @@ void SettingsMenu::ResetProgress() {
     progress->WriteFirstRun();
     if (records) records->WriteFirstRun();
     KeepProgress();
+    if (!openedOverLevel) return;
+    openedOverLevel = false;
+    gameObject->SetActive(false);
+    if (leaveLevel) leaveLevel();
 }
 
 void SettingsMenu::Refresh() {

@@ -3,6 +3,7 @@
 // (sliders for the volumes, switches for the rest), and resets the progress
 // after a confirmation. Reached from the main menu through the screen
 // navigation, or opened over a paused level.
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -39,6 +40,8 @@ public:
     GameObject* vibrationRow = nullptr;    // hidden where the device cannot vibrate
     Animator* confirmReset = nullptr;      // the confirmation panel of the reset
     LevelRecords* records = nullptr;       // the best results, forgotten by the reset too
+    std::function<void()> leaveLevel;      // after a reset over a paused level: out of it to the main menu,
+                                           // its run's fuel not saved (set by the scene)
 
     static constexpr int kMainMenuScreen = 0;   // where Back leads from the main menu's way in
 
@@ -50,7 +53,8 @@ public:
     void Flip(size_t index);
     // Opens the reset confirmation.
     void AskReset();
-    // The confirmed reset: the three save files back to their first-run state.
+    // The confirmed reset: the save files back to their first-run state; over a paused level, which may now
+    // be locked, the player is taken out of it to the main menu.
     void ResetProgress();
     // Closes the reset confirmation, nothing changed.
     void KeepProgress();

@@ -1,11 +1,14 @@
 #include "play/LevelEnd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
+#include "core/WholeNumber.h"
+#include "play/CrashShow.h"
 #include "play/LevelManager.h"
 #include "engine/Animator.h"
 #include "engine/Json.h"
@@ -22,6 +25,8 @@
 namespace mr {
 
 namespace {
+constexpr float kLossCueDelay = 0.6f;   // seconds from the game-over panel to the loss cue
+
 // Fires a trigger on an animator that may be missing.
 void Trigger(Animator* animator, const char* trigger) {
     if (animator) animator->SetTrigger(trigger);
@@ -56,6 +61,7 @@ void LevelEnd::RegisterOperations() {
     Register("LoadScreenMenuLevels", &LevelEnd::LoadScreenMenuLevels);
     Register("OpenButtons", &LevelEnd::OpenButtons);
     Register("PassiveTexts", &LevelEnd::PassiveTexts);
+    Register("LossCue", &LevelEnd::LossCue);
 }
 
 void LevelEnd::StartLevel() {
@@ -92,6 +98,7 @@ void LevelEnd::Win() {
     SetShown(tokens, true);
     Show(pointsCount, "");
     Show(tokensCount, "");
+    Show(summary, "");
     auto& done = progress->statusLevelComply;
     if (level.currentLevel >= 0 && level.currentLevel < int(done.size()) && !done[size_t(level.currentLevel)]) {
         done[size_t(level.currentLevel)] = true;
@@ -99,6 +106,7 @@ void LevelEnd::Win() {
     }
     RecordWin(level);
     Trigger(animator, "Open");
+    soundManager->PlayCue(SoundManager::Cue::Win);
     StartCoroutine(EndLevel());
 }
 
@@ -131,12 +139,23 @@ void LevelEnd::CollisionEnemy() {
     SaveCarFuel();
     joystickHelper->movementStatus = false;
     level.EndLevel();
-    if (wallet->livesCount != 0) {
-        navigation.showLoading();
-        level.StartLevel();
-        return;
-    }
-    OpenGameOver(gameManager->ButtonsNullLives);
+    GameObject* car = level.levelHelper ? level.levelHelper->carPlayer : nullptr;
+    const bool livesLeft = wallet->livesCount != 0;
+    // The crash shows first; the advertisement and the restart follow it (at once where it is not shown).
+    std::function<void()> restart;
+    if (livesLeft) restart = [this] { RestartAfterCrash(); };
+    if (crashShow && car) crashShow->Show(*car, restart);
+    else if (restart) restart();
+    if (!livesLeft) OpenGameOver(gameManager->ButtonsNullLives);
+}
+
+void LevelEnd::RestartAfterCrash() {
+    // A pause menu opened while the crash showed closes: the level starts again.
+    if (levelManager->statusCurrentLevel == StatusCurrentLevel::pause && gameManager->pauseMenu)
+        gameManager->pauseMenu->SetTrigger("Close");
+    if (showInterstitial) showInterstitial();
+    navigation.showLoading();
+    levelManager->StartLevel();
 }
 
 void LevelEnd::NullFuel() {
@@ -158,31 +177,40 @@ void LevelEnd::OpenGameOver(GameObject* shown) {
     for (GameObject* group : {game.ButtonsMoreNullLives, game.ButtonsNullLives, game.ButtonsNullFuelCount})
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
+    // After what ended the run has been heard (the crash, the last beeps of the clock).
+    Invoke("LossCue", kLossCueDelay);
 }
 
+void LevelEnd::LossCue() {
+    soundManager->PlayCue(SoundManager::Cue::Loss);
+}
+
+// The points earned stay in view while the tokens count up in fives to exactly what the wallet received;
+// the summary of the run stays with the buttons.
 Routine LevelEnd::EndLevel() {
     co_await WaitSeconds(1);
-    int _countpoints = levelManager->countPoints;
-    float _countTokens = 0;
+    const int _countpoints = levelManager->countPoints;
+    const int credited = int(rewardTokens);
+    int _countTokens = 0;
+    Show(pointsCount, std::to_string(_countpoints));
+    Show(summary, SummaryText(*levelManager));
     while (true) {
         co_await WaitSeconds(0.01f);
-        if (_countpoints > 0) {
-            _countpoints -= 10;
-            Show(pointsCount, std::to_string(_countpoints));
-        }
-        if (_countTokens < rewardTokens) {
-            _countTokens += 5;
-            Show(tokensCount, std::to_string(std::lround(_countTokens)));
+        if (_countTokens < credited) {
+            _countTokens = std::min(_countTokens + 5, credited);
+            Show(tokensCount, std::to_string(_countTokens));
             continue;
         }
-        _countpoints = 0;
-        Show(pointsCount, "0");
-        Show(tokensCount, std::to_string(std::lround(_countTokens)));
+        Show(tokensCount, std::to_string(credited));
         eventManager->CheckCountTokens(wallet->tokensCount, 0);
-        Invoke("PassiveTexts", 1.5f);
         Invoke("OpenButtons", 0.5f);
         break;
     }
+}
+
+std::string LevelEnd::SummaryText(const LevelManager& level) {
+    return WholeNumber::Text(std::max(0.f, level.timeCount)) + " s left   " + std::to_string(level.countCollectFlags) +
+           "/" + std::to_string(level.maxCountFlagInLevel) + " flags";
 }
 
 void LevelEnd::OpenButtons() {

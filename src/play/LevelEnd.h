@@ -2,6 +2,7 @@
 // The level's outcome: the win with its count-up of points into tokens, the
 // losses with their game-over groups, and the way on to the next level or the menu.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
@@ -14,6 +15,7 @@ namespace mr {
 
 class Animator;
 class CameraController;
+class CrashShow;
 class CarRecords;
 class EventManager;
 class GameManager;
@@ -34,6 +36,7 @@ public:
     std::vector<Animator*> buttons;       // [0] next level ("Open", "NoNextLevel", "Close"), [1] menu
     GameObject* points = nullptr;         // points display, shown during the count-up
     GameObject* tokens = nullptr;         // tokens display, shown during the count-up
+    UIText* summary = nullptr;            // the run's time left and flags, beside the points and tokens
     LevelRecords* records = nullptr;      // the best result of every level
     StarRule starRule;                    // stars by the seconds left at the parking
     std::vector<UIImage*> stars;          // the win panel's stars, lit up to the stars earned
@@ -49,6 +52,8 @@ public:
     LevelProgress* progress = nullptr;           // the completed levels
     CarRecords* carRecords = nullptr;                // where the run's fuel goes
     GameManager* gameManager = nullptr;               // the game-over panel and its groups
+    CrashShow* crashShow = nullptr;                   // shows a crash before the level goes on (none: not shown)
+    std::function<void()> showInterstitial;           // the advertisement after a crash that leaves lives
 
     // The ways on from the end of a level, handed down by the screen navigation.
     struct Navigation {
@@ -67,11 +72,13 @@ public:
     void LevelStatus(StatusCurrentLevel status);     // win and loss handling
     void CheckStartClockSound(bool start);           // plays the clock warning when asked
     Routine EndLevel();                              // the count-up of points into tokens
+    void RestartAfterCrash();                        // after the crash has shown: the advertisement, the restart
     void StartNextLevel();                           // next-level button
     void MainMenu();                                 // menu button of the win panel
     void LoadScreenMenuLevels();                     // goes to the level selection after MainMenu
     void OpenButtons();                              // opens the win panel's buttons
     void PassiveTexts();                             // hides the count-up displays
+    void LossCue();                                  // the falling phrase of a lost run
     void SaveCarFuel();                              // the run's fuel into the current car's record, saved
 
 protected:
@@ -84,6 +91,8 @@ private:
     void CollisionEnemy();                // crash: restart while lives remain
     void NullFuel();                      // empty tank: its game-over group
     // Shows one game-over group, hides the other two and opens the panel.
+    // What the run left: its time and its flags, as the win panel's summary shows them.
+    static std::string SummaryText(const LevelManager& level);
     void OpenGameOver(GameObject* shown);
 };
 

@@ -39,6 +39,9 @@ void Player::TouchFlag(GameObject& other) {
     FirstTimeHint(wallet->theFirstCollectionOfTheFlag,
                   "Keep collecting flags in order to complete the level");
     levelManager->CollectFlags(1);
+    const LevelManager& level = *levelManager;
+    const bool opened = level.countCollectFlags >= level.maxCountFlagInLevel;   // the last flag opens the parking
+    PlayCue(opened ? SoundManager::Cue::ParkingOpen : SoundManager::Cue::Flag);
     CollectEffect(*item);
 }
 
@@ -48,6 +51,7 @@ void Player::TouchCarPart(GameObject& other) {
     if (!item) return;
     FirstTimeHint(wallet->theFirstCollectionOfTheItem,
                   "Collect machine parts to get tokens at the end of the level");
+    PlayCue(SoundManager::Cue::Pickup);
     CollectEffect(*item);
 }
 
@@ -60,11 +64,13 @@ void Player::TouchClockOrFuel(GameObject& other) {
         FirstTimeHint(wallet->theFirstCollectionOfTheClock,
                       "When you collect the clock, you get an additional 5 seconds to play");
         level.timeCount += 5;
+        PlayCue(SoundManager::Cue::PickupClock);
     } else {
         FirstTimeHint(wallet->theFirstCollectionOfTheFuel,
                       "You get extra gasoline when you collect a jerry can");
         level.fuelCount += level.maxFuelCount / 100 * 5;
         if (level.fuelCount > level.maxFuelCount) level.fuelCount = level.maxFuelCount;
+        PlayCue(SoundManager::Cue::PickupFuel);
     }
     CollectEffect(*item);
 }
@@ -75,8 +81,8 @@ void Player::TouchEnemy(GameObject& other) {
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
     levelComply->SaveCarFuel();
     playerSettings->Vibrate(kCrashBuzz);
+    PlayCue(SoundManager::Cue::Crash);
     wallet->ChangeLives('-', 1);
-    if (wallet->livesCount >= 1) showInterstitial();
     levelManager->ChangeStatus(StatusCurrentLevel::collsionEmemy);
 }
 
@@ -104,6 +110,10 @@ Routine Player::NewPoints() {
         gameManager->newPoints -= 5;
         co_await WaitSeconds(0.2f);
     }
+}
+
+void Player::PlayCue(SoundManager::Cue cue) {
+    if (soundManager) soundManager->PlayCue(cue);
 }
 
 ItemCollect* Player::Uncollected(GameObject& other) {

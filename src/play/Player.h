@@ -1,8 +1,8 @@
 #pragma once
 // The player's car contacts: items, enemies and the parking's goal.
-#include <functional>
 #include <string>
 
+#include "core/SoundManager.h"
 #include "engine/Behaviour.h"
 
 namespace mr {
@@ -22,7 +22,7 @@ public:
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel
     PlayerWallet* wallet = nullptr;                // the first-time flags
     PlayerSettings* playerSettings = nullptr;   // whether to vibrate
-    std::function<void()> showInterstitial;     // the advertisement after a crash that leaves lives
+    SoundManager* soundManager = nullptr;       // plays the cues of pickups, flags and crashes (none: silent)
 
     // Counts waiting collected points into the level's score, 5 every 0.2 seconds.
     Routine NewPoints();
@@ -41,6 +41,7 @@ private:
     // Points, the counting routine and the item's fade.
     void CollectEffect(ItemCollect& item);
     static ItemCollect* Uncollected(GameObject& other);   // the item's behaviour unless collected
+    void PlayCue(SoundManager::Cue cue);                  // plays a sound cue when there is a sound holder
 };
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 #include "menus/ScreenNumbers.h"
 #include "menus/SettingsMenu.h"
 #include "play/GameManager.h"
+#include "play/CrashShow.h"
 #include "play/LevelEnd.h"
 #include "play/Tutorial.h"
 #include "engine/Animator.h"
@@ -42,10 +43,25 @@ UIText& CountLine(const UiFactory& ui, GameObject& line, const std::string& icon
 
 void GamePanels::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     PanelFactory panels(ui, parts.content->panelSeconds);
+    CrashShow& crash = BuildCrashShow(ui, screen);
     BuildWinPanel(parts, ui, panels, screen);
+    parts.session->outcome->crashShow = &crash;
     BuildGameOverPanel(parts, ui, panels, screen);
     BuildPauseMenu(parts, ui, panels, screen);
     BuildTutorialPanel(parts, ui, panels, screen);
+}
+
+CrashShow& GamePanels::BuildCrashShow(const UiFactory& ui, GameObject& screen) {
+    // Under the panels, over the maze: a life lost, told in big red letters on a dark band.
+    GameObject& notice = UiFactory::Rect(screen, "CrashNotice", {0.5f, 0.5f}, {0, 180}, {620, 150});
+    ui.PanelImage(notice, Color::Hex(0x0b1216, 0.8f));
+    notice.GetComponent<UIImage>()->raycastTarget = false;
+    UiFactory::Text(UiFactory::Stretched(notice, "Text"), "\u22121 life", 96, true, UIText::Align::Center,
+                    Color::Hex(0xff6b5a));
+    notice.SetActive(false);
+    auto& show = screen.AddComponent<CrashShow>();
+    show.notice = &notice;
+    return show;
 }
 
 void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
@@ -56,10 +72,13 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     auto& outcome = panel.AddComponent<LevelEnd>();
     outcome.animator = &PanelFactory::AnimatorOf(panel);
     BuildWinRecord(parts, ui, window, outcome);
-    GameObject& points = UiFactory::Rect(window, "Points", {0.5f, 0.5f}, {0, 80}, {600, 110});
+    // The points and the tokens side by side, the time left and the flags under them: they stay with the buttons.
+    GameObject& points = UiFactory::Rect(window, "Points", {0.5f, 0.5f}, {-230, 70}, {440, 110});
     outcome.pointsCount = &CountLine(ui, points, "ui_star");
-    GameObject& tokens = UiFactory::Rect(window, "Tokens", {0.5f, 0.5f}, {0, -30}, {600, 110});
+    GameObject& tokens = UiFactory::Rect(window, "Tokens", {0.5f, 0.5f}, {230, 70}, {440, 110});
     outcome.tokensCount = &CountLine(ui, tokens, "ui_token");
+    GameObject& summary = UiFactory::Rect(window, "Summary", {0.5f, 0.5f}, {0, -30}, {900, 60});
+    outcome.summary = &UiFactory::Text(summary, "", 46, false, UIText::Align::Center, UiFactory::kInk);
     outcome.points = &points;
     outcome.tokens = &tokens;
     points.SetActive(false);
@@ -116,13 +135,21 @@ void GamePanels::BuildGameOverPanel(MainSceneParts& parts, const UiFactory& ui, 
 
     GameObject& timeOut = group("ButtonsMoreNullLives", "Time is up!");
     GameObject& buy = ui.Button(timeOut, "ContinueForTokensButton", "+7 s", {0.5f, 0.5f}, {-280, 40}, kWide,
-                                UiFactory::kOffer, [ads] { ads->BuyContinueGame(); });
+                                UiFactory::kOffer, nullptr);
     ui.Icon(buy, "Token", "ui_token", {0, 0.5f}, {64, 0}, 70);
     GameObject& caption = *buy.Find("Caption");
     caption.GetComponent<RectTransform>()->Stretch(100, 0, 10, 0);
-    auto& priceLabel = buy.AddComponent<ContinuePriceLabel>();
-    priceLabel.caption = caption.GetComponent<UIText>();
-    priceLabel.adManager = parts.session->ads;
+    auto& offer = buy.AddComponent<ContinuePriceLabel>();
+    offer.caption = caption.GetComponent<UIText>();
+    offer.body = buy.GetComponent<UIImage>();
+    offer.usable = UiFactory::kOffer;
+    offer.adManager = parts.session->ads;
+    offer.wallet = parts.session->wallet;
+    offer.sounds = parts.session->sounds;
+    GameObject& balance = UiFactory::Rect(timeOut, "ContinueBalance", {0.5f, 0.5f}, {-280, -60}, {560, 56});
+    offer.balance = &UiFactory::Text(balance, "", 40, false, UIText::Align::Center, UiFactory::kInk);
+    ContinuePriceLabel* press = &offer;
+    buy.GetComponent<UIButton>()->AddSceneAction([press] { press->Press(); });
     ui.Button(timeOut, "MoreTimeAdButton", "+13 s video", {0.5f, 0.5f}, {280, 40}, kWide, UiFactory::kGo,
               [ads] { ads->ShowAdMoreTime(); });
 
@@ -162,6 +189,10 @@ void GamePanels::BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, cons
                   screens->ActiveNewScreen(kLevelSelectScreen);
               });
     SettingsMenu* settings = parts.settingsMenu;
+    settings->leaveLevel = [pause, screens] {
+        pause->SetTrigger("Close");
+        screens->ActiveNewScreen(kMainMenuScreen);
+    };
     ui.IconButton(window, "PauseSettingsButton", "ui_gear", {1, 1}, {-80, -80}, 110, UiFactory::kBack,
                   [settings] { settings->OpenOverLevel(); });
     game->pauseMenu = pause;

@@ -6,6 +6,7 @@
 
 namespace mr {
 
+class CrashShow;
 class LevelEnd;
 class PanelFactory;
 class UiFactory;
@@ -27,6 +28,8 @@ private:
     // "PauseMenu" with ContinueButton, PauseMenuButton and PauseSettingsButton.
     static void BuildPauseMenu(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                GameObject& screen);
+    // "CrashNotice" ("-1 life") and the CrashShow that shakes the car, under the panels.
+    static CrashShow& BuildCrashShow(const UiFactory& ui, GameObject& screen);
     // "TutorialPanel" with Tutorial: the hint, the countdown and the tap to continue.
     static void BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                    GameObject& screen);

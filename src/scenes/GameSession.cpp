@@ -86,6 +86,8 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
         press->levelManager = level;
         press->gameManager = game;
         press->screenManager = screens;
+        press->notice = screens ? screens->levelNotice : nullptr;
+        press->soundManager = sounds;
     }
 }
 
@@ -173,6 +175,10 @@ void GameSession::ConnectOutcome(LevelEnd& end) const {
     end.progress = progress;
     end.carRecords = cars;
     end.gameManager = game;
+    AdManager* adverts = ads;
+    end.showInterstitial = [adverts] {
+        if (adverts) adverts->ShowInterAd();
+    };
     // A level on its own (no screens around it) ends where it stands.
     if (!screens) {
         end.navigation = {[] {}, [](int) {}, [] {}};
@@ -202,15 +208,12 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     for (EnemyMotion* enemy : helper->enemyMotions)
         if (enemy) enemy->eventManager = events;
     if (Player* player = helper->carPlayer ? helper->carPlayer->GetComponent<Player>() : nullptr) {
+        player->soundManager = sounds;
         player->levelManager = level;
         player->levelComply = outcome;
         player->gameManager = game;
         player->wallet = wallet;
         player->playerSettings = settings;
-        AdManager* adverts = ads;
-        player->showInterstitial = [adverts] {
-            if (adverts) adverts->ShowInterAd();
-        };
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "garage/BuyPanelChoice.h"
 #include "garage/CurrentCarIndexInMenu.h"
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
@@ -207,6 +208,11 @@ void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels
     GameObject& no = ui.Button(window, "BuyPanelCloseButton", "No", {0.5f, 0}, {190, 100}, {320, 130}, UiFactory::kBack,
               [c] { c->ChangeStatusBuyPanel("Close"); });
     UiFactory::MarkRole(no, ButtonRole::Role::Back);
+    auto& choice = panel.AddComponent<BuyPanelChoice>();
+    choice.description = custom.BuyPanelDescriptionText;
+    choice.confirm = &confirm;
+    choice.close = no.GetComponent<RectTransform>();
+    choice.closeCaption = no.Find("Caption")->GetComponent<UIText>();
     garage.buyPanel = &PanelFactory::AnimatorOf(panel);
 }
 

@@ -12,6 +12,8 @@
 #include "play/GameManager.h"
 #include "save/SaveFailureNotice.h"
 #include "save/PlayerWallet.h"
+#include "ads/AdManager.h"
+#include "ads/AdScreen.h"
 #include "scenes/AdOverlay.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameContent.h"
@@ -77,7 +79,8 @@ std::vector<SceneBuild::Step> MainScene::Steps(const ContentFolder& content) {
             BuildGarage(*parts);
             BuildWalletBar(*parts);
             BuildSaveNotice(*parts);
-            AdOverlay::Build(scene);
+            AdManager* ads = parts->session->ads;
+            AdOverlay::Build(scene).rewardText = [ads] { return ads->RewardText(); };
         },
         [parts](Scene&) { Finish(*parts); },
     };
@@ -91,9 +94,12 @@ void MainScene::BuildScreenLoad(MainSceneParts& parts) {
     GameObject& cover = UiFactory::Stretched(root, "Cover");
     ui.Image(cover, "", Color::Hex(0x101a20), true);
     cover.AddComponent<CanvasGroup>();
-    ui.Image(UiFactory::Rect(cover, "Logo", {0.5f, 0.5f}, {0, 60}, {640, 250}), "ui_logo");
-    UiFactory::Text(UiFactory::Rect(cover, "Loading", {0.5f, 0.5f}, {0, -140}, {800, 90}), "Loading...", 56, true,
-                    UIText::Align::Center, UiFactory::kAccent);
+    GameObject& logo = UiFactory::Rect(cover, "Logo", {0.5f, 0.5f}, {0, 60}, {640, 250});
+    ui.Image(logo, "ui_logo");
+    logo.AddComponent<CanvasGroup>();
+    GameObject& loading = UiFactory::Rect(cover, "Loading", {0.5f, 0.5f}, {0, -140}, {800, 90});
+    UiFactory::Text(loading, "Loading...", 56, true, UIText::Align::Center, UiFactory::kAccent);
+    loading.AddComponent<CanvasGroup>();
     cover.SetActive(false);
     auto& animator = root.AddComponent<Animator>();
     animator.controller = PanelAnimations::LoadingTransition();

@@ -104,12 +104,20 @@ void MainSceneManagers::BuildSounds(MainSceneParts& parts) {
     GameObject& managers = *parts.managers;
     SoundManager& sounds = *parts.session->sounds;
     sounds.clips = {&Source(managers, "CarSound", "engine", true, 0.2f),
-                    &Source(managers, "MenuMusic", "menu_music", true, 0.6f)};
+                    &Source(managers, "MenuMusic", "menu_music", true, 0.55f)};
     sounds.clips[1]->playOnAwake = true;   // the game opens on the main menu
     sounds.clips[1]->music = true;
     sounds.audioSource = &Source(managers, "HornSource", "", false, 1);
     sounds.notEnoughTime = &Source(managers, "ClockWarning", "clock_warning", false, 1);
     for (int h = 0; h < 6; ++h) sounds.horns.push_back(GameAssets::Sounds().Get("horn_" + std::to_string(h)));
+    sounds.cueSource = &Source(managers, "CueSource", "", false, 1);
+    for (const char* cue : {"pickup", "pickup_clock", "pickup_fuel", "flag", "parking_open", "crash", "win", "loss",
+                            "refused"})
+        sounds.cues.push_back(GameAssets::Sounds().Get(cue));
+    // Quieter than the menu's music, so the engine and the cues stay on top.
+    sounds.levelMusic = &Source(managers, "LevelMusic", "", true, 0.3f);
+    sounds.levelMusic->music = true;
+    for (int c = 0; c < 3; ++c) sounds.chapterMusic.push_back(GameAssets::Sounds().Get("level_music_" + std::to_string(c)));
 }
 
 void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) {

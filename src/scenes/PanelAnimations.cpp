@@ -84,9 +84,13 @@ AnimatorControllerPtr PanelAnimations::Click() {
 AnimatorControllerPtr PanelAnimations::LoadingTransition() {
     const float end = kLoadLength;
     auto idle = Clip("Idle", 0, {{"Cover", AnimProperty::Active, {{0, 0}}}});
+    // The logo and its line show only while the cover is opaque: never see-through over a panel below.
+    const std::vector<AnimKey> whileCovered{{0, 0}, {kCoveredAt, 0}, {kCoveredAt + 0.04f, 1}, {0.56f, 1}, {0.6f, 0}, {end, 0}};
     auto load = Clip("Load", end,
                      {{"Cover", AnimProperty::Active, {{0, 1}, {end * 0.99f, 1}, {end, 0}}},
-                      {"Cover", AnimProperty::Alpha, {{0, 0}, {kCoveredAt, 1}, {0.6f, 1}, {end, 0}}}},
+                      {"Cover", AnimProperty::Alpha, {{0, 0}, {kCoveredAt, 1}, {0.6f, 1}, {end, 0}}},
+                      {"Cover/Logo", AnimProperty::Alpha, whileCovered},
+                      {"Cover/Loading", AnimProperty::Alpha, whileCovered}},
                      {{kCoveredAt + 0.05f, "ShowNextScreen", {}},
                       {kCoveredAt + 0.1f, "TimeStartLevel", {}},
                       {end, "EndStartLevel", {}}});

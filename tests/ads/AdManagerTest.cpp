@@ -277,11 +277,10 @@ TEST_F(AdManagerTest, MoreTimeVideoContinuesWithThirteenSeconds) {
 
 // The service is started with the identifier of the build and the test flag of the scene.
 TEST(AdManagerStartUp, InitialisesTheServiceWithTheBuildsIdentifierAndTestMode) {
-    struct Case { bool playStore, testMode; const char* gameId; const char* title; };
+    struct Case { bool playStore, testMode; const char* gameId; };
     AdManager::playStoreId = "play-id";
     AdManager::appleStoreId = "apple-id";
-    for (Case c : {Case{true, true, "play-id", "Advertisement - Test"}, Case{false, false, "apple-id", "Advertisement"},
-                   Case{true, false, "play-id", "Advertisement"}}) {
+    for (Case c : {Case{true, true, "play-id"}, Case{false, false, "apple-id"}, Case{true, false, "play-id"}}) {
         Time::Reset();
         AdService::SetCurrent(nullptr);
         Scene scene{"startup"};
@@ -302,7 +301,7 @@ TEST(AdManagerStartUp, InitialisesTheServiceWithTheBuildsIdentifierAndTestMode) 
         EXPECT_EQ(service.inTestMode(), c.testMode);
         ASSERT_TRUE(service.IsReady(AdScreen::kInterstitial));
         ads.ShowInterAd();
-        EXPECT_EQ(title.text, c.title) << "the overlay marks test advertisements";
+        EXPECT_EQ(title.text, "Advertisement") << "the player reads no word of the test mode";
         AdService::SetCurrent(nullptr);
     }
     AdManager::playStoreId = AdManager::appleStoreId = "";

@@ -8,9 +8,11 @@
 #include "ads/AdManager.h"
 #include "ads/AdScreen.h"
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Json.h"
 #include "engine/Time.h"
 #include "engine/UIButton.h"
+#include "engine/UIImage.h"
 #include "engine/UIText.h"
 #include "garage/GarageManager.h"
 #include "level/ItemCollect.h"
@@ -20,6 +22,7 @@
 #include "play/GameManager.h"
 #include "save/CarRecords.h"
 #include "save/PlayerWallet.h"
+#include "scenes/UiFactory.h"
 #include "support/MainSceneWorld.h"
 
 namespace mr {
@@ -126,16 +129,16 @@ TEST_F(AdsInGameTest, ARewardedVideoClosedEarlyIsOfferedAgainAndTheNextOneWatche
     EXPECT_EQ(Shows(AdScreen::kRewarded), 6);
 }
 
-TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAfterTheSkipTime) {
+TEST_F(AdsInGameTest, TheOverlayNamesItsRewardCountsDownAndOffersACloseOnlyAfterTheSkipTime) {
     Wallet(4, 0);
     ASSERT_TRUE(Tap("PlayButton"));
     Seconds(1.5f);
     ASSERT_TRUE(Tap("LifeAdButton"));
     ASSERT_TRUE(Shown("Advertisement"));
-    EXPECT_EQ(TextOf("AdTitle"), "Rewarded video - Test");
-    EXPECT_EQ(TextOf("AdPlacement"), "Placement Rewarded_Android");
+    EXPECT_EQ(TextOf("AdTitle"), "Reward video");
+    EXPECT_EQ(TextOf("AdPlacement"), "Reward: +1 life");
     EXPECT_EQ(TextOf("AdCountdown"), "6 s left");
-    EXPECT_EQ(TextOf("AdBody"), "Watch to the end for your reward");
+    EXPECT_EQ(TextOf("AdBody"), "Watch to the end to get it");
     EXPECT_FALSE(Shown("AdCloseButton"));
     EXPECT_EQ(Time::timeScale, 0) << "the game holds still under the advertisement";
     Seconds(1.5f);
@@ -154,16 +157,21 @@ TEST_F(AdsInGameTest, TheOverlayNamesItsPlacementCountsDownAndOffersACloseOnlyAf
     EXPECT_EQ(session().wallet->livesCount, 5);
 }
 
-TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesRequestsTheInterstitial) {
+TEST_F(AdsInGameTest, EveryCrashThatLeavesLivesShowsAndThenRequestsTheInterstitial) {
     Wallet(5, 0);
     IntoLevelOne();
     for (int crash = 1; crash <= 2; ++crash) {
         Crash();
         EXPECT_EQ(session().wallet->livesCount, 5 - crash);
+        EXPECT_FALSE(Service().showing()) << "the crash shows first, crash " << crash;
+        EXPECT_TRUE(Shown("CrashNotice"));
+        EXPECT_EQ(TextOf("CrashNotice"), "\u22121 life");
+        Seconds(1.2f);
+        EXPECT_FALSE(Shown("CrashNotice"));
         ASSERT_EQ(Service().showingPlacement(), AdScreen::kInterstitial) << "crash " << crash;
-        EXPECT_EQ(TextOf("AdTitle"), "Advertisement - Test");
-        EXPECT_EQ(TextOf("AdPlacement"), "Placement Interstitial_Android");
-        EXPECT_EQ(TextOf("AdBody"), "A word from our sponsors");
+        EXPECT_EQ(TextOf("AdTitle"), "Advertisement");
+        EXPECT_EQ(TextOf("AdPlacement"), "The game goes on after it");
+        EXPECT_EQ(TextOf("AdBody"), "Thanks for playing");
         Seconds(4.2f);
         EXPECT_FALSE(Service().showing());
         Seconds(3);
@@ -193,6 +201,37 @@ TEST_F(AdsInGameTest, TimeOutContinuedForTokensPlaysOnWithSevenSeconds) {
     std::string saved;
     ASSERT_TRUE(Storage::ReadAll((dir / "DataTokens.json").string(), saved));
     EXPECT_NE(saved.find("\"tokensCount\":700"), std::string::npos) << "the wallet is saved with the price paid";
+}
+
+// The continue for tokens shows the balance beside it; one the player cannot pay looks unavailable and a tap
+// on it tells how many tokens are missing (and takes nothing); once the balance is there, it is taken.
+TEST_F(AdsInGameTest, AContinueThePlayerCannotPaySaysWhatIsMissing) {
+    Wallet(5, 0);
+    IntoLevelOne();
+    const int price = session().ads->NextContinuePrice();
+    ASSERT_GT(price, 50);
+    session().wallet->tokensCount = price - 50;
+    session().level->timeCount = 0.01f;
+    Seconds(1);
+    ASSERT_TRUE(Shown("ContinueForTokensButton"));
+    const UIImage& look = *scene.Find("ContinueForTokensButton")->GetComponent<UIImage>();
+    EXPECT_NE(look.color, UiFactory::kOffer) << "an offer that cannot be paid looks unavailable";
+    EXPECT_EQ(TextOf("ContinueBalance"), "You have " + std::to_string(price - 50) + " tokens");
+    AudioSource::DrainOneShots();
+    ASSERT_TRUE(Tap("ContinueForTokensButton"));
+    EXPECT_EQ(session().wallet->tokensCount, price - 50);
+    EXPECT_EQ(Status(), StatusCurrentLevel::nullTime);
+    EXPECT_EQ(TextOf("ContinueBalance"), "50 more tokens needed");
+    std::vector<std::string> heard;
+    for (const auto& shot : AudioSource::DrainOneShots()) heard.push_back(shot.clip->name);
+    EXPECT_EQ(heard, std::vector<std::string>{"refused"});
+
+    session().wallet->tokensCount = price;
+    Frames(1);
+    EXPECT_EQ(look.color, UiFactory::kOffer) << "an offer the player can pay looks like one";
+    ASSERT_TRUE(Tap("ContinueForTokensButton"));
+    EXPECT_EQ(session().wallet->tokensCount, 0);
+    EXPECT_EQ(Status(), StatusCurrentLevel::process);
 }
 
 // Every way a stopped run goes on brings the enemy cars back to their patrol.

@@ -50,7 +50,35 @@ const ClipCase kClips[] = {
     {"horn_0", 0.2, 2, false},        {"horn_1", 0.2, 2, false},     {"horn_2", 0.2, 2, false},
     {"horn_3", 0.2, 2, false},        {"horn_4", 0.2, 2, false},     {"horn_5", 0.2, 2, false},
     {"tap", 0.02, 0.3, false},        {"gate_open", 0.3, 1, false},
+    {"pickup", 0.1, 0.5, false},      {"pickup_clock", 0.2, 1, false}, {"pickup_fuel", 0.2, 1, false},
+    {"flag", 0.3, 1, false},          {"parking_open", 0.5, 1.5, false}, {"crash", 0.3, 1, false},
+    {"win", 0.8, 2, false},           {"loss", 0.8, 2, false},       {"refused", 0.1, 0.4, false},
+    {"level_music_0", 15, 40, true},  {"level_music_1", 15, 40, true}, {"level_music_2", 15, 40, true},
 };
+
+// The sounds that answer the player's actions.
+const char* const kCues[] = {"pickup", "pickup_clock", "pickup_fuel", "flag", "parking_open",
+                             "crash",  "win",          "loss",        "refused",     "gate_open"};
+
+// RMS of the loudest 100 ms of a clip, in dB of full scale: how loud it sounds.
+double LoudnessDb(const AudioClip& c) {
+    const size_t window = size_t(c.sampleRate / 10), hop = window / 10;
+    double best = 0;
+    for (size_t at = 0; at + window <= c.samples.size(); at += hop) {
+        double energy = 0;
+        for (size_t i = at; i < at + window; ++i) energy += double(c.samples[i]) * c.samples[i];
+        best = std::max(best, energy / double(window));
+    }
+    return 10 * std::log10(best / (32768.0 * 32768.0));
+}
+
+// Whether two clips differ in most of their samples (not one sound made twice).
+bool SoundDifferent(const AudioClip& p, const AudioClip& q) {
+    size_t n = std::min(p.samples.size(), q.samples.size());
+    double diff = 0, energy = 0;
+    for (size_t i = 0; i < n; ++i) diff += std::abs(p.samples[i] - q.samples[i]), energy += std::abs(p.samples[i]);
+    return diff > energy * 0.3;
+}
 
 TEST_F(SoundLibraryTest, HoldsExactlyTheNamedClips) {
     std::vector<std::string> expected;
@@ -116,14 +144,32 @@ TEST_F(SoundLibraryTest, ClockWarningSitsAboveTheEngine) {
 
 TEST_F(SoundLibraryTest, HornsSoundDifferent) {
     for (int a = 0; a < 6; ++a)
-        for (int b = a + 1; b < 6; ++b) {
-            const AudioClip& p = Clip("horn_" + std::to_string(a));
-            const AudioClip& q = Clip("horn_" + std::to_string(b));
-            size_t n = std::min(p.samples.size(), q.samples.size());
-            double diff = 0, energy = 0;
-            for (size_t i = 0; i < n; ++i) diff += std::abs(p.samples[i] - q.samples[i]), energy += std::abs(p.samples[i]);
-            EXPECT_GT(diff, energy * 0.3) << "horns " << a << " and " << b;
-        }
+        for (int b = a + 1; b < 6; ++b)
+            EXPECT_TRUE(SoundDifferent(Clip("horn_" + std::to_string(a)), Clip("horn_" + std::to_string(b))))
+                << "horns " << a << " and " << b;
+}
+
+TEST_F(SoundLibraryTest, CuesSoundDifferentAndEquallyLoud) {
+    double loudest = -100, quietest = 0;
+    for (const char* a : kCues) {
+        for (const char* b : kCues)
+            if (std::string(a) < b) {
+                EXPECT_TRUE(SoundDifferent(Clip(a), Clip(b))) << a << " and " << b;
+            }
+        double db = LoudnessDb(Clip(a));
+        loudest = std::max(loudest, db), quietest = std::min(quietest, db);
+    }
+    EXPECT_LT(loudest - quietest, 6) << "loudest " << loudest << " dB, quietest " << quietest << " dB";
+}
+
+TEST_F(SoundLibraryTest, LevelMusicIsQuieterThanTheCuesOnceMixedAndEachChapterHasItsOwn) {
+    for (int c = 0; c < 3; ++c) {
+        const AudioClip& music = Clip("level_music_" + std::to_string(c));
+        for (int d = c + 1; d < 3; ++d)
+            EXPECT_TRUE(SoundDifferent(music, Clip("level_music_" + std::to_string(d)))) << c << " and " << d;
+        // The level screen plays its music at 0.3 of full volume.
+        EXPECT_LT(LoudnessDb(music) + 20 * std::log10(0.3), LoudnessDb(Clip("pickup"))) << "chapter " << c;
+    }
 }
 
 TEST_F(SoundLibraryTest, MusicHasNoHarshFullLevelSquareWaves) {

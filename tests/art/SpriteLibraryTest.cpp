@@ -290,13 +290,20 @@ TEST_F(SpriteLibraryTest, FuelNeedlePointsUpFromItsBottomCentre) {
     EXPECT_EQ(gauge.width, gauge.height * 2) << "a half disc pivoting at its bottom centre";
 }
 
-TEST_F(SpriteLibraryTest, EmptyHeartIsHollowFullHeartIsSolid) {
+// The hearts displays lay the empty heart over a full one: it must cover the red and read as grey.
+TEST_F(SpriteLibraryTest, AnEmptyHeartLaidOverAFullOneShowsNoRed) {
     const Image& full = Sprite("ui_heart_full");
     const Image& empty = Sprite("ui_heart_empty");
-    int cx = full.width / 2, cy = full.height / 2;
-    EXPECT_EQ(AlphaAt(full, cx, cy), 255);
-    EXPECT_LT(AlphaAt(empty, cx, cy), 100);
-    EXPECT_GT(CountOpaque(full, 200), CountOpaque(empty, 200) * 2);
+    int covered = 0, red = 0;
+    for (int y = 0; y < full.height; ++y)
+        for (int x = 0; x < full.width; ++x) {
+            if (AlphaAt(full, x, y) < 200) continue;
+            ++covered;
+            const uint8_t* p = empty.At(x, y);
+            red += p[3] < 200 || (p[0] > p[1] + 40 && p[0] > p[2] + 40);
+        }
+    EXPECT_GT(covered, full.width * full.height / 4) << "the full heart is solid";
+    EXPECT_EQ(red, 0) << "pixels where the full heart's red would show through or the empty one is red";
 }
 
 // A sprite's pixels and settings are the same as another's.

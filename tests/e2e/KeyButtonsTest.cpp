@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Playing},
         KeyCase{"BackInThePauseMenuContinues", [](auto& w) { Pause(static_cast<KeyButtonsTest&>(w)); }, Key::Back,
                 Playing},
+        KeyCase{"EscapeInThePauseMenuContinues", [](auto& w) { Pause(static_cast<KeyButtonsTest&>(w)); },
+                Key::Escape, Playing},
         KeyCase{"EnterInTheLevelPlaysOn", [](auto& w) { static_cast<KeyButtonsTest&>(w).Level(); }, Key::Enter,
                 Playing},
         KeyCase{"BackOnTheLevelSelectionGoesHome", [](auto& w) { To(static_cast<KeyButtonsTest&>(w), "PlayButton"); },

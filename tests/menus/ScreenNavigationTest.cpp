@@ -21,6 +21,7 @@
 #include "play/GameManager.h"
 #include "level/PoolManager.h"
 #include "engine/Animator.h"
+#include "engine/CanvasGroup.h"
 #include "engine/AudioSource.h"
 #include "play/CameraController.h"
 #include "play/JoystickHelper.h"
@@ -256,6 +257,47 @@ TEST_F(ScreenNavigationTest, NextFromAChaptersLastLevelDressesTheNextChapter) {
         for (GameObject* prop : run().roadPropsInScene)
             EXPECT_NE(std::find(props.begin(), props.end(), prop), props.end())
                 << prop->name << " is not of chapter " << c.chapter;
+    }
+}
+
+// The loading cover's logo and line show only while the cover hides what is below: never see-through over it.
+TEST_F(ScreenNavigationTest, TheLoadingLogoNeverShowsThroughAFadingCover) {
+    GameObject& cover = *scene.Find("Cover");
+    const CanvasGroup& coverGroup = *cover.GetComponent<CanvasGroup>();
+    ASSERT_TRUE(Tap("PlayButton"));
+    int seen = 0, fading = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        if (!cover.activeInHierarchy()) continue;
+        for (const char* part : {"Logo", "Loading"}) {
+            float shown = coverGroup.alpha * cover.Find(part)->GetComponent<CanvasGroup>()->alpha;
+            EXPECT_TRUE(coverGroup.alpha >= 0.95f || shown == 0) << part << " at cover alpha " << coverGroup.alpha;
+            seen += shown > 0.9f;
+        }
+        fading += coverGroup.alpha > 0.05f && coverGroup.alpha < 0.95f;
+    }
+    EXPECT_GT(seen, 0) << "the logo shows while the view is covered";
+    EXPECT_GT(fading, 4) << "the cover fades in and out";
+}
+
+// A level button that cannot start says why, with the refused buzz, and the selection stays.
+TEST_F(ScreenNavigationTest, ARefusedLevelPressSaysWhy) {
+    struct Case { int lives; const char* button; const char* says; };
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    for (Case c : {Case{0, "Level1", "No lives left: the +1 life video gives you one"},
+                   Case{3, "Level2", "Finish level 1 first"}}) {
+        session().wallet->livesCount = c.lives;
+        AudioSource::DrainOneShots();
+        ASSERT_TRUE(Tap(c.button)) << c.button;
+        Seconds(0.5f);
+        EXPECT_EQ(ShownScreen(), 3) << c.button;
+        GameObject* notice = scene.Find("LevelNotice");
+        ASSERT_TRUE(notice && notice->activeInHierarchy()) << c.button;
+        EXPECT_EQ(notice->GetComponentInChildren<UIText>()->text, c.says);
+        std::vector<std::string> heard;
+        for (const auto& shot : AudioSource::DrainOneShots()) heard.push_back(shot.clip->name);
+        EXPECT_EQ(heard, std::vector<std::string>{"refused"}) << c.button;
     }
 }
 

@@ -124,6 +124,27 @@ TEST_F(SettingsTest, OpenedFromThePauseMenuTheRunWaitsUnderneath) {
     EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::pause);
 }
 
+// A reset over a paused level takes the player out of it (it may be locked now) to the main menu, and the
+// run's tank is not saved over the first-run records.
+TEST_F(SettingsTest, AResetFromThePauseMenuLeadsToTheMainMenuAndKeepsTheFirstRunTank) {
+    StartLevelOne();
+    Seconds(2);   // fuel used
+    ASSERT_TRUE(Tap("PauseButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Tap("PauseSettingsButton"));
+    Frames(2);
+    ASSERT_TRUE(Tap("ResetProgressButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Tap("ResetConfirmButton"));
+    const std::string records = FileText(dir / CarRecords::fileName);
+    Seconds(2);
+    EXPECT_FALSE(scene.Find("Screens/GameLevel")->activeSelf());
+    EXPECT_TRUE(scene.Find("Screens/MainMenu")->activeSelf());
+    EXPECT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::menu);
+    EXPECT_FALSE(session().game->pauseMenu->IsInState("Open"));
+    EXPECT_EQ(FileText(dir / CarRecords::fileName), records) << "the run's tank is not written into the reset records";
+}
+
 TEST_F(SettingsTest, ResetProgressLeavesExactlyTheFirstRunFiles) {
     const std::string wallet = FileText(dir / PlayerWallet::fileName);
     const std::string records = FileText(dir / CarRecords::fileName);

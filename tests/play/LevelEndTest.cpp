@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "support/LevelWorld.h"
+#include "core/WholeNumber.h"
 #include "menus/ScreenManager.h"
 #include "engine/Json.h"
 #include "engine/Storage.h"
@@ -53,14 +54,12 @@ struct Outcome : ::testing::Test {
     test::LevelWorld world{maze};
 };
 
-TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
+TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFivesToExactlyThePay) {
     struct Case {
         int points, paid;
-        const char* shown;
-        double seconds;   // from the win to the final step: 1 s, then 10 ms a step of 5 tokens
+        double seconds;   // from the win to the final step: 1 s, then 10 ms a step of up to 5 tokens
     };
-    for (const Case& c : {Case{45, 20, "25", 1.06}, Case{135, 61, "65", 1.14}, Case{495, 225, "225", 1.46},
-                          Case{0, 0, "0", 1.01}}) {
+    for (const Case& c : {Case{45, 20, 1.05}, Case{135, 61, 1.14}, Case{495, 225, 1.46}, Case{0, 0, 1.01}}) {
         world.StartRun();
         const int before = world.wallet->tokensCount;
         world.countTokensText->text = "";
@@ -85,8 +84,11 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
             if (finalAt < 0 && world.countTokensText->text == balance) finalAt = Time::time;
             return world.menuButton->IsInState("Open");
         }, 3000, 0.005f)) << c.points;
-        EXPECT_EQ(world.pointsText->text, "0") << c.points;
-        EXPECT_EQ(world.tokensText->text, c.shown) << c.points;
+        EXPECT_EQ(world.pointsText->text, std::to_string(c.points)) << "the points earned stay in view";
+        EXPECT_EQ(world.tokensText->text, std::to_string(c.paid)) << "the count ends on what the wallet got";
+        EXPECT_EQ(world.summaryText->text, WholeNumber::Text(world.level->timeCount) + " s left   " +
+                                               std::to_string(world.level->countCollectFlags) + "/" +
+                                               std::to_string(world.level->maxCountFlagInLevel) + " flags");
         EXPECT_EQ(firstStepShown, c.paid > 0) << c.points << ": the tokens count up in view";
         EXPECT_EQ(world.countBuyItemsText->text, "0") << "no price beside the balance";
         ASSERT_GE(finalAt, 0) << "the final step raises the tokens event";
@@ -95,8 +97,8 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFives) {
         EXPECT_TRUE(world.nextButton->IsInState("Open"));
         EXPECT_TRUE(world.pointsDisplay->activeSelf());
         world.Step(210, 0.005f);
-        EXPECT_FALSE(world.pointsDisplay->activeSelf()) << "hidden 1.5 s after the final step";
-        EXPECT_FALSE(world.tokensDisplay->activeSelf());
+        EXPECT_TRUE(world.pointsDisplay->activeSelf()) << "the summary stays with the buttons";
+        EXPECT_TRUE(world.tokensDisplay->activeSelf());
         world.nextButton->Play("Closed");
         world.menuButton->Play("Closed");
         world.camera->SetEnabled(false);
@@ -125,9 +127,9 @@ TEST_F(Outcome, TheCountUpReadsThePointsOneSecondAfterTheWin) {
         if (first.empty()) first = world.pointsText->text;
         return world.menuButton->IsInState("Open");
     }));
-    EXPECT_EQ(first, "35") << "45 points counted down by 10";
-    EXPECT_EQ(world.pointsText->text, "0");
-    EXPECT_EQ(world.tokensText->text, "20") << "the reward of the 40 points at the win, shown in fives";
+    EXPECT_EQ(first, "45") << "the points read a second after the win, the late ones included";
+    EXPECT_EQ(world.pointsText->text, "45");
+    EXPECT_EQ(world.tokensText->text, "18") << "what the 40 points at the win paid";
 }
 
 TEST_F(Outcome, TheLastLevelOffersNoNextLevel) {

@@ -63,6 +63,8 @@ TEST_F(SettingsFileTest, EveryChoiceIsWrittenAndReadBackAtTheNextStart) {
     EXPECT_FLOAT_EQ(AudioMixer::musicVolume, 0.25f) << "the stored volumes are heard from the start";
     EXPECT_FLOAT_EQ(AudioMixer::soundVolume, 0.75f);
     EXPECT_EQ(fullScreenAsked, Unusual().fullScreen) << "and the stored full screen asked for";
+    EXPECT_NE(ReadFile("Settings.json"), "<missing>") << "a good file stays where it is";
+    EXPECT_EQ(ReadFile("Settings.json.unreadable"), "<missing>") << "and is not set aside";
 }
 
 TEST_F(SettingsFileTest, VolumesOutsideZeroToOneAreBroughtIntoRange) {

@@ -271,6 +271,7 @@ void LevelWorld::BuildCanvas() {
     pointsText = &pointsDisplay->AddComponent<UIText>();
     tokensDisplay = &winObject.AddChild("Tokens");
     tokensText = &tokensDisplay->AddComponent<UIText>();
+    summaryText = &winObject.AddChild("Summary").AddComponent<UIText>();
     nextButton = AddPanel(winObject, "NextLevelButton");
     menuButton = AddPanel(winObject, "WinMenuButton");
 
@@ -278,6 +279,7 @@ void LevelWorld::BuildCanvas() {
     comply = &outcome.AddComponent<LevelEnd>();
     comply->pointsCount = pointsText;
     comply->tokensCount = tokensText;
+    comply->summary = summaryText;
     comply->animator = winPanel;
     comply->buttons = {nextButton, menuButton};
     comply->points = pointsDisplay;

@@ -123,6 +123,7 @@ public:
     GameObject* tokensDisplay = nullptr;     // tokens display of the win panel
     UIText* pointsText = nullptr;            // points line of the win panel
     UIText* tokensText = nullptr;            // tokens line of the win panel
+    UIText* summaryText = nullptr;           // time left and flags line of the win panel
 
     Animator* gameOverPanel = nullptr;       // game-over panel
     Animator* pauseMenu = nullptr;           // pause menu

@@ -23,8 +23,10 @@ bool SoundOutput::Open() {
         device = nullptr;
         return false;
     }
+    directChannels = alIsExtensionPresent("AL_SOFT_direct_channels");
     oneShots.resize(kOneShotVoices);
     alGenSources(kOneShotVoices, oneShots.data());
+    for (ALuint source : oneShots) PlayStraight(source);
     SetMuted(muted);
     return true;
 }
@@ -66,11 +68,17 @@ ALuint SoundOutput::BufferOf(const AudioClipPtr& clip) {
     if (b.buffer) alDeleteBuffers(1, &b.buffer);
     alGenBuffers(1, &b.buffer);
     b.clip = clip;
-    static const int16_t kSilence[1] = {0};
-    const int16_t* data = clip->samples.empty() ? kSilence : clip->samples.data();
-    size_t count = clip->samples.empty() ? 1 : clip->samples.size();
-    alBufferData(b.buffer, AL_FORMAT_MONO16, data, ALsizei(count * sizeof(int16_t)), std::max(1, clip->sampleRate));
+    // Uploaded as two equal channels played straight to the speakers: a mono buffer would be panned to the
+    // centre, which costs it some 8 dB on a stereo output.
+    std::vector<int16_t> stereo(std::max<size_t>(1, clip->samples.size()) * 2, 0);
+    for (size_t i = 0; i < clip->samples.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = clip->samples[i];
+    alBufferData(b.buffer, AL_FORMAT_STEREO16, stereo.data(), ALsizei(stereo.size() * sizeof(int16_t)),
+                 std::max(1, clip->sampleRate));
     return b.buffer;
+}
+
+void SoundOutput::PlayStraight(ALuint source) const {
+    if (directChannels) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
 void SoundOutput::StopVoice(Voice& voice) {
@@ -113,7 +121,10 @@ void SoundOutput::Update() {
         if (!s->IsActiveAndEnabled() || !s->isPlaying() || !s->clip) continue;
         Voice& voice = voices[s];
         voice.seen = true;
-        if (!voice.source) alGenSources(1, &voice.source);
+        if (!voice.source) {
+            alGenSources(1, &voice.source);
+            PlayStraight(voice.source);
+        }
         if (voice.serial != s->playSerial() || voice.clip != s->clip.get()) {
             alSourceStop(voice.source);
             alSourcei(voice.source, AL_BUFFER, ALint(BufferOf(s->clip)));

@@ -9,6 +9,12 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
+#ifndef AL_DIRECT_CHANNELS_SOFT
+#define AL_DIRECT_CHANNELS_SOFT 0x1033   // the sound system's extension, where it has one
+#endif
 
 #include "engine/AudioSource.h"
 
@@ -54,6 +60,8 @@ private:
     ALuint BufferOf(const AudioClipPtr& clip);
     // Plays a one-shot on a free pool voice (or the oldest).
     void PlayOneShot(const AudioSource::OneShot& shot);
+    // Lets a source play its channels straight to the speakers' (where the sound system can).
+    void PlayStraight(ALuint source) const;
     // Stops and frees a voice's AL source.
     void StopVoice(Voice& voice);
     // Waits for an opening begun by OpenAside.
@@ -67,6 +75,7 @@ private:
     size_t nextOneShot = 0;
     std::future<bool> opening;   // the device opened aside, until it is first needed
     bool muted = false;
+    bool directChannels = false;   // the sound system plays a source's channels straight to the speakers
 };
 
 }  // namespace mr

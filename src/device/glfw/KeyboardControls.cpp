@@ -55,7 +55,11 @@ void KeyboardControls::Tap(Scene& scene, GameObject* button) {
 }
 
 void KeyboardControls::Step(Scene& scene) {
-    if (std::exchange(pauseWanted, false)) Tap(scene, ObjectLocator::Find(scene, "PauseButton"));
+    if (std::exchange(pauseWanted, false)) {
+        // Escape pauses; pressed again in the pause menu it continues.
+        GameObject* resume = ObjectLocator::Find(scene, "ContinueButton");
+        Tap(scene, resume && resume->activeInHierarchy() ? resume : ObjectLocator::Find(scene, "PauseButton"));
+    }
     if (std::exchange(mainWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Main));
     if (std::exchange(backWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Back));
     if (pressed && pressedIn != &scene) {

@@ -1,0 +1,19 @@
+#include "garage/BuyPanelChoice.h"
+
+#include <string>
+
+#include "engine/RectTransform.h"
+#include "engine/UIText.h"
+#include "garage/GarageManager.h"
+
+namespace mr {
+
+void BuyPanelChoice::LateUpdate() {
+    if (!description) return;
+    const bool refused = description->text == GarageManager::notEnoughTokensText;
+    if (confirm && confirm->activeSelf() == refused) confirm->SetActive(!refused);
+    if (close) close->anchoredPosition.x = refused ? 0 : kCloseX;
+    if (closeCaption) closeCaption->text = refused ? "OK" : "No";
+}
+
+}  // namespace mr
