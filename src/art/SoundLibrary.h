@@ -9,7 +9,7 @@
 
 #include "art/MusicComposer.h"
 #include "art/PartsMade.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace mr {
 

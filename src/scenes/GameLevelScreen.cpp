@@ -5,7 +5,7 @@
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "play/Radar.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameSession.h"
 #include "scenes/UiFactory.h"
 
@@ -18,7 +18,8 @@ constexpr float kIcon = 76;
 constexpr float kJoystick = 330;
 constexpr float kHandle = 140;
 constexpr Vec2 kRadar{380, 280};       // the radar's frame; the map fits inside keeping its shape
-constexpr float kLeftHandRoom = 160;   // the counters' move right for the pause button top left
+constexpr float kLeftHandRoom = 140;   // the left counters' move right for the pause button top left
+constexpr float kPauseRoom = 120;      // the right counters' move into the place the pause button leaves
 
 // An icon and its counter text, anchored at the top-left (x >= 0) or top-right (x < 0) corner.
 UIText& Counter(const UiFactory& ui, GameObject& bar, const std::string& name, const std::string& icon, float x,
@@ -49,6 +50,8 @@ void GameLevelScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
     GameObject& bar = *screen.Find("Counters");
     for (const char* name : {"LivesTextIcon", "LivesText", "TimeTextIcon", "TimeText", "FuelIcon", "FuelBar"})
         hand.Shift(*bar.Find(name)->GetComponent<RectTransform>(), {kLeftHandRoom, 0});
+    for (const char* name : {"FlagsCountTextIcon", "FlagsCountText", "PointsCountTextIcon", "PointsCountText"})
+        hand.Shift(*bar.Find(name)->GetComponent<RectTransform>(), {kPauseRoom, 0});
 }
 
 void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
@@ -61,11 +64,11 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     ui.Image(bar, "", Color::Hex(0x0b1216, 0.55f));
 
     run.LivesText = &Counter(ui, bar, "LivesText", "ui_heart_full", 60, 110);
-    run.TimeText = &Counter(ui, bar, "TimeText", "ui_clock", 250, 130);
-    ui.Icon(bar, "FuelIcon", "ui_fuel", {0, 0.5f}, {460, 0}, kIcon);
-    GameObject& fuelBack = UiFactory::Rect(bar, "FuelBar", {0, 0.5f}, {510, 0}, {260, 56}, {0, 0.5f});
+    run.TimeText = &Counter(ui, bar, "TimeText", "ui_clock", 240, 130);
+    ui.Icon(bar, "FuelIcon", "ui_fuel", {0, 0.5f}, {440, 0}, kIcon);
+    GameObject& fuelBack = UiFactory::Rect(bar, "FuelBar", {0, 0.5f}, {490, 0}, {220, 56}, {0, 0.5f});
     ui.Image(fuelBack, "ui_bar", Color::Hex(0x0b1216, 0.85f));
-    GameObject& fill = UiFactory::Rect(fuelBack, "FuelSlider", {0.5f, 0.5f}, {0, 0}, {248, 44});
+    GameObject& fill = UiFactory::Rect(fuelBack, "FuelSlider", {0.5f, 0.5f}, {0, 0}, {208, 44});
     UIImage& fillImage = ui.Image(fill, "ui_white", Color::Hex(0xe0513a));
     fillImage.type = UIImage::Type::Filled;
     fillImage.preserveAspect = false;
