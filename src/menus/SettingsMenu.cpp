@@ -1,8 +1,9 @@
 #include "menus/SettingsMenu.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "menus/ScreenManager.h"
 #include "menus/VolumeSlider.h"
 #include "save/CarRecords.h"
@@ -60,8 +61,11 @@ void SettingsMenu::Refresh() {
     const PlayerSettings* settings = playerSettings;
     if (music) music->Show(settings->choices.musicVolume);
     if (sound) sound->Show(settings->choices.soundVolume);
-    for (const Switch& s : switches)
-        if (s.caption) s.caption->text = s.label + (settings->choices.*(s.choice) ? ": On" : ": Off");
+    for (const Switch& s : switches) {
+        const bool on = settings->choices.*(s.choice);
+        if (s.caption) s.caption->text = s.label + (on ? ": On" : ": Off");
+        if (s.body) s.body->color = on ? kSwitchOn : kSwitchOff;
+    }
     if (vibrationRow) vibrationRow->SetActive(PlayerSettings::CanVibrate());
 }
 

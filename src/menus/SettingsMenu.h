@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 #include "save/PlayerSettings.h"
 
 namespace mr {
@@ -17,6 +18,7 @@ class LevelRecords;
 class LevelProgress;
 class PlayerWallet;
 class ScreenManager;
+class UIImage;
 class UIText;
 class VolumeSlider;
 
@@ -27,7 +29,11 @@ public:
         UIText* caption = nullptr;               // "<label>: On" or "<label>: Off"
         std::string label;                       // what the switch is for
         bool PlayerSettings::Choices::*choice;   // the choice it flips
+        UIImage* body = nullptr;                 // the button's picture: green while on, grey while off
     };
+
+    static constexpr Color kSwitchOn = Color::Hex(0x3f9e5c);    // a switch that is on
+    static constexpr Color kSwitchOff = Color::Hex(0x59616b);   // a switch that is off
 
     ScreenManager* screens = nullptr;      // the navigation, for the way back to the main menu
     PlayerSettings* playerSettings = nullptr;   // the settings shown and changed

@@ -2,7 +2,7 @@
 
 #include "menus/SettingsMenu.h"
 #include "menus/VolumeSlider.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameContent.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
@@ -57,7 +57,7 @@ SettingsMenu& SettingsScreen::Build(MainSceneParts& parts, const UiFactory& ui, 
         GameObject& button = ui.Button(window, kSwitches[i].name, kSwitches[i].label, {0.5f, 0.5f}, {kColumn, y},
                                        kSwitch, Color::Hex(0x3b6ea5), [self, i] { self->Flip(i); });
         menu.switches.push_back({button.Find("Caption")->GetComponent<UIText>(), kSwitches[i].label,
-                                 kSwitches[i].choice});
+                                 kSwitches[i].choice, button.GetComponent<UIImage>()});
         if (kSwitches[i].choice == &PlayerSettings::Choices::vibration) menu.vibrationRow = &button;
     }
 

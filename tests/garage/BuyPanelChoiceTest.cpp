@@ -3,8 +3,8 @@
 // asks "Are you sure?" with Yes and No.
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIText.h"
 #include "garage/GarageManager.h"
 #include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"

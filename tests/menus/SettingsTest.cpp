@@ -5,17 +5,18 @@
 
 #include <fstream>
 
+#include "menus/SettingsMenu.h"
 #include "support/MainSceneWorld.h"
 #include "core/EventManager.h"
-#include "engine/Animator.h"
-#include "engine/AudioMixer.h"
-#include "engine/Collider2D.h"
-#include "engine/DeviceHooks.h"
-#include "engine/Json.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/platform/DeviceHooks.h"
+#include "engine/data/Json.h"
 #include "level/ItemCollect.h"
 #include "play/Player.h"
-#include "engine/Screen.h"
-#include "engine/UIImage.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UIImage.h"
 #include "menus/SelectedLevelManager.h"
 #include "play/GameManager.h"
 #include "save/CarRecords.h"
@@ -91,6 +92,11 @@ TEST_F(SettingsTest, ChangesAreSavedAndAppliedAtOnceAndTheLevelFollowsTheLeftHan
     EXPECT_NE(Traced("\"file\":\"Settings.json\""), std::string::npos) << "written like the save files";
     EXPECT_EQ(scene.Find("Screens/Settings/Window/LeftHandedSwitch/Caption")->GetComponent<UIText>()->text,
               "Left-handed: On");
+    // A switch shows its state by its colour too, not by its words alone.
+    EXPECT_EQ(scene.Find("Screens/Settings/Window/LeftHandedSwitch")->GetComponent<UIImage>()->color,
+              SettingsMenu::kSwitchOn);
+    EXPECT_EQ(scene.Find("Screens/Settings/Window/RadarSwitch")->GetComponent<UIImage>()->color,
+              SettingsMenu::kSwitchOff);
     EXPECT_FALSE(scene.Find("Screens/Settings/Window/VibrationSwitch")->activeSelf())
         << "no vibration without the device's call";
 
