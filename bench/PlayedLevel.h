@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/PointerEvents.h"
-#include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/scene/Scene.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
 #include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
 #include "scenes/GameSession.h"

@@ -25,10 +25,10 @@
 #include "device/gl/Shaders.h"
 #include "device/headless/NullPainter.h"
 #include "device/glfw/Window.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/Scene.h"
-#include "engine/Tilemap.h"
-#include "engine/Screen.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/platform/Screen.h"
 #include "scenes/VisualTestScene.h"
 
 namespace {

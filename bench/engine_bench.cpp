@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Collider2D.h"
-#include "engine/ContactSystem.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/contacts/ContactSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
 
 namespace {
 

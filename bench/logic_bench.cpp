@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "PlayedLevel.h"
-#include "engine/Behaviour.h"
-#include "engine/ContactSystem.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/contacts/ContactSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
 #include "level/LevelHelper.h"
 #include "play/EnemyMotion.h"
 #include "play/LevelManager.h"

@@ -8,9 +8,9 @@
 
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
-#include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameSession.h"
 #include "scenes/MainScene.h"

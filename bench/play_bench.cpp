@@ -16,8 +16,8 @@
 #include "autopilot/AutopilotBehaviour.h"
 #include "autopilot/AutopilotSession.h"
 #include "device/headless/FrameInput.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "play/LevelManager.h"
 #include "scenes/GameSession.h"
 

@@ -2,9 +2,9 @@
 // Starts one save keeper on a main scene of its own over a data directory whose save file
 // holds the fuzzing input: the keeper's start loads it exactly as the game's start does.
 #include "FuzzFile.h"
-#include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
 
 namespace mr::fuzz {
 

@@ -7,8 +7,8 @@
 #include "garage/GarageManager.h"
 #include "play/LevelManager.h"
 #include "play/GameManager.h"
-#include "engine/Animator.h"
-#include "engine/UIButton.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIButton.h"
 #include "save/CarRecords.h"
 #include "save/PlayerWallet.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdService.h"
-#include "engine/Behaviour.h"
+#include "engine/platform/AdService.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -2,9 +2,9 @@
 
 #include "ads/AdManager.h"
 #include "core/SoundManager.h"
-#include "engine/Time.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "save/PlayerWallet.h"
 
 namespace mr {

@@ -4,8 +4,8 @@
 // that says when it cannot be paid, and the tokens missing told on a refused tap.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Shows the offer of a life for a video only while lives are below the maximum.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

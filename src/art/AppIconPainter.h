@@ -1,6 +1,6 @@
 #pragma once
 // The game's icon for home screens and app lists: the maze badge with the car, square.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An axis-aligned rectangle in canvas pixels, by its two corners.
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

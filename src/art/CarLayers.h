@@ -1,6 +1,6 @@
 #pragma once
 // The five sprites of one car model, drawn in this order over each other.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // The body colours each car model comes in.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // The three chapters' names and palettes for tiles, decorations and road props.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Small colour helpers for the procedural art.
 #include <algorithm>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Decorations drawn over wall tiles and small loose props lying on the road, per chapter.
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The enemy cars: dark patrol cars with a red-blue light bar, complete sprites.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The gate that closes part of a maze, and the blue flag with a key that opens it.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Pictures for the loading hints, about 400 x 300 at screen size.
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // Interface icons at screen size: hearts, token, lock, transport controls, arrows, counters.
 #include <vector>
 
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

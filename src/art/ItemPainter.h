@@ -1,7 +1,7 @@
 #pragma once
 // The six collectible items, each its own shape and colour, on a transparent tile.
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The "MAZE RALLY" title art: a maze badge, the title in chunky letters and a small car.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

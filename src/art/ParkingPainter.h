@@ -1,6 +1,6 @@
 #pragma once
 // The goal: the painted parking bay and the boom barrier that closes it.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -8,7 +8,7 @@
 #include "art/Box.h"
 #include "art/Paint.h"
 #include "art/Sdf.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Writing pictures as PNG files.
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

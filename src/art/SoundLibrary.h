@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art/PartsMade.h"
-#include "engine/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace mr {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "art/PartsMade.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

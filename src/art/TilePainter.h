@@ -1,7 +1,7 @@
 #pragma once
 // The ground tiles of a chapter: road, wall variants and the tile that closes the parking.
 #include "art/Chapter.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Interface pieces at screen size (1920 x 1080 reference): panels, buttons, joystick, bars, gauge.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

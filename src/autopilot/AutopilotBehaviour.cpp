@@ -1,7 +1,7 @@
 #include "autopilot/AutopilotBehaviour.h"
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "autopilot/AutopilotPlayer.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

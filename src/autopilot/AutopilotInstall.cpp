@@ -1,8 +1,8 @@
 // Puts the autopilot into every scene the game builds.
 #include "autopilot/AutopilotBehaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 

@@ -6,7 +6,7 @@
 // garage with tokens when the tank runs low between levels.
 #include <string>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 #include "autopilot/AutopilotJournal.h"
 #include "autopilot/Finger.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "autopilot/EnemyTrack.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

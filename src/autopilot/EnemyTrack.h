@@ -3,7 +3,7 @@
 // position, its waypoint loop, the waypoint it drives to and its speed.
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,9 +1,9 @@
 #include "autopilot/Finger.h"
 
-#include "engine/GameObject.h"
-#include "engine/PointerRouter.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A finger for buttons: taps the centre of a named object's rectangle, pressing
 // in one frame and lifting a couple of frames later, as a person would.
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

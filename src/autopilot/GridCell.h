@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/PointerRouter.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

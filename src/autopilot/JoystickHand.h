@@ -5,7 +5,7 @@
 #include <random>
 
 #include "autopilot/GridCell.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -6,9 +6,9 @@
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
 #include "play/CameraController.h"
 #include "play/MazeMover.h"
 

@@ -6,9 +6,9 @@
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Tilemap.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 

@@ -7,7 +7,7 @@
 #include "autopilot/EnemyForecast.h"
 #include "autopilot/GridCell.h"
 #include "autopilot/MazeGrid.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

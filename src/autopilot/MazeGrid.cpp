@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Tilemap.h"
+#include "engine/draw/Tilemap.h"
 
 namespace mr {
 

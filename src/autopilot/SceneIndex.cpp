@@ -1,8 +1,8 @@
 #include "autopilot/SceneIndex.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

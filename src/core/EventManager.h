@@ -3,8 +3,8 @@
 // flags, status, lives, points, tokens and the time warning here, after making them;
 // a raise calls the subscribed handlers over the list as it stood at the raise.
 #include "core/StatusCurrentLevel.h"
-#include "engine/Behaviour.h"
-#include "engine/EventList.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/EventList.h"
 
 namespace mr {
 

@@ -3,9 +3,9 @@
 // cues that answer the player's actions and fades the music from one screen to the next.
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Behaviour.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

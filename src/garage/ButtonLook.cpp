@@ -1,7 +1,7 @@
 #include "garage/ButtonLook.h"
 
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr {
 

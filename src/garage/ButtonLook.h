@@ -1,7 +1,7 @@
 #pragma once
 // Shows at a glance whether a button can be pressed.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

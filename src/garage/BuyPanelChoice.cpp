@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/RectTransform.h"
-#include "engine/UIText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "garage/GarageManager.h"
 
 namespace mr {

@@ -1,7 +1,7 @@
 #pragma once
 // The buy panel's buttons follow what it asks: "Yes" and "No" to a purchase the
 // player can pay, one "OK" that closes it when it says "Not enough tokens".
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

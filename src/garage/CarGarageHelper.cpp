@@ -1,7 +1,7 @@
 #include "garage/CarGarageHelper.h"
 
 #include "garage/CustomizationManager.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

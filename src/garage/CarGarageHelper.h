@@ -1,7 +1,7 @@
 #pragma once
 // The sideways slide of a garage car while it is customized.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Holds the car pictures of the garage; nothing reads them.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "garage/CustomizationManager.h"
-#include "engine/Collider2D.h"
+#include "engine/contacts/Collider2D.h"
 
 namespace mr {
 

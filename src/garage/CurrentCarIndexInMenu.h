@@ -1,6 +1,6 @@
 #pragma once
 // The garage's centre marker: finds the car that comes to rest in the centre.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

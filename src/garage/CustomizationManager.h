@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 #include "garage/CustomizationPrices.h"
 #include "save/CarRecords.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "garage/StatusBuyButton.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/ui/PointerEvents.h"
 #include "save/CarRecords.h"
 
 namespace mr {

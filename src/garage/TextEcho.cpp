@@ -1,6 +1,6 @@
 #include "garage/TextEcho.h"
 
-#include "engine/UIText.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 // Repeats another text, so one reading can be shown in two places.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -1,9 +1,9 @@
 #include "garage/WorldAnchor.h"
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
 
 namespace mr {
 

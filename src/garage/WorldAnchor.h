@@ -2,8 +2,8 @@
 // Keeps a user-interface rectangle over a point of the world, whatever the screen's shape.
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A collectible item on the road; it dissolves when the car collects it.
-#include "engine/Behaviour.h"
-#include "engine/Routine.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
+#include "engine/draw/SpriteRenderer.h"
 
 namespace mr {
 

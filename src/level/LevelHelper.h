@@ -2,8 +2,8 @@
 // The description every level object carries: parking, road blocks, enemies, the car.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #include "level/PoolManager.h"
 
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "level/ItemCollect.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Tile.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/draw/Tile.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 // The record of one occupied tilemap cell, made by the reading pass of a level start.
 #include <string>
 
-#include "engine/Math.h"
-#include "engine/Tile.h"
+#include "engine/math/Math.h"
+#include "engine/draw/Tile.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "levelmap/LevelMapFormatError.h"
 
 namespace mr {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapJson.h"
 #include "levelmap/LevelMapReport.h"

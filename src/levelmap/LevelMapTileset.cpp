@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapJson.h"
 

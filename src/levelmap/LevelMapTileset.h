@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

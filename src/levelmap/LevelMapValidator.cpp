@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "levelmap/LevelMapCamera.h"
 #include "levelmap/LevelMapFormatError.h"
 #include "levelmap/LevelMapRouteCheck.h"

@@ -1,8 +1,8 @@
 #include "menus/AsyncLoad.h"
 
-#include "engine/SceneBuild.h"
-#include "engine/SceneManager.h"
-#include "engine/UIImage.h"
+#include "engine/scene/SceneBuild.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr {
 

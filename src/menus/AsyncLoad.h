@@ -2,8 +2,8 @@
 // The loading scene's loader: waits 3 seconds, builds the main scene in the
 // background with a progress bar, then switches by itself (preload) or when
 // the player taps twice within half a second.
-#include "engine/Behaviour.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

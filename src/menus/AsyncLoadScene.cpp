@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/SceneBuild.h"
-#include "engine/SceneManager.h"
-#include "engine/UIText.h"
+#include "engine/scene/SceneBuild.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

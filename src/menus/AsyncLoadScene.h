@@ -1,6 +1,6 @@
 #pragma once
 // A second loader: loads a scene by number while writing the percentage into a text.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "menus/ChapterStars.h"
 
-#include "engine/UIText.h"
+#include "engine/ui/UIText.h"
 #include "save/LevelRecords.h"
 
 namespace mr {

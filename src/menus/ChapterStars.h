@@ -2,7 +2,7 @@
 // A chapter's stars on the level selection: earned over the chapter's levels, out of all it can give.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "menus/ClearOfNeighbours.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

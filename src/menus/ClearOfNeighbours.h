@@ -3,7 +3,7 @@
 // (on a narrow screen a header has no room for its title beside the wallet and the hearts).
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -10,8 +10,8 @@
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
-#include "engine/Animator.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIText.h"
 #include "save/LevelProgress.h"
 #include "save/PlayerWallet.h"
 

@@ -2,8 +2,8 @@
 // A level button: on a press plays its "Click" animation and starts its level when the gate passes.
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/Animator.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The customization window's list: a swipe moves it page by page, with up and down arrows.
-#include "engine/Behaviour.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

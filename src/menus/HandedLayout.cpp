@@ -1,6 +1,6 @@
 #include "menus/HandedLayout.h"
 
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "save/PlayerSettings.h"
 
 namespace mr {

@@ -4,8 +4,8 @@
 #include <random>
 #include <utility>
 
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "menus/Dialogue.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

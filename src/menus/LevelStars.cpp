@@ -1,6 +1,6 @@
 #include "menus/LevelStars.h"
 
-#include "engine/UIImage.h"
+#include "engine/ui/UIImage.h"
 #include "save/LevelRecords.h"
 
 namespace mr {

@@ -2,8 +2,8 @@
 // The stars on a level button: the best a player earned on that level, shown once it has a recorded win.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/DebugLog.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "engine/data/DebugLog.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Screen.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 // 2.05 times) as wide as high, and logs the screen's ratio every frame.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "menus/LockMark.h"
 
-#include "engine/UIImage.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The lock drawn on a level button while the button still has its locked look
 // (the level selection recolours a button white when it becomes playable).
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

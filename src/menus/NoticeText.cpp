@@ -1,8 +1,8 @@
 #include "menus/NoticeText.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/UIText.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

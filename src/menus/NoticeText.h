@@ -3,7 +3,7 @@
 // seconds of real time (menus run whatever the time scale).
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

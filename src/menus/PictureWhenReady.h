@@ -3,8 +3,8 @@
 // stops asking.
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/Image.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #include "menus/ReplayOnShow.h"
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 // the state where it stood when the object was hidden.
 #include <string>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/DebugLog.h"
-#include "engine/RectTransform.h"
-#include "engine/Time.h"
+#include "engine/data/DebugLog.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A vertical list of the menus that a swipe moves page by page.
-#include "engine/Behaviour.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

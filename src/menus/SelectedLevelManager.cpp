@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "save/LevelProgress.h"
 #include "save/PlayerWallet.h"
 

@@ -1,9 +1,9 @@
 #include "menus/SettingsMenu.h"
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "menus/ScreenManager.h"
 #include "menus/VolumeSlider.h"
 #include "save/CarRecords.h"

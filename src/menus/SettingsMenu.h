@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 #include "save/PlayerSettings.h"
 
 namespace mr {

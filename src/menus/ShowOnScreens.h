@@ -2,7 +2,7 @@
 // Shows an overlay (its child "Bar") only while one of the listed screens is shown.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 // moves, and only the page in view (fading while it slides) is shown.
 #include <vector>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -4,8 +4,8 @@
 // reports it at once; letting go settles it.
 #include <functional>
 
-#include "engine/Behaviour.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps the level's view on the player's car, within the bounds of the maze.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

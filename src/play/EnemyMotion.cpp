@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

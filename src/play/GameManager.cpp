@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "play/LevelManager.h"
-#include "engine/Animator.h"
-#include "engine/Application.h"
-#include "engine/Trace.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Application.h"
+#include "engine/data/Trace.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "save/PlayerWallet.h"
 
 namespace mr {

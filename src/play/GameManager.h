@@ -3,7 +3,7 @@
 // display, the points still to be counted and the current chapter.
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

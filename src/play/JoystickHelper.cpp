@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "play/LevelManager.h"
-#include "engine/RectTransform.h"
-#include "engine/UIImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "play/MovementCar.h"
 
 namespace mr {

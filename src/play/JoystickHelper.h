@@ -1,9 +1,9 @@
 #pragma once
 // The on-screen joystick: presses and drags on its background become the
 // steering vector of the current car; it also owns the flag that lets the car move.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr {
 

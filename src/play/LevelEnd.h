@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/StatusCurrentLevel.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 #include "play/StarRule.h"
 #include "save/LevelRecords.h"
 

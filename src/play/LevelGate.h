@@ -1,9 +1,9 @@
 #pragma once
 // A gate that closes part of a level's road until the car takes the gate's own flag. The behaviour
 // sits on the flag's object; the gate's cell is closed with the parking's closing tile.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Tile.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/draw/Tile.h"
 
 namespace mr {
 

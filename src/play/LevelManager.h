@@ -11,12 +11,12 @@
 #include "level/PoolManager.h"
 #include "level/RoadTiles.h"
 #include "level/WorldTile.h"
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Tile.h"
-#include "engine/Tilemap.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/draw/Tile.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 
 #include "core/SoundManager.h"
 #include "play/LevelManager.h"
-#include "engine/Component.h"
-#include "engine/Tilemap.h"
-#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/platform/Time.h"
 #include "play/JoystickHelper.h"
 #include "play/MovementCar.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Drives the player's car from grid point to grid point over cells without a
 // wall tile, turns it to face its way and sets the car sound from its speed.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
-#include "engine/Tile.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
+#include "engine/draw/Tile.h"
 
 namespace mr {
 

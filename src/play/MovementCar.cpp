@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 #include "play/MazeMover.h"
 
 namespace mr {

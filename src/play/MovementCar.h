@@ -1,8 +1,8 @@
 #pragma once
 // Turns the joystick's raw steering vector into one of the four axis
 // directions every frame and hands it to the car's mover.
-#include "engine/Behaviour.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "play/PickupItem.h"
 
 #include "play/LevelManager.h"
-#include "engine/Collider2D.h"
-#include "engine/Scene.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // An item that reacts to the car itself: touched by the car, it is gone with 45 points at once.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

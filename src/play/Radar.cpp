@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Tilemap.h"
-#include "engine/UIImage.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/ui/UIImage.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "play/EnemyMotion.h"

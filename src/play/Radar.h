@@ -7,9 +7,9 @@
 // again. One picture, so one draw.
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 
 #include "core/EventManager.h"
 #include "play/LevelManager.h"
-#include "engine/Animator.h"
-#include "engine/Time.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hint panel of the first level: freezes the game, counts five real
 // seconds down, then lets the player continue.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

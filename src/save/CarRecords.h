@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/JsonFwd.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/data/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

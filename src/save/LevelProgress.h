@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/JsonFwd.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/data/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

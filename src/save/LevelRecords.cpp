@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -1,9 +1,9 @@
 #include "save/PlayerSettings.h"
 
-#include "engine/Application.h"
-#include "engine/AudioMixer.h"
-#include "engine/DeviceHooks.h"
-#include "engine/Json.h"
+#include "engine/platform/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/DeviceHooks.h"
+#include "engine/data/Json.h"
 #include "save/SaveFile.h"
 
 namespace mr {

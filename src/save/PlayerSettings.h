@@ -1,8 +1,8 @@
 #pragma once
 // The player's settings: volumes, the hand the controls are laid out for,
 // vibration, full screen and the radar, kept in Settings.json.
-#include "engine/Behaviour.h"
-#include "engine/JsonFwd.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/data/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

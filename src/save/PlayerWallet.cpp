@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Json.h"
-#include "engine/Trace.h"
+#include "engine/data/Json.h"
+#include "engine/data/Trace.h"
 #include "save/SaveFile.h"
 
 namespace mr {

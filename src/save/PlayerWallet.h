@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Behaviour.h"
-#include "engine/JsonFwd.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/data/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

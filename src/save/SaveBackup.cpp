@@ -1,6 +1,6 @@
 #include "save/SaveBackup.h"
 
-#include "engine/Storage.h"
+#include "engine/data/Storage.h"
 #include "save/SaveFile.h"
 
 namespace mr {

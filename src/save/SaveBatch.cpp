@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/DebugLog.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/DebugLog.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -1,10 +1,10 @@
 #include "save/SaveFailureNotice.h"
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 #include "save/SaveFile.h"
 
 namespace mr {

@@ -1,6 +1,6 @@
 #pragma once
 // The short message that tells the player, once a session, that the saves are failing.
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr {
 

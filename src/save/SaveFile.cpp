@@ -8,10 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/DebugLog.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
-#include "engine/Trace.h"
+#include "engine/data/DebugLog.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
+#include "engine/data/Trace.h"
 #include "save/SaveBackup.h"
 #include "save/SaveBatch.h"
 

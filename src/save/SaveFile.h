@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/JsonFwd.h"
+#include "engine/data/JsonFwd.h"
 #include "save/SaveRepair.h"
 
 namespace mr {

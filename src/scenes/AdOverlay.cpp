@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "ads/AdScreen.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Settings.h"
-#include "engine/UIButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/UIButton.h"
 #include "scenes/GameAssets.h"
 #include "scenes/UiFactory.h"
 

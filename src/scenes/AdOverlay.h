@@ -1,6 +1,6 @@
 #pragma once
 // The built-in advertisement's full-screen overlay, drawn above everything.
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

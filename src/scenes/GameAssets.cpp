@@ -8,7 +8,7 @@
 
 #include "art/HintPainter.h"
 #include "art/LogoPainter.h"
-#include "engine/Aside.h"
+#include "engine/scene/Aside.h"
 
 namespace mr {
 

@@ -12,7 +12,7 @@
 
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
-#include "engine/SceneBuild.h"
+#include "engine/scene/SceneBuild.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "scenes/GameContent.h"
 
-#include "engine/DebugLog.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/DebugLog.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "scenes/ContentFolder.h"
 #include "save/CarPrice.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/JsonFwd.h"
+#include "engine/data/JsonFwd.h"
 #include "garage/CustomizationPrices.h"
 #include "play/StarRule.h"
 

@@ -5,7 +5,7 @@
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "play/Radar.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameSession.h"
 #include "scenes/UiFactory.h"
 

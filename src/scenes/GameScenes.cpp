@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 

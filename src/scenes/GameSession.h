@@ -2,7 +2,7 @@
 // The game session: every manager of the main scene, and the one place that hands each
 // part the managers it works with when the part is built. It lives on the managers'
 // object as long as the scene.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace mr {
 

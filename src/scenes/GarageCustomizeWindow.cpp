@@ -4,9 +4,9 @@
 
 #include "garage/CustomizationManager.h"
 #include "menus/CustomWindow.h"
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/PanelAnimations.h"
 #include "menus/SwipePageView.h"
 #include "scenes/UiFactory.h"

@@ -3,7 +3,7 @@
 // the centre marker that finds the centred car, and the fuel gauge.
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace mr {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "menus/ScreenManager.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "menus/ScreenNumbers.h"
 #include "scenes/UiFactory.h"
 #include "scenes/GameSession.h"

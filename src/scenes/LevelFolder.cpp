@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "levelmap/LevelMapValidator.h"
 
 namespace mr {

@@ -3,7 +3,7 @@
 #include "art/CarPalette.h"
 #include "art/EnemyPainter.h"
 #include "art/SpriteLibrary.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
@@ -11,9 +11,9 @@
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/Player.h"
-#include "engine/Collider2D.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Tilemap.h"
 
 namespace mr {
 

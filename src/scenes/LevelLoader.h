@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/GameObject.h"
-#include "engine/SortingLayer.h"
-#include "engine/Tile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/draw/SortingLayer.h"
+#include "engine/draw/Tile.h"
 #include "levelmap/LevelMap.h"
 
 namespace mr {

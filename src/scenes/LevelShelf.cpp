@@ -8,8 +8,8 @@
 
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "engine/DebugLog.h"
-#include "engine/Storage.h"
+#include "engine/data/DebugLog.h"
+#include "engine/data/Storage.h"
 #include "levelmap/LevelMapValidator.h"
 #include "scenes/GameSession.h"
 

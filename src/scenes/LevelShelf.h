@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "levelmap/LevelMapReport.h"
 #include "scenes/LevelLoader.h"
 

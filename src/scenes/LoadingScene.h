@@ -3,7 +3,7 @@
 // progress bar and the double-tap invitation, while the main scene is built.
 #include <vector>
 
-#include "engine/SceneBuild.h"
+#include "engine/scene/SceneBuild.h"
 #include "scenes/ContentFolder.h"
 
 namespace mr {

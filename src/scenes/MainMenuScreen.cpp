@@ -1,7 +1,7 @@
 #include "scenes/MainMenuScreen.h"
 
 #include "menus/ScreenManager.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "menus/ScreenNumbers.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/SettingsScreen.h"

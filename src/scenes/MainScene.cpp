@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "menus/ScreenManager.h"
-#include "engine/Animator.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
 #include "menus/ScreenNumbers.h"
 #include "play/GameManager.h"
 #include "save/SaveFailureNotice.h"

@@ -4,7 +4,7 @@
 // screen, the loading transition, the level world and one object per level.
 #include <vector>
 
-#include "engine/SceneBuild.h"
+#include "engine/scene/SceneBuild.h"
 #include "scenes/ContentFolder.h"
 
 namespace mr {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "menus/ReplayOnShow.h"
 
 namespace mr {

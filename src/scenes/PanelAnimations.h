@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimatorController.h"
+#include "engine/animation/AnimatorController.h"
 
 namespace mr {
 

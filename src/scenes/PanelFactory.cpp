@@ -1,9 +1,9 @@
 #include "scenes/PanelFactory.h"
 
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/UIImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "scenes/PanelAnimations.h"
 #include "scenes/UiFactory.h"
 

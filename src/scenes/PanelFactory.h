@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationClip.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/scene/GameObject.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 
 #include "menus/SettingsMenu.h"
 #include "menus/VolumeSlider.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 #include "scenes/GameContent.h"
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"

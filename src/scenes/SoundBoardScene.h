@@ -1,7 +1,7 @@
 #pragma once
 // A scene with one button per sound of the game: a tap plays that sound once at
 // full volume, so that each can be recorded and measured through the real device.
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -1,8 +1,8 @@
 #include "scenes/UiFactory.h"
 
 #include "art/SpriteLibrary.h"
-#include "engine/RectTransform.h"
-#include "engine/UIButton.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
 
 namespace mr {
 

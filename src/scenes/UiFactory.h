@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Math.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
-#include "engine/ButtonRole.h"
+#include "engine/scene/GameObject.h"
+#include "engine/draw/Image.h"
+#include "engine/math/Math.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/ButtonRole.h"
 
 namespace mr {
 

@@ -4,18 +4,18 @@
 #include <functional>
 #include <map>
 
-#include "engine/AudioSource.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/DebugLog.h"
-#include "engine/RectTransform.h"
-#include "engine/SceneManager.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tilemap.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/data/DebugLog.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 #if __has_include("art/SpriteLibrary.h")
 #include "art/SpriteLibrary.h"

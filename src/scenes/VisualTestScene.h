@@ -2,7 +2,7 @@
 // A scene that shows the painter at work: a tilemap, sprites in sorting
 // order, a dissolving item at 0.5, texts, a filled bar, a nine-slice panel and
 // a button that logs and beeps when tapped.
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "ads/AdScreen.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 namespace {

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 const std::set<std::string> kGameAreas = {"core", "level", "play", "save", "garage", "menus", "ads"};
 
 // Which layers each layer may include, besides itself. "game" stands for every subsystem folder;
-// "tests/area" for the tests of any subsystem, of the scenes and of loading; "all" for any layer.
+// "tests/area" for the tests of any subsystem and of the scenes; "all" for any layer.
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"engine", {}},
     {"levelmap", {"engine"}},
@@ -61,7 +61,7 @@ std::string LayerOf(const std::string& path) {
     };
     const std::string top = part(0), second = part(1);
     if (top == "src") return second;
-    if (top == "tests" && (kGameAreas.count(second) || second == "scenes" || second == "loading")) return "tests/area";
+    if (top == "tests" && (kGameAreas.count(second) || second == "scenes")) return "tests/area";
     if (top == "tests" || top == "tools") return top + "/" + second;
     return top;
 }
@@ -104,7 +104,7 @@ std::vector<std::string> Violations(const std::string& root, const std::vector<S
 
 TEST(IncludeDirections, LayersOfPathsFollowTheFolders) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"src/engine/Scene.h", "engine"},         {"src/play/Player.cpp", "play"},
+        {"src/engine/scene/Scene.h", "engine"},         {"src/play/Player.cpp", "play"},
         {"src/device/gl/GlPainter.h", "device"},  {"tests/menus/PanelLayoutTest.cpp", "tests/area"},
         {"tests/support/TempDir.h", "tests/support"}, {"tools/levelgen/main.cpp", "tools/levelgen"},
     };
@@ -113,8 +113,8 @@ TEST(IncludeDirections, LayersOfPathsFollowTheFolders) {
 
 TEST(IncludeDirections, AWrongDirectionIsNamedWithItsLine) {
     const std::vector<SourceFile> files = {
-        {"src/device/gl/GlPainter.cpp", "#include \"engine/Scene.h\"\n#include \"scenes/MainScene.h\"\n"},
-        {"src/engine/Scene.cpp", "// #include \"play/Player.h\" in a comment is no include\n#include \"engine/Scene.h\"\n"},
+        {"src/device/gl/GlPainter.cpp", "#include \"engine/scene/Scene.h\"\n#include \"scenes/MainScene.h\"\n"},
+        {"src/engine/scene/Scene.cpp", "// #include \"play/Player.h\" in a comment is no include\n#include \"engine/scene/Scene.h\"\n"},
         {"src/play/Player.cpp", "#include \"play/LevelManager.h\"\n#include \"engine/NoSuchFile.h\"\n"},
         {"src/save/PlayerWallet.cpp", "#include \"save/SaveFile.h\"\n#include \"play/GameManager.h\"\n"},
         {"src/garage/GarageManager.cpp", "#include \"menus/ScreenManager.h\"\n#include \"ads/AdManager.h\"\n"},

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr::arttest {
 

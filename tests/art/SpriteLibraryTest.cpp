@@ -8,7 +8,7 @@
 
 #include "ArtTestImages.h"
 #include "art/CarPalette.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 namespace {

@@ -6,9 +6,9 @@
 #include "autopilot/Finger.h"
 #include "autopilot/JoystickHand.h"
 #include "autopilot/SceneIndex.h"
-#include "engine/Canvas.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIButton.h"
 
 namespace mr {
 namespace {

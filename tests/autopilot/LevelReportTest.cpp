@@ -12,7 +12,7 @@
 #include "../../tools/levelreport/LevelStats.h"
 #include "../../tools/levelreport/TrialRunner.h"
 #include "../../tools/levelreport/WorkerPool.h"
-#include "engine/Storage.h"
+#include "engine/data/Storage.h"
 
 namespace mr {
 namespace {

@@ -5,15 +5,15 @@
 #include <ostream>
 
 #include "device/glfw/KeyboardControls.h"
-#include "engine/Behaviour.h"
-#include "engine/Canvas.h"
-#include "engine/PointerEvents.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 #include "support/CaseNames.h"
 
 namespace mr {

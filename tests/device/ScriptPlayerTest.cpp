@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "device/headless/ScriptPlayer.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 namespace {

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "device/al/SoundOutput.h"
-#include "engine/AudioMixer.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 namespace {

@@ -8,13 +8,13 @@
 
 #include "device/glfw/ObjectLocator.h"
 #include "device/headless/NullPainter.h"
-#include "engine/Canvas.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/PointerRouter.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/UIImage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr {
 namespace {

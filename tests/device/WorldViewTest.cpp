@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "device/gl/WorldPainter.h"
-#include "engine/Camera.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/Scene.h"
+#include "engine/scene/Camera.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/scene/Scene.h"
 #include "support/CaseNames.h"
 
 namespace mr {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "support/CommandLineRun.h"
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "support/CaseNames.h"
 
 namespace mr {

@@ -6,7 +6,7 @@
 #include "device/gl/GlPainter.h"
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "support/MainSceneWorld.h"
 #include "device/glfw/KeyboardControls.h"
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "menus/ScreenManager.h"
 #include "play/GameManager.h"
 

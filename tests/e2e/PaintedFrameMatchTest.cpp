@@ -25,8 +25,8 @@
 #include "support/CommandLineRun.h"
 #include "device/gl/GlPainter.h"
 #include "device/glfw/Window.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/Screen.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/platform/Screen.h"
 #include "scenes/VisualTestScene.h"
 
 namespace mr {

@@ -4,10 +4,10 @@
 
 #include "Recorder.h"
 #include "SceneTest.h"
-#include "engine/Animator.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/UIImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 namespace mr::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "SceneTest.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace mr::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "support/TempDir.h"
-#include "engine/DebugLog.h"
-#include "engine/Json.h"
-#include "engine/LogFile.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/data/DebugLog.h"
+#include "engine/data/Json.h"
+#include "engine/data/LogFile.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 
 namespace mr::test {
 namespace {

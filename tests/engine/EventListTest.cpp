@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EventList.h"
+#include "engine/scene/EventList.h"
 
 namespace mr::test {
 namespace {

@@ -3,13 +3,13 @@
 
 #include "Recorder.h"
 #include "SceneTest.h"
-#include "engine/Animator.h"
-#include "engine/Canvas.h"
-#include "engine/Collider2D.h"
-#include "engine/PointerRouter.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/UIImage.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "support/CaseNames.h"
 
 namespace mr::test {

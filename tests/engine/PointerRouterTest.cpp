@@ -4,14 +4,14 @@
 #include <functional>
 
 #include "SceneTest.h"
-#include "engine/Behaviour.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/PointerRouter.h"
-#include "engine/RaycastOpening.h"
-#include "engine/RectTransform.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RaycastOpening.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr::test {
 namespace {

@@ -2,7 +2,7 @@
 // Readable test failure messages for the runtime's small value types.
 #include <ostream>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

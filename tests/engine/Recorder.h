@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Collider2D.h"
-#include "engine/PointerEvents.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace mr::test {
 

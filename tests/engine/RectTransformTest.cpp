@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "SceneTest.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace mr::test {
 namespace {

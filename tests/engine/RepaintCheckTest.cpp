@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "engine/RepaintCheck.h"
-#include "engine/Tilemap.h"
-#include "engine/UIText.h"
+#include "engine/draw/RepaintCheck.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/ui/UIText.h"
 #include "support/CaseNames.h"
 
 namespace mr {

@@ -6,8 +6,8 @@
 
 #include "Recorder.h"
 #include "SceneTest.h"
-#include "engine/SceneBuild.h"
-#include "engine/SceneManager.h"
+#include "engine/scene/SceneBuild.h"
+#include "engine/scene/SceneManager.h"
 
 namespace mr::test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "Recorder.h"
 #include "SceneTest.h"
-#include "engine/Collider2D.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "support/CaseNames.h"
 
 namespace mr::test {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Printing.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"
 

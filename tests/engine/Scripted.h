@@ -2,7 +2,7 @@
 // A behaviour whose handlers run whatever a test gives it.
 #include <functional>
 
-#include "engine/Behaviour.h"
+#include "engine/scene/Behaviour.h"
 
 namespace mr::test {
 

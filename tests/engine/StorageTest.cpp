@@ -12,7 +12,7 @@
 
 #include "support/CaseNames.h"
 #include "support/TempDir.h"
-#include "engine/Storage.h"
+#include "engine/data/Storage.h"
 
 namespace mr::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "SceneTest.h"
-#include "engine/Tilemap.h"
+#include "engine/draw/Tilemap.h"
 #include "support/CaseNames.h"
 
 namespace mr::test {

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Time.h"
 #include "support/CaseNames.h"
 
 namespace mr::test {

@@ -1,11 +1,11 @@
 // Buttons: the scene's actions and code-set actions kept apart; clicks only when the button can be used.
 #include "SceneTest.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/PointerRouter.h"
-#include "engine/RectTransform.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
 
 namespace mr::test {
 namespace {

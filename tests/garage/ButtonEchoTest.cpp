@@ -2,11 +2,11 @@
 // and an echo repeats another text after its prefix, following every change.
 #include <gtest/gtest.h>
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/UIButton.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "garage/ButtonLook.h"
 #include "garage/TextEcho.h"
 

@@ -3,9 +3,9 @@
 // asks "Are you sure?" with Yes and No.
 #include <gtest/gtest.h>
 
-#include "engine/Animator.h"
-#include "engine/UIText.h"
-#include "engine/RectTransform.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/RectTransform.h"
 #include "garage/BuyPanelChoice.h"
 #include "garage/GarageManager.h"
 #include "save/PlayerWallet.h"

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "GarageFixture.h"
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "save/SaveFile.h"
 
 namespace mr::test {

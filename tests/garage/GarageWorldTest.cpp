@@ -3,8 +3,8 @@
 
 #include "art/CarPalette.h"
 #include "art/SpriteLibrary.h"
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "scenes/GameContent.h"
 #include "scenes/GarageWorld.h"
 #include "scenes/LevelLoader.h"

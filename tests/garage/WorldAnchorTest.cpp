@@ -2,12 +2,12 @@
 // shows the object, on every screen shape; without an object it stays put.
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
 #include "garage/WorldAnchor.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "support/LevelWorld.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 
 namespace mr::test {
 namespace {

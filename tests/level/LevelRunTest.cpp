@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "support/LevelWorld.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 
 namespace mr::test {
 namespace {

@@ -1,9 +1,9 @@
 // The loading scene's loader: the background build and its bar, and the double tap that starts the game.
 #include <gtest/gtest.h>
 
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
-#include "engine/UIImage.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIImage.h"
 #include "menus/AsyncLoad.h"
 
 namespace mr {

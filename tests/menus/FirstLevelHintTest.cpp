@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "support/MainSceneWorld.h"
-#include "engine/Animator.h"
-#include "engine/Tilemap.h"
+#include "engine/animation/Animator.h"
+#include "engine/draw/Tilemap.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"

@@ -2,8 +2,8 @@
 // right hand gets them back exactly as built.
 #include <gtest/gtest.h>
 
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "menus/HandedLayout.h"
 
 namespace mr {

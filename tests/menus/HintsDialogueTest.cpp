@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "menus/HintsDialogue.h"
 
 namespace mr {

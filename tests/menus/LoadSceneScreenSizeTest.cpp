@@ -4,11 +4,11 @@
 #include <sstream>
 #include <string>
 
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 #include "menus/LoadSceneScreenSize.h"
 
 namespace mr {

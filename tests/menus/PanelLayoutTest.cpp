@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "support/MainSceneWorld.h"
-#include "engine/UIButton.h"
+#include "engine/ui/UIButton.h"
 
 namespace mr {
 namespace {

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "support/MainSceneWorld.h"
-#include "engine/Collider2D.h"
-#include "engine/Tilemap.h"
-#include "engine/Time.h"
-#include "engine/UIImage.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/platform/Time.h"
+#include "engine/ui/UIImage.h"
 #include "level/ItemCollect.h"
 #include "play/LevelManager.h"
 #include "play/JoystickHelper.h"

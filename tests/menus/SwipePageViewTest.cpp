@@ -2,10 +2,10 @@
 // shown and live, fading out as it slides away.
 #include <gtest/gtest.h>
 
-#include "engine/CanvasGroup.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
 #include "menus/SwipePageView.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"

@@ -6,11 +6,11 @@
 
 #include "menus/CustomWindow.h"
 #include "menus/ScrollManager.h"
-#include "engine/Animator.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 
 namespace mr {
 namespace {

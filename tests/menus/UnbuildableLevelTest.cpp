@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "support/MainSceneWorld.h"
-#include "engine/Json.h"
-#include "engine/UIText.h"
+#include "engine/data/Json.h"
+#include "engine/ui/UIText.h"
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
 #include "scenes/GameAssets.h"

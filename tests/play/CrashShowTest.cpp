@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "engine/Scene.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/platform/Time.h"
 #include "play/CrashShow.h"
 #include "support/RuntimeReset.h"
 #include "support/TempDir.h"

@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "support/LevelWorld.h"
-#include "engine/Application.h"
-#include "engine/Trace.h"
+#include "engine/platform/Application.h"
+#include "engine/data/Trace.h"
 
 namespace mr {
 namespace {

@@ -7,9 +7,9 @@
 #include "support/LevelWorld.h"
 #include "core/WholeNumber.h"
 #include "menus/ScreenManager.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 namespace {

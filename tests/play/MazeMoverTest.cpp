@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "support/LevelWorld.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 namespace {

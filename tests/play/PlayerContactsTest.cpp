@@ -4,9 +4,9 @@
 #include "support/LevelWorld.h"
 #include "play/Clock.h"
 #include "play/Fuel.h"
-#include "engine/DeviceHooks.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/platform/DeviceHooks.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 
 namespace mr {
 namespace {

@@ -3,7 +3,7 @@
 // open parking and the car, redrawn where the marks move.
 #include <gtest/gtest.h>
 
-#include "engine/UIImage.h"
+#include "engine/ui/UIImage.h"
 #include "play/Radar.h"
 #include "support/LevelWorld.h"
 

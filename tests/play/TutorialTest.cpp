@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LevelWorld.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "SaveFixture.h"
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "save/LevelRecords.h"
 
 namespace mr::test {

@@ -1,7 +1,7 @@
 // The level progress file: first run, the saved form, longer and shorter arrays.
 #include "SaveFixture.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "menus/SelectedLevelManager.h"
 #include "scenes/GameSession.h"
 

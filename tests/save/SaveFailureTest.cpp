@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "SaveFixture.h"
-#include "engine/DebugLog.h"
+#include "engine/data/DebugLog.h"
 
 namespace mr::test {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/EventManager.h"
-#include "engine/Json.h"
-#include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/data/Json.h"
+#include "engine/scene/Scene.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 #include "save/CarRecords.h"
 #include "save/LevelProgress.h"
 #include "garage/CustomizationManager.h"

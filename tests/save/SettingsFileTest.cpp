@@ -2,8 +2,8 @@
 // whole at the next start; a missing choice takes its first-run value, a choice
 // of the wrong kind refuses the file.
 #include "SaveFixture.h"
-#include "engine/AudioMixer.h"
-#include "engine/DeviceHooks.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/platform/DeviceHooks.h"
 #include "save/PlayerSettings.h"
 
 namespace mr::test {

@@ -7,7 +7,7 @@
 
 #include "art/HintPainter.h"
 #include "art/SpriteLibrary.h"
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "scenes/GameAssets.h"
 
 namespace mr {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 #include "scenes/ContentFolder.h"
 #include "scenes/GameContent.h"
 

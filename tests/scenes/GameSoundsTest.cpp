@@ -8,7 +8,7 @@
 
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "level/ItemCollect.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/EventManager.h"
-#include "engine/Animator.h"
-#include "engine/AudioSource.h"
-#include "engine/PointerEvents.h"
-#include "engine/Tilemap.h"
-#include "engine/UIText.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/draw/Tilemap.h"
+#include "engine/ui/UIText.h"
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "menus/ClickUIHelper.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Screen.h"
-#include "engine/UIText.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/UIText.h"
 #include "support/MainSceneWorld.h"
 
 namespace mr {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 #include "save/PlayerSettings.h"
 #include "support/MainSceneWorld.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/Scene.h"
+#include "engine/scene/Scene.h"
 #include "scenes/GameAssets.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelShelf.h"

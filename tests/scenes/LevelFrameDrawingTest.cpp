@@ -8,12 +8,12 @@
 #include <string>
 
 #include "support/MainSceneWorld.h"
-#include "engine/CanvasStack.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/PointerRouter.h"
-#include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/UIImage.h"
+#include "engine/ui/CanvasStack.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/platform/Screen.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/UIImage.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"

@@ -1,9 +1,9 @@
 // Stars and best results in the real main scene: a win's stars and record line on the win panel, the stars on
 // the level's button and the chapter's count on the level selection, and what Records.json keeps.
 #include "core/EventManager.h"
-#include "engine/Json.h"
-#include "engine/UIImage.h"
-#include "engine/UIText.h"
+#include "engine/data/Json.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "save/LevelRecords.h"
 #include "support/MainSceneWorld.h"
 

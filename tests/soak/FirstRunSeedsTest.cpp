@@ -9,8 +9,8 @@
 #include <iostream>
 
 #include "autopilot/AutopilotSession.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/Time.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "scenes/GameSession.h"

@@ -16,8 +16,8 @@
 #include <random>
 #include <set>
 
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "save/SaveFile.h"
 
 namespace mr {

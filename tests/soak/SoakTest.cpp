@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "autopilot/AutopilotSession.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 #include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 

@@ -2,7 +2,7 @@
 // A car object built as the game builds its cars, for tests of the records and the garage.
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace mr::test {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Storage.h"
+#include "engine/data/Storage.h"
 
 namespace mr::test {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CommandLineRun.h"
-#include "engine/Json.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/data/Storage.h"
 
 namespace mr::testing {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "engine/Canvas.h"
-#include "engine/Collider2D.h"
-#include "engine/PointerRouter.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/contacts/Collider2D.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/platform/Random.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/platform/Time.h"
 #include "support/RuntimeReset.h"
 
 namespace mr::test {

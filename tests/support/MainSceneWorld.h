@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "engine/PointerRouter.h"
+#include "engine/ui/PointerRouter.h"
 #include "play/LevelManager.h"
 #include "save/PlayerWallet.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 #include "scenes/GameSession.h"
 #include "scenes/MainScene.h"
 #include "support/RuntimeReset.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AdService.h"
+#include "engine/platform/AdService.h"
 
 namespace mr {
 

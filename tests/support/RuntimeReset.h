@@ -4,15 +4,15 @@
 // the data directory, all as a fresh start of the game finds them.
 #include <string>
 
-#include "engine/AdService.h"
-#include "engine/Application.h"
-#include "engine/Random.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Settings.h"
-#include "engine/Storage.h"
-#include "engine/Time.h"
-#include "engine/Trace.h"
+#include "engine/platform/AdService.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/data/Trace.h"
 
 namespace mr::test {
 

@@ -2,7 +2,7 @@
 // Writes the chapters' map tiles as PNG pictures for the Tiled editor.
 #include <string>
 
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

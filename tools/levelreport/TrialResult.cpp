@@ -1,6 +1,6 @@
 #include "TrialResult.h"
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 
 namespace mr {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "autopilot/LevelOutcome.h"
-#include "engine/JsonFwd.h"
+#include "engine/data/JsonFwd.h"
 
 namespace mr {
 

@@ -6,7 +6,7 @@
 #include "SavePreparer.h"
 #include "autopilot/AutopilotSession.h"
 #include "play/LevelManager.h"
-#include "engine/Time.h"
+#include "engine/platform/Time.h"
 #include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 

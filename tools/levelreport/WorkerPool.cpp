@@ -11,7 +11,7 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/Json.h"
+#include "engine/data/Json.h"
 
 namespace mr {
 

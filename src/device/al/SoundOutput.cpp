@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/Aside.h"
-#include "engine/AudioMixer.h"
-#include "engine/GameObject.h"
+#include "engine/scene/Aside.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/scene/GameObject.h"
 
 namespace mr {
 

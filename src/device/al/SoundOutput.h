@@ -16,7 +16,7 @@
 #define AL_DIRECT_CHANNELS_SOFT 0x1033   // the sound system's extension, where it has one
 #endif
 
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 namespace mr {
 

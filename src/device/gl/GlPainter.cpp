@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "device/gl/Shaders.h"
-#include "engine/Aside.h"
+#include "engine/scene/Aside.h"
 
 #ifndef MAZERALLY_FONT
 #define MAZERALLY_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"

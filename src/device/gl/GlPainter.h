@@ -13,7 +13,7 @@
 #include "device/gl/TextureCache.h"
 #include "device/gl/UiPainter.h"
 #include "device/gl/WorldPainter.h"
-#include "engine/Painter.h"
+#include "engine/draw/Painter.h"
 
 namespace mr {
 

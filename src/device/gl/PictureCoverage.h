@@ -2,7 +2,7 @@
 // What a picture's alpha says about drawing it: whether every pixel is opaque,
 // and the part that shows (pixels with alpha, one texel around them for the
 // filter), in picture coordinates from the top-left.
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "device/gl/PictureCoverage.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

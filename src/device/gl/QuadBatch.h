@@ -6,7 +6,7 @@
 #include "device/gl/ShaderProgram.h"
 #include "device/gl/TextureRegion.h"
 #include "device/gl/Vertex.h"
-#include "engine/DrawCommand.h"
+#include "engine/draw/DrawCommand.h"
 
 namespace mr {
 

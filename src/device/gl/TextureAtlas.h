@@ -12,7 +12,7 @@
 
 #include "device/gl/AtlasPacker.h"
 #include "device/gl/TextureRegion.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

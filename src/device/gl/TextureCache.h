@@ -9,7 +9,7 @@
 #include <GLES2/gl2.h>
 
 #include "device/gl/TextureRegion.h"
-#include "engine/Image.h"
+#include "engine/draw/Image.h"
 
 namespace mr {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "device/gl/PaintContext.h"
-#include "engine/DrawCommand.h"
-#include "engine/Tilemap.h"
+#include "engine/draw/DrawCommand.h"
+#include "engine/draw/Tilemap.h"
 
 namespace mr {
 

@@ -5,7 +5,7 @@
 
 #include "device/gl/GlyphAtlas.h"
 #include "device/gl/TextLayout.h"
-#include "engine/UIText.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 

@@ -7,7 +7,7 @@
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TextLayout.h"
-#include "engine/DrawCommand.h"
+#include "engine/draw/DrawCommand.h"
 
 namespace mr {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One corner of a painted quad: position, texture coordinate, premultiplied colour.
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

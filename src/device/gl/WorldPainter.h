@@ -6,7 +6,7 @@
 
 #include "device/gl/PaintContext.h"
 #include "device/gl/TilemapMesh.h"
-#include "engine/DrawList.h"
+#include "engine/draw/DrawList.h"
 
 namespace mr {
 

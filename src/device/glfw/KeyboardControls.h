@@ -6,8 +6,8 @@
 // up once per scene, not searched for every frame.
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasStack.h"
-#include "engine/UIButton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasStack.h"
+#include "engine/ui/UIButton.h"
 
 namespace mr {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/RectTransform.h"
-#include "engine/ButtonRole.h"
-#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ButtonRole.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -11,12 +11,12 @@
 #endif
 
 #include "device/gl/Screenshot.h"
-#include "engine/Application.h"
-#include "engine/DeviceHooks.h"
-#include "engine/Json.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Trace.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DeviceHooks.h"
+#include "engine/data/Json.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/data/Trace.h"
 
 namespace mr {
 

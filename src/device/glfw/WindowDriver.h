@@ -17,8 +17,8 @@
 #include "device/glfw/WindowInput.h"
 #include "device/headless/FrameInput.h"
 #include "device/headless/RunOptions.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/RepaintCheck.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/draw/RepaintCheck.h"
 #ifdef __EMSCRIPTEN__
 #include "device/web/BrowserPage.h"
 #endif

@@ -3,9 +3,9 @@
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
 
-#include "engine/Application.h"
-#include "engine/PointerRouter.h"
-#include "engine/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/scene/SceneManager.h"
 
 namespace mr {
 

@@ -6,7 +6,7 @@
 
 #include "device/glfw/KeyboardControls.h"
 #include "device/glfw/Window.h"
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

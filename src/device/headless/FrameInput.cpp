@@ -1,7 +1,7 @@
 #include "device/headless/FrameInput.h"
 
-#include "engine/SceneManager.h"
-#include "engine/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

@@ -8,12 +8,12 @@
 #include "device/headless/FrameInput.h"
 #include "device/headless/NullPainter.h"
 #include "device/headless/OffscreenGl.h"
-#include "engine/Application.h"
-#include "engine/AudioSource.h"
-#include "engine/DrawListBuilder.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Trace.h"
+#include "engine/platform/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/draw/DrawListBuilder.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/data/Trace.h"
 
 namespace mr {
 

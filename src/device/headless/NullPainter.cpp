@@ -1,6 +1,6 @@
 #include "device/headless/NullPainter.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace mr {
 

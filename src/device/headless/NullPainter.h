@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Painter.h"
+#include "engine/draw/Painter.h"
 
 namespace mr {
 

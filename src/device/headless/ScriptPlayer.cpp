@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "device/glfw/ObjectLocator.h"
-#include "engine/Json.h"
-#include "engine/PointerRouter.h"
-#include "engine/Storage.h"
+#include "engine/data/Json.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/data/Storage.h"
 
 namespace mr {
 

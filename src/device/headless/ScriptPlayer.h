@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "device/glfw/KeyboardControls.h"
-#include "engine/Math.h"
-#include "engine/Scene.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Scene.h"
 
 namespace mr {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "device/glfw/ObjectLocator.h"
-#include "engine/PointerRouter.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace mr {
 

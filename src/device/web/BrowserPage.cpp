@@ -5,7 +5,7 @@
 
 
 #include "device/web/SaveMirror.h"
-#include "engine/Application.h"
+#include "engine/platform/Application.h"
 
 namespace mr {
 

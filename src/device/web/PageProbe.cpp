@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include "device/glfw/ObjectLocator.h"
-#include "engine/Json.h"
-#include "engine/SceneManager.h"
-#include "engine/Screen.h"
-#include "engine/Time.h"
+#include "engine/data/Json.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Time.h"
 
 namespace mr {
 

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "engine/Storage.h"
+#include "engine/data/Storage.h"
 
 namespace mr {
 

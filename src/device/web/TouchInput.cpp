@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/PointerRouter.h"
-#include "engine/SceneManager.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/scene/SceneManager.h"
 
 namespace mr {
 

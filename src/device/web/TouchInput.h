@@ -3,7 +3,7 @@
 // pointer id of its own for as long as it touches (the mouse keeps id 0).
 #include <map>
 
-#include "engine/Math.h"
+#include "engine/math/Math.h"
 
 namespace mr {
 

@@ -1,0 +1,60 @@
+#pragma once
+// Routes pointer presses, drags and releases to the topmost user-interface
+// element that takes input, one pointer id per finger.
+#include <map>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace mr {
+
+class Scene;
+class GameObject;
+
+class PointerRouter {
+public:
+    float dragThreshold = 10;   // pixels of movement before a drag begins
+
+    // Raw input, in screen pixels with the origin at the bottom-left; handled at the next frame.
+    void Press(int pointerId, Vec2 screen);
+    void Move(int pointerId, Vec2 screen);
+    void Release(int pointerId, Vec2 screen);
+    bool HasPending() const { return !queue.empty(); }
+
+    // Delivers the queued events (the first step of a frame).
+    void Step(Scene& scene);
+    // The topmost object under a screen point that takes input (nullptr: none).
+    static GameObject* HitTest(Scene& scene, Vec2 screen);
+
+private:
+    struct Raw {
+        enum Kind { Down, Move, Up } kind;
+        int id;
+        Vec2 position;
+    };
+    struct Pointer {
+        PointerEventData data;
+        GameObject* pressTarget = nullptr;   // got the press (and gets the release)
+        GameObject* clickTarget = nullptr;   // would get the click
+        GameObject* dragTarget = nullptr;    // gets the drags
+        bool eligibleForClick = true;
+    };
+    void OnDown(Scene& scene, const Raw& r);
+    void OnMove(const Raw& r);
+    void OnUp(Scene& scene, const Raw& r);
+
+    std::vector<Raw> queue;
+    std::map<int, Pointer> pointers;
+};
+
+// The first object from `start` upward with an active component of interface T (or nullptr).
+template <class T>
+GameObject* FindHandlerObject(GameObject* start);
+// Calls `fn` on every active component of `object` that implements T.
+template <class T, class F>
+void ForEachHandler(GameObject* object, F fn);
+
+}  // namespace mr
+
+#include "engine/ui/PointerRouter.inl"
