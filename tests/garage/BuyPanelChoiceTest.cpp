@@ -5,6 +5,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/RectTransform.h"
+#include "garage/BuyPanelChoice.h"
 #include "garage/GarageManager.h"
 #include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
@@ -27,18 +29,21 @@ protected:
 };
 
 TEST_F(BuyPanelChoiceTest, OneButtonClosesWhatCannotBePaidTwoAskAboutWhatCan) {
-    struct Case { int tokens; const char* says; bool confirm; const char* close; };
+    struct Case { int tokens; const char* says; bool confirm; const char* close; float closeX; };
     ASSERT_TRUE(Tap("GarageButton"));
     Seconds(1.5f);
     ASSERT_TRUE(Tap("GarageRight"));   // a car for sale
     Seconds(1);
-    for (Case c : {Case{0, "Not enough tokens", false, "OK"}, Case{1000000, "Are you sure?", true, "No"}}) {
+    for (Case c : {Case{0, "Not enough tokens", false, "OK", 0},
+                   Case{1000000, "Are you sure?", true, "No", BuyPanelChoice::kCloseX}}) {
         session().wallet->tokensCount = c.tokens;
         ASSERT_TRUE(Tap("BuyCarButton")) << c.tokens;
         Seconds(0.6f);
         EXPECT_EQ(TextOf("Description"), c.says);
         EXPECT_EQ(Shown("BuyConfirmButton"), c.confirm) << c.says;
         EXPECT_EQ(TextOf("BuyPanelCloseButton"), c.close) << c.says;
+        EXPECT_FLOAT_EQ(scene.Find("BuyPanelCloseButton")->GetComponent<RectTransform>()->anchoredPosition.x, c.closeX)
+            << c.says << ": alone it stands in the middle";
         ASSERT_TRUE(Tap("BuyPanelCloseButton")) << c.says;
         Seconds(0.6f);
         EXPECT_FALSE(session().garage->buyPanel->IsInState("Open")) << c.says << ": the panel closes";

@@ -48,7 +48,7 @@ TEST_F(HeaderTitleLayoutTest, ATitleIsDrawnOnlyClearOfItsRowAndWhereverItFits) {
     for (const Case& c : screens) {
         ASSERT_TRUE(Tap(c.button)) << c.button;
         Seconds(1.5f);
-        for (int width : {1440, 1920, 2520}) {   // 4:3, 16:9 and 21:9 at 1080 pixels high
+        for (int width : {1440, 1728, 1920, 2520}) {   // 4:3, 16:10, 16:9 and 21:9 at 1080 pixels high
             Screen::width = width;
             Frames(2);
             const bool drawn = scene.Find(c.title)->GetComponent<UIText>()->enabled;

@@ -1,5 +1,6 @@
 // The counters over a level in the real main scene: the left group (lives, clock, fuel), the right
-// group (flags, points) and the pause button never stand on each other, for either hand, from 4:3 to 21:9.
+// group (flags, points) and the pause button never stand on each other and all stay within the counters'
+// band, for either hand, from 4:3 to 21:9.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,7 @@ TEST_F(HudRowLayoutTest, TheCounterGroupsAndThePauseButtonStayApartForEitherHand
             Frames(2);
             const Rect pause = At("PauseButton");
             const Rect screen{0, 0, float(width), 1080};
+            const Rect row = At("Counters");
             for (const std::string& a : left) {
                 for (const std::string& b : right)
                     EXPECT_FALSE(Overlap(At(a), At(b))) << a << " on " << b << " at " << width << (leftHanded ? " left" : " right") << "-handed";
@@ -50,6 +52,8 @@ TEST_F(HudRowLayoutTest, TheCounterGroupsAndThePauseButtonStayApartForEitherHand
                 const Rect r = At(a);
                 EXPECT_FALSE(Overlap(r, pause)) << a << " on the pause button at " << width << (leftHanded ? " left" : " right") << "-handed";
                 EXPECT_TRUE(r.x >= 0 && r.x + r.width <= screen.width) << a << " off the screen at " << width;
+                EXPECT_TRUE(r.width > 0 && r.height > 0 && r.y >= row.y && r.y + r.height <= row.y + row.height)
+                    << a << " not within the counters' band at " << width;
             }
         }
     }
