@@ -6,23 +6,12 @@
 
 #include "art/ArtRandom.h"
 #include "art/NoteVoice.h"
+#include "art/TuneNotation.h"
 #include "art/Wavetable.h"
 
 namespace mr {
 
 namespace {
-
-// A note of a tune: start and length in beats, MIDI pitch.
-struct Note {
-    float beat, length;
-    int pitch;
-};
-
-// A bar's chord: three MIDI pitches and the bass root.
-struct Chord {
-    std::array<int, 3> pitches;
-    int root;
-};
 
 // What makes a chapter's loop its own.
 struct Style {

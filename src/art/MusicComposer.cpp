@@ -6,23 +6,12 @@
 
 #include "art/ArtRandom.h"
 #include "art/NoteVoice.h"
+#include "art/TuneNotation.h"
 #include "art/Wavetable.h"
 
 namespace mr {
 
 namespace {
-
-// A note of the tune: start and length in beats, MIDI pitch.
-struct Note {
-    float beat, length;
-    int pitch;
-};
-
-// Chord of each bar as three MIDI pitches, and the bass root.
-struct Chord {
-    std::array<int, 3> pitches;
-    int root;
-};
 
 constexpr Chord kC{{60, 64, 67}, 48}, kAm{{57, 60, 64}, 45}, kF{{57, 60, 65}, 41}, kG{{55, 59, 62}, 43}, kEm{{55, 59, 64}, 40};
 constexpr std::array<Chord, MusicComposer::kBars> kChords = {kC, kAm, kF, kG, kC, kAm, kF, kG, kF, kG, kEm, kAm, kF, kG, kC, kG};
