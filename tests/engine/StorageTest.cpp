@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -157,6 +159,7 @@ TEST(Storage, EveryWriteAndRenameReportsTheChangedPathsOnceTheyHoldTheirNewState
 struct FailureCase {
     const char* what;
     std::function<std::string(const TempDir&)> prepare;   // makes the write fail; returns the target
+    int reason;                                             // the errno the failure leaves
     bool unprivilegedOnly = false;                          // the superuser writes anyway
 };
 
@@ -172,7 +175,10 @@ TEST_P(AtomicWriteFailureTest, AWriteThatFailsLeavesThePreviousFileIntact) {
     bool hadFile = fs::is_regular_file(target) && Storage::ReadAll(target, before);
     auto filesBefore = FilesIn(tmp.path);
 
+    errno = 0;
     EXPECT_FALSE(Storage::WriteAtomic(target, "{\"tokensCount\":999}\n"));
+    const int fault = errno;
+    EXPECT_EQ(fault, GetParam().reason) << "told as: " << std::strerror(fault);
 
     if (hadFile) {
         std::string after;
@@ -196,22 +202,42 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string target = SaveWithOldContent(tmp);
                         fs::create_directory(target + ".tmp" + std::to_string(::getpid()));
                         return target;
-                    }},
+                    },
+                    EISDIR},
         FailureCase{"the target is a directory",
                     [](const TempDir& tmp) {
                         std::string target = tmp / "Data.json";
                         fs::create_directory(target);
                         fs::create_directory(target + "/inside");
                         return target;
-                    }},
-        FailureCase{"the directory does not exist", [](const TempDir& tmp) { return tmp / "missing/Data.json"; }},
+                    },
+                    EISDIR},
+        FailureCase{"the directory does not exist", [](const TempDir& tmp) { return tmp / "missing/Data.json"; },
+                    ENOENT},
         FailureCase{"the directory is not writable", [](const TempDir& tmp) {
                         std::string target = SaveWithOldContent(tmp);
                         fs::permissions(tmp.path, fs::perms::owner_read | fs::perms::owner_exec);
                         return target;
                     },
-                    true}),
+                    EACCES, true}),
     ::mr::test::ReadableCaseName());
+
+// The temporary name made a link to /dev/full: every write to it fails as on a full disk.
+TEST(Storage, AWriteToAFullDiskFailsWithThatReasonAndLeavesNoTemporaryFile) {
+    TempDir tmp;
+    const std::string target = SaveWithOldContent(tmp);
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+    fs::create_symlink("/dev/full", temporary);
+
+    errno = 0;
+    EXPECT_FALSE(Storage::WriteAtomic(target, "{\"tokensCount\":999}\n"));
+    const int fault = errno;
+    EXPECT_EQ(fault, ENOSPC) << "told as: " << std::strerror(fault);
+    std::string after;
+    ASSERT_TRUE(Storage::ReadAll(target, after));
+    EXPECT_EQ(after, "{\"tokensCount\":120}\n");
+    EXPECT_EQ(FilesIn(tmp.path), std::vector<std::string>{"DataTokens.json"});
+}
 
 }  // namespace
 }  // namespace mr::test
