@@ -121,6 +121,13 @@ nlohmann::json& Object(nlohmann::json& doc, const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
+// Removes every object named `name`.
+void DropObjects(nlohmann::json& doc, const std::string& name) {
+    auto& o = Objects(doc);
+    for (size_t i = o.size(); i-- > 0;)
+        if (o[i]["name"] == name) o.erase(i);
+}
+
 // One malformed level: how it differs from the good one, and the words its refusal contains.
 struct Fault {
     const char* name;                                       // also the file name
@@ -259,6 +266,19 @@ const Fault kFaults[] = {
      "object 'barrier' appears more than once"},
     {"object_without_x", nullptr, [](nlohmann::json& d) { Object(d, "barrier").erase("x"); },
      "object 'barrier' has no number 'x'"},
+    {"object_x_in_words", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["x"] = "512"; },
+     "object 'barrier' has no number 'x'"},
+    {"top_level_list", nullptr, nullptr, "not a Tiled map (the top level is not an object)", "[1, 2]"},
+    {"objects_not_a_list", nullptr, [](nlohmann::json& d) { d["layers"][3]["objects"] = 5; },
+     "object layer 'Objects' has no objects"},
+    {"no_start", nullptr, [](nlohmann::json& d) { DropObjects(d, "playerStartPos"); },
+     "object 'playerStartPos' is missing"},
+    {"no_block_tile", nullptr, [](nlohmann::json& d) { DropObjects(d, "blockTile"); }, "object 'blockTile' is missing"},
+    {"enemy_with_an_empty_line", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["polyline"] = nlohmann::json::array(); },
+     "has no waypoints"},
+    {"two_flags", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gateFlag")); },
+     "at most one 'gate' and one 'gateFlag'"},
     {"flag_without_gate", [](std::vector<std::string>& r) { r[10][20] = 'F'; }, nullptr, "object 'gate' is missing"},
     {"two_gates", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gate")); },
@@ -297,6 +317,15 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.roadCells, 109);
     EXPECT_EQ(report.freeCells, 106);
     EXPECT_EQ(report.parkingSteps, 9);  // from (7, 6) up column 7 to row 10 (4), left to (2, 10) (5)
+}
+
+TEST(LevelValidator, LayersInsideAGroupAndCsvLayersNamedSoAreRead) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    doc["layers"][0]["encoding"] = "csv";
+    nlohmann::json group = {{"type", "group"}, {"name", "Ground"}, {"layers", {doc["layers"][1], doc["layers"][2]}}};
+    doc["layers"] = {doc["layers"][0], group, doc["layers"][3]};
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("grouped.json", doc.dump()));
+    EXPECT_TRUE(report.Passed()) << report.Line();
 }
 
 TEST(LevelValidator, AGateWithItsFlagIsReadAndPasses) {
