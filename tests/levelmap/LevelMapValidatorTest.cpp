@@ -279,6 +279,83 @@ const Fault kFaults[] = {
     {"two_flags", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gateFlag")); },
      "at most one 'gate' and one 'gateFlag'"},
+    // What the level holds: tiles, road, parking, gate and decorations.
+    {"tiles_of_another_chapter", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = 1; },
+     "holds tile 'road_town', not one of chapter desert"},
+    {"road_on_the_bottom_edge", [](std::vector<std::string>& r) { r[18][10] = '.'; }, nullptr,
+     "road cell (10, 0) lies on the map's edge"},
+    {"road_on_the_top_edge", [](std::vector<std::string>& r) { r[0][10] = '.'; }, nullptr,
+     "road cell (10, 18) lies on the map's edge"},
+    {"road_on_the_right_edge", [](std::vector<std::string>& r) { r[10][25] = '.'; }, nullptr,
+     "road cell (25, 8) lies on the map's edge"},
+    {"road_under_a_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][10 * 26 + 10] = 2; },
+     "road cell (10, 8) is under a wall tile"},
+    {"no_road", nullptr, [](nlohmann::json& d) { d["layers"][0]["data"] = std::vector<int>(26 * 19, 0); },
+     "the RoadMap layer has no road"},
+    {"corner_neither_road_nor_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][18 * 26] = 0; },
+     "cell (0, 0) has neither road nor wall"},
+    {"block_cell_on_a_wall", nullptr, [](nlohmann::json& d) { Object(d, "blockTile").update(Pixel(4, 11, 19)); },
+     "blockTile (4, 11) is not a road cell"},
+    {"block_cell_holds_a_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][8 * 26 + 4] = 2; },
+     "the Walls tile at blockTile is 'wall_town_0', not a block tile"},
+    {"block_cell_unlisted", nullptr,
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 4.5 * 128) o.erase(i);
+     },
+     "blockTile (4, 10) is not listed as a roadBlockTile"},
+    {"barrier_off_the_block_cell", nullptr, [](nlohmann::json& d) { Object(d, "barrier").update(Pixel(5, 10, 19)); },
+     "the barrier (5, 10) does not stand on blockTile"},
+    {"first_road_block_on_a_wall", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json b = Pixel(4, 11, 19);
+         b["name"] = "roadBlockTile";
+         Objects(d).insert(Objects(d).begin(), b);
+     },
+     "roadBlockTile (4, 11) is not a whole-numbered road cell"},
+    {"goal_on_a_wall", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel").update(Pixel(2, 11, 19)); },
+     "EndLevel (2, 11) is not on a road cell"},
+    {"parking_shut_for_good", [](std::vector<std::string>& r) { r[8][3] = '#'; }, nullptr,
+     "the parking cannot be reached once it is opened"},
+    {"gate_flag_on_a_wall", [](std::vector<std::string>& r) { r[6][10] = 'T'; },
+     [](nlohmann::json& d) {
+         nlohmann::json flag = Pixel(6, 11, 19);
+         flag["name"] = "gateFlag";
+         Objects(d).push_back(flag);
+     },
+     "the gate's flag (6, 11) is not on a whole-numbered road cell"},
+    {"gate_on_the_start", [](std::vector<std::string>& r) { r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         nlohmann::json gate = Pixel(7, 6, 19);
+         gate["name"] = "gate";
+         Objects(d).push_back(gate);
+     },
+     "the gate stands on the start or the parking"},
+    {"decoration_on_the_road", nullptr, [](nlohmann::json& d) { d["layers"][2]["data"][10 * 26 + 10] = 4; },
+     "decoration at (10, 8) is not on a wall cell"},
+    // Positions on the map's outer edge (half a cell past the outer cells) are outside.
+    {"goal_past_the_left_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 0; },
+     "EndLevel (-0.5, 10) lies outside the map"},
+    {"goal_past_the_right_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 26 * 128; },
+     "EndLevel (25.5, 10) lies outside the map"},
+    {"barrier_past_the_bottom_edge", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["y"] = 19 * 128; },
+     "the barrier (4, -0.5) lies outside the map"},
+    {"barrier_past_the_top_edge", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["y"] = 0; },
+     "the barrier (4, 18.5) lies outside the map"},
+    {"first_road_block_outside", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json b = Pixel(4, 40, 19);
+         b["name"] = "roadBlockTile";
+         Objects(d).insert(Objects(d).begin(), b);
+     },
+     "roadBlockTile 1 (4, 40) lies outside the map"},
+    {"gate_and_flag_outside", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         Object(d, "gate")["x"] = -1280;
+         Object(d, "gateFlag")["x"] = -1280;
+     },
+     "the gate (-10.5, 12) lies outside the map; the gate's flag (-10.5, 8) lies outside the map"},
     {"flag_without_gate", [](std::vector<std::string>& r) { r[10][20] = 'F'; }, nullptr, "object 'gate' is missing"},
     {"two_gates", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gate")); },
@@ -317,6 +394,19 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.roadCells, 109);
     EXPECT_EQ(report.freeCells, 106);
     EXPECT_EQ(report.parkingSteps, 9);  // from (7, 6) up column 7 to row 10 (4), left to (2, 10) (5)
+    EXPECT_EQ(report.width, 26);
+    EXPECT_EQ(report.height, 19);
+    EXPECT_EQ(report.chapter, 0);
+    EXPECT_EQ(report.enemies, 1);
+    EXPECT_GT(report.routePassRate, 0) << "the route was driven";
+}
+
+TEST(LevelValidator, LaterChaptersNeedTheRouteToFitLessOften) {
+    struct Case { int chapter; double rate; };
+    for (const Case& c : {Case{-1, 0.95}, Case{0, 0.95}, Case{1, 0.88}, Case{2, 0.80}, Case{7, 0.80}})
+        EXPECT_DOUBLE_EQ(LevelMapValidator::RequiredPassRate(c.chapter), c.rate) << "chapter " << c.chapter;
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("good.json", LevelJson(kLevel, kLoop).dump()));
+    EXPECT_DOUBLE_EQ(report.requiredPassRate, 0.95);
 }
 
 TEST(LevelValidator, LayersInsideAGroupAndCsvLayersNamedSoAreRead) {
