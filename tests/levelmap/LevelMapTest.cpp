@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -142,6 +143,20 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     for (size_t i = 0; i < map.enemies.size(); ++i) {
         EXPECT_FLOAT_EQ(again.enemies[i].speed, map.enemies[i].speed);
         EXPECT_EQ(again.enemies[i].waypoints, map.enemies[i].waypoints);
+    }
+}
+
+// The shipped levels are written by the level maker: a shipped map written again is the same
+// file, every field Tiled keeps (layer ids, visibility, object ids and sizes) in place.
+TEST(LevelMapWrite, AShippedLevelWrittenAgainIsTheSameFile) {
+    for (const char* name : {"level01.json", "level31.json"}) {
+        const std::string shipped = std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/" + name;
+        const std::string path = (Scratch() / name).string();
+        LevelMap::Load(shipped).Write(path);
+        std::ifstream a(shipped), b(path);
+        const std::string before{std::istreambuf_iterator<char>(a), {}}, after{std::istreambuf_iterator<char>(b), {}};
+        ASSERT_GT(before.size(), 1000u) << name;
+        EXPECT_EQ(after, before) << name;
     }
 }
 
