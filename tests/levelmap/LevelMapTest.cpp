@@ -12,6 +12,7 @@
 
 #include "levelmap/LevelMap.h"
 #include "levelmap/LevelMapFormatError.h"
+#include "levelmap/LevelMapTileset.h"
 
 namespace mr {
 namespace {
@@ -146,6 +147,23 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     }
 }
 
+// The file's text, "" when it cannot be read.
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The shipped chapter tilesets are what the level maker writes: every tile with its picture and name.
+TEST(LevelMapWrite, EachChaptersTilesetIsTheShippedOne) {
+    const auto& chapters = LevelMapTileset::ChapterNames();
+    for (int chapter = 0; chapter < int(chapters.size()); ++chapter) {
+        const std::string shipped =
+            FileText(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_" + chapters[size_t(chapter)] + ".json");
+        ASSERT_GT(shipped.size(), 1000u) << chapters[size_t(chapter)];
+        EXPECT_EQ(LevelMapTileset::ChapterTilesetJson(chapter, "png").dump(1) + "\n", shipped) << chapters[size_t(chapter)];
+    }
+}
+
 // The shipped levels are written by the level maker: a shipped map written again is the same
 // file, every field Tiled keeps (layer ids, visibility, object ids and sizes) in place.
 TEST(LevelMapWrite, AShippedLevelWrittenAgainIsTheSameFile) {
@@ -153,8 +171,7 @@ TEST(LevelMapWrite, AShippedLevelWrittenAgainIsTheSameFile) {
         const std::string shipped = std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/" + name;
         const std::string path = (Scratch() / name).string();
         LevelMap::Load(shipped).Write(path);
-        std::ifstream a(shipped), b(path);
-        const std::string before{std::istreambuf_iterator<char>(a), {}}, after{std::istreambuf_iterator<char>(b), {}};
+        const std::string before = FileText(shipped), after = FileText(path);
         ASSERT_GT(before.size(), 1000u) << name;
         EXPECT_EQ(after, before) << name;
     }

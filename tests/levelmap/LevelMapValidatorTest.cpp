@@ -279,6 +279,18 @@ const Fault kFaults[] = {
     {"two_flags", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gateFlag")); },
      "at most one 'gate' and one 'gateFlag'"},
+    // The tileset: its entries and the names of its tiles.
+    {"no_tilesets", nullptr, [](nlohmann::json& d) { d["tilesets"] = nlohmann::json::array(); }, "no tilesets"},
+    {"tileset_without_firstgid", nullptr, [](nlohmann::json& d) { d["tilesets"][0].erase("firstgid"); },
+     "tileset entry without a firstgid"},
+    {"tileset_source_a_number", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["source"] = 5; },
+     "tileset source is not a path"},
+    {"tileset_tiles_not_a_list", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"] = 5; },
+     "tileset has no named tiles"},
+    {"tile_without_an_id", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"][2].erase("id"); },
+     "tileset tile without an id"},
+    {"tile_without_a_name", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"][2].erase("type"); },
+     "tile 2 has no name"},
     // What the level holds: tiles, road, parking, gate and decorations.
     {"tiles_of_another_chapter", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = 1; },
      "holds tile 'road_town', not one of chapter desert"},
@@ -407,6 +419,19 @@ TEST(LevelValidator, LaterChaptersNeedTheRouteToFitLessOften) {
         EXPECT_DOUBLE_EQ(LevelMapValidator::RequiredPassRate(c.chapter), c.rate) << "chapter " << c.chapter;
     LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("good.json", LevelJson(kLevel, kLoop).dump()));
     EXPECT_DOUBLE_EQ(report.requiredPassRate, 0.95);
+}
+
+TEST(LevelValidator, ATilesNameMayComeFromItsNamePropertyClassOrPicture) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    auto& tiles = doc["tilesets"][0]["tiles"];
+    tiles[0].erase("type");
+    tiles[0]["properties"] = {{{"name", "name"}, {"type", "string"}, {"value", "road_town"}}};
+    tiles[1].erase("type");
+    tiles[1]["class"] = "wall_town_0";
+    tiles[2].erase("type");
+    tiles[2]["image"] = "png/block_town.png";
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("named.json", doc.dump()));
+    EXPECT_TRUE(report.Passed()) << report.Line();
 }
 
 TEST(LevelValidator, LayersInsideAGroupAndCsvLayersNamedSoAreRead) {
@@ -578,6 +603,28 @@ TEST(LevelRoute, PlacementsFollowTheItemRules) {
     EXPECT_EQ(clockCounts, (std::set<size_t>{7, 8, 9, 10, 11}));
 }
 
+TEST(LevelRoute, AFlagBehindTheStartIsFetchedFirstAndAClockCountsOnce) {
+    LevelMap map = Corridor(30);
+    map.playerStartPos = Vec3(10, 1);
+    LevelMapGrid grid(map);
+    LevelMapRouteCheck route(map, grid);
+    struct Case { std::vector<int> flags, clocks; int steps, secondsLeft; };
+    const Case cases[] = {
+        {{8}, {}, 2 + 22, (198 - 24) / 3},
+        // Back over the clock at 9 twice: it is taken the first time only.
+        {{8, 20}, {9}, 2 + 12 + 10, (198 + 15 - 24) / 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> flags, clocks;
+        for (int x : c.flags) flags.push_back(grid.Cell(x, 1));
+        for (int x : c.clocks) clocks.push_back(grid.Cell(x, 1));
+        const LevelMapRouteCheck::Drive d = route.DriveThrough(flags, clocks);
+        EXPECT_TRUE(d.won);
+        EXPECT_EQ(d.steps, c.steps) << c.flags.size() << " flags";
+        EXPECT_EQ(d.secondsLeft, c.secondsLeft) << c.flags.size() << " flags";
+    }
+}
+
 TEST(LevelRoute, RunSumsUpThePlacements) {
     // In a corridor every route ends at the goal having driven its whole length.
     LevelMap shortMap = Corridor(60);
@@ -587,6 +634,7 @@ TEST(LevelRoute, RunSumsUpThePlacements) {
     EXPECT_DOUBLE_EQ(f.PassRate(), 1.0);
     EXPECT_DOUBLE_EQ(f.meanSeconds, 59.0 / 3);
     EXPECT_GT(f.meanSlack, 66 - 59.0 / 3);  // the clocks on the way add to the 66 s
+    EXPECT_LT(f.meanSlack, 66 - 59.0 / 3 + 12 * 5) << "at most twelve clocks";
     // Far more than 66 s plus eleven clocks: never in time.
     LevelMap longMap = Corridor(700);
     LevelMapGrid longGrid(longMap);
