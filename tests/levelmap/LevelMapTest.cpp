@@ -102,6 +102,24 @@ TEST(LevelMapRead, ChapterPropertyWinsOverTheTileset) {
     EXPECT_EQ(LevelMap::Load(WriteJson("chapter.json", doc)).chapter, 2);
 }
 
+TEST(LevelMapRead, TheChapterPropertyIsFoundAmongOthers) {
+    nlohmann::json doc = TinyMap();
+    doc["properties"] = {{{"name", "author"}, {"type", "string"}, {"value", "Ana"}},
+                         {{"name", "chapter"}, {"type", "int"}, {"value", 1}}};
+    EXPECT_EQ(LevelMap::Load(WriteJson("chapter.json", doc)).chapter, 1);
+}
+
+TEST(LevelMap, ANewMapHoldsEveryLayerEmptyAndNoTileOutside) {
+    LevelMap map;
+    map.Resize(4, 3);
+    for (const auto* layer : {&map.road, &map.walls, &map.props}) EXPECT_EQ(*layer, std::vector<std::string>(12, ""));
+    map.road[size_t(map.Index(3, 2))] = "road_town";
+    EXPECT_EQ(map.TileAt(map.road, 3, 2), "road_town");
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}}) EXPECT_EQ(map.TileAt(map.road, x, y), "") << x << "," << y;
+    const std::vector<std::string> shorter(5, "road_town");
+    EXPECT_EQ(map.TileAt(shorter, 1, 0), "") << "a layer of another size holds nothing";
+}
+
 TEST(LevelMapRead, FlipBitsOfAGidAreIgnored) {
     nlohmann::json doc = TinyMap();
     doc["layers"][0]["data"][0] = 0x80000001u;
@@ -115,6 +133,7 @@ TEST(LevelMapRead, MissingFileNamesThePath) {
         FAIL() << "no error";
     } catch (const LevelFormatError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/level99.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
     }
 }
 

@@ -501,6 +501,9 @@ TEST(LevelCamera, VisibleCellsStopAtTheViewEdges) {
     LevelMapCamera::Cells tall = cam.Visible(15.f * 3 / 4);
     EXPECT_EQ(tall.minY, 1);   // 7 - 5.625
     EXPECT_EQ(tall.maxY, 17);
+    LevelMapCamera::Cells nine = cam.Visible(9);
+    EXPECT_EQ(nine.minY, 3) << "the view's edge at 2.5 only touches cell 2";
+    EXPECT_EQ(nine.maxY, 15) << "and at 15.5 only cell 16";
 }
 
 // A corridor along y = 1 from x = 1 to x = length, start at 1, the parking's block cell at
