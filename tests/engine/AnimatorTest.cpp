@@ -286,19 +286,38 @@ TEST_F(AnimatorTest, AStatesOwnSpeedMultipliesTheAnimatorsSpeed) {
 TEST_F(AnimatorTest, ALoopingClipStartsEachRoundFromItsFirstKeyAndItsEventsAtTimeZero) {
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Pulse", Clip(1, {{"", AnimProperty::PositionX, {{0, 0}, {1, 10}}}},
-                                {{0, "Mark", std::string("start")}, {1, "Mark", std::string("end")}}, true)}};
+                                {{0, "Mark", std::string("start")}, {0.1f, "Mark", std::string("tick")},
+                                 {1, "Mark", std::string("end")}},
+                                true)}};
     c->defaultState = "Pulse";
     animator.controller = c;
     for (int i = 0; i < 6; ++i) {
         journal.push_back("step " + std::to_string(i));
         animator.Step(0.25f);
     }
-    EXPECT_EQ(Marks(), (Journal{"step 0", "panel:start", "step 1", "step 2", "step 3", "panel:end", "step 4",
-                                "panel:start", "step 5"}));
+    EXPECT_EQ(Marks(), (Journal{"step 0", "panel:start", "panel:tick", "step 1", "step 2", "step 3", "panel:end",
+                                "step 4", "panel:start", "panel:tick", "step 5"}));
     EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
     EXPECT_FLOAT_EQ(panel.transform.localPosition.x, 5);
+    journal.clear();
     animator.Step(2.25f);
     EXPECT_FLOAT_EQ(animator.stateTime(), 0.75f) << "a long step wraps by whole rounds";
+    EXPECT_EQ(Marks(), (Journal{"panel:end", "panel:start", "panel:tick"})) << "the round's end, then the new round";
+}
+
+TEST_F(AnimatorTest, ALongStepThroughALongLoopKeepsOnlyTheTimePastItsLastWholeRound) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Spin", Clip(2, {}, {}, true)}};
+    c->defaultState = "Spin";
+    animator.controller = c;
+    animator.Step(4.5f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+}
+
+TEST_F(AnimatorTest, AnAnimatorWithoutAControllerHoldsStill) {
+    animator.Step(0.25f);
+    EXPECT_EQ(animator.GetCurrentStateName(), "");
+    EXPECT_EQ(animator.stateTime(), 0);
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateWithItsClipFromTheStart) {

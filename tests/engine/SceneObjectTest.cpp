@@ -120,7 +120,8 @@ TEST_F(SceneObjectTest, QuarterTurnsKeepWholeNumbersExact) {
     const Case cases[] = {{90, {6, 23}, {-1, 0}}, {180, {7, 16}, {0, -1}}, {270, {14, 17}, {1, 0}},
                           {-90, {14, 17}, {1, 0}}, {450, {6, 23}, {-1, 0}}};
     for (const Case& c : cases) {
-        maze.transform.localEulerAngles = {0, 0, c.turn};
+        maze.transform.SetEulerAngles({0, 0, c.turn});
+        EXPECT_EQ(maze.transform.localEulerAngles.z, c.turn) << "a root's world turn is its own";
         const Vec2 world = car.transform.position().xy(), up = maze.transform.up();
         EXPECT_EQ(world.x, c.world.x) << c.turn;
         EXPECT_EQ(world.y, c.world.y) << c.turn;
@@ -144,6 +145,10 @@ TEST_F(SceneObjectTest, ScalesMultiplyDownTheHierarchyAndAFlatParentGivesNoEndle
     mark.transform.SetPosition({5, 8});
     EXPECT_EQ(mark.transform.localPosition.x, 0) << "no division by a zero scale";
     EXPECT_FLOAT_EQ(mark.transform.localPosition.y, 2);
+    board.transform.localScale = {2, 0, 1};
+    mark.transform.SetPosition({5, 8});
+    EXPECT_FLOAT_EQ(mark.transform.localPosition.x, 5);
+    EXPECT_EQ(mark.transform.localPosition.y, 0);
 }
 
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPositionAndFollowsTheNewParentsActiveFlag) {
