@@ -140,6 +140,18 @@ TEST(LogFile, ALineStillRepeatingIsCountedInItsOwnFileWhenTheLogMovesOnOrEnds) {
     EXPECT_EQ(FileText(second), "scroll down\n(the line above came 1 more times)\n");
 }
 
+TEST(LogFile, AfterAPlaceThatIsNotAFileTheNextFileIsWrittenAgain) {
+    TempDir data;
+    const std::string folder = data / "folder.txt", file = data / "file.txt";
+    std::filesystem::create_directory(folder);
+    LogFile log;
+    log.Use(folder);
+    log.Write("scroll down");
+    log.Use(file);
+    log.Write("screenSize: 2");
+    EXPECT_EQ(FileText(file), "screenSize: 2\n");
+}
+
 TEST(LogFile, AFileLeftByAnEarlierRunIsAppendedToAndCountsTowardsTheCap) {
     struct Case {
         const char* what;
