@@ -13,6 +13,7 @@
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/ClickUIHelper.h"
+#include "menus/EmptyTankQuestion.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"
@@ -78,6 +79,11 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
     selection.eventManager = events;
     selection.progress = progress;
     selection.wallet = wallet;
+    EmptyTankQuestion* question = selection.gameObject->GetComponent<EmptyTankQuestion>();
+    if (question) {
+        question->cars = cars;
+        question->screens = screens;
+    }
     for (GameObject* button : selection.currentNumberTextLevels) {
         ClickUIHelper* press = button ? button->GetComponent<ClickUIHelper>() : nullptr;
         if (!press) continue;
@@ -88,6 +94,7 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
         press->screenManager = screens;
         press->notice = screens ? screens->levelNotice : nullptr;
         press->soundManager = sounds;
+        press->tankQuestion = question;
     }
 }
 
