@@ -29,7 +29,7 @@ int FuelPrice(const GameSession& session) { return session.garage ? session.gara
 // True when the run has ended, one way or another.
 bool Ended(StatusCurrentLevel s) {
     return s == StatusCurrentLevel::win || s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::nullFuel ||
-           s == StatusCurrentLevel::collsionEmemy;
+           s == StatusCurrentLevel::collisionEnemy;
 }
 
 // The car being driven, or nullptr before the records are there.
@@ -194,7 +194,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     if (status == StatusCurrentLevel::nullTime && AskTimeContinue(scene, level)) return;
     // No lives after a crash: the video that restarts with a life, as a player would.
     // (A video that did not come, or that the game no longer offers, leaves the menu button.)
-    if (status == StatusCurrentLevel::collsionEmemy && index.Shown("RestartAdButton") && !fruitless) {
+    if (status == StatusCurrentLevel::collisionEnemy && index.Shown("RestartAdButton") && !fruitless) {
         Ask(scene, "RestartAdButton", ContinueUse::Kind::RestartVideo);
         return;
     }

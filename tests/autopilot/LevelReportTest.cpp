@@ -35,7 +35,7 @@ TrialResult Trial(int level, StatusCurrentLevel result, float timeLeft = 10) {
 TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     std::vector<TrialResult> trials = {
         Trial(0, StatusCurrentLevel::win, 30), Trial(0, StatusCurrentLevel::win, 10), Trial(0, StatusCurrentLevel::win, 20),
-        Trial(0, StatusCurrentLevel::win, 40), Trial(0, StatusCurrentLevel::collsionEmemy), Trial(0, StatusCurrentLevel::nullTime),
+        Trial(0, StatusCurrentLevel::win, 40), Trial(0, StatusCurrentLevel::collisionEnemy), Trial(0, StatusCurrentLevel::nullTime),
         Trial(1, StatusCurrentLevel::nullFuel), Trial(-1, StatusCurrentLevel::win),   // a playthrough: not a trial
     };
     TrialResult died;
@@ -43,7 +43,7 @@ TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     died.error = "the game died (signal 11)";
     trials.push_back(died);
     // A crash first and a win on the restart counts as the crash.
-    TrialResult restarted = Trial(1, StatusCurrentLevel::collsionEmemy);
+    TrialResult restarted = Trial(1, StatusCurrentLevel::collisionEnemy);
     restarted.runs.push_back(Trial(1, StatusCurrentLevel::win).runs[0]);
     trials.push_back(restarted);
 
@@ -75,13 +75,13 @@ TEST(TriesTable, ALevelsTriesRunUpToItsWinAndAContinuedRunIsTheSameTry) {
         p.runs.push_back(o);
     };
     run(0, StatusCurrentLevel::win);
-    run(1, StatusCurrentLevel::collsionEmemy);
+    run(1, StatusCurrentLevel::collisionEnemy);
     run(1, StatusCurrentLevel::nullTime);
     run(1, StatusCurrentLevel::nullTime, true);   // more time, then out of time again: still the second try
     run(1, StatusCurrentLevel::win);
     run(2, StatusCurrentLevel::nullTime);
     run(2, StatusCurrentLevel::win, true);        // won with the time bought: the first try
-    run(3, StatusCurrentLevel::collsionEmemy);    // never won
+    run(3, StatusCurrentLevel::collisionEnemy);    // never won
     EXPECT_EQ(TriesTable::TriesToClear(p, 5), (std::vector<int>{1, 3, 1, 0, 0}));
     p.continues = {{2, ContinueUse::Kind::TimeForTokens, 300}, {1, ContinueUse::Kind::TimeVideo, 0}};
     std::ostringstream text;
