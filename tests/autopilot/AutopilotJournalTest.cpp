@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/AutopilotSession.h"
+#include "garage/GarageManager.h"
 #include "play/LevelManager.h"
 #include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
@@ -48,6 +49,29 @@ TEST(AutopilotJournal, AFinishedRunIsWrittenDownAsTheLevelEndedIt) {
     EXPECT_GT(won.tokensPaid, 0) << "a first win pays";
     EXPECT_EQ(pilot.journal.tokensPaidByWins, won.tokensPaid);
     EXPECT_TRUE(pilot.finished());
+}
+
+// A pilot told to keep the tank full goes to the garage after its first win, buys fuel there and
+// drives the next level with it; the journal counts each purchase and what it cost.
+TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
+    test::TempDir data;
+    AutopilotSession::Options options;
+    options.dataDir = data.path;
+    options.seed = 7;
+    options.maxFrames = 60L * 60 * 10;
+    AutopilotSession session(options);
+    AutopilotPlayer& pilot = session.pilot();
+    pilot.refuelBelow = 1;
+    pilot.refuelTo = 1;
+    session.Run([&] { return pilot.journal.runs.size() >= 2; });
+    ASSERT_EQ(pilot.journal.runs.size(), 2u);
+    const AutopilotJournal& j = pilot.journal;
+    ASSERT_GE(j.fuelPurchases, 1);
+    EXPECT_EQ(j.tokensSpentOnFuel, j.fuelPurchases * pilot.gameSession()->garage->fuelPrice);
+    EXPECT_EQ(j.fuelBoughtBefore, std::vector<int>(size_t(j.fuelPurchases), 1)) << "all before the second level";
+    EXPECT_GT(j.runs[1].fuelAtStart, j.runs[0].fuelLeft);
+    EXPECT_EQ(j.runs[1].level, 1);
+    EXPECT_EQ(j.dryLevel, -1);
 }
 
 }  // namespace
