@@ -12,7 +12,7 @@
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"
@@ -79,7 +79,7 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
     selection.progress = progress;
     selection.wallet = wallet;
     for (GameObject* button : selection.currentNumberTextLevels) {
-        ClickUIHelper* press = button ? button->GetComponent<ClickUIHelper>() : nullptr;
+        LevelButton* press = button ? button->GetComponent<LevelButton>() : nullptr;
         if (!press) continue;
         press->wallet = wallet;
         press->progress = progress;
@@ -210,7 +210,7 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (Player* player = helper->carPlayer ? helper->carPlayer->GetComponent<Player>() : nullptr) {
         player->soundManager = sounds;
         player->levelManager = level;
-        player->levelComply = outcome;
+        player->levelEnd = outcome;
         player->gameManager = game;
         player->wallet = wallet;
         player->playerSettings = settings;

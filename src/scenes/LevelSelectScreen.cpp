@@ -7,7 +7,7 @@
 #include "art/SpriteLibrary.h"
 #include "play/LevelManager.h"
 #include "menus/ChapterStars.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "menus/LevelStars.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenManager.h"
@@ -151,7 +151,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     mark.mark = &lock;
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
-    button.AddComponent<ClickUIHelper>();
+    button.AddComponent<LevelButton>();
     BuildButtonStars(parts, ui, button, number - 1);
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))

@@ -305,7 +305,7 @@ TEST_F(ScreenNavigationTest, TheWinPanelsMenuButtonLeadsBackToTheSelectionOnceTh
     WinLevelOneAndTap("WinMenuButton");
     EXPECT_EQ(ShownScreen(), 3);
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::menu);
-    EXPECT_FALSE(run().levelComply->animator->IsInState("Open"));
+    EXPECT_FALSE(run().levelEnd->animator->IsInState("Open"));
 }
 
 TEST_F(ScreenNavigationTest, ASwipeOnTheLevelListBringsTheNextChapterIntoView) {

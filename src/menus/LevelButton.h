@@ -17,7 +17,7 @@ class ScreenManager;
 class SoundManager;
 
 // On every level button of the level selection.
-class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointerDownHandler {
+class LevelButton : public Cloneable<LevelButton, Behaviour>, public IPointerDownHandler {
     Animator* animatorClick = nullptr;         // the button's own animator
 
 public:

@@ -1,4 +1,4 @@
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 
 #include <charconv>
 #include <string>
@@ -35,9 +35,9 @@ bool MayStart(int number, const PlayerWallet& wallet, const LevelProgress& progr
 }
 }  // namespace
 
-void ClickUIHelper::OnEnable() { animatorClick = gameObject->GetComponent<Animator>(); }
+void LevelButton::OnEnable() { animatorClick = gameObject->GetComponent<Animator>(); }
 
-void ClickUIHelper::OnPointerDown(PointerEventData&) {
+void LevelButton::OnPointerDown(PointerEventData&) {
     if (animatorClick) animatorClick->SetTrigger("Click");
     GameObject* numberObject = gameObject->GetChild(0);
     UIText* number = numberObject ? numberObject->GetComponent<UIText>() : nullptr;
@@ -53,13 +53,13 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
     if (screenManager->screenLoad) screenManager->screenLoad->SetTrigger("Load");
 }
 
-std::string ClickUIHelper::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
+std::string LevelButton::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
     if (MayStart(number, wallet, progress)) return "";
     if (wallet.livesCount <= 0) return "No lives left: the +1 life video gives you one";
     return "Finish level " + std::to_string(number - 1) + " first";
 }
 
-void ClickUIHelper::StartGameLevel() {
+void LevelButton::StartGameLevel() {
     screenManager->ActiveNewScreen(kGameLevelScreen);
     screenManager->ActiveGameLevel(currentClickLevel - 1);
 }
