@@ -32,7 +32,8 @@ bool KeyFocus::IsControl(const GameObject& o) {
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* button = dynamic_cast<const UIButton*>(c.get()))
             return button->interactable && GroupAllowsClicks(o);
-        if (dynamic_cast<const IPointerClickHandler*>(c.get()) || dynamic_cast<const IKeyAdjustHandler*>(c.get()))
+        if (dynamic_cast<const IPointerClickHandler*>(c.get()) || dynamic_cast<const IPointerDownHandler*>(c.get()) ||
+            dynamic_cast<const IKeyAdjustHandler*>(c.get()))
             return true;
     }
     return false;

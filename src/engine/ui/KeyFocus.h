@@ -1,6 +1,6 @@
 #pragma once
 // Where the keys and the pad stand on a screen: one of the controls a tap
-// reaches (buttons, what else takes a click, sliders), shown as a ring from the
+// reaches (buttons, what else takes a click or a press, sliders), shown as a ring from the
 // first key or pad press on and hidden again by a hand's press. Arrows move it
 // in reading order (left and right to the previous and next control, up and
 // down to the nearest control of the row above or below). A control counts
