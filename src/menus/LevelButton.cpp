@@ -5,6 +5,7 @@
 
 #include "core/LevelChapter.h"
 #include "core/SoundManager.h"
+#include "menus/EmptyTankQuestion.h"
 #include "menus/NoticeText.h"
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
@@ -47,6 +48,18 @@ void LevelButton::OnPointerDown(PointerEventData&) {
         if (soundManager) soundManager->PlayCue(SoundManager::Cue::Refused);
         return;
     }
+    if (tankQuestion && tankQuestion->TankEmpty()) {
+        const int number = currentClickLevel;
+        tankQuestion->Ask([this, number] {
+            currentClickLevel = number;
+            Begin();
+        });
+        return;
+    }
+    Begin();
+}
+
+void LevelButton::Begin() {
     levelManager->currentLevel = currentClickLevel - 1;
     gameManager->currentChapter = LevelChapter::Of(currentClickLevel - 1);
     StartGameLevel();

@@ -12,6 +12,7 @@
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
+#include "menus/EmptyTankQuestion.h"
 #include "menus/LevelButton.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
@@ -78,6 +79,11 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
     selection.eventManager = events;
     selection.progress = progress;
     selection.wallet = wallet;
+    EmptyTankQuestion* question = selection.gameObject->GetComponent<EmptyTankQuestion>();
+    if (question) {
+        question->cars = cars;
+        question->screens = screens;
+    }
     for (GameObject* button : selection.currentNumberTextLevels) {
         LevelButton* press = button ? button->GetComponent<LevelButton>() : nullptr;
         if (!press) continue;
@@ -88,6 +94,7 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
         press->screenManager = screens;
         press->notice = screens ? screens->levelNotice : nullptr;
         press->soundManager = sounds;
+        press->tankQuestion = question;
     }
 }
 

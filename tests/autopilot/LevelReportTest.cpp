@@ -11,6 +11,7 @@
 #include "../../tools/levelreport/CurveTargets.h"
 #include "../../tools/levelreport/LevelStats.h"
 #include "../../tools/levelreport/TrialRunner.h"
+#include "../../tools/levelreport/TriesTable.h"
 #include "../../tools/levelreport/WorkerPool.h"
 #include "engine/data/Storage.h"
 
@@ -64,6 +65,33 @@ TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     EXPECT_FLOAT_EQ(LevelStats::Median({}), 0);
 }
 
+TEST(TriesTable, ALevelsTriesRunUpToItsWinAndAContinuedRunIsTheSameTry) {
+    TrialResult p;
+    auto run = [&](int level, StatusCurrentLevel result, bool continued = false) {
+        LevelOutcome o;
+        o.level = level;
+        o.result = result;
+        o.continued = continued;
+        p.runs.push_back(o);
+    };
+    run(0, StatusCurrentLevel::win);
+    run(1, StatusCurrentLevel::collisionEnemy);
+    run(1, StatusCurrentLevel::nullTime);
+    run(1, StatusCurrentLevel::nullTime, true);   // more time, then out of time again: still the second try
+    run(1, StatusCurrentLevel::win);
+    run(2, StatusCurrentLevel::nullTime);
+    run(2, StatusCurrentLevel::win, true);        // won with the time bought: the first try
+    run(3, StatusCurrentLevel::collisionEnemy);    // never won
+    EXPECT_EQ(TriesTable::TriesToClear(p, 5), (std::vector<int>{1, 3, 1, 0, 0}));
+    p.continues = {{2, ContinueUse::Kind::TimeForTokens, 300}, {1, ContinueUse::Kind::TimeVideo, 0}};
+    std::ostringstream text;
+    TriesTable::Write(text, {p, p}, 5);
+    EXPECT_NE(text.str().find("| 2 | 2 | 3.00 | 3 | 0 % | 0 | 2 | 0 | 0 | 0 | 0 |"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("| 3 | 2 | 1.00 | 1 | 100 % | 2 | 0 | 0 | 0 | 0 | 600 |"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("| **Chapter 1** | 6 | 1.67 | 3 | 67 % | 2 | 2 | 0 | 0 | 0 | 600 |"), std::string::npos)
+        << text.str();
+}
+
 TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemOnTheStartCell) {
     TrialRunner runner;
     runner.workDir = (std::filesystem::temp_directory_path() / ("levelreport-test-" + std::to_string(getpid()))).string();
@@ -90,6 +118,8 @@ TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
             r.seed = 1000003ull * unsigned(level);
             r.fuelBoughtBefore = {level, level + 1};
             r.runs[0].tokensPaid = 61;
+            r.runs[0].continued = level == 7;
+            r.continues = {{level, ContinueUse::Kind::TimeForTokens, 300}, {level, ContinueUse::Kind::RestartVideo, 0}};
             return r;
         });
     }
@@ -109,6 +139,12 @@ TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
         EXPECT_FLOAT_EQ(results[i].runs[0].timeLeft, 12.5f);
         EXPECT_EQ(results[i].runs[0].tokensPaid, 61);
         EXPECT_EQ(results[i].fuelBoughtBefore, (std::vector<int>{level, level + 1}));
+        EXPECT_EQ(results[i].runs[0].continued, level == 7);
+        ASSERT_EQ(results[i].continues.size(), 2u);
+        EXPECT_EQ(results[i].continues[0].kind, ContinueUse::Kind::TimeForTokens);
+        EXPECT_EQ(results[i].continues[0].tokens, 300);
+        EXPECT_EQ(results[i].continues[1].kind, ContinueUse::Kind::RestartVideo);
+        EXPECT_EQ(results[i].continues[1].level, level);
     }
     EXPECT_NE(results[2].error.find("signal 9"), std::string::npos) << results[2].error;
 }
