@@ -33,7 +33,7 @@ bool Ended(StatusCurrentLevel s) {
 }
 
 // The car being driven, or nullptr before the records are there.
-const CarRecords::Cars* CurrentCar(const GameSession& session) {
+const CarRecord* CurrentCar(const GameSession& session) {
     CarRecords* records = session.cars;
     if (!records || records->currentCar < 0 || size_t(records->currentCar) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(records->currentCar)];
@@ -61,12 +61,12 @@ int AutopilotPlayer::NextLevelToPlay() const {
 }
 
 bool AutopilotPlayer::NeedsFuel() const {
-    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecord* car = session ? CurrentCar(*session) : nullptr;
     return car && car->fuelCount < refuelBelow * car->maxCountFuel;
 }
 
 bool AutopilotPlayer::CanBuyFuel() const {
-    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecord* car = session ? CurrentCar(*session) : nullptr;
     return car && FuelPrice(*session) >= 0 && session->wallet->tokensCount >= FuelPrice(*session) &&
            car->fuelCount < car->maxCountFuel;
 }
@@ -334,7 +334,7 @@ void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
 void AutopilotPlayer::StepGarage(Scene& scene) {
     doing = "garage";
     if (!session) return;
-    const CarRecords::Cars* car = CurrentCar(*session);
+    const CarRecord* car = CurrentCar(*session);
     const int tokens = Tokens();
     if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice(*session) && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;

@@ -10,10 +10,18 @@
 
 #include "../../tools/levelreport/CurveTargets.h"
 #include "../../tools/levelreport/LevelStats.h"
+#include "../../tools/levelreport/SavePreparer.h"
 #include "../../tools/levelreport/TrialRunner.h"
 #include "../../tools/levelreport/TriesTable.h"
 #include "../../tools/levelreport/WorkerPool.h"
+#include "engine/data/Json.h"
 #include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Scene.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -105,6 +113,45 @@ TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemO
     EXPECT_NE(wallet.find("\"theFirstCollectionOfTheItem\":true"), std::string::npos) << "no hint was shown: " << wallet;
     std::error_code ignored;
     std::filesystem::remove_all(runner.workDir, ignored);
+}
+
+// The saves prepared for a trial of level 3 are what the game's own keepers read and would write themselves.
+TEST(SavePreparer, TheKeepersStartFromThePreparedFilesAsTheyStand) {
+    test::TempDir data;
+    ASSERT_TRUE(test::ResetRuntime(data.path));
+    const std::string dir = data.path + "/";
+    SavePreparer saves;
+    saves.levelCount = 6;
+    saves.lives = 4;
+    saves.tokens = 120;
+    ASSERT_TRUE(saves.Prepare(dir, 2));
+    std::string walletText, progressText;
+    ASSERT_TRUE(Storage::ReadAll(dir + PlayerWallet::fileName, walletText));
+    ASSERT_TRUE(Storage::ReadAll(dir + LevelProgress::fileName, progressText));
+
+    Scene scene{"Main"};
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    wallet.maxLivesCount = 3;   // the configured capacity a usable file replaces
+    LevelProgress& progress = scene.CreateObject("LevelProgress").AddComponent<LevelProgress>();
+    progress.statusLevelComply.assign(6, false);
+    scene.Begin();
+    Time::Advance(1.f / 60);
+    scene.Frame();   // the keepers start
+
+    EXPECT_EQ(wallet.livesCount, 4);
+    EXPECT_EQ(wallet.maxLivesCount, 4);
+    EXPECT_EQ(wallet.tokensCount, 120);
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag && wallet.theFirstCollectionOfTheItem &&
+                wallet.theFirstCollectionOfTheClock && wallet.theFirstCollectionOfTheFuel)
+        << "level 1's hints count as seen";
+    EXPECT_FALSE(wallet.crashIntoACarForTheFirstTime || wallet.theFirstTimeIsNotEnoughTime ||
+                 wallet.theParkingLotWasOpenedForTheFirstTime);
+    EXPECT_EQ(progress.statusLevelComply, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(ToJsonLine(wallet.ToJson()), walletText) << "the wallet writes the same bytes";
+    EXPECT_EQ(ToJsonLine(progress.ToJson()), progressText) << "the progress writes the same bytes";
+    std::string now;
+    ASSERT_TRUE(Storage::ReadAll(dir + PlayerWallet::fileName, now));
+    EXPECT_EQ(now, walletText) << "a start leaves the prepared wallet as it is";
 }
 
 TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
