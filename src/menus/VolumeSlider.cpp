@@ -1,6 +1,7 @@
 #include "menus/VolumeSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/WholeNumber.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +24,13 @@ void VolumeSlider::OnPointerDown(PointerEventData& e) { Follow(e); }
 void VolumeSlider::OnDrag(PointerEventData& e) { Follow(e); }
 
 void VolumeSlider::OnPointerUp(PointerEventData&) {
+    if (released) released();
+}
+
+void VolumeSlider::OnKeyAdjust(int steps) {
+    // Rounded to whole tenths, so a value set by a finger lands on the keys' steps.
+    Show(std::round((shown + float(steps) * kKeyStep) / kKeyStep) * kKeyStep);
+    if (changed) changed(shown);
     if (released) released();
 }
 
