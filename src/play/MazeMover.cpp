@@ -69,7 +69,7 @@ void MazeMover::MeasureCarSpeed() {
 bool MazeMover::IsRoadTileEmpty(Vec2 point) const { return InPlay() && !GetTileAt(point); }
 
 TilePtr MazeMover::GetTileAt(Vec2 point) const {
-    Tilemap* walls = LevelManager::WallTilemap;
+    Tilemap* walls = levelManager ? levelManager->wallMap : nullptr;
     if (!walls || !Component::IsAlive(walls) || (walls->gameObject && walls->gameObject->IsDestroyed())) return nullptr;
     return walls->GetTile(walls->WorldToCell({point.x, point.y, 0}));
 }

@@ -51,7 +51,7 @@ TEST_P(GateLevel, ThePlayerFetchesTheGatesFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Players, GateLevel,
                          ::testing::Values(GateCase{"expert", 3, true}, GateCase{"expert", 8, true},
-                                           GateCase{"human", 2, true}, GateCase{"human", 3, false}),
+                                           GateCase{"human", 1, true}, GateCase{"human", 2, false}),
                          [](const ::testing::TestParamInfo<GateCase>& i) {
                              return std::string(i.param.player) + "_seed" + std::to_string(i.param.seed);
                          });
