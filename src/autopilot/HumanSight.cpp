@@ -77,7 +77,7 @@ LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     known.goalKnown = Seen(truth.goal);
     // The way on into the unknown: seen road, reachable from the car, with an unseen neighbour.
     known.frontier.clear();
-    const DistanceField reach(known.grid, {truth.carTarget});
+    const DistanceField reach(known.grid, {truth.carTarget}, DistanceField::Way::fromSources);
     for (int i = 0; i < box.CellCount(); ++i) {
         const GridCell c = box.CellAt(i);
         if (!seen[size_t(i)] || visited[size_t(i)] || !known.grid.Free(c) || reach.To(c) == DistanceField::kUnreached)
