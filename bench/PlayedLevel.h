@@ -15,7 +15,7 @@
 #include "engine/data/Storage.h"
 #include "engine/platform/Time.h"
 #include "play/LevelManager.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "scenes/GameSession.h"
 #include "scenes/MainScene.h"
 
@@ -44,7 +44,7 @@ public:
         for (auto& step : MainScene::Steps()) step(scene);
         Frames(2);
         GameObject* button = scene.Find("Level" + std::to_string(number));
-        auto* click = button ? button->GetComponent<ClickUIHelper>() : nullptr;
+        auto* click = button ? button->GetComponent<LevelButton>() : nullptr;
         if (!click) return;
         PointerEventData press;
         click->OnPointerDown(press);

@@ -69,8 +69,8 @@ struct BenchLevel {
         game.currentChapter = 0;
         session.game = &game;
         session.joystick = &managers.AddComponent<JoystickHelper>();
-        level->levelComply = &managers.AddComponent<LevelEnd>();
-        session.outcome = level->levelComply;
+        level->levelEnd = &managers.AddComponent<LevelEnd>();
+        session.outcome = level->levelEnd;
         camera = &scene.CreateObject("Camera").AddComponent<CameraController>();
         session.camera = camera;
         GameObject& keepers = scene.CreateObject("Keepers");
@@ -86,7 +86,7 @@ struct BenchLevel {
         GameObject& ui = scene.CreateObject("GameLevel");
         level->LivesText = &ui.AddChild("Lives").AddComponent<UIText>();
         level->TimeText = &ui.AddChild("Time").AddComponent<UIText>();
-        level->FuelProcentText = &ui.AddChild("Fuel").AddComponent<UIText>();
+        level->fuelPercentText = &ui.AddChild("Fuel").AddComponent<UIText>();
         level->FlagsCountText = &ui.AddChild("Flags").AddComponent<UIText>();
         level->PointsCountText = &ui.AddChild("Points").AddComponent<UIText>();
         level->FuelSlider = &ui.AddChild("FuelBar").AddComponent<UIImage>();

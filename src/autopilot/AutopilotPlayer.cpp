@@ -26,7 +26,7 @@ int FuelPrice(const GameSession& session) { return session.garage ? session.gara
 // True when the run has ended, one way or another.
 bool Ended(StatusCurrentLevel s) {
     return s == StatusCurrentLevel::win || s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::nullFuel ||
-           s == StatusCurrentLevel::collsionEmemy;
+           s == StatusCurrentLevel::collisionEnemy;
 }
 
 // The car being driven, or nullptr before the records are there.
@@ -161,7 +161,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
             fuelAtStart = level.fuelCount;
             // A person who crashed has watched the enemies' rounds and drives the retry knowing them.
             const bool retryAfterCrash = !journal.runs.empty() && journal.runs.back().level == level.currentLevel &&
-                                         journal.runs.back().result == StatusCurrentLevel::collsionEmemy;
+                                         journal.runs.back().result == StatusCurrentLevel::collisionEnemy;
             driver.sight.LearnRounds(retryAfterCrash);
             driver.Reset();
         }
@@ -199,7 +199,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     doing = "lost";
     // No lives after a crash: the video that restarts with a life, as a player would.
     // (A video that did not come, or that the game no longer offers, leaves the menu button.)
-    if (status == StatusCurrentLevel::collsionEmemy && index.Shown("RestartAdButton") && !fruitless) {
+    if (status == StatusCurrentLevel::collisionEnemy && index.Shown("RestartAdButton") && !fruitless) {
         AnswerOnce(scene, "RestartAdButton");
         return;
     }

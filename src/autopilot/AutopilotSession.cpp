@@ -22,7 +22,6 @@ void FreshProcessState() {
     SceneManager::Reset();
     Time::Reset();
     AdService::SetCurrent(nullptr);
-    LevelManager::WallTilemap = nullptr;
 }
 }  // namespace
 

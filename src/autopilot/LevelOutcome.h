@@ -6,7 +6,7 @@ namespace mr {
 
 struct LevelOutcome {
     int level = 0;                                            // level index (0-based)
-    StatusCurrentLevel result = StatusCurrentLevel::menu;     // win, nullTime, nullFuel or collsionEmemy
+    StatusCurrentLevel result = StatusCurrentLevel::menu;     // win, nullTime, nullFuel or collisionEnemy
     float timeLeft = 0;                                       // seconds left on the clock
     float fuelLeft = 0;                                       // seconds left in the tank
     float fuelAtStart = 0;                                    // seconds in the tank when the run began

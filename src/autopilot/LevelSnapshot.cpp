@@ -21,7 +21,7 @@ GridCell CellOf(Vec3 p) { return GridCell::Nearest(p.xy()); }
 
 LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
     LevelSnapshot s;
-    if (LevelManager::WallTilemap) s.grid = MazeGrid::FromTilemaps(*LevelManager::WallTilemap, level.roadMap);
+    if (level.wallMap) s.grid = MazeGrid::FromTilemaps(*level.wallMap, level.roadMap);
     const LevelHelper* helper = level.levelHelper;
     if (helper) {
         if (helper->carPlayer) s.carPosition = helper->carPlayer->transform.position().xy();

@@ -12,12 +12,12 @@ enum class StatusCurrentLevel : int32_t {
     pause = 3,           // the pause menu is open
     win = 4,             // the car reached the parking
     nullTime = 5,        // the time ran out
-    collsionEmemy = 6,   // the car touched an enemy car
+    collisionEnemy = 6,  // the car touched an enemy car (traced "collsionEmemy")
     nullFuel = 7,        // the fuel ran out
     tutorialStatus = 8,  // a tutorial hint over a lost run
 };
 
-// The status's name as written in code ("process"), for the trace.
+// The status's name in the trace ("process"; a crash keeps its old spelling).
 constexpr const char* StatusName(StatusCurrentLevel status) {
     switch (status) {
         case StatusCurrentLevel::menu: return "menu";
@@ -26,7 +26,7 @@ constexpr const char* StatusName(StatusCurrentLevel status) {
         case StatusCurrentLevel::pause: return "pause";
         case StatusCurrentLevel::win: return "win";
         case StatusCurrentLevel::nullTime: return "nullTime";
-        case StatusCurrentLevel::collsionEmemy: return "collsionEmemy";
+        case StatusCurrentLevel::collisionEnemy: return "collsionEmemy";
         case StatusCurrentLevel::nullFuel: return "nullFuel";
         case StatusCurrentLevel::tutorialStatus: return "tutorialStatus";
     }

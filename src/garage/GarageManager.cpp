@@ -6,7 +6,7 @@
 #include "core/EventManager.h"
 #include "core/WholeNumber.h"
 #include "garage/CustomizationManager.h"
-#include "menus/CustomWindow.h"
+#include "menus/CustomizationScroller.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Time.h"
 #include "engine/ui/UIButton.h"
@@ -232,9 +232,9 @@ void GarageManager::SetFuelPanelBlocking(bool blocking) {
 void GarageManager::StartSmoothMove() {
     StopCoroutine(smoothMoveRoutine);
     smoothMoveRoutine = parentSwipe ? StartCoroutine(SmoothMove()) : 0;
-    if (customWindow && customWindow->parentSwipe) {
-        customWindow->StopCoroutine(windowRoutine);
-        windowRoutine = customWindow->StartCoroutine(customWindow->SmoothMove());
+    if (customizationScroller && customizationScroller->parentSwipe) {
+        customizationScroller->StopCoroutine(windowRoutine);
+        windowRoutine = customizationScroller->StartCoroutine(customizationScroller->SmoothMove());
     }
 }
 

@@ -14,7 +14,7 @@
 namespace mr {
 
 class Animator;
-class CustomWindow;
+class CustomizationScroller;
 class CustomizationManager;
 class EventManager;
 class PlayerWallet;
@@ -24,7 +24,7 @@ class UIText;
 // Runs the garage: steps the carousel, shows the centred car's fuel and sells cars and fuel.
 class GarageManager : public Cloneable<GarageManager, Behaviour>, public IBeginDragHandler, public IDragHandler {
 public:
-    CustomWindow* customWindow = nullptr;                  // the customization window's swipe panel
+    CustomizationScroller* customizationScroller = nullptr;                  // the customization window's swipe panel
     CustomizationManager* customization = nullptr;         // the centred car and the running total
     EventManager* eventManager = nullptr;                  // the bus
     PlayerWallet* wallet = nullptr;                           // pays for cars and fuel
@@ -104,7 +104,7 @@ private:
 
     std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
     long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
-    long windowRoutine = 0;            // the running window routine of customWindow, likewise
+    long windowRoutine = 0;            // the running window routine of customizationScroller, likewise
 
     // Redraws the hearts on every lives event while the garage is open.
     void CheckCountLives(char c, int n);

@@ -27,7 +27,7 @@ void PoolManager::InitializePooled() {
     InstanceObject(flagsPool, flagPrefab);
     InstanceObject(clocksPool, clockPrefab);
     InstanceObject(rudderPool, rudderPrefab);
-    InstanceObject(carbureatorPool, carburetorPrefab);
+    InstanceObject(carburetorPool, carburetorPrefab);
     InstanceObject(rearViewMirrorPool, rearViewMirrorPrefab);
 }
 

@@ -32,7 +32,7 @@ public:
     std::vector<ItemCollect*> flagsPool;             // flags
     std::vector<ItemCollect*> clocksPool;            // clocks
     std::vector<ItemCollect*> fuelsPool;             // jerry cans
-    std::vector<ItemCollect*> carbureatorPool;       // carburetors
+    std::vector<ItemCollect*> carburetorPool;       // carburetors
     std::vector<ItemCollect*> rearViewMirrorPool;    // rear-view mirrors
     std::vector<ItemCollect*> rudderPool;            // rudders
     std::vector<ItemCollect*> items;                 // every item, in the order made

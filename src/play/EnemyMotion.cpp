@@ -22,7 +22,7 @@ void EnemyMotion::ChangeLevelStatus(StatusCurrentLevel status) {
     }
     levelStatusProcess = false;
     // A lost run switches the enemy off and on again, restarting what it shows when switched on.
-    if (status == StatusCurrentLevel::nullTime || status == StatusCurrentLevel::collsionEmemy)
+    if (status == StatusCurrentLevel::nullTime || status == StatusCurrentLevel::collisionEnemy)
         gameObject->SetActive(false);
     gameObject->SetActive(true);
 }

@@ -81,7 +81,7 @@ void LevelEnd::LevelStatus(StatusCurrentLevel status) {
     switch (status) {
         case StatusCurrentLevel::win: Win(); break;
         case StatusCurrentLevel::nullTime: NullTime(); break;
-        case StatusCurrentLevel::collsionEmemy: CollisionEnemy(); break;
+        case StatusCurrentLevel::collisionEnemy: CollisionEnemy(); break;
         case StatusCurrentLevel::nullFuel: NullFuel(); break;
         default: break;
     }

@@ -58,17 +58,17 @@ void LevelManager::StartLevel() {
             int a = Random::Range(0, car.childCount());
             for (int i = 0; i < car.childCount(); ++i) car.GetChild(i)->SetActive(i == a);
         }
-    WallTilemap = levelHelper ? levelHelper->wallMap : nullptr;
+    wallMap = levelHelper ? levelHelper->wallMap : nullptr;
     roadMap = levelHelper ? levelHelper->roadMap : nullptr;
     propsMap = levelHelper ? levelHelper->propsMap : nullptr;
-    if (levelHelper && levelHelper->gate) levelHelper->gate->Clear(WallTilemap);
+    if (levelHelper && levelHelper->gate) levelHelper->gate->Clear(wallMap);
     ClearItems();
     ClearWallPropsInScene();
     if (roadMap) GetWorldTiles(roadMap, 0);
-    if (WallTilemap) GetWorldTiles(WallTilemap, 1);
+    if (wallMap) GetWorldTiles(wallMap, 1);
     const PoolManager::ChapterProps* chapter = CurrentChapter();
-    if (chapter && chapter->generateChapter && WallTilemap) {
-        ChangeWallTileMap(WallTilemap);
+    if (chapter && chapter->generateChapter && wallMap) {
+        ChangeWallTileMap(wallMap);
         GenerateWallProps();
     }
     timeCount = 66;
@@ -84,8 +84,8 @@ void LevelManager::StartLevel() {
     CollectFlags(0);
     joystickHelper->movementStatus = true;
     ClosedParking();
-    if (levelHelper && levelHelper->gate) levelHelper->gate->Close(WallTilemap, wallBlockTile);
-    if (levelComply) levelComply->StartLevel();
+    if (levelHelper && levelHelper->gate) levelHelper->gate->Close(wallMap, wallBlockTile);
+    if (levelEnd) levelEnd->StartLevel();
     if (Trace::enabled())
         Trace::Emit("level_start", {{"level", currentLevel + 1},
                                     {"flags", maxCountFlagInLevel},
@@ -150,7 +150,7 @@ void LevelManager::Update() {
     if (TimeText) TimeText->text = WholeNumber::Text(timeCount);
     fuelCount -= Time::deltaTime;
     float p = fuelCount / maxFuelCount * 100;
-    if (FuelProcentText) FuelProcentText->text = WholeNumber::Text(double(p)) + "%";
+    if (fuelPercentText) fuelPercentText->text = WholeNumber::Text(double(p)) + "%";
     if (FuelSlider) FuelSlider->fillAmount = std::isfinite(p) ? p / 100 : 0;
     Animator* gameOver = gameManager->gameOverPanel;
     if (timeCount <= 0) {
@@ -246,7 +246,7 @@ void LevelManager::GenerateItems() {
     InstanceInScenePoolItems(maxCountFlagInLevel, pools->flagsPool);
     InstanceInScenePoolItems(countClockInScene, pools->clocksPool);
     InstanceInScenePoolItems(countFuelInScene, pools->fuelsPool);
-    InstanceInScenePoolItems(countCarburetorInScene, pools->carbureatorPool);
+    InstanceInScenePoolItems(countCarburetorInScene, pools->carburetorPool);
     InstanceInScenePoolItems(countRudderInScene, pools->rudderPool);
     InstanceInScenePoolItems(countRearViewMirror, pools->rearViewMirrorPool);
 }
@@ -307,15 +307,15 @@ void LevelManager::ChangeWallTileMap(Tilemap* tilemap) {
 
 void LevelManager::GenerateWallProps() {
     const PoolManager::ChapterProps* chapter = CurrentChapter();
-    if (!chapter || !WallTilemap || !propsMap) return;
-    BoundsInt bounds = WallTilemap->cellBounds();
-    propsMap->AddTileFlags(bounds.min(), WallTilemap->GetTileFlags(bounds.min()));
+    if (!chapter || !wallMap || !propsMap) return;
+    BoundsInt bounds = wallMap->cellBounds();
+    propsMap->AddTileFlags(bounds.min(), wallMap->GetTileFlags(bounds.min()));
     const std::vector<TilePtr>& set = chapter->propsTiles;
     Vec3 block = levelHelper ? levelHelper->blockTile : Vec3{};
     bool hasBlock = levelHelper != nullptr;
     ForEachCell(bounds, [&](Vec3Int cell) {
         int o = Random::Range(0, chapter->randomCount);
-        if (!WallTilemap->HasTile(cell)) return;
+        if (!wallMap->HasTile(cell)) return;
         if (o == 0 || (hasBlock && AsVector(cell) == block) || set.empty()) return;
         propsMap->SetTile(cell, set[size_t(Random::Range(0, int(set.size())))]);
     });
@@ -324,13 +324,13 @@ void LevelManager::GenerateWallProps() {
 void LevelManager::OpenParking() {
     if (!levelHelper) return;
     if (levelHelper->barrier) levelHelper->barrier->SetActive(false);
-    if (WallTilemap) WallTilemap->SetTile(AsCell(levelHelper->blockTile), nullptr);
+    if (wallMap) wallMap->SetTile(AsCell(levelHelper->blockTile), nullptr);
 }
 
 void LevelManager::ClosedParking() {
     if (!levelHelper) return;
     if (levelHelper->barrier) levelHelper->barrier->SetActive(true);
-    if (WallTilemap) WallTilemap->SetTile(AsCell(levelHelper->blockTile), wallBlockTile);
+    if (wallMap) wallMap->SetTile(AsCell(levelHelper->blockTile), wallBlockTile);
 }
 
 void LevelManager::CheckCountLives(char, int _newCount) {

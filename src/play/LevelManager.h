@@ -40,7 +40,7 @@ public:
 
     std::vector<GameObject*> levelsObj;                 // every level object; level n on screen is entry n - 1
     bool timeLess10Seconds = false;                     // the time warning was given in this run
-    LevelEnd* levelComply = nullptr;                 // the level outcome controller
+    LevelEnd* levelEnd = nullptr;                 // the level outcome controller
     CameraController* cameraController = nullptr;       // the view that follows the car
     JoystickHelper* joystickHelper = nullptr;           // the joystick, whose flag lets the car move
     PoolManager* poolManager = nullptr;                 // the item and road-prop pools
@@ -55,7 +55,7 @@ public:
     std::vector<GameObject*> wayPoints;                 // not used by any rule
     UIText* LivesText = nullptr;                        // lives counter
     UIText* TimeText = nullptr;                         // seconds left
-    UIText* FuelProcentText = nullptr;                  // fuel left in percent
+    UIText* fuelPercentText = nullptr;                  // fuel left in percent
     UIText* FlagsCountText = nullptr;                   // flags collected / flags placed
     UIText* PointsCountText = nullptr;                  // points of the run
     UIImage* FuelSlider = nullptr;                      // fuel bar (fill fraction)
@@ -73,7 +73,7 @@ public:
     std::vector<ItemCollect*> itemInScene;              // items placed in this run
     std::vector<GameObject*> roadPropsInScene;          // road props placed in this run
     std::vector<GameObject*> targetInstanceBonus;       // not used by any rule
-    static inline Tilemap* WallTilemap = nullptr;       // the current level's wall tilemap
+    Tilemap* wallMap = nullptr;                        // the current level's wall tilemap
     float timeCount = 0;                                // seconds of play left
     float secondsDriven = 0;                            // seconds of play this run has lasted, continues included
     float fuelCount = 0;                                // fuel left, in seconds of play

@@ -84,7 +84,7 @@ bool MazeMover::IsRoadTileEmpty(Vec2 point) const { return InPlay() && !GetTileA
 bool MazeMover::ArrowsAllow(Vec2 from, Vec2 step) const { return !oneWay || oneWay->Allows(from, step); }
 
 TilePtr MazeMover::GetTileAt(Vec2 point) const {
-    Tilemap* walls = LevelManager::WallTilemap;
+    Tilemap* walls = levelManager ? levelManager->wallMap : nullptr;
     if (!walls || !Component::IsAlive(walls) || (walls->gameObject && walls->gameObject->IsDestroyed())) return nullptr;
     return walls->GetTile(walls->WorldToCell({point.x, point.y, 0}));
 }

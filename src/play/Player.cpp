@@ -79,11 +79,11 @@ void Player::TouchEnemy(GameObject& other) {
     if (other.tag != "Enemy") return;
     LevelManager& level = *levelManager;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
-    levelComply->SaveCarFuel();
+    levelEnd->SaveCarFuel();
     playerSettings->Vibrate(kCrashBuzz);
     PlayCue(SoundManager::Cue::Crash);
     wallet->ChangeLives('-', 1);
-    levelManager->ChangeStatus(StatusCurrentLevel::collsionEmemy);
+    levelManager->ChangeStatus(StatusCurrentLevel::collisionEnemy);
 }
 
 void Player::FirstTimeHint(bool& walletFlag, const std::string& text) {

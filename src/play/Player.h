@@ -18,7 +18,7 @@ class PlayerWallet;
 class Player : public Cloneable<Player, Behaviour> {
 public:
     LevelManager* levelManager = nullptr;       // the run
-    LevelEnd* levelComply = nullptr;         // saves the run's fuel at a crash
+    LevelEnd* levelEnd = nullptr;         // saves the run's fuel at a crash
     GameManager* gameManager = nullptr;         // the points still to count and the hint panel
     PlayerWallet* wallet = nullptr;                // the first-time flags
     PlayerSettings* playerSettings = nullptr;   // whether to vibrate

@@ -19,7 +19,7 @@ std::string SecondsText(float seconds) {
 }
 // Whether the run has been lost (time, crash or fuel).
 bool RunLost(StatusCurrentLevel s) {
-    return s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::collsionEmemy ||
+    return s == StatusCurrentLevel::nullTime || s == StatusCurrentLevel::collisionEnemy ||
            s == StatusCurrentLevel::nullFuel;
 }
 }  // namespace

@@ -73,7 +73,7 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     fillImage.type = UIImage::Type::Filled;
     fillImage.preserveAspect = false;
     run.FuelSlider = &fillImage;
-    run.FuelProcentText = &UiFactory::Text(UiFactory::Stretched(fuelBack, "FuelProcentText"), "", 44);
+    run.fuelPercentText = &UiFactory::Text(UiFactory::Stretched(fuelBack, "FuelProcentText"), "", 44);
 
     run.FlagsCountText = &Counter(ui, bar, "FlagsCountText", "ui_flag", -660, 200);
     run.PointsCountText = &Counter(ui, bar, "PointsCountText", "ui_star", -370, 170);

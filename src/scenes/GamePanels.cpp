@@ -92,7 +92,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     UiFactory::MarkRole(*next.FindPath("Body"), ButtonRole::Role::Main, 1);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Main);
     UiFactory::MarkRole(*menu.FindPath("Body"), ButtonRole::Role::Back);
-    parts.session->level->levelComply = &outcome;
+    parts.session->level->levelEnd = &outcome;
     parts.session->outcome = &outcome;
 }
 

@@ -13,7 +13,8 @@
 #include "play/OneWayRoad.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/EmptyTankQuestion.h"
+#include "menus/LevelButton.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "menus/SelectedLevelManager.h"
@@ -79,8 +80,13 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
     selection.eventManager = events;
     selection.progress = progress;
     selection.wallet = wallet;
+    EmptyTankQuestion* question = selection.gameObject->GetComponent<EmptyTankQuestion>();
+    if (question) {
+        question->cars = cars;
+        question->screens = screens;
+    }
     for (GameObject* button : selection.currentNumberTextLevels) {
-        ClickUIHelper* press = button ? button->GetComponent<ClickUIHelper>() : nullptr;
+        LevelButton* press = button ? button->GetComponent<LevelButton>() : nullptr;
         if (!press) continue;
         press->wallet = wallet;
         press->progress = progress;
@@ -89,6 +95,7 @@ void GameSession::ConnectLevelSelection(SelectedLevelManager& selection) const {
         press->screenManager = screens;
         press->notice = screens ? screens->levelNotice : nullptr;
         press->soundManager = sounds;
+        press->tankQuestion = question;
     }
 }
 
@@ -215,7 +222,7 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (Player* player = helper->carPlayer ? helper->carPlayer->GetComponent<Player>() : nullptr) {
         player->soundManager = sounds;
         player->levelManager = level;
-        player->levelComply = outcome;
+        player->levelEnd = outcome;
         player->gameManager = game;
         player->wallet = wallet;
         player->playerSettings = settings;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "garage/CustomizationManager.h"
-#include "menus/CustomWindow.h"
+#include "menus/CustomizationScroller.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -43,14 +43,14 @@ std::string Priced(const std::string& what, int price) { return what + "  " + st
 
 }  // namespace
 
-CustomWindow& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, GameObject& screen,
+CustomizationScroller& GarageCustomizeWindow::Build(const UiFactory& ui, float seconds, GameObject& screen,
                                            CustomizationManager& custom) {
     GameObject& holder = UiFactory::Rect(screen, "CustomizeWindow", {0, 0.5f}, {40 + kWindowSize.x / 2, 10}, kWindowSize);
     auto& animator = holder.AddComponent<Animator>();
     animator.controller = PanelAnimations::ShowHide(seconds, "Body");
     animator.unscaledTime = true;
     custom.Customize_window = &animator;
-    auto& window = holder.AddComponent<CustomWindow>();
+    auto& window = holder.AddComponent<CustomizationScroller>();
     window.nextMove = true;
     window.speedMove = kWindowSlideSpeed;
     window.maxCountSwipe = 2;
@@ -129,10 +129,10 @@ void GarageCustomizeWindow::Row(const UiFactory& ui, GameObject& page, int row, 
 }
 
 GameObject& GarageCustomizeWindow::PageArrow(const UiFactory& ui, GameObject& body, const std::string& name, bool up,
-                                             CustomWindow& window) {
+                                             CustomizationScroller& window) {
     GameObject& holder = UiFactory::Rect(body, name, {1, 0.5f}, {-50, up ? 150.f : -150.f}, {90, 90});
     holder.AddComponent<Animator>().controller = ActiveSwitch();
-    CustomWindow* swipe = &window;
+    CustomizationScroller* swipe = &window;
     // A tap pages the window as a swipe would: the down arrow shows the next page, the up arrow the previous one.
     GameObject& button = ui.IconButton(holder, "Body", up ? "ui_arrow_up" : "ui_arrow_down", {0.5f, 0.5f}, {0, 0}, 90,
                                        UiFactory::kBack, [swipe, up] {

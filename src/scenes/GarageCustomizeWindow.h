@@ -9,7 +9,7 @@
 namespace mr {
 
 class CustomizationManager;
-class CustomWindow;
+class CustomizationScroller;
 class GarageManager;
 class PanelFactory;
 class UiFactory;
@@ -19,7 +19,7 @@ public:
     static constexpr float pageStep = 420;   // canvas units between the two pages
 
     // Builds the window under `screen` and wires its controls to `custom`; returns its swipe panel.
-    static CustomWindow& Build(const UiFactory& ui, float seconds, GameObject& screen, CustomizationManager& custom);
+    static CustomizationScroller& Build(const UiFactory& ui, float seconds, GameObject& screen, CustomizationManager& custom);
 
 private:
     // Page 0: colour, licence plate and horn, each stepped left and right.
@@ -31,7 +31,7 @@ private:
                     bool arrows, std::function<void()> left, std::function<void()> right);
     // An indicator arrow that pages the window when tapped; shown while its bool "Active" is true.
     static GameObject& PageArrow(const UiFactory& ui, GameObject& body, const std::string& name, bool up,
-                                 CustomWindow& window);
+                                 CustomizationScroller& window);
 };
 
 }  // namespace mr

@@ -99,7 +99,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     BuildReadouts(parts, ui, controls, garage, world.gauge);
     BuildPlates(parts, ui, controls, custom);
     BuildButtons(parts, ui, panels, controls, garage, custom);
-    garage.customWindow = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
+    garage.customizationScroller = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
     BuildBuyPanel(ui, panels, screen, garage, custom);
     BuildFuelPanel(parts, ui, panels, screen, garage);
     return &garage;

@@ -7,7 +7,8 @@
 #include "art/SpriteLibrary.h"
 #include "play/LevelManager.h"
 #include "menus/ChapterStars.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/EmptyTankQuestion.h"
+#include "menus/LevelButton.h"
 #include "menus/LevelStars.h"
 #include "menus/NoticeText.h"
 #include "menus/ScreenManager.h"
@@ -19,6 +20,7 @@
 #include "scenes/GameContent.h"
 #include "menus/LockMark.h"
 #include "scenes/PanelAnimations.h"
+#include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
 #include "scenes/GameSession.h"
 #include "scenes/LevelShelf.h"
@@ -104,6 +106,8 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     notice.SetActive(false);
     screens->levelNotice = &message;
 
+    BuildEmptyTankQuestion(parts, ui, screen);
+
     auto& selection = screen.AddComponent<SelectedLevelManager>();
     selection.currentNumberTextLevels = buttons;
     selection.lockedImage = kLockedImage;
@@ -111,6 +115,29 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
     parts.session->levelSelection = &selection;
+}
+
+void LevelSelectScreen::BuildEmptyTankQuestion(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
+    PanelFactory panels(ui, parts.content->panelSeconds);
+    GameObject& panel = panels.Panel(screen, "EmptyTankPanel", {1300, 560});
+    GameObject& window = PanelFactory::Window(panel);
+    auto& question = screen.AddComponent<EmptyTankQuestion>();
+    question.panel = &PanelFactory::AnimatorOf(panel);
+    UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {1100, 90}), "Ready?", 64, true,
+                    UIText::Align::Center, UiFactory::kAccent);
+    question.reading =
+        &UiFactory::Text(UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -170}, {1100, 80}), "", 52, false);
+    UiFactory::Text(UiFactory::Rect(window, "Advice", {0.5f, 1}, {0, -250}, {1100, 70}),
+                    "The level ends at once with an empty tank.", 44, false);
+    EmptyTankQuestion* q = &question;
+    UiFactory::MarkRole(ui.Button(window, "EmptyTankFuelButton", "Get fuel", {0.5f, 0}, {-410, 100}, {380, 130},
+                                  UiFactory::kOffer, [q] { q->GetFuel(); }),
+                        ButtonRole::Role::Main);
+    ui.Button(window, "EmptyTankPlayButton", "Play anyway", {0.5f, 0}, {0, 100}, {380, 130}, UiFactory::kGo,
+              [q] { q->PlayAnyway(); });
+    UiFactory::MarkRole(ui.Button(window, "EmptyTankBackButton", "Back", {0.5f, 0}, {410, 100}, {380, 130},
+                                  UiFactory::kBack, [q] { q->Back(); }),
+                        ButtonRole::Role::Back);
 }
 
 std::vector<GameObject*> LevelSelectScreen::BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,
@@ -151,7 +178,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     mark.mark = &lock;
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
-    button.AddComponent<ClickUIHelper>();
+    button.AddComponent<LevelButton>();
     BuildButtonStars(parts, ui, button, number - 1);
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))

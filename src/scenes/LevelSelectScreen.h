@@ -18,6 +18,8 @@ public:
     static constexpr float kPageStep = 1080 - kHeader;
 
 private:
+    // The question a level press asks first when the driven car's tank is empty.
+    static void BuildEmptyTankQuestion(MainSceneParts& parts, const UiFactory& ui, GameObject& screen);
     // One chapter's page of buttons; returns the buttons in level order.
     static std::vector<GameObject*> BuildPage(MainSceneParts& parts, const UiFactory& ui, GameObject& content,
                                               int page, int firstLevel, int lastLevel, int pages);

@@ -215,7 +215,7 @@ TEST_F(AdManagerTest, RestartOfferIsTakenUpToItsCountLimit) {
     struct Case { int countAd; bool taken; };
     service->forcedResult.reset();   // the overlay plays, so the offer's own effects can be seen
     for (Case c : {Case{2, true}, Case{3, false}}) {
-        level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
+        level->statusCurrentLevel = StatusCurrentLevel::collisionEnemy;
         game->gameOverPanel->SetTrigger("Open");
         Step();
         ASSERT_TRUE(service->IsReady(AdScreen::kRewarded));
@@ -252,7 +252,7 @@ TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
 
     service->forcedResult = ShowResult::Failed;
     wallet->livesCount = 0;
-    level->statusCurrentLevel = StatusCurrentLevel::collsionEmemy;
+    level->statusCurrentLevel = StatusCurrentLevel::collisionEnemy;
     game->gameOverPanel->SetTrigger("Open");
     Step(2);
     ASSERT_EQ(counter.openings, 1);

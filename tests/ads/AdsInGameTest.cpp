@@ -267,7 +267,7 @@ TEST_F(AdsInGameTest, CrashWithNoLivesRestartedForAFinishedVideoPlaysOnWithOneLi
     Wallet(1, 0);
     IntoLevelOne();
     Crash();
-    ASSERT_EQ(Status(), StatusCurrentLevel::collsionEmemy);
+    ASSERT_EQ(Status(), StatusCurrentLevel::collisionEnemy);
     EXPECT_EQ(session().wallet->livesCount, 0);
     Seconds(1);
     ASSERT_TRUE(Shown("RestartAdButton"));

@@ -97,7 +97,7 @@ TEST(LevelDriver, WaitsForTheEnemyAtTheCrossingWhereAStraightDriveCrashes) {
                                          world.level->countCollectFlags > 0; },
                             600);
         }
-        const bool crashed = world.level->statusCurrentLevel == StatusCurrentLevel::collsionEmemy ||
+        const bool crashed = world.level->statusCurrentLevel == StatusCurrentLevel::collisionEnemy ||
                              world.wallet->livesCount < 3;
         EXPECT_EQ(crashed, !driven) << (driven ? "the driver" : "a straight drive");
         if (driven) {

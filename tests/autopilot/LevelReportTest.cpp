@@ -34,7 +34,7 @@ TrialResult Trial(int level, StatusCurrentLevel result, float timeLeft = 10) {
 TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     std::vector<TrialResult> trials = {
         Trial(0, StatusCurrentLevel::win, 30), Trial(0, StatusCurrentLevel::win, 10), Trial(0, StatusCurrentLevel::win, 20),
-        Trial(0, StatusCurrentLevel::win, 40), Trial(0, StatusCurrentLevel::collsionEmemy), Trial(0, StatusCurrentLevel::nullTime),
+        Trial(0, StatusCurrentLevel::win, 40), Trial(0, StatusCurrentLevel::collisionEnemy), Trial(0, StatusCurrentLevel::nullTime),
         Trial(1, StatusCurrentLevel::nullFuel), Trial(-1, StatusCurrentLevel::win),   // a playthrough: not a trial
     };
     TrialResult died;
@@ -42,7 +42,7 @@ TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     died.error = "the game died (signal 11)";
     trials.push_back(died);
     // A crash first and a win on the restart counts as the crash.
-    TrialResult restarted = Trial(1, StatusCurrentLevel::collsionEmemy);
+    TrialResult restarted = Trial(1, StatusCurrentLevel::collisionEnemy);
     restarted.runs.push_back(Trial(1, StatusCurrentLevel::win).runs[0]);
     trials.push_back(restarted);
 

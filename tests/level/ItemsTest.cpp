@@ -19,7 +19,7 @@ TEST(Items, PoolsAreMadeOnceHiddenUnderTheItemParentWithTheirOwnRenderers) {
     PoolManager& pools = *world.pools;
     const std::pair<const std::vector<ItemCollect*>*, const char*> kinds[] = {
         {&pools.flagsPool, "Flag"}, {&pools.clocksPool, "Clock"}, {&pools.fuelsPool, "Fuel"},
-        {&pools.carbureatorPool, "Carburetor"}, {&pools.rudderPool, "Rudder"}, {&pools.rearViewMirrorPool, "RearViewMirror"},
+        {&pools.carburetorPool, "Carburetor"}, {&pools.rudderPool, "Rudder"}, {&pools.rearViewMirrorPool, "RearViewMirror"},
     };
     for (auto [pool, tag] : kinds) {
         SCOPED_TRACE(tag);
@@ -84,7 +84,7 @@ TEST(Items, EveryStartUsesTheFirstItemsOfEachPoolAndHidesTheRest) {
         LevelManager& l = *world.level;
         const std::pair<const std::vector<ItemCollect*>*, int> kinds[] = {
             {&world.pools->flagsPool, l.maxCountFlagInLevel}, {&world.pools->clocksPool, l.countClockInScene},
-            {&world.pools->fuelsPool, l.countFuelInScene}, {&world.pools->carbureatorPool, l.countCarburetorInScene},
+            {&world.pools->fuelsPool, l.countFuelInScene}, {&world.pools->carburetorPool, l.countCarburetorInScene},
             {&world.pools->rudderPool, l.countRudderInScene}, {&world.pools->rearViewMirrorPool, l.countRearViewMirror},
         };
         for (auto [pool, count] : kinds)

@@ -43,7 +43,7 @@ protected:
     Vec2 FreeDirection() {
         for (Vec2 d : {Vec2{0, 1}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
             Vec2 p = CarAt() + d;
-            if (!LevelManager::WallTilemap->GetTile(LevelManager::WallTilemap->WorldToCell({p.x, p.y, 0}))) return d;
+            if (!run().wallMap->GetTile(run().wallMap->WorldToCell({p.x, p.y, 0}))) return d;
         }
         return {};
     }

@@ -4,7 +4,7 @@
 
 #include "core/EventManager.h"
 #include "play/LevelManager.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/animation/Animator.h"
@@ -92,7 +92,7 @@ protected:
             b.AddComponent<UIImage>().color = kLocked;
             b.AddChild("Number").AddComponent<UIText>().color = kLocked;
             b.AddComponent<Animator>().controller = ClickController();
-            b.AddComponent<ClickUIHelper>();
+            b.AddComponent<LevelButton>();
             buttons.push_back(&b);
         }
         GameObject& display = screen.AddChild("Hearts");
@@ -134,7 +134,7 @@ protected:
     // Presses level button `number` and lets its animator take the trigger.
     void Press(int number) {
         PointerEventData e;
-        buttons[size_t(number - 1)]->GetComponent<ClickUIHelper>()->OnPointerDown(e);
+        buttons[size_t(number - 1)]->GetComponent<LevelButton>()->OnPointerDown(e);
     }
 };
 
@@ -232,7 +232,7 @@ TEST_F(LevelSelectionTest, APressStartsALevelOnlyWithALifeAndTheLevelBeforeCompl
         click.Step(0.01f);
         EXPECT_TRUE(click.IsInState("Click")) << c.name << ": every press plays the click";
         click.Play("Idle");
-        EXPECT_EQ(buttons[size_t(c.number - 1)]->GetComponent<ClickUIHelper>()->currentClickLevel, c.number) << c.name;
+        EXPECT_EQ(buttons[size_t(c.number - 1)]->GetComponent<LevelButton>()->currentClickLevel, c.number) << c.name;
         if (c.starts) {
             EXPECT_EQ(run->currentLevel, c.number - 1) << c.name;
             EXPECT_EQ(game->currentChapter, c.chapter) << c.name;

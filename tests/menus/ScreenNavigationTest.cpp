@@ -301,11 +301,47 @@ TEST_F(ScreenNavigationTest, ARefusedLevelPressSaysWhy) {
     }
 }
 
+TEST_F(ScreenNavigationTest, ALevelPressWithAnEmptyTankAsksFirstAndEachAnswerLeadsItsWay) {
+    struct Case { const char* answer; int screen; bool started; };
+    CarRecords& cars = *session().cars;
+    cars.cars[size_t(cars.currentCar)].fuelCount = 0;
+    Animator& question = *scene.Find("EmptyTankPanel")->GetComponent<Animator>();
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    for (Case c : {Case{"EmptyTankBackButton", 3, false}, Case{"EmptyTankFuelButton", 2, false},
+                   Case{"EmptyTankPlayButton", 4, true}}) {
+        screens().ActiveNewScreen(kLevelSelectScreen);
+        Seconds(1.5f);
+        trace.str("");
+        ASSERT_TRUE(Tap("Level1")) << c.answer;
+        Seconds(0.5f);
+        EXPECT_EQ(ShownScreen(), 3) << c.answer;
+        EXPECT_TRUE(question.IsInState("Open")) << c.answer;
+        EXPECT_EQ(scene.Find("EmptyTankPanel")->FindPath("Body/Window/FuelReading")->GetComponent<UIText>()->text,
+                  "Fuel in the tank: 0%");
+        EXPECT_EQ(trace.str().find("level_start"), std::string::npos) << c.answer;
+        ASSERT_TRUE(Tap(c.answer));
+        Seconds(2.5f);
+        EXPECT_FALSE(question.IsInState("Open")) << c.answer;
+        EXPECT_EQ(ShownScreen(), c.screen) << c.answer;
+        EXPECT_EQ(trace.str().find("level_start") != std::string::npos, c.started) << c.answer;
+    }
+}
+
+TEST_F(ScreenNavigationTest, ALevelPressWithFuelStartsWithoutAsking) {
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("Level1"));
+    Seconds(2.5f);
+    EXPECT_FALSE(scene.Find("EmptyTankPanel")->GetComponent<Animator>()->IsInState("Open"));
+    EXPECT_EQ(ShownScreen(), 4);
+}
+
 TEST_F(ScreenNavigationTest, TheWinPanelsMenuButtonLeadsBackToTheSelectionOnceThePanelHasClosed) {
     WinLevelOneAndTap("WinMenuButton");
     EXPECT_EQ(ShownScreen(), 3);
     EXPECT_EQ(run().statusCurrentLevel, StatusCurrentLevel::menu);
-    EXPECT_FALSE(run().levelComply->animator->IsInState("Open"));
+    EXPECT_FALSE(run().levelEnd->animator->IsInState("Open"));
 }
 
 TEST_F(ScreenNavigationTest, ASwipeOnTheLevelListBringsTheNextChapterIntoView) {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "menus/CustomWindow.h"
+#include "menus/CustomizationScroller.h"
 #include "menus/ScrollManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
@@ -145,10 +145,10 @@ Animator& Arrow(GameObject& o) {
     return a;
 }
 
-class CustomWindowTest : public ::testing::Test {
+class CustomizationScrollerTest : public ::testing::Test {
 protected:
     Scene scene{"Main"};
-    CustomWindow* window = nullptr;
+    CustomizationScroller* window = nullptr;
     GameObject* pages = nullptr;
 
     void SetUp() override {
@@ -157,7 +157,7 @@ protected:
         pages = &root.AddChild("Pages");
         pages->AddChild("Page1").transform.localPosition = {0, 0, 0};
         pages->AddChild("Page2").transform.localPosition = {0, -300, 0};
-        window = &root.AddComponent<CustomWindow>();
+        window = &root.AddComponent<CustomizationScroller>();
         window->parentSwipe = pages;
         window->maxCountSwipe = 3;
         window->UpArrow = &Arrow(root.AddChild("Up"));
@@ -168,13 +168,13 @@ protected:
     }
 };
 
-TEST_F(CustomWindowTest, MeasuresItsStepAndSetsTheArrowsWhenFirstShown) {
+TEST_F(CustomizationScrollerTest, MeasuresItsStepAndSetsTheArrowsWhenFirstShown) {
     EXPECT_FLOAT_EQ(window->distanceYScroll, -300);
     EXPECT_FALSE(window->UpArrow->GetBool("Active"));
     EXPECT_TRUE(window->DownArrow->GetBool("Active"));
 }
 
-TEST_F(CustomWindowTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
+TEST_F(CustomizationScrollerTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
     auto up = DragBy(0, 40);
     for (int swipe = 1; swipe <= 2; ++swipe) {
         window->OnBeginDrag(up);
@@ -197,7 +197,7 @@ TEST_F(CustomWindowTest, TwoUpwardSwipesReachTheLastPageAndAThirdIsRefused) {
     EXPECT_FLOAT_EQ(window->target.y, 300);
 }
 
-TEST_F(CustomWindowTest, ADownwardSwipeTurnsBackToTheFirstPageAndNoFurther) {
+TEST_F(CustomizationScrollerTest, ADownwardSwipeTurnsBackToTheFirstPageAndNoFurther) {
     auto up = DragBy(0, 40), down = DragBy(0, -40);
     Step(scene, 0.5f, 1);
     window->OnBeginDrag(down);
@@ -212,7 +212,7 @@ TEST_F(CustomWindowTest, ADownwardSwipeTurnsBackToTheFirstPageAndNoFurther) {
     EXPECT_FLOAT_EQ(pages->transform.localPosition.y, 0);
 }
 
-TEST_F(CustomWindowTest, ASwipeWhileSlidingOrMainlySidewaysChangesNothing) {
+TEST_F(CustomizationScrollerTest, ASwipeWhileSlidingOrMainlySidewaysChangesNothing) {
     auto up = DragBy(0, 40);
     window->OnBeginDrag(up);
     Step(scene, 0.5f, 1);

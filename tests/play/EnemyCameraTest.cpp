@@ -113,7 +113,7 @@ TEST(Enemy, ALostRunSwitchesItOffAndOnAgainOtherStatusesOnlyOn) {
         int switchedOff;
     };
     const Case cases[] = {
-        {StatusCurrentLevel::nullTime, 1}, {StatusCurrentLevel::collsionEmemy, 1}, {StatusCurrentLevel::nullFuel, 0},
+        {StatusCurrentLevel::nullTime, 1}, {StatusCurrentLevel::collisionEnemy, 1}, {StatusCurrentLevel::nullFuel, 0},
         {StatusCurrentLevel::pause, 0},    {StatusCurrentLevel::win, 0},           {StatusCurrentLevel::start, 0},
         {StatusCurrentLevel::process, 0},
     };

@@ -186,7 +186,7 @@ TEST_F(Outcome, EachLossShowsItsOwnGameOverGroup) {
              w.wallet->livesCount = 1;
              w.AddTouchable("Enemy", "Enemy", w.CarAt());
          },
-         &GameManager::ButtonsNullLives, StatusCurrentLevel::collsionEmemy},
+         &GameManager::ButtonsNullLives, StatusCurrentLevel::collisionEnemy},
         {"fuel", [](test::LevelWorld& w) { w.level->fuelCount = 0.01f; }, &GameManager::ButtonsNullFuelCount,
          StatusCurrentLevel::nullFuel},
         {"time after fuel", [](test::LevelWorld& w) { w.level->timeCount = 0.01f; }, &GameManager::ButtonsMoreNullLives,

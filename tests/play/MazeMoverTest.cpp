@@ -287,7 +287,7 @@ TEST_F(Drive, ACarHeldJustShortOfItsPointSnapsOntoIt) {
 
 TEST_F(Drive, WithoutAWallTilemapEveryPointIsFree) {
     Start(branchMaze);
-    LevelManager::WallTilemap = nullptr;
+    world->level->wallMap = nullptr;
     world->Press({0, -full});
     world->Step(60);
     EXPECT_LT(world->CarAt().y, 0) << "drove off the maze downwards";

@@ -152,7 +152,7 @@ TEST_F(Contacts, ACrashWithTheLastLifeOpensTheGameOverForNoLives) {
     ASSERT_TRUE(ParseJson(saved, records));
     EXPECT_FLOAT_EQ(records["cars"][0]["fuelCount"].get<float>(), world.records->cars[0].fuelCount) << "and saved";
     EXPECT_TRUE(world.adService.shown.empty()) << "no advertisement without lives";
-    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::collsionEmemy);
+    EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::collisionEnemy);
     EXPECT_TRUE(world.game->ButtonsNullLives->activeSelf());
     EXPECT_FALSE(world.game->ButtonsMoreNullLives->activeSelf());
     EXPECT_FALSE(world.game->ButtonsNullFuelCount->activeSelf());

@@ -82,7 +82,7 @@ TEST_F(Hint, OverALostRunTheStatusBecomesTheTutorialsAndContinueResumesOnlyATime
     };
     const Case cases[] = {
         {StatusCurrentLevel::nullTime, StatusCurrentLevel::tutorialStatus},
-        {StatusCurrentLevel::collsionEmemy, StatusCurrentLevel::tutorialStatus},
+        {StatusCurrentLevel::collisionEnemy, StatusCurrentLevel::tutorialStatus},
         {StatusCurrentLevel::nullFuel, StatusCurrentLevel::tutorialStatus},
         {StatusCurrentLevel::pause, StatusCurrentLevel::pause},
         {StatusCurrentLevel::process, StatusCurrentLevel::process},

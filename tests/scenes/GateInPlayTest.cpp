@@ -10,7 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "play/GameManager.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(Tap("PlayButton"));
         Seconds(1.5f);
         PointerEventData press;
-        scene.Find("Level31")->GetComponent<ClickUIHelper>()->OnPointerDown(press);
+        scene.Find("Level31")->GetComponent<LevelButton>()->OnPointerDown(press);
         Seconds(2);
         ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
         gate = session().level->levelHelper->gate;
@@ -41,7 +41,7 @@ protected:
     }
     // Whether the wall map holds a tile in the gate's cell.
     bool CellShut() const {
-        return session().level->WallTilemap->GetTile({int(gate->cell.x), int(gate->cell.y), 0}) != nullptr;
+        return session().level->wallMap->GetTile({int(gate->cell.x), int(gate->cell.y), 0}) != nullptr;
     }
     // Puts the car on the gate's flag and lets the contact happen.
     void DriveOntoTheFlag() {

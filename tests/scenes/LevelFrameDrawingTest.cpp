@@ -16,7 +16,7 @@
 #include "engine/ui/UIImage.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "play/EnemyMotion.h"
 #include "save/LevelProgress.h"
 
@@ -44,7 +44,7 @@ protected:
         auto& complete = session().progress->statusLevelComply;
         std::fill(complete.begin(), complete.begin() + (kLevel - 1), true);
         PointerEventData press;
-        scene.Find("Level" + std::to_string(kLevel))->GetComponent<ClickUIHelper>()->OnPointerDown(press);
+        scene.Find("Level" + std::to_string(kLevel))->GetComponent<LevelButton>()->OnPointerDown(press);
         for (int i = 0; i < 600 && session().level->statusCurrentLevel != StatusCurrentLevel::process; ++i)
             Frames(1);
         ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);

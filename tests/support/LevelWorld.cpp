@@ -151,10 +151,10 @@ void LevelWorld::BuildLevel(const Options& options) {
     level->levelHelper = helper;
     level->player = car;
     level->wallBlockTile = closingTile;
-    level->levelComply = comply;
+    level->levelEnd = comply;
     level->LivesText = livesText;
     level->TimeText = timeText;
-    level->FuelProcentText = fuelText;
+    level->fuelPercentText = fuelText;
     level->FlagsCountText = flagsText;
     level->PointsCountText = levelPointsText;
     level->FuelSlider = fuelBar;

@@ -40,7 +40,7 @@ std::vector<LevelStats> LevelStats::FromTrials(const std::vector<TrialResult>& t
                 s.fuelLeft.push_back(first.fuelLeft);
                 s.fuelUsed.push_back(first.maxFuel - first.fuelLeft);
                 break;
-            case StatusCurrentLevel::collsionEmemy: ++s.crashes; break;
+            case StatusCurrentLevel::collisionEnemy: ++s.crashes; break;
             case StatusCurrentLevel::nullTime: ++s.timeOuts; break;
             case StatusCurrentLevel::nullFuel: ++s.fuelOuts; break;
             default: ++s.failures; break;

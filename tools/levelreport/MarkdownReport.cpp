@@ -166,7 +166,7 @@ void MarkdownReport::WriteEconomy(std::ostream& out, const std::vector<TrialResu
         int won = 0, crashes = 0, timeOuts = 0, fuelOuts = 0;
         for (const LevelOutcome& r : p.runs) {
             won += r.result == StatusCurrentLevel::win;
-            crashes += r.result == StatusCurrentLevel::collsionEmemy;
+            crashes += r.result == StatusCurrentLevel::collisionEnemy;
             timeOuts += r.result == StatusCurrentLevel::nullTime;
             fuelOuts += r.result == StatusCurrentLevel::nullFuel;
         }

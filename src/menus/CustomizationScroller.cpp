@@ -1,4 +1,4 @@
-#include "menus/CustomWindow.h"
+#include "menus/CustomizationScroller.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ float DistanceSquared(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
-void CustomWindow::OnEnable() {
+void CustomizationScroller::OnEnable() {
     if (measured) return;
     measured = true;
     if (parentSwipe && parentSwipe->childCount() >= 2)
@@ -26,12 +26,12 @@ void CustomWindow::OnEnable() {
     ShowArrows(false);
 }
 
-void CustomWindow::ShowArrows(bool up) {
+void CustomizationScroller::ShowArrows(bool up) {
     if (UpArrow) UpArrow->SetBool("Active", up);
     if (DownArrow) DownArrow->SetBool("Active", !up);
 }
 
-Routine CustomWindow::SmoothMove() {
+Routine CustomizationScroller::SmoothMove() {
     while (true) {
         Vec3 at = parentSwipe->transform.localPosition;
         if (DistanceSquared(at, target) < kRestDistanceSquared) {
@@ -45,16 +45,16 @@ Routine CustomWindow::SmoothMove() {
     }
 }
 
-void CustomWindow::OnBeginDrag(PointerEventData& e) {
+void CustomizationScroller::OnBeginDrag(PointerEventData& e) {
     if (!nextMove) return;
     if (std::fabs(e.delta.y) <= std::fabs(e.delta.x)) return;
     if (e.delta.y > 0) UpScroll();
     else DownScroll();
 }
 
-void CustomWindow::OnDrag(PointerEventData&) {}
+void CustomizationScroller::OnDrag(PointerEventData&) {}
 
-void CustomWindow::UpScroll() {
+void CustomizationScroller::UpScroll() {
     if (!nextMove || currentCountSwipe >= maxCountSwipe - 1) return;
     ShowArrows(true);
     currentCountSwipe += 1;
@@ -62,7 +62,7 @@ void CustomWindow::UpScroll() {
     target = {at.x, at.y - distanceYScroll, at.z};
 }
 
-void CustomWindow::DownScroll() {
+void CustomizationScroller::DownScroll() {
     if (!nextMove || currentCountSwipe <= 0) return;
     ShowArrows(false);
     currentCountSwipe -= 1;

@@ -8,7 +8,7 @@ namespace mr {
 class Animator;
 
 // The near twin of ScrollManager for the garage's customization window.
-class CustomWindow : public Cloneable<CustomWindow, Behaviour>, public IBeginDragHandler, public IDragHandler {
+class CustomizationScroller : public Cloneable<CustomizationScroller, Behaviour>, public IBeginDragHandler, public IDragHandler {
 public:
     Animator* UpArrow = nullptr;               // the up arrow; bool "Active"
     Animator* DownArrow = nullptr;             // the down arrow; bool "Active"

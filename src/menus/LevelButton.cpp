@@ -1,10 +1,11 @@
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 
 #include <charconv>
 #include <string>
 
 #include "core/LevelChapter.h"
 #include "core/SoundManager.h"
+#include "menus/EmptyTankQuestion.h"
 #include "menus/NoticeText.h"
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
@@ -35,9 +36,9 @@ bool MayStart(int number, const PlayerWallet& wallet, const LevelProgress& progr
 }
 }  // namespace
 
-void ClickUIHelper::OnEnable() { animatorClick = gameObject->GetComponent<Animator>(); }
+void LevelButton::OnEnable() { animatorClick = gameObject->GetComponent<Animator>(); }
 
-void ClickUIHelper::OnPointerDown(PointerEventData&) {
+void LevelButton::OnPointerDown(PointerEventData&) {
     if (animatorClick) animatorClick->SetTrigger("Click");
     GameObject* numberObject = gameObject->GetChild(0);
     UIText* number = numberObject ? numberObject->GetComponent<UIText>() : nullptr;
@@ -47,19 +48,31 @@ void ClickUIHelper::OnPointerDown(PointerEventData&) {
         if (soundManager) soundManager->PlayCue(SoundManager::Cue::Refused);
         return;
     }
+    if (tankQuestion && tankQuestion->TankEmpty()) {
+        const int number = currentClickLevel;
+        tankQuestion->Ask([this, number] {
+            currentClickLevel = number;
+            Begin();
+        });
+        return;
+    }
+    Begin();
+}
+
+void LevelButton::Begin() {
     levelManager->currentLevel = currentClickLevel - 1;
     gameManager->currentChapter = LevelChapter::Of(currentClickLevel - 1);
     StartGameLevel();
     if (screenManager->screenLoad) screenManager->screenLoad->SetTrigger("Load");
 }
 
-std::string ClickUIHelper::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
+std::string LevelButton::Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress) {
     if (MayStart(number, wallet, progress)) return "";
     if (wallet.livesCount <= 0) return "No lives left: the +1 life video gives you one";
     return "Finish level " + std::to_string(number - 1) + " first";
 }
 
-void ClickUIHelper::StartGameLevel() {
+void LevelButton::StartGameLevel() {
     screenManager->ActiveNewScreen(kGameLevelScreen);
     screenManager->ActiveGameLevel(currentClickLevel - 1);
 }

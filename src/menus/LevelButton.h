@@ -8,6 +8,7 @@
 namespace mr {
 
 class Animator;
+class EmptyTankQuestion;
 class GameManager;
 class LevelManager;
 class LevelProgress;
@@ -17,7 +18,7 @@ class ScreenManager;
 class SoundManager;
 
 // On every level button of the level selection.
-class ClickUIHelper : public Cloneable<ClickUIHelper, Behaviour>, public IPointerDownHandler {
+class LevelButton : public Cloneable<LevelButton, Behaviour>, public IPointerDownHandler {
     Animator* animatorClick = nullptr;         // the button's own animator
 
 public:
@@ -29,6 +30,7 @@ public:
     ScreenManager* screenManager = nullptr;    // shows the level screen
     NoticeText* notice = nullptr;              // says why a press was refused (none: silent)
     SoundManager* soundManager = nullptr;      // the refused buzz (none: silent)
+    EmptyTankQuestion* tankQuestion = nullptr; // asks first when the tank is empty (none: starts)
 
     // Why level `number` cannot start now ("" when it can): no life left, or the level before not finished.
     static std::string Refusal(int number, const PlayerWallet& wallet, const LevelProgress& progress);
@@ -40,6 +42,8 @@ protected:
     void OnEnable() override;                  // looks up the button's own animator
 
 private:
+    // Takes the pressed level and its chapter and starts it behind the loading cover.
+    void Begin();
     // Requests the level screen and activates the pressed level.
     void StartGameLevel();
 };
