@@ -19,6 +19,7 @@ DistanceField::DistanceField(const MazeGrid& grid, const std::vector<GridCell>& 
         for (GridCell step : MazeGrid::kSteps) {
             const GridCell n = c + step;
             // Toward the sources the car drives from `n` onto `c`; away from them, from `c` onto `n`.
+            if (!grid.Free(n)) continue;
             const bool drivable = way == Way::toSources ? grid.CanStep(n, c - n) : grid.CanStep(c, step);
             if (!drivable) continue;
             const int ni = grid.Index(n);

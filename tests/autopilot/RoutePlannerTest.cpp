@@ -60,6 +60,7 @@ TEST(RoutePlanner, TheBreadthFirstWayIsTheShortestAroundTheWalls) {
           "#########"},
          8},
         {"walled off", {"#######", "#S.#.F#", "#######"}, -1},
+        {"road along the edge of the box", {"S...F"}, 4},
     };
     for (const Case& c : cases) {
         const LevelSnapshot s = SnapshotFromRows(c.rows);

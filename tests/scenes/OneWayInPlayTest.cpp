@@ -6,7 +6,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/ClickUIHelper.h"
+#include "menus/LevelButton.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(Tap("PlayButton"));
         Seconds(1.5f);
         PointerEventData press;
-        scene.Find("Level11")->GetComponent<ClickUIHelper>()->OnPointerDown(press);
+        scene.Find("Level11")->GetComponent<LevelButton>()->OnPointerDown(press);
         Seconds(2);
         ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
         helper = session().level->levelHelper;
