@@ -47,7 +47,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE             the last drawn frame as a PNG (headless: drawn without a display)\n"
            "  --size WxH                    window or picture size in pixels (default 2160x1080)\n"
            "  --autopilot                   the game plays itself\n"
-           "  --autopilot-player WHO        expert (sees the whole maze) or human (only the screen, reacts late)\n"
+           "  --autopilot-player WHO        expert (sees the whole maze) or human (the screen and radar, late and loose)\n"
            "  --ads play|finish|skip|fail   advertisements play in the overlay, or end at once that way\n"
            "  --scene NAME                  start in another scene: visual-test (the painter's test scene)\n"
            "  --art-sheet FILE              every sprite in one PNG, then stop\n"

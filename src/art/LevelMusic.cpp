@@ -55,10 +55,11 @@ const Style& StyleOf(int chapter) {
 
 size_t BeatOf(const Style& style) { return size_t(Signal::kRate) * 60 / size_t(style.tempo); }
 
-void Pads(Signal& s, const Style& style) {
+// The held chords of bars [from, to).
+void Pads(Signal& s, const Style& style, int from, int to) {
     static const Wavetable pad({1.f, 0.2f, 0.06f});
     size_t bar = BeatOf(style) * 4;
-    for (int b = 0; b < LevelMusic::kBars; ++b)
+    for (int b = from; b < to; ++b)
         for (int p : style.chords[size_t(b)].pitches)
             for (double detune : {0.997, 1.003})
                 NoteVoice::Play(s, pad, size_t(b) * bar, bar, NoteVoice::Hz(p) * detune, style.pad, 0.4, 2.0, 0.7f, 0.6);
@@ -105,16 +106,31 @@ void Shaker(Signal& s, const Style& style) {
 
 }  // namespace
 
-Signal LevelMusic::Compose(int chapter) {
+LevelMusic::LevelMusic(int c) : Composition(BeatOf(StyleOf(c)) * 4 * kBars), chapter(c) {}
+
+void LevelMusic::Run(int stage) {
     const Style& style = StyleOf(chapter);
-    Signal s(BeatOf(style) * 4 * kBars);
-    Pads(s, style);
-    Bass(s, style);
-    Tune(s, style);
-    Shaker(s, style);
-    s.Reverb(style.reverb, 0.8f, true);
-    s.HighPass(30, true);
-    return s;
+    if (stage < kPadStages) return Pads(signal, style, stage * kBarsPerPadStage, (stage + 1) * kBarsPerPadStage);
+    stage -= kPadStages;
+    switch (stage) {
+        case 0: return Bass(signal, style);
+        case 1: return Tune(signal, style);
+        case 2: return Shaker(signal, style);
+        case 3: return reverb.Prime(signal);
+        default: break;
+    }
+    stage -= 4;
+    if (stage < kReverbStretches) {
+        const size_t stretch = (signal.Size() + kReverbStretches - 1) / kReverbStretches;
+        reverb.Mix(signal, size_t(stage) * stretch, size_t(stage + 1) * stretch, style.reverb);
+        return;
+    }
+    signal.HighPass(30, true);
+}
+
+Signal LevelMusic::Compose(int chapter) {
+    LevelMusic music(chapter);
+    return music.Take();
 }
 
 }  // namespace mr

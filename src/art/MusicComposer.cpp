@@ -92,9 +92,7 @@ void MusicComposer::Shaker(Signal& s) {
         }
 }
 
-MusicComposer::MusicComposer() : signal(Beat() * 4 * kBars) {}
-
-int MusicComposer::StageCount() { return kBars + 4 + 1 + kReverbStretches + 1; }
+MusicComposer::MusicComposer() : Composition(Beat() * 4 * kBars) {}
 
 void MusicComposer::Run(int stage) {
     if (stage < kBars) return Pads(signal, stage);
@@ -114,15 +112,6 @@ void MusicComposer::Run(int stage) {
         return;
     }
     signal.HighPass(30, true);
-}
-
-void MusicComposer::RunThrough(int stage) {
-    for (; next <= stage && next < StageCount(); ++next) Run(next);
-}
-
-Signal MusicComposer::Take() {
-    RunThrough(StageCount() - 1);
-    return std::move(signal);
 }
 
 Signal MusicComposer::Compose() {

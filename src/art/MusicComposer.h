@@ -1,12 +1,12 @@
 #pragma once
 // The calm menu music: sixteen bars of soft chords, a bass and a melody, looping seamlessly.
 // Composed at once, or a stage at a time (each short) by one composer object.
+#include "art/Composition.h"
 #include "art/Reverberator.h"
-#include "art/Signal.h"
 
 namespace mr {
 
-class MusicComposer {
+class MusicComposer : public Composition {
 public:
     // Beats per minute.
     static constexpr int kTempo = 100;
@@ -16,22 +16,18 @@ public:
     // The whole loop (38.4 s); notes ringing past the end continue at the start.
     static Signal Compose();
 
-    // The stages of a composition, in order: the chords bar by bar, bass, melody, broken chords, shaker,
-    // the reverb's warm-up, the reverb stretch by stretch, the high-pass.
-    static int StageCount();
+    // Stretches the reverb is mixed in, one a stage.
+    static constexpr int kReverbStretches = 8;
+    // The stages, in order: the chords bar by bar, bass, melody, broken chords, shaker, the reverb's
+    // warm-up, the reverb stretch by stretch, the high-pass.
+    static constexpr int kStages = kBars + 4 + 1 + kReverbStretches + 1;
+
     MusicComposer();
-    // Runs every stage up to and including `stage` that has not run yet.
-    void RunThrough(int stage);
-    // Whether every stage has run.
-    bool Done() const { return next >= StageCount(); }
-    // The loop, once done (the composer is spent).
-    Signal Take();
+    int StageCount() const override { return kStages; }
 
 private:
-    static constexpr int kReverbStretches = 8;
     static constexpr float kReverbWet = 0.28f;
-    // Runs stage `stage`.
-    void Run(int stage);
+    void Run(int stage) override;
 
     // Samples per beat.
     static size_t Beat();
@@ -46,9 +42,7 @@ private:
     // A very soft shaker on the off-beats.
     static void Shaker(Signal& s);
 
-    Signal signal;
     Reverberator reverb{0.8f};
-    int next = 0;   // the next stage to run
 };
 
 }  // namespace mr

@@ -18,14 +18,21 @@ namespace {
 constexpr float kCuePeak = 0.4f;
 constexpr float kMusicPeak = 0.75f;
 
-// One clip: its name, how it is synthesized and the peak it is scaled to; or (no synthesis) one stage of
-// the menu music, whose last stage makes its clip.
+// One clip: its name, how it is synthesized and the peak it is scaled to; or (no synthesis) one stage of a
+// piece of music composed stage by stage, the part after its last stage making its clip.
 struct SoundPart {
     std::string name;
     std::function<Signal()> synthesize;
     float peak;
-    int musicStage = -1;
+    std::function<std::unique_ptr<Composition>()> compose = nullptr;
+    int stage = -1;
 };
+
+// The parts of a piece of music: each of its stages, then its clip.
+void AddComposition(std::vector<SoundPart>& parts, const std::string& name, float peak, int stages,
+                    const std::function<std::unique_ptr<Composition>()>& compose) {
+    for (int stage = 0; stage <= stages; ++stage) parts.push_back({name, nullptr, peak, compose, stage});
+}
 
 const std::vector<SoundPart>& Parts() {
     static const std::vector<SoundPart> parts = [] {
@@ -46,12 +53,11 @@ const std::vector<SoundPart>& Parts() {
             {"one_way", EffectSynth::OneWay, kCuePeak},
         };
         // The music a stage a part: each part stays short enough to leave the frame it runs in responsive.
-        for (int stage = 0; stage < MusicComposer::StageCount(); ++stage)
-            p.push_back({SoundLibrary::kMusic, nullptr, kMusicPeak, stage});
+        AddComposition(p, SoundLibrary::kMusic, kMusicPeak, MusicComposer::kStages, [] { return std::make_unique<MusicComposer>(); });
         for (int h = 0; h < HornSynth::kCount; ++h)
             p.push_back({"horn_" + std::to_string(h), [h] { return HornSynth::Horn(h); }, 0.8f});
         for (int c = 0; c < LevelMusic::kChapters; ++c)
-            p.push_back({"level_music_" + std::to_string(c), [c] { return LevelMusic::Compose(c); }, 0.8f});
+            AddComposition(p, "level_music_" + std::to_string(c), 0.8f, LevelMusic::kStages, [c] { return std::make_unique<LevelMusic>(c); });
         return p;
     }();
     return parts;
@@ -70,16 +76,19 @@ int SoundLibrary::PartCount() { return int(Parts().size()); }
 void SoundLibrary::MakePart(int n) {
     if (!made_.Claim(n, PartCount())) return;
     const SoundPart& part = Parts()[size_t(n)];
-    if (part.musicStage < 0) {
+    if (!part.compose) {
         clips_[part.name] = part.synthesize().ToClip(part.name, part.peak);
         return;
     }
-    if (clips_.count(kMusic)) return;   // a later stage's part made the music already
-    if (!music_) music_ = std::make_unique<MusicComposer>();
-    music_->RunThrough(part.musicStage);
-    if (!music_->Done()) return;
-    clips_[kMusic] = music_->Take().ToClip(kMusic, kMusicPeak);
-    music_.reset();
+    if (clips_.count(part.name)) return;   // a later part made the clip already
+    std::unique_ptr<Composition>& piece = composing_[part.name];
+    if (!piece) piece = part.compose();
+    if (part.stage < piece->StageCount()) {
+        piece->RunThrough(part.stage);
+        return;
+    }
+    clips_[part.name] = piece->Take().ToClip(part.name, part.peak);
+    composing_.erase(part.name);
 }
 
 void SoundLibrary::MakeRest() {

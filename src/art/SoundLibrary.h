@@ -1,13 +1,13 @@
 #pragma once
 // Every sound of the game, synthesized and looked up by name. It can be made at
-// once or part by part (behind a loading bar): a clip a part, the menu music a
-// stage of its composition a part.
+// once or part by part (behind a loading bar): a clip a part, the music a stage
+// of its composition a part and its clip one more.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "art/MusicComposer.h"
+#include "art/Composition.h"
 #include "art/PartsMade.h"
 #include "engine/audio/AudioClip.h"
 
@@ -36,7 +36,7 @@ public:
 private:
     std::map<std::string, AudioClipPtr> clips_;
     PartsMade made_;   // which parts are made
-    std::unique_ptr<MusicComposer> music_;   // the menu music being composed
+    std::map<std::string, std::unique_ptr<Composition>> composing_;   // the music being composed, by clip name
 };
 
 }  // namespace mr

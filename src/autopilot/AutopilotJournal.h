@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "autopilot/ContinueUse.h"
 #include "autopilot/LevelOutcome.h"
 
 namespace mr {
@@ -14,6 +15,7 @@ struct AutopilotJournal {
     int tokensSpentOnFuel = 0;                          // tokens those purchases cost
     std::vector<int> fuelBoughtBefore;                  // for each purchase, the level index played next
     int tokensPaidByWins = 0;                           // tokens the wins paid (points / 2.2, whole)
+    std::vector<ContinueUse> continues;                 // every continue taken, in order
     int dryLevel = -1;                                  // first level index where fuel ran short with too few tokens (-1: never)
     std::function<void(const LevelOutcome&)> onOutcome; // called after every finished run, once its saves are written
 

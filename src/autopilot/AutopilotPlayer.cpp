@@ -1,5 +1,6 @@
 #include "autopilot/AutopilotPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "garage/GarageManager.h"
@@ -11,7 +12,9 @@
 #include "engine/platform/Screen.h"
 #include "save/CarRecords.h"
 #include "save/LevelProgress.h"
+#include "save/PlayerSettings.h"
 #include "save/PlayerWallet.h"
+#include "ads/AdManager.h"
 #include "scenes/GameSession.h"
 
 namespace mr {
@@ -30,7 +33,7 @@ bool Ended(StatusCurrentLevel s) {
 }
 
 // The car being driven, or nullptr before the records are there.
-const CarRecords::Cars* CurrentCar(const GameSession& session) {
+const CarRecord* CurrentCar(const GameSession& session) {
     CarRecords* records = session.cars;
     if (!records || records->currentCar < 0 || size_t(records->currentCar) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(records->currentCar)];
@@ -58,12 +61,12 @@ int AutopilotPlayer::NextLevelToPlay() const {
 }
 
 bool AutopilotPlayer::NeedsFuel() const {
-    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecord* car = session ? CurrentCar(*session) : nullptr;
     return car && car->fuelCount < refuelBelow * car->maxCountFuel;
 }
 
 bool AutopilotPlayer::CanBuyFuel() const {
-    const CarRecords::Cars* car = session ? CurrentCar(*session) : nullptr;
+    const CarRecord* car = session ? CurrentCar(*session) : nullptr;
     return car && FuelPrice(*session) >= 0 && session->wallet->tokensCount >= FuelPrice(*session) &&
            car->fuelCount < car->maxCountFuel;
 }
@@ -134,6 +137,7 @@ void AutopilotPlayer::Record(const LevelManager& level) {
     out.flagsPlaced = level.maxCountFlagInLevel;
     out.seconds = float(runFrames) / 60.f;
     out.tokensAfter = Tokens();
+    out.continued = continuedRun;
     if (out.result == StatusCurrentLevel::win) {
         out.tokensPaid = out.tokensAfter - tokensSeen;
         journal.tokensPaidByWins += out.tokensPaid;
@@ -154,17 +158,7 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
     if (status == StatusCurrentLevel::process) {
         doing = "drive";
         answered = false;
-        if (!inRun) {
-            inRun = true;
-            recorded = false;
-            runFrames = 0;
-            fuelAtStart = level.fuelCount;
-            // A person who crashed has watched the enemies' rounds and drives the retry knowing them.
-            const bool retryAfterCrash = !journal.runs.empty() && journal.runs.back().level == level.currentLevel &&
-                                         journal.runs.back().result == StatusCurrentLevel::collisionEnemy;
-            driver.sight.LearnRounds(retryAfterCrash);
-            driver.Reset();
-        }
+        if (!inRun) BeginRun(level);
         ++runFrames;
         tokensSeen = Tokens();
         GameObject* stick = index.Shown("Joystick");
@@ -197,24 +191,71 @@ void AutopilotPlayer::StepLevelScreen(Scene& scene, LevelManager& level) {
         return;
     }
     doing = "lost";
+    if (status == StatusCurrentLevel::nullTime && AskTimeContinue(scene, level)) return;
     // No lives after a crash: the video that restarts with a life, as a player would.
     // (A video that did not come, or that the game no longer offers, leaves the menu button.)
     if (status == StatusCurrentLevel::collisionEnemy && index.Shown("RestartAdButton") && !fruitless) {
-        AnswerOnce(scene, "RestartAdButton");
+        Ask(scene, "RestartAdButton", ContinueUse::Kind::RestartVideo);
         return;
     }
     // An empty tank with too few tokens for the garage: the fuel video.
     if (status == StatusCurrentLevel::nullFuel && !CanBuyFuel() && index.Shown("FuelAdButton")) {
         if (journal.dryLevel < 0) journal.dryLevel = level.currentLevel;
-        AnswerOnce(scene, "FuelAdButton");
+        Ask(scene, "FuelAdButton", ContinueUse::Kind::FuelVideo);
         return;
     }
     wantGarage = NeedsFuel() && CanBuyFuel();
     AnswerOnce(scene, "GameOverMenuButton");
 }
 
+void AutopilotPlayer::BeginRun(const LevelManager& level) {
+    inRun = true;
+    recorded = false;
+    const bool timeContinue = continueAsked && (asked.kind == ContinueUse::Kind::TimeForTokens ||
+                                                asked.kind == ContinueUse::Kind::TimeVideo);
+    if (continueAsked) {
+        asked.tokens = std::max(0, tokensBeforeAsking - Tokens());
+        journal.continues.push_back(asked);
+        continueAsked = false;
+    }
+    continuedRun = timeContinue;
+    // More time goes on with the same run: the same road, the same person, the thumb put back.
+    if (timeContinue) return;
+    runFrames = 0;
+    fuelAtStart = level.fuelCount;
+    // A person trying a level again remembers the enemy rounds watched in the tries before; a new level forgets them.
+    const bool sameLevel = !journal.runs.empty() && journal.runs.back().level == level.currentLevel;
+    if (!sameLevel) driver.sight.ForgetRounds();
+    driver.sight.radar = session && session->settings && session->settings->choices.radar;
+    driver.Reset();
+}
+
+bool AutopilotPlayer::AskTimeContinue(Scene& scene, const LevelManager& level) {
+    // Worth more time only near the end: the last flag or the parking left.
+    if (fruitless || level.maxCountFlagInLevel - level.countCollectFlags > 1) return false;
+    // Tokens when they leave a quarter tank's price in hand (a player saves for fuel), else the video.
+    const int price = session && session->ads ? session->ads->NextContinuePrice() : -1;
+    const int reserve = session ? std::max(FuelPrice(*session), 0) : 0;
+    if (price >= 0 && Tokens() >= price + reserve && index.Shown("ContinueForTokensButton")) {
+        Ask(scene, "ContinueForTokensButton", ContinueUse::Kind::TimeForTokens);
+        return true;
+    }
+    if (!index.Shown("MoreTimeAdButton")) return false;
+    Ask(scene, "MoreTimeAdButton", ContinueUse::Kind::TimeVideo);
+    return true;
+}
+
+void AutopilotPlayer::Ask(Scene& scene, const std::string& button, ContinueUse::Kind kind) {
+    const int tokens = Tokens();
+    if (!AnswerOnce(scene, button)) return;
+    continueAsked = true;
+    asked = {session && session->level ? session->level->currentLevel : 0, kind, 0};
+    tokensBeforeAsking = tokens;
+}
+
 void AutopilotPlayer::StepMenus(Scene& scene) {
     inRun = false;
+    continueAsked = false;   // a continue not given: the menus were reached instead
     if (!index.Shown("GarageBackButton")) garageTokens = -1;
     if (index.Shown("TapToStart")) {
         doing = "loading";
@@ -250,7 +291,8 @@ void AutopilotPlayer::StepMenus(Scene& scene) {
         }
         // Out of lives: the video that gives one, as the level selection offers.
         if (session && session->wallet->livesCount <= 0 && index.Shown("LifeAdButton")) {
-            AnswerOnce(scene, "LifeAdButton");
+            if (AnswerOnce(scene, "LifeAdButton"))
+                journal.continues.push_back({next, ContinueUse::Kind::LifeVideo, 0});
             return;
         }
         const std::string name = "Level" + std::to_string(next + 1);
@@ -292,7 +334,7 @@ void AutopilotPlayer::SwipeToward(Scene& scene, Vec2 buttonCentre) {
 void AutopilotPlayer::StepGarage(Scene& scene) {
     doing = "garage";
     if (!session) return;
-    const CarRecords::Cars* car = CurrentCar(*session);
+    const CarRecord* car = CurrentCar(*session);
     const int tokens = Tokens();
     if (car && garageTokens >= 0 && tokens == garageTokens - FuelPrice(*session) && car->fuelCount > garageFuel) {
         ++journal.fuelPurchases;

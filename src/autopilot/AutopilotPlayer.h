@@ -43,6 +43,9 @@ private:
     void StepLevelScreen(Scene& scene, LevelManager& level);   // on the level screen
     void StepMenus(Scene& scene);                              // on the menu screens
     void StepGarage(Scene& scene);                             // buying fuel
+    void BeginRun(const LevelManager& level);                  // the level is in play again: a new run or a continued one
+    bool AskTimeContinue(Scene& scene, const LevelManager& level);   // after a time-out near the end: more time
+    void Ask(Scene& scene, const std::string& button, ContinueUse::Kind kind);   // taps a continue's button
     void Record(const LevelManager& level);                    // a finished run into the journal
     bool TapWhenReady(Scene& scene, const std::string& name);  // a tap, once the last one has settled
     bool AnswerOnce(Scene& scene, const std::string& name);    // a tap that leads on: not repeated until the screen moves
@@ -77,6 +80,10 @@ private:
     Vec2 swipeAt;                // where the swipe's finger is
     int swipeSign = 1;           // which way a swipe goes for a button below the screen
     float lastSwipeOff = -1;     // how far off the screen the button was at the last swipe
+    bool continueAsked = false;  // a continue's button was tapped and its run has not come yet
+    ContinueUse asked;           // that continue
+    int tokensBeforeAsking = 0;  // the wallet when it was tapped
+    bool continuedRun = false;   // the run in play went on after a time-out's continue
 };
 
 }  // namespace mr

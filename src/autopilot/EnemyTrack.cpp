@@ -19,6 +19,7 @@ EnemyTrack EnemyTrack::Of(const EnemyMotion& enemy) {
 
 Vec2 EnemyTrack::At(float seconds) const {
     if (straight) return position + velocity * std::max(seconds, 0.f);
+    seconds += since;
     const int n = int(loop.size());
     if (n == 0 || speed <= 0 || seconds <= 0) return position;
     Vec2 p = position;

@@ -17,6 +17,7 @@ struct EnemyTrack {
     float turnPause = 1.f / 60; // seconds it stands on a waypoint while it turns (one frame)
     bool straight = false;      // guessed by eye: it goes straight on at `velocity`, the loop unknown
     Vec2 velocity;              // world units per second, for a straight guess
+    float since = 0;            // seconds since the patrol's state above was seen: it has driven on that long
 
     // The track of a live enemy car (its current position and waypoint).
     static EnemyTrack Of(const EnemyMotion& enemy);

@@ -7,7 +7,11 @@
 namespace mr {
 
 namespace {
-constexpr float kMemorySeconds = 1.0f;   // glimpses older than this are let go
+constexpr float kGlimpseSeconds = 1.0f;   // glimpses older than this are let go
+constexpr float kSpeedLook = 0.1f;        // a speed is judged from two looks this far apart
+
+// A point rounded to its cell's centre: what a radar dot tells of a place.
+Vec2 CellCentre(Vec2 p) { return {std::floor(p.x + 0.5f), std::floor(p.y + 0.5f)}; }
 }  // namespace
 
 void HumanSight::Reset(unsigned long long seed) {
@@ -16,8 +20,22 @@ void HumanSight::Reset(unsigned long long seed) {
     box = {};
     now = 0;
     memory.clear();
+    radarLook = radarLookBefore = {};
+    radarLook.at = radarLookBefore.at = -1;
+    nextRadarLook = 0;
+    enemies.clear();
+    if (watchedBefore.size() < watchedNow.size()) watchedBefore.resize(watchedNow.size(), 0);
+    for (size_t i = 0; i < watchedNow.size(); ++i) watchedBefore[i] += watchedNow[i];
+    watchedNow.clear();
     jitter.seed(seed);
 }
+
+void HumanSight::ForgetRounds() {
+    watchedBefore.clear();
+    watchedNow.clear();
+}
+
+bool HumanSight::KnowsRoundOf(size_t i) const { return i < watchedBefore.size() && watchedBefore[i] >= watchToLearn; }
 
 bool HumanSight::InView(Vec2 p) const {
     // A thing is seen while its middle is on screen.
@@ -29,6 +47,10 @@ bool HumanSight::Seen(GridCell c) const {
     const int i = box.Index(c);
     return i >= 0 && size_t(i) < seen.size() && seen[size_t(i)];
 }
+
+bool HumanSight::LayoutKnown(int index) const { return radar || seen[size_t(index)]; }
+
+float HumanSight::Draw(float low, float high) { return std::uniform_real_distribution<float>(low, high)(jitter); }
 
 void HumanSight::Watch(const LevelSnapshot& truth, Vec2 cameraCentre, float dt) {
     camera = cameraCentre;
@@ -44,12 +66,20 @@ void HumanSight::Watch(const LevelSnapshot& truth, Vec2 cameraCentre, float dt) 
     if (box.Contains(truth.carTarget)) visited[size_t(box.Index(truth.carTarget))] = 1;
     Glimpse g;
     g.at = now;
-    for (const EnemyTrack& e : truth.forecast.enemies) {
-        g.enemies.push_back(e.position);
-        g.onScreen.push_back(InView(e.position) ? 1 : 0);
+    g.enemies = truth.forecast.enemies;
+    if (watchedNow.size() < g.enemies.size()) watchedNow.resize(g.enemies.size(), 0);
+    for (size_t i = 0; i < g.enemies.size(); ++i) {
+        const bool inView = InView(g.enemies[i].position);
+        g.onScreen.push_back(inView ? 1 : 0);
+        if (inView) watchedNow[i] += dt;
+    }
+    if (radar && now >= nextRadarLook) {
+        radarLookBefore = std::move(radarLook);
+        radarLook = g;
+        nextRadarLook = now + radarGlanceSeconds;
     }
     memory.push_back(std::move(g));
-    while (memory.size() > 2 && memory.front().at < now - kMemorySeconds) memory.pop_front();
+    while (memory.size() > 2 && memory.front().at < now - kGlimpseSeconds) memory.pop_front();
 }
 
 const HumanSight::Glimpse* HumanSight::Recall(float ago) const {
@@ -61,59 +91,103 @@ const HumanSight::Glimpse* HumanSight::Recall(float ago) const {
 
 LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     LevelSnapshot known = truth;
-    // The maze: only the cells shown so far; the rest counts as wall until seen.
+    // The maze: the cells shown so far (all of them on the radar); the rest counts as wall until seen.
     for (int i = 0; i < box.CellCount(); ++i)
-        if (!seen[size_t(i)]) known.grid.SetFree(box.CellAt(i), false);
+        if (!LayoutKnown(i)) known.grid.SetFree(box.CellAt(i), false);
     auto keepSeen = [&](std::vector<GridCell>& cells) {
         std::vector<GridCell> kept;
         for (GridCell c : cells)
             if (Seen(c)) kept.push_back(c);
         cells = std::move(kept);
     };
-    keepSeen(known.flags);
+    // The radar marks the flags; clocks, jerry cans and parts only the screen shows.
+    if (!radar) keepSeen(known.flags);
     keepSeen(known.clocks);
     keepSeen(known.fuels);
     keepSeen(known.parts);
-    known.goalKnown = Seen(truth.goal);
-    // The way on into the unknown: seen road, reachable from the car, with an unseen neighbour.
+    known.goalKnown = Seen(truth.goal) || (radar && truth.parkingOpen);
+    // The way on into the unknown: known road, reachable from the car, with an unknown neighbour.
     known.frontier.clear();
     const DistanceField reach(known.grid, {truth.carTarget}, DistanceField::Way::fromSources);
     for (int i = 0; i < box.CellCount(); ++i) {
         const GridCell c = box.CellAt(i);
-        if (!seen[size_t(i)] || visited[size_t(i)] || !known.grid.Free(c) || reach.To(c) == DistanceField::kUnreached)
+        if (!LayoutKnown(i) || visited[size_t(i)] || !known.grid.Free(c) || reach.To(c) == DistanceField::kUnreached)
             continue;
         for (GridCell step : MazeGrid::kSteps)
-            if (box.Contains(c + step) && !Seen(c + step)) {
+            if (box.Contains(c + step) && !LayoutKnown(box.Index(c + step))) {
                 known.frontier.push_back(c);
                 break;
             }
     }
-    // The enemies as they were a reaction ago, each expected to keep going the way it went.
-    std::uniform_real_distribution<float> spread(-reactionJitter, reactionJitter);
-    const float delay = std::max(0.f, reactionSeconds + spread(jitter));
-    const Glimpse* then = Recall(delay);
-    const Glimpse* before = Recall(delay + 0.1f);
-    known.forecast.enemies.clear();
-    if (then) {
-        for (size_t i = 0; i < then->enemies.size() && i < truth.forecast.enemies.size(); ++i) {
-            if (!then->onScreen[i]) continue;
-            EnemyTrack track = truth.forecast.enemies[i];
-            if (knowsRounds) {
-                // A round watched before: where the enemy goes next is no longer a guess.
-                known.forecast.enemies.push_back(track);
-                continue;
-            }
-            track = {};
-            track.position = then->enemies[i];
-            track.straight = true;
-            if (before && before != then && i < before->enemies.size() && then->at > before->at)
-                track.velocity = (then->enemies[i] - before->enemies[i]) / (then->at - before->at);
-            // What it has done since the glimpse is guessed the same way.
-            track.position = track.At(now - then->at);
-            known.forecast.enemies.push_back(track);
-        }
-    }
+    KnowEnemies(truth, known);
     return known;
+}
+
+void HumanSight::KnowEnemies(const LevelSnapshot& truth, LevelSnapshot& known) {
+    // The enemies as they were a reaction ago.
+    const float delay = std::max(0.f, reactionSeconds + Draw(-reactionJitter, reactionJitter));
+    const Glimpse* then = Recall(delay);
+    const Glimpse* before = Recall(delay + kSpeedLook);
+    known.forecast.enemies.clear();
+    enemies.resize(truth.forecast.enemies.size());
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        Memory& m = enemies[i];
+        const bool onScreen = then && i < then->enemies.size() && then->onScreen[i];
+        if (onScreen) JudgeOnScreen(i, *then, before);
+        else m.inView = false;
+        if (!onScreen && radar && i < radarLook.enemies.size() && radarLook.at > m.at) JudgeOnRadar(i);
+        if (m.known && !onScreen && now >= m.forgetAt) m.known = false;   // out of view, it fades
+        if (m.known) known.forecast.enemies.push_back(Reckoned(m));
+    }
+}
+
+void HumanSight::JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* before) {
+    Memory& m = enemies[i];
+    // A new sighting: its speed is judged anew, and as wrongly as eyes judge.
+    if (!m.inView) m.speedFactor = 1 + Draw(-speedMisjudge, speedMisjudge);
+    m.inView = true;
+    m.known = true;
+    m.at = then.at;
+    m.forgetAt = then.at + memorySeconds * -std::log(std::max(Draw(0, 1), 1e-4f));
+    m.track = then.enemies[i];
+    m.track.since = 0;
+    if (KnowsRoundOf(i)) return;   // a round watched before: where it goes next is no longer a guess
+    const Vec2 at = m.track.position;
+    m.track = {};
+    m.track.position = at;
+    m.track.straight = true;
+    if (before && before != &then && i < before->enemies.size() && then.at > before->at)
+        m.track.velocity = (at - before->enemies[i].position) / (then.at - before->at) * m.speedFactor;
+}
+
+void HumanSight::JudgeOnRadar(size_t i) {
+    Memory& m = enemies[i];
+    m.known = true;
+    m.at = radarLook.at;
+    m.forgetAt = radarLook.at + memorySeconds * -std::log(std::max(Draw(0, 1), 1e-4f));
+    m.track = radarLook.enemies[i];
+    m.track.since = 0;
+    if (KnowsRoundOf(i)) return;
+    // A dot tells the cell; two looks tell roughly which way it went.
+    const Vec2 at = CellCentre(m.track.position);
+    m.track = {};
+    m.track.position = at;
+    m.track.straight = true;
+    if (radarLookBefore.at >= 0 && i < radarLookBefore.enemies.size())
+        m.track.velocity = (at - CellCentre(radarLookBefore.enemies[i].position)) / (radarLook.at - radarLookBefore.at);
+}
+
+EnemyTrack HumanSight::Reckoned(const Memory& m) const {
+    EnemyTrack track = m.track;
+    const float ago = std::max(0.f, now - m.at);
+    if (!track.straight) {
+        track.since = ago;
+        return track;
+    }
+    // Carried on straight for a while; beyond that nobody can tell, so it is thought to stand there.
+    track.position = track.position + track.velocity * std::min(ago, trustSeconds);
+    if (ago > trustSeconds) track.velocity = {};
+    return track;
 }
 
 }  // namespace mr

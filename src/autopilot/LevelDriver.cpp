@@ -31,11 +31,17 @@ void LevelDriver::BeHumanLike(unsigned long long personSeed) {
     horizon = 1.0f;
     // The aim spreads about 12 degrees; the thumb rests between a fifth and two fifths out.
     hand.Imprecise(0.21f, 0.1f, seed * 2 + 1);
+    // Deciding and moving the thumb take a moment too; one turn in twenty-five comes about a cell late.
+    thumb.seconds = 0.15f;
+    thumb.jitter = 0.05f;
+    thumb.slipChance = 0.04f;
+    thumb.slipSeconds = 0.35f;
 }
 
 void LevelDriver::Reset() {
     ++seed;
     if (humanLike) sight.Reset(seed);
+    thumb.Reset(seed * 3 + 2);
     lastPlan = {};
     lastErrand = {};
     plannedAt = {};
@@ -74,7 +80,7 @@ void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransf
         itemsPlannedWith = items;
         framesSincePlan = 0;
     }
-    const GridCell step = lastPlan.FirstStep();
+    const GridCell step = thumb.Follow(lastPlan.FirstStep(), Time::deltaTime);
     // The thumb moves when the way changes, and again now and then so a stopped car starts anew.
     if (!sentAny || !(step == sentStep) || stale) {
         hand.Steer(scene, stick, step);

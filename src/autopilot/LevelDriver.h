@@ -8,6 +8,7 @@
 #include "autopilot/JoystickHand.h"
 #include "autopilot/RoutePlan.h"
 #include "autopilot/RoutePlanner.h"
+#include "autopilot/ThumbDelay.h"
 
 namespace mr {
 
@@ -21,11 +22,12 @@ public:
     RoutePlanner planner;       // how to get there
     float horizon = 1.5f;       // seconds the enemy forecast looks ahead
     int replanFrames = 6;       // frames between plans while the car stands or nothing changed
-    bool humanLike = false;     // plays as a person would: sees only the screen, reacts late, aims loosely
+    bool humanLike = false;     // plays as a person would: the screen and radar, late, loose, forgetful
     HumanSight sight;           // what such a person has seen (used when humanLike)
+    ThumbDelay thumb;           // from a decision to the thumb's move (none for the expert)
     unsigned long long seed = 1;   // the person's own randomness (reaction, thumb), one per run
 
-    // Plays as a person would (see HumanSight), with the look ahead and thumb of one.
+    // Plays as a person would (see HumanSight and ThumbDelay), with the look ahead and thumb of one.
     void BeHumanLike(unsigned long long personSeed);
 
     // One frame of driving while the level is in play (`stick` is the joystick's rectangle).

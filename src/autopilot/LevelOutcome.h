@@ -17,6 +17,7 @@ struct LevelOutcome {
     float seconds = 0;                                        // seconds of play the run lasted
     int tokensAfter = 0;                                      // the wallet when the run was over
     int tokensPaid = 0;                                       // tokens the win paid (0 for a loss)
+    bool continued = false;                                   // the run went on after a time-out's continue
 };
 
 }  // namespace mr

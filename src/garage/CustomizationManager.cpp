@@ -92,7 +92,7 @@ void CustomizationManager::RegisterOperations() {
     Register("BuyItemsForCurrentCar", &CustomizationManager::BuyItemsForCurrentCar);
 }
 
-CarRecords::Cars* CustomizationManager::CurrentRecord() const {
+CarRecord* CustomizationManager::CurrentRecord() const {
     CarRecords* records = carRecords;
     if (currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;
     return &records->cars[size_t(currentCarIndex)];
@@ -112,7 +112,7 @@ void CustomizationManager::SlideAside(bool aside) {
 }
 
 void CustomizationManager::StatusButtonsBuyAndPlay() {
-    const CarRecords::Cars* car = CurrentRecord();
+    const CarRecord* car = CurrentRecord();
     Animator* play = garageManager ? garageManager->playThisCar : nullptr;
     if (car && car->statusCar) {
         if (!IsOpen(customButton)) Trigger(customButton, "Open");
@@ -146,7 +146,7 @@ void CustomizationManager::ChangeStatusBuyPanel(std::string trigger) {
 }
 
 void CustomizationManager::OpenCustomization() {
-    const CarRecords::Cars* car = CurrentRecord();
+    const CarRecord* car = CurrentRecord();
     if (!car || !car->statusCar) return;
     if (garageManager) Trigger(garageManager->playThisCar, "Close");
     SlideAside(true);
@@ -181,7 +181,7 @@ void CustomizationManager::PriceStep(bool owned, int& price, int amount) {
 
 void CustomizationManager::StepColor(int step) {
     GameObject* carObject = CurrentCarObject();
-    const CarRecords::Cars* car = CurrentRecord();
+    const CarRecord* car = CurrentRecord();
     const int next = currentIndexColor + step;
     if (!carObject || !car || next < 0 || next > countCustomizeColor - 1) return;
     if (!Shown(carObject->GetChild(currentIndexColor)) || !carObject->GetChild(next)) return;
@@ -209,7 +209,7 @@ void CustomizationManager::RightLicensePlate() { StepLicensePlate(+1); }
 void CustomizationManager::LeftLicensePlate() { StepLicensePlate(-1); }
 
 void CustomizationManager::StepHorn(int step) {
-    const CarRecords::Cars* car = CurrentRecord();
+    const CarRecord* car = CurrentRecord();
     const int next = currentIndexHorn + step;
     if (!car || next < 0 || next > HornCount(*soundManager) - 1) return;
     currentIndexHorn = next;
@@ -245,20 +245,20 @@ void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitte
 }
 
 void CustomizationManager::ChooseSelectionSpoiler() {
-    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
+    if (const CarRecord* car = CurrentRecord()) SwitchFitting(spoilerSelected, true, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::RemoveSelectionSpoiler() {
-    if (const CarRecords::Cars* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
+    if (const CarRecord* car = CurrentRecord()) SwitchFitting(spoilerSelected, false, car->Spoiler, prices.spoiler, true);
 }
 
 void CustomizationManager::ChooseDarkenedWindow() {
-    if (const CarRecords::Cars* car = CurrentRecord())
+    if (const CarRecord* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, true, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
 void CustomizationManager::RemoveDarkenedWindow() {
-    if (const CarRecords::Cars* car = CurrentRecord())
+    if (const CarRecord* car = CurrentRecord())
         SwitchFitting(darkenedWindowSelected, false, car->darkenedWindow, prices.darkenedWindow, false);
 }
 
@@ -277,7 +277,7 @@ void CustomizationManager::ChangeBuyButtonItems() {
 
 void CustomizationManager::BuyItemsForCurrentCar() {
     CarRecords* records = carRecords;
-    CarRecords::Cars* car = CurrentRecord();
+    CarRecord* car = CurrentRecord();
     if (!car || wallet->tokensCount < countBuyItems) return;
     SlideAside(false);
     Trigger(Customize_window, "Close");

@@ -110,7 +110,7 @@ private:
     // Tells the token displays the balance and a price.
     void TellTokens(int price) const;
     // The record of the current car, or nullptr.
-    CarRecords::Cars* CurrentRecord() const;
+    CarRecord* CurrentRecord() const;
     // The centred car object, or nullptr.
     GameObject* CurrentCarObject() const;
     // The slide helper of the current car, or nullptr.

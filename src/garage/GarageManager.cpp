@@ -68,7 +68,7 @@ void GarageManager::Start() {
     StartCoroutine(SmoothRotateArrow());
 }
 
-CarRecords::Cars* GarageManager::Record(int index) const {
+CarRecord* GarageManager::Record(int index) const {
     if (index < 0 || size_t(index) >= carRecords->cars.size()) return nullptr;
     return &carRecords->cars[size_t(index)];
 }
@@ -96,7 +96,7 @@ void GarageManager::CheckCountLives(char, int n) {
 }
 
 void GarageManager::AllStatusForCurrentCar() {
-    const CarRecords::Cars* car = Record(currentCountSwipe);
+    const CarRecord* car = Record(currentCountSwipe);
     if (!car) return;
     const float p = car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
     targetRotateArrow = p * -1.6f;
@@ -104,7 +104,7 @@ void GarageManager::AllStatusForCurrentCar() {
 }
 
 void GarageManager::CheckCurrentCarFuelCount() {
-    const CarRecords::Cars* car = Record(CurrentCarIndex());
+    const CarRecord* car = Record(CurrentCarIndex());
     if (startLevelButton) startLevelButton->interactable = car && car->fuelCount > 0;
 }
 
@@ -129,7 +129,7 @@ void GarageManager::LeftScroll() {
 }
 
 void GarageManager::ShowPriceOfCentredCar() {
-    const CarRecords::Cars* car = Record(currentCountSwipe);
+    const CarRecord* car = Record(currentCountSwipe);
     if (!car || car->statusCar || !carPriceText) return;
     if (size_t(currentCountSwipe) < carPrice.size() && carPrice[size_t(currentCountSwipe)])
         carPriceText->text = carPrice[size_t(currentCountSwipe)]->text;
@@ -166,7 +166,7 @@ void GarageManager::BuyCar() {
 
 void GarageManager::ConfirmCarPurchase() {
     const int price = PriceOf(currentCountSwipe);
-    CarRecords::Cars* owned = Record(CurrentCarIndex());
+    CarRecord* owned = Record(CurrentCarIndex());
     if (price == CarPrice::notForSale || wallet->tokensCount < price || (owned && owned->statusCar))
         return;
     Trigger(buyPanel, "Close");
@@ -175,7 +175,7 @@ void GarageManager::ConfirmCarPurchase() {
     wallet->tokensCount = PlayerWallet::Saturated((long long)wallet->tokensCount - price);
     eventManager->CheckCountTokens(wallet->tokensCount, customization->countBuyItems);
     wallet->Saved();
-    if (CarRecords::Cars* car = owned) {
+    if (CarRecord* car = owned) {
         car->statusCar = true;
         carRecords->Saved();
     }
@@ -190,7 +190,7 @@ void GarageManager::CheckCarStatusAndLoadNextScreen() {
 }
 
 void GarageManager::BuyMoreFuelForCurrentCar() {
-    CarRecords::Cars* car = Record(CurrentCarIndex());
+    CarRecord* car = Record(CurrentCarIndex());
     if (!car || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;
     // A purchase that would add no fuel (a full or impossible tank) takes no tokens.
     const float filled = std::min(car->fuelCount + car->maxCountFuel / 100 * 25, car->maxCountFuel);

@@ -98,7 +98,7 @@ protected:
 
 private:
     // The record of car `index`, or nullptr when there is none.
-    CarRecords::Cars* Record(int index) const;
+    CarRecord* Record(int index) const;
     // Car index of the car the customization calls current.
     int CurrentCarIndex() const;
 

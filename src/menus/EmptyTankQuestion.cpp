@@ -12,19 +12,19 @@
 namespace mr {
 
 namespace {
-const CarRecords::Cars* DrivenCar(const CarRecords* cars) {
+const CarRecord* DrivenCar(const CarRecords* cars) {
     if (!cars || cars->currentCar < 0 || size_t(cars->currentCar) >= cars->cars.size()) return nullptr;
     return &cars->cars[size_t(cars->currentCar)];
 }
 }  // namespace
 
 bool EmptyTankQuestion::TankEmpty() const {
-    const CarRecords::Cars* car = DrivenCar(cars);
+    const CarRecord* car = DrivenCar(cars);
     return car && !(car->fuelCount > 0);
 }
 
 std::string EmptyTankQuestion::Reading() const {
-    const CarRecords::Cars* car = DrivenCar(cars);
+    const CarRecord* car = DrivenCar(cars);
     const double percent = car && car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
     return "Fuel in the tank: " + WholeNumber::Text(percent) + "%";
 }

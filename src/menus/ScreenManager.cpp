@@ -166,7 +166,7 @@ void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
     int current = levelManager->currentPlayer;
     GameObject* car = carPlayer->GetChild(current);
     if (!car || current < 0 || current >= int(records.cars.size())) return;
-    const CarRecords::Cars& record = records.cars[size_t(current)];
+    const CarRecord& record = records.cars[size_t(current)];
     CarRecords::DressCar(*car, record.currentColor, record.Spoiler, record.darkenedWindow);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/Json.h"
-#include "save/SaveFile.h"
+#include "save/RecordFields.h"
 
 namespace mr {
 
@@ -19,78 +19,32 @@ void Show(GameObject* object, bool shown) {
 
 }  // namespace
 
-Json CarRecords::Cars::ToJson() const {
-    Json j = Json::object();
-    j["statusCar"] = statusCar;
-    j["Colors"] = SaveFile::Bools(Colors);
-    j["horns"] = SaveFile::Bools(horns);
-    j["currentHorn"] = currentHorn;
-    j["Spoiler"] = Spoiler;
-    j["darkenedWindow"] = darkenedWindow;
-    j["currentColor"] = currentColor;
-    j["fuelCount"] = fuelCount > 0 ? fuelCount : 0.f;   // a run that ran dry leaves none, never less
-    j["maxCountFuel"] = maxCountFuel;
-    return j;
-}
-
-bool CarRecords::Cars::FromJson(const Json& j) {
-    if (!j.is_object()) return false;
-    return ReadField(j, "statusCar", statusCar) && SaveFile::ReadBools(j, "Colors", Colors) &&
-           SaveFile::ReadBools(j, "horns", horns) && ReadField(j, "currentHorn", currentHorn) &&
-           ReadField(j, "Spoiler", Spoiler) && ReadField(j, "darkenedWindow", darkenedWindow) &&
-           ReadField(j, "currentColor", currentColor) && ReadField(j, "fuelCount", fuelCount) &&
-           ReadField(j, "maxCountFuel", maxCountFuel);
-}
-
-bool CarRecords::LoadData::FromJson(const Json& j) {
-    if (!j.is_object()) return false;
-    cars.clear();
-    if (j.contains("cars")) {
-        const Json& list = j["cars"];
-        if (!list.is_array()) return false;
-        for (const Json& entry : list) {
-            Cars car;
-            if (!car.FromJson(entry)) return false;
-            cars.push_back(std::move(car));
-        }
-    }
-    return SaveFile::ReadBools(j, "LicensePlate", LicensePlate) &&
-           ReadField(j, "currentLicensePlate", currentLicensePlate) && ReadField(j, "currentCar", currentCar) &&
-           ReadField(j, "currentHorn", currentHorn);
-}
+CarRecords::CarRecords() : SaveKeeper(fileName, {"cars"}) {}
 
 Json CarRecords::ToJson() const {
-    Json list = Json::array();
-    for (const Cars& car : cars) list.push_back(car.ToJson());
-    Json j = Json::object();
-    j["cars"] = std::move(list);
-    j["LicensePlate"] = SaveFile::Bools(LicensePlate);
-    j["currentLicensePlate"] = currentLicensePlate;
-    j["currentCar"] = currentCar;
-    j["currentHorn"] = currentHorn;
+    Json j = RecordToJson(static_cast<const CarRecordSet&>(*this));
+    // A run that ran dry leaves no fuel, never less.
+    for (size_t i = 0; i < cars.size(); ++i) j["cars"][i]["fuelCount"] = cars[i].fuelCount > 0 ? cars[i].fuelCount : 0.f;
     return j;
 }
-
-void CarRecords::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void CarRecords::Start() {
     configured = {cars, currentLicensePlate, currentCar, currentHorn};
     ClearBought();
-    if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
-                       [this] { Saved(); })) return;
+    if (OpenFile()) return;
     GiveFirstRunItems();
     Saved();
 }
 
 void CarRecords::ClearBought() {
-    for (Cars& car : cars) car.Colors = std::vector<bool>(colorCount, false);
-    for (Cars& car : cars) car.horns = std::vector<bool>(hornCount, false);
+    for (CarRecord& car : cars) car.Colors = std::vector<bool>(colorCount, false);
+    for (CarRecord& car : cars) car.horns = std::vector<bool>(hornCount, false);
 }
 
 void CarRecords::GiveFirstRunItems() {
     LicensePlate = std::vector<bool>(std::max<size_t>(1, PlateCount()), false);
     LicensePlate[0] = true;
-    for (Cars& car : cars) car.Colors[0] = true;
+    for (CarRecord& car : cars) car.Colors[0] = true;
 }
 
 void CarRecords::WriteFirstRun() {
@@ -110,23 +64,22 @@ size_t CarRecords::PlateCount() const {
     return LicensePlate.size();
 }
 
-bool CarRecords::Load(const std::string& text, SaveRepair& repair) {
-    Json j;
-    LoadData data;
-    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"cars"}) || !data.FromJson(j))
-        return false;
-    BringIntoRange(data, j, repair);
-    CopyLoaded(data, j);
+bool CarRecords::Take(const Json& file, SaveRepair& repair) {
+    CarRecordSet data;
+    data.cars.clear();
+    if (!RecordFromJson(file, data)) return false;
+    BringIntoRange(data, file, repair);
+    CopyLoaded(data, file);
     DressPlates();
     DressCars();
     return true;
 }
 
-void CarRecords::BringIntoRange(LoadData& data, const Json& file, SaveRepair& repair) const {
+void CarRecords::BringIntoRange(CarRecordSet& data, const Json& file, SaveRepair& repair) const {
     repair.Cut("cars", data.cars, cars.size());
     if (garage.plates) repair.Cut("LicensePlate", data.LicensePlate, PlateCount());
     for (size_t i = 0; i < cars.size() && i < data.cars.size(); ++i) {
-        Cars& saved = data.cars[i];
+        CarRecord& saved = data.cars[i];
         const std::string key = "cars[" + std::to_string(i) + "].";
         repair.Cut(key + "Colors", saved.Colors, colorCount);
         repair.Cut(key + "horns", saved.horns, hornCount);
@@ -141,14 +94,14 @@ void CarRecords::BringIntoRange(LoadData& data, const Json& file, SaveRepair& re
     repair.IndexOr("currentHorn", data.currentHorn, hornCount, currentHorn);
 }
 
-void CarRecords::CopyLoaded(const LoadData& data, const Json& file) {
+void CarRecords::CopyLoaded(const CarRecordSet& data, const Json& file) {
     for (size_t i = 0; i < cars.size(); ++i) {
-        Cars& car = cars[i];
+        CarRecord& car = cars[i];
         if (i >= data.cars.size()) {
             car.Colors[0] = true;   // a car the file does not hold stays as configured, colour 0 owned
             continue;
         }
-        const Cars& saved = data.cars[i];
+        const CarRecord& saved = data.cars[i];
         for (size_t c = 0; c < car.Colors.size() && c < saved.Colors.size(); ++c) car.Colors[c] = saved.Colors[c];
         car.statusCar = saved.statusCar;
         car.Spoiler = saved.Spoiler;

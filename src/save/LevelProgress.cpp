@@ -3,29 +3,22 @@
 #include <algorithm>
 
 #include "engine/data/Json.h"
-#include "save/SaveFile.h"
+#include "save/RecordFields.h"
 
 namespace mr {
 
-bool LevelProgress::LoadData::FromJson(const Json& j) {
-    return j.is_object() && SaveFile::ReadBools(j, "statusLevelComply", statusLevelComply);
-}
+LevelProgress::LevelProgress() : SaveKeeper(fileName, {"statusLevelComply"}) {}
 
 Json LevelProgress::ToJson() const {
-    Json j = Json::object();
-    std::vector<bool> all = statusLevelComply;
-    all.insert(all.end(), beyondLevels.begin(), beyondLevels.end());
-    j["statusLevelComply"] = SaveFile::Bools(all);
-    return j;
+    Stored all{statusLevelComply};
+    all.statusLevelComply.insert(all.statusLevelComply.end(), beyondLevels.begin(), beyondLevels.end());
+    return RecordToJson(all);
 }
-
-void LevelProgress::Saved() { SaveFile::Write(fileName, ToJson()); }
 
 void LevelProgress::Start() {
     // Button 1 is lit whatever the file holds; the loaded levels light the rest.
     StatusButtons(0);
-    SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
-                   [this] { Saved(); });
+    OpenFile();
 }
 
 void LevelProgress::WriteFirstRun() {
@@ -35,12 +28,9 @@ void LevelProgress::WriteFirstRun() {
     relocked();
 }
 
-bool LevelProgress::Load(const std::string& text, SaveRepair& repair) {
-    Json j;
-    LoadData data;
-    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"statusLevelComply"}) ||
-        !data.FromJson(j))
-        return false;
+bool LevelProgress::Take(const Json& file, SaveRepair& repair) {
+    Stored data;
+    if (!RecordFromJson(file, data)) return false;
     repair.Cut("statusLevelComply", data.statusLevelComply, std::max(maxEntries, statusLevelComply.size()));
     for (size_t i = 0; i < statusLevelComply.size(); ++i) {
         if (i < data.statusLevelComply.size()) statusLevelComply[i] = data.statusLevelComply[i];

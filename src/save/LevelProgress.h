@@ -6,19 +6,24 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/data/JsonFwd.h"
-#include "save/SaveRepair.h"
+#include "save/SaveKeeper.h"
 
 namespace mr {
 
 // Keeps one completion flag per level and colours the level buttons on load.
-class LevelProgress : public Cloneable<LevelProgress, Behaviour> {
+class LevelProgress : public Cloneable<LevelProgress, Behaviour>, public SaveKeeper {
 public:
-    // The progress as read from the file.
-    struct LoadData {
+    LevelProgress();
+
+    // The progress as the file holds it.
+    struct Stored {
         std::vector<bool> statusLevelComply;   // completion flags, as many as the file holds
 
-        // Reads the key when present; false when `j` is not an object or the value has the wrong type.
-        bool FromJson(const Json& j);
+        // The stored fields.
+        template <class Self, class Visit>
+        static void Fields(Self& r, Visit&& visit) {
+            visit("statusLevelComply", r.statusLevelComply);
+        }
     };
 
     // What the level selection above is told; nothing without one.
@@ -34,10 +39,8 @@ public:
     // The file name joined to the data directory.
     static constexpr const char* fileName = "Progress.json";
 
-    // Writes the array to Progress.json.
-    void Saved();
-    // The array as the file holds it.
-    Json ToJson() const;
+    // The flags as the file holds them: the levels', then those beyond.
+    Json ToJson() const override;
     // Marks every level not completed, writes the file and locks the level buttons again.
     void WriteFirstRun();
 
@@ -45,10 +48,11 @@ protected:
     // Loads the file and colours the level buttons.
     void Start() override;
 
+    // Takes the file's leading entries into the levels, the rest kept aside for the next save (a list past
+    // maxEntries is cut and noted in `repair`); false when it is unusable.
+    bool Take(const Json& file, SaveRepair& repair) override;
+
 private:
-    // Parses the file's text: its leading entries into the levels, the rest kept aside for the next save (a list
-    // past maxEntries is cut and noted in `repair`); false when it is unusable.
-    bool Load(const std::string& text, SaveRepair& repair);
     // Colours the level buttons up to the one after level `index` (when a level selection exists).
     void StatusButtons(int index);
 };

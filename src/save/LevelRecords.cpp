@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "engine/data/Json.h"
-#include "save/SaveFile.h"
+#include "save/RecordFields.h"
 
 namespace mr {
 
-bool LevelRecords::Best::FromJson(const Json& j) {
-    return j.is_object() && ReadField(j, "stars", stars) && ReadField(j, "bestTime", seconds) &&
-           ReadField(j, "bestPoints", points);
-}
+LevelRecords::LevelRecords() : SaveKeeper(fileName, {"levels"}) {}
 
 LevelRecords::Bettered LevelRecords::RecordWin(int index, int stars, float seconds, int points) {
     Bettered b;
@@ -51,17 +48,7 @@ void LevelRecords::MarkHintShown(const std::string& name) {
     Saved();
 }
 
-Json LevelRecords::ToJson() const {
-    Json list = Json::array();
-    for (const Best& best : levels)
-        list.push_back(Json{{"stars", best.stars}, {"bestTime", best.seconds}, {"bestPoints", best.points}});
-    Json j = Json::object();
-    j["levels"] = std::move(list);
-    j["hintsShown"] = hintsShown;
-    return j;
-}
-
-void LevelRecords::Saved() { SaveFile::Write(fileName, ToJson()); }
+Json LevelRecords::ToJson() const { return RecordToJson(Stored{levels, hintsShown}); }
 
 void LevelRecords::WriteFirstRun() {
     levels.assign(levels.size(), Best{});
@@ -69,30 +56,13 @@ void LevelRecords::WriteFirstRun() {
     Saved();
 }
 
-void LevelRecords::Start() {
-    SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
-                   [this] { Saved(); });
-}
+void LevelRecords::Start() { OpenFile(); }
 
-bool LevelRecords::Load(const std::string& text, SaveRepair& repair) {
-    Json j;
-    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"levels"}) ||
-        !j["levels"].is_array())
-        return false;
-    std::vector<Best> loaded;
-    for (const Json& entry : j["levels"]) {
-        Best best;
-        if (!best.FromJson(entry)) return false;
-        loaded.push_back(best);
-    }
-    std::vector<std::string> hints;
-    if (j.contains("hintsShown")) {
-        if (!j["hintsShown"].is_array()) return false;
-        for (const Json& h : j["hintsShown"]) {
-            if (!h.is_string()) return false;
-            hints.push_back(h.get<std::string>());
-        }
-    }
+bool LevelRecords::Take(const Json& file, SaveRepair& repair) {
+    Stored read;
+    if (!RecordFromJson(file, read)) return false;
+    std::vector<Best>& loaded = read.levels;
+    std::vector<std::string>& hints = read.hintsShown;
     repair.Cut("hintsShown", hints, kMaxHints);
     hintsShown = std::move(hints);
     repair.Cut("levels", loaded, levels.size());

@@ -5,22 +5,41 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/data/JsonFwd.h"
-#include "save/SaveRepair.h"
+#include "save/SaveKeeper.h"
 
 namespace mr {
 
 // Keeps one best result per level; a win that betters any part of it is saved at once.
-class LevelRecords : public Cloneable<LevelRecords, Behaviour> {
+class LevelRecords : public Cloneable<LevelRecords, Behaviour>, public SaveKeeper {
 public:
+    LevelRecords();
+
     // The best of one level; all zero while the level has no recorded win.
     struct Best {
         int stars = 0;           // most stars earned, 0 to maxStars
         float seconds = 0;       // fastest drive to the parking, seconds of play
         int points = 0;          // most points of one run
 
-        // Reads the keys that are present; false on a value of the wrong type.
-        bool FromJson(const Json& j);
+        // The stored fields, in the file's order.
+        template <class Self, class Visit>
+        static void Fields(Self& b, Visit&& visit) {
+            visit("stars", b.stars);
+            visit("bestTime", b.seconds);
+            visit("bestPoints", b.points);
+        }
         bool operator==(const Best&) const = default;
+    };
+    // The records as the file holds them.
+    struct Stored {
+        std::vector<Best> levels;
+        std::vector<std::string> hintsShown;
+
+        // The stored fields, in the file's order.
+        template <class Self, class Visit>
+        static void Fields(Self& r, Visit&& visit) {
+            visit("levels", r.levels);
+            visit("hintsShown", r.hintsShown);
+        }
     };
     // Which parts of the best a win improved.
     struct Bettered {
@@ -53,20 +72,19 @@ public:
     // Notes the hint `name` as shown and saves.
     void MarkHintShown(const std::string& name);
 
-    // Writes Records.json.
-    void Saved();
     // Forgets every record and writes the file.
     void WriteFirstRun();
     // The records as the file holds them.
-    Json ToJson() const;
+    Json ToJson() const override;
 
 protected:
     // Loads the file (or its last good copy); the first run keeps every record empty and writes nothing.
     void Start() override;
 
+    // Copies the file's leading entries, bringing values into range; false when it is unusable.
+    bool Take(const Json& file, SaveRepair& repair) override;
+
 private:
-    // Copies the leading entries of the file's `text`, bringing values into range; false when it is unusable.
-    bool Load(const std::string& text, SaveRepair& repair);
     // Brings one loaded entry into range, noting each change under `key`.
     static void Repair(SaveRepair& repair, const std::string& key, Best& best);
 };

@@ -4,27 +4,13 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/DeviceHooks.h"
 #include "engine/data/Json.h"
-#include "save/SaveFile.h"
+#include "save/RecordFields.h"
 
 namespace mr {
 
-Json PlayerSettings::Choices::ToJson() const {
-    Json j = Json::object();
-    j["musicVolume"] = musicVolume;
-    j["soundVolume"] = soundVolume;
-    j["leftHanded"] = leftHanded;
-    j["vibration"] = vibration;
-    j["fullScreen"] = fullScreen;
-    j["radar"] = radar;
-    return j;
-}
+PlayerSettings::PlayerSettings() : SaveKeeper(fileName, {}) {}
 
-bool PlayerSettings::Choices::FromJson(const Json& j) {
-    if (!j.is_object()) return false;
-    return ReadField(j, "musicVolume", musicVolume) && ReadField(j, "soundVolume", soundVolume) &&
-           ReadField(j, "leftHanded", leftHanded) && ReadField(j, "vibration", vibration) &&
-           ReadField(j, "fullScreen", fullScreen) && ReadField(j, "radar", radar);
-}
+Json PlayerSettings::ToJson() const { return RecordToJson(choices); }
 
 void PlayerSettings::Choices::BringIntoRange(SaveRepair& repair) {
     repair.Clamp("musicVolume", musicVolume, 0, 1);
@@ -42,8 +28,6 @@ void PlayerSettings::Changed() {
     Saved();
 }
 
-void PlayerSettings::Saved() const { SaveFile::Write(fileName, choices.ToJson()); }
-
 bool PlayerSettings::CanVibrate() { return bool(DeviceHooks::vibrate); }
 
 void PlayerSettings::Vibrate(int milliseconds) const {
@@ -58,15 +42,13 @@ void PlayerSettings::Awake() {
         Changed();
         return true;
     };
-    SaveFile::Open(fileName, choices.ToJson(),
-                   [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); }, [this] { Saved(); });
+    OpenFile();
     Apply();
 }
 
-bool PlayerSettings::Load(const std::string& text, SaveRepair& repair) {
-    Json j;
+bool PlayerSettings::Take(const Json& file, SaveRepair& repair) {
     Choices read;
-    if (!SaveFile::Parse(text, j) || !read.FromJson(j)) return false;
+    if (!RecordFromJson(file, read)) return false;
     read.BringIntoRange(repair);
     choices = read;
     return true;

@@ -3,13 +3,15 @@
 // vibration, full screen and the radar, kept in Settings.json.
 #include "engine/scene/Behaviour.h"
 #include "engine/data/JsonFwd.h"
-#include "save/SaveRepair.h"
+#include "save/SaveKeeper.h"
 
 namespace mr {
 
 // Loads the settings before anything starts, applies them and saves them whole after every change.
-class PlayerSettings : public Cloneable<PlayerSettings, Behaviour> {
+class PlayerSettings : public Cloneable<PlayerSettings, Behaviour>, public SaveKeeper {
 public:
+    PlayerSettings();
+
     // What the player chose; the defaults are the first-run choices.
     struct Choices {
         float musicVolume = 1;      // 0..1, the menu music
@@ -19,10 +21,16 @@ public:
         bool fullScreen = false;    // the game fills the screen
         bool radar = true;          // the small map on the level screen
 
-        // The choices as the file holds them.
-        Json ToJson() const;
-        // Reads the keys present in `j`; false when `j` is not an object or a value has the wrong type.
-        bool FromJson(const Json& j);
+        // The stored fields, in the file's order.
+        template <class Self, class Visit>
+        static void Fields(Self& c, Visit&& visit) {
+            visit("musicVolume", c.musicVolume);
+            visit("soundVolume", c.soundVolume);
+            visit("leftHanded", c.leftHanded);
+            visit("vibration", c.vibration);
+            visit("fullScreen", c.fullScreen);
+            visit("radar", c.radar);
+        }
         // Brings the volumes into 0..1, noting each change.
         void BringIntoRange(SaveRepair& repair);
     };
@@ -36,8 +44,8 @@ public:
     void Apply() const;
     // After a change: applies and saves.
     void Changed();
-    // Writes Settings.json.
-    void Saved() const;
+    // The choices as the file holds them.
+    Json ToJson() const override;
     // Whether the device can vibrate at all.
     static bool CanVibrate();
     // A short buzz when the player wants vibration and the device has it.
@@ -50,9 +58,8 @@ protected:
     // Loads the file (an unusable one is kept aside and the defaults used) and applies.
     void Awake() override;
 
-private:
-    // Parses the file's text into a copy, brings it into range and takes it over; false when it is unusable.
-    bool Load(const std::string& text, SaveRepair& repair);
+    // Reads the file's choices, brings them into range and takes them over; false when they are unusable.
+    bool Take(const Json& file, SaveRepair& repair) override;
 };
 
 }  // namespace mr

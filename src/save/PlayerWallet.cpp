@@ -4,47 +4,15 @@
 
 #include "engine/data/Json.h"
 #include "engine/data/Trace.h"
-#include "save/SaveFile.h"
+#include "save/RecordFields.h"
 
 namespace mr {
 
-bool PlayerWallet::LoadData::FromJson(const Json& j) {
-    if (!j.is_object()) return false;
-    return ReadField(j, "theFirstCollectionOfTheFlag", theFirstCollectionOfTheFlag) &&
-           ReadField(j, "theFirstCollectionOfTheItem", theFirstCollectionOfTheItem) &&
-           ReadField(j, "crashIntoACarForTheFirstTime", crashIntoACarForTheFirstTime) &&
-           ReadField(j, "theFirstTimeIsNotEnoughTime", theFirstTimeIsNotEnoughTime) &&
-           ReadField(j, "theParkingLotWasOpenedForTheFirstTime", theParkingLotWasOpenedForTheFirstTime) &&
-           ReadField(j, "theFirstCollectionOfTheClock", theFirstCollectionOfTheClock) &&
-           ReadField(j, "theFirstCollectionOfTheFuel", theFirstCollectionOfTheFuel) &&
-           ReadField(j, "livesCount", livesCount) && ReadField(j, "maxLivesCount", maxLivesCount) &&
-           ReadField(j, "tokensCount", tokensCount);
-}
-
-void PlayerWallet::LoadData::BringIntoRange(SaveRepair& repair, int configuredMaxLives) {
-    repair.Clamp("tokensCount", tokensCount, 0, maxTokens);
-    repair.WithinOr("maxLivesCount", maxLivesCount, 1, maxLivesLimit, std::clamp(configuredMaxLives, 1, maxLivesLimit));
-    repair.Clamp("livesCount", livesCount, 0, maxLivesCount);
-}
+PlayerWallet::PlayerWallet() : SaveKeeper(fileName, {"livesCount", "tokensCount"}) {}
 
 int PlayerWallet::Saturated(long long tokens) { return int(std::clamp<long long>(tokens, 0, maxTokens)); }
 
-Json PlayerWallet::ToJson() const {
-    Json j = Json::object();
-    j["theFirstCollectionOfTheFlag"] = theFirstCollectionOfTheFlag;
-    j["theFirstCollectionOfTheItem"] = theFirstCollectionOfTheItem;
-    j["crashIntoACarForTheFirstTime"] = crashIntoACarForTheFirstTime;
-    j["theFirstTimeIsNotEnoughTime"] = theFirstTimeIsNotEnoughTime;
-    j["theParkingLotWasOpenedForTheFirstTime"] = theParkingLotWasOpenedForTheFirstTime;
-    j["theFirstCollectionOfTheClock"] = theFirstCollectionOfTheClock;
-    j["theFirstCollectionOfTheFuel"] = theFirstCollectionOfTheFuel;
-    j["livesCount"] = livesCount;
-    j["maxLivesCount"] = maxLivesCount;
-    j["tokensCount"] = tokensCount;
-    return j;
-}
-
-void PlayerWallet::Saved() { SaveFile::Write(fileName, ToJson()); }
+Json PlayerWallet::ToJson() const { return RecordToJson(static_cast<const WalletRecord&>(*this)); }
 
 void PlayerWallet::ChangeLives(char kind, int count) {
     if (kind == '+') livesCount += count;
@@ -55,9 +23,8 @@ void PlayerWallet::ChangeLives(char kind, int count) {
 }
 
 void PlayerWallet::Start() {
-    firstRun = Snapshot();
-    if (SaveFile::Open(fileName, ToJson(), [this](const std::string& text, SaveRepair& repair) { return Load(text, repair); },
-                       [this] { Saved(); }))
+    firstRun = *this;
+    if (OpenFile())
         tokensShown(tokensCount);
     else
         Saved();
@@ -65,47 +32,16 @@ void PlayerWallet::Start() {
     ChangeLives(' ', livesCount);
 }
 
-bool PlayerWallet::Load(const std::string& text, SaveRepair& repair) {
-    Json j;
-    LoadData data;
-    if (!SaveFile::Parse(text, j) || !SaveFile::HasKeys(j, {"livesCount", "tokensCount"}) ||
-        !data.FromJson(j))
-        return false;
-    data.BringIntoRange(repair, maxLivesCount);
-    Take(data);
+bool PlayerWallet::Take(const Json& file, SaveRepair& repair) {
+    WalletRecord read;
+    if (!RecordFromJson(file, read)) return false;
+    read.BringIntoRange(repair, maxLivesCount);
+    static_cast<WalletRecord&>(*this) = read;
     return true;
 }
 
-void PlayerWallet::Take(const LoadData& data) {
-    theFirstCollectionOfTheFlag = data.theFirstCollectionOfTheFlag;
-    theFirstCollectionOfTheItem = data.theFirstCollectionOfTheItem;
-    crashIntoACarForTheFirstTime = data.crashIntoACarForTheFirstTime;
-    theFirstTimeIsNotEnoughTime = data.theFirstTimeIsNotEnoughTime;
-    theParkingLotWasOpenedForTheFirstTime = data.theParkingLotWasOpenedForTheFirstTime;
-    tokensCount = data.tokensCount;
-    livesCount = data.livesCount;
-    maxLivesCount = data.maxLivesCount;
-    theFirstCollectionOfTheClock = data.theFirstCollectionOfTheClock;
-    theFirstCollectionOfTheFuel = data.theFirstCollectionOfTheFuel;
-}
-
-PlayerWallet::LoadData PlayerWallet::Snapshot() const {
-    LoadData data;
-    data.theFirstCollectionOfTheFlag = theFirstCollectionOfTheFlag;
-    data.theFirstCollectionOfTheItem = theFirstCollectionOfTheItem;
-    data.crashIntoACarForTheFirstTime = crashIntoACarForTheFirstTime;
-    data.theFirstTimeIsNotEnoughTime = theFirstTimeIsNotEnoughTime;
-    data.theParkingLotWasOpenedForTheFirstTime = theParkingLotWasOpenedForTheFirstTime;
-    data.tokensCount = tokensCount;
-    data.livesCount = livesCount;
-    data.maxLivesCount = maxLivesCount;
-    data.theFirstCollectionOfTheClock = theFirstCollectionOfTheClock;
-    data.theFirstCollectionOfTheFuel = theFirstCollectionOfTheFuel;
-    return data;
-}
-
 void PlayerWallet::WriteFirstRun() {
-    Take(firstRun);
+    static_cast<WalletRecord&>(*this) = firstRun;
     Saved();
     tokensShown(tokensCount);
     ChangeLives(' ', livesCount);

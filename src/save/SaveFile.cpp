@@ -44,13 +44,6 @@ bool SaveFile::Parse(const std::string& text, Json& out) {
     return true;
 }
 
-bool SaveFile::HasKeys(const Json& obj, std::initializer_list<const char*> keys) {
-    if (!obj.is_object()) return false;
-    for (const char* key : keys)
-        if (!obj.contains(key)) return false;
-    return true;
-}
-
 bool SaveFile::ReadBools(const Json& obj, const char* key, std::vector<bool>& out) {
     if (!obj.is_object() || !obj.contains(key)) return true;
     const Json& v = obj[key];

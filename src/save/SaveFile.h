@@ -1,7 +1,6 @@
 #pragma once
 // Whole-file access to one save file in the persistent data directory.
 #include <functional>
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ public:
     // Parses a save file's text: one JSON object, without a byte-order mark, nested at most maxDepth deep;
     // false otherwise.
     static bool Parse(const std::string& text, Json& out);
-    // Whether the object `obj` holds every one of `keys` (the values the game cannot do without).
-    static bool HasKeys(const Json& obj, std::initializer_list<const char*> keys);
     // Reads `key` of `obj` as an array of true/false into `out` when present; false on a wrong type.
     static bool ReadBools(const Json& obj, const char* key, std::vector<bool>& out);
     // The true/false entries as a JSON array.

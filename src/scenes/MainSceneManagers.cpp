@@ -133,7 +133,7 @@ void MainSceneManagers::BuildSaveKeepers(MainSceneParts& parts, int levelCount) 
     CarRecords& records = managers.AddComponent<CarRecords>();
     for (size_t i = 0; i < records.cars.size() && i < content.cars.size(); ++i) {
         const GameContent::Car& car = content.cars[i];
-        CarRecords::Cars& r = records.cars[i];
+        CarRecord& r = records.cars[i];
         r.statusCar = car.statusCar;
         r.fuelCount = car.fuelCount;
         r.maxCountFuel = car.maxCountFuel;

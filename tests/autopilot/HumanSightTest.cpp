@@ -1,8 +1,10 @@
 // The human-like player's knowledge: only what the camera has shown, enemies
-// seen late and guessed straight on, forgotten off screen; the unseen road explored.
+// seen late, judged by eye, remembered for a while; rounds learned by watching;
+// the radar's map; the unseen road explored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "MazeFixture.h"
 #include "autopilot/ErrandPicker.h"
@@ -67,17 +69,30 @@ TEST(HumanSight, TheParkingUnseenIsLookedForEvenWhenOpen) {
     EXPECT_EQ(e.goals, (std::vector<GridCell>{{40, 1}}));
 }
 
-TEST(HumanSight, AnEnemyIsSeenLateGuessedStraightOnAndForgottenOffScreen) {
-    HumanSight sight = SteadySight();
-    LevelSnapshot truth = Corridor();
-    // An enemy driving right at 2 units a second from x 6; it turns back at x 9 (its loop), which
-    // the person cannot know.
+// One second of an enemy driving right at 2 units a second from x 6, on screen, with a decision
+// every tenth of a second; it turns back at x 9 (its loop), which the person cannot know.
+void WatchAShuttle(HumanSight& sight, LevelSnapshot& truth) {
     truth.forecast.enemies = {Shuttle({6, 1}, {9, 1}, 2)};
-    const float dt = 1.f / 60;
     for (int frame = 0; frame <= 60; ++frame) {
-        truth.forecast.enemies[0].position = {6 + 2 * dt * float(frame), 1};
-        sight.Watch(truth, {8, 1}, dt);
+        truth.forecast.enemies[0].position = {6 + 2 * float(frame) / 60, 1};
+        sight.Watch(truth, {8, 1}, 1.f / 60);
+        if (frame % 6 == 0 && frame < 60) sight.Know(truth);
     }
+}
+
+// Frames with the enemy standing far off screen at x 30.
+void LoseItOffScreen(HumanSight& sight, LevelSnapshot& truth, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        truth.forecast.enemies[0].position = {30, 1};
+        sight.Watch(truth, {8, 1}, 1.f / 60);
+    }
+}
+
+TEST(HumanSight, AnEnemyIsSeenLateAndGuessedStraightOn) {
+    HumanSight sight = SteadySight();
+    sight.speedMisjudge = 0;
+    LevelSnapshot truth = Corridor();
+    WatchAShuttle(sight, truth);
     // After one second it stands at x 8. A reaction ago (0.25 s) it was at 7.5, moving at 2 / s;
     // guessed straight on, it is at 8 now and at 10 in one second (the true loop would turn it back).
     LevelSnapshot known = sight.Know(truth);
@@ -86,21 +101,127 @@ TEST(HumanSight, AnEnemyIsSeenLateGuessedStraightOnAndForgottenOffScreen) {
     EXPECT_TRUE(guess.straight);
     EXPECT_NEAR(guess.At(0).x, 8, 0.05f);
     EXPECT_NEAR(guess.At(1).x, 10, 0.1f);
+}
 
-    // Having crashed once, the person drives the retry knowing the round: back from x 9.
-    sight.LearnRounds(true);
-    const EnemyTrack known1 = sight.Know(truth).forecast.enemies.at(0);
-    EXPECT_FALSE(known1.straight);
-    EXPECT_NEAR(known1.At(1).x, 8, 0.1f) << "to 9 in half a second, then back";
-    sight.LearnRounds(false);
-
-    // An enemy that leaves the screen is gone from what the person reckons with, once the
-    // reaction has caught up.
-    for (int frame = 0; frame < 30; ++frame) {
-        truth.forecast.enemies[0].position = {30, 1};
-        sight.Watch(truth, {8, 1}, dt);
+TEST(HumanSight, ASpeedJudgedByEyeIsOffBySeededAmountsWithinItsSpread) {
+    std::vector<float> guesses;
+    for (unsigned long long seed = 1; seed <= 20; ++seed) {
+        HumanSight sight;
+        sight.reactionJitter = 0;
+        sight.Reset(seed);
+        LevelSnapshot truth = Corridor();
+        WatchAShuttle(sight, truth);
+        const EnemyTrack guess = sight.Know(truth).forecast.enemies.at(0);
+        guesses.push_back(guess.velocity.x);
+        EXPECT_NEAR(guess.velocity.x, 2, 2 * 0.25f + 0.01f) << "seed " << seed;
     }
+    const auto [low, high] = std::minmax_element(guesses.begin(), guesses.end());
+    EXPECT_GT(*high - *low, 0.4f) << "people misjudge it differently";
+    float error = 0;
+    for (float v : guesses) error += std::fabs(v - 2) / float(guesses.size());
+    EXPECT_GT(error, 0.15f) << "on average a guess is off by more than 7 %";
+}
+
+TEST(HumanSight, AnEnemyOffScreenIsRememberedForAWhileThenForgotten) {
+    int rememberedSoon = 0, rememberedLate = 0, seeds = 40;
+    for (unsigned long long seed = 1; seed <= (unsigned long long)seeds; ++seed) {
+        HumanSight sight = SteadySight();
+        sight.Reset(seed);
+        sight.speedMisjudge = 0;
+        LevelSnapshot truth = Corridor();
+        WatchAShuttle(sight, truth);
+        // Half a second after it left: the reaction has caught up, the memory mostly holds.
+        LoseItOffScreen(sight, truth, 30);
+        const LevelSnapshot soon = sight.Know(truth);
+        if (!soon.forecast.enemies.empty()) {
+            ++rememberedSoon;
+            // Where it is believed to be: carried on straight from the last sight, never where it truly is.
+            EXPECT_LT(soon.forecast.enemies[0].At(0).x, 12) << "seed " << seed;
+        }
+        LoseItOffScreen(sight, truth, 60 * 20);
+        rememberedLate += !sight.Know(truth).forecast.enemies.empty();
+    }
+    EXPECT_GT(rememberedSoon, seeds * 3 / 4);
+    EXPECT_LT(rememberedSoon, seeds) << "some memories fade fast";
+    EXPECT_EQ(rememberedLate, 0) << "twenty seconds later, nobody reckons with it";
+}
+
+TEST(HumanSight, ARememberedGuessRunsOnOnlyAsFarAsItIsTrusted) {
+    HumanSight sight = SteadySight();
+    sight.speedMisjudge = 0;
+    sight.memorySeconds = 1000;   // no fading here
+    LevelSnapshot truth = Corridor();
+    WatchAShuttle(sight, truth);
+    LoseItOffScreen(sight, truth, 60 * 3);
+    const EnemyTrack guess = sight.Know(truth).forecast.enemies.at(0);
+    // Last judged at the decision of frame 54, seeing frame 39 (a reaction late): x 7.3 at 2 / s,
+    // carried on for the trusted second.
+    EXPECT_NEAR(guess.At(0).x, 9.3f, 0.1f);
+    EXPECT_NEAR(guess.At(2).x, guess.At(0).x, 1e-4f) << "beyond the trusted second it is thought to stand";
+}
+
+TEST(HumanSight, ARoundIsKnownOnlyForEnemiesWatchedLongEnoughInEarlierTries) {
+    HumanSight sight = SteadySight();
+    LevelSnapshot truth = Corridor();
+    WatchAShuttle(sight, truth);   // one second on screen: not enough to learn its round
+    EXPECT_FALSE(sight.KnowsRoundOf(0));
+    sight.Reset(2);
+    EXPECT_FALSE(sight.KnowsRoundOf(0)) << "one second watched";
+    WatchAShuttle(sight, truth);
+    WatchAShuttle(sight, truth);
+    EXPECT_FALSE(sight.KnowsRoundOf(0)) << "what this try watches helps the next one";
+    sight.Reset(3);
+    ASSERT_TRUE(sight.KnowsRoundOf(0)) << "three seconds over the tries";
+    EXPECT_FALSE(sight.KnowsRoundOf(1)) << "an enemy never seen";
+    // Known, the round replaces the straight guess: back from x 9, seen a reaction late.
+    WatchAShuttle(sight, truth);
+    const EnemyTrack known = sight.Know(truth).forecast.enemies.at(0);
+    EXPECT_FALSE(known.straight);
+    EXPECT_NEAR(known.At(1).x, 8, 0.1f) << "to 9 in half a second, then back";
+    // A round is known only while the car is remembered; out of sight long enough, it is gone too.
+    LoseItOffScreen(sight, truth, 60 * 20);
     EXPECT_TRUE(sight.Know(truth).forecast.enemies.empty());
+    // Another level: nothing watched any more.
+    sight.ForgetRounds();
+    sight.Reset(4);
+    EXPECT_FALSE(sight.KnowsRoundOf(0));
+}
+
+TEST(HumanSight, TheRadarShowsTheRoadsTheFlagsTheOpenParkingAndTheEnemyDots) {
+    for (bool radar : {false, true}) {
+        SCOPED_TRACE(radar ? "radar on" : "radar off");
+        HumanSight sight = SteadySight();
+        sight.radar = radar;
+        LevelSnapshot truth = Corridor();
+        truth.clocks = {{30, 1}};
+        // An enemy off screen at x 25.3, driving right.
+        truth.forecast.enemies = {Shuttle({25.3f, 1}, {35, 1}, 2)};
+        for (int frame = 0; frame < 90; ++frame) {
+            truth.forecast.enemies[0].position = {25.3f + 2 * float(frame) / 60, 1};
+            sight.Watch(truth, {8, 1}, 1.f / 60);
+        }
+        LevelSnapshot known = sight.Know(truth);
+        EXPECT_EQ(known.grid.Free({30, 1}), radar) << "the far road";
+        EXPECT_EQ(known.flags.size(), radar ? 2u : 1u) << "the far flag";
+        EXPECT_TRUE(known.clocks.empty()) << "the radar shows no clocks";
+        EXPECT_EQ(known.frontier.empty(), radar) << "nothing left to explore with the map on screen";
+        LevelSnapshot farFlagOnly = truth;
+        farFlagOnly.flags = {{36, 1}};
+        EXPECT_EQ(ErrandPicker().Pick(sight.Know(farFlagOnly)).kind, radar ? Errand::Kind::Flag : Errand::Kind::Explore)
+            << "the far flag straight away, or the unseen road first";
+        ASSERT_EQ(known.forecast.enemies.size(), radar ? 1u : 0u);
+        if (radar) {
+            // The dot of the last look (a second ago, at x 27.3) tells its cell, two looks its way.
+            const EnemyTrack& dot = known.forecast.enemies[0];
+            EXPECT_NEAR(dot.position.y, 1, 1e-4f);
+            EXPECT_GT(dot.position.x, 26.5f);
+            EXPECT_GT(dot.velocity.x, 0) << "it went right between the looks";
+        }
+        truth.flags.clear();
+        EXPECT_FALSE(sight.Know(truth).goalKnown) << "a closed parking is not marked";
+        truth.parkingOpen = true;
+        EXPECT_EQ(sight.Know(truth).goalKnown, radar) << "the open parking is";
+    }
 }
 
 TEST(HumanSight, TheReactionIsLateBySeededAmountsWithinItsSpread) {
@@ -108,6 +229,7 @@ TEST(HumanSight, TheReactionIsLateBySeededAmountsWithinItsSpread) {
     // believe it is one second into the run? Delays are 0.25 +- 0.08 s.
     auto believed = [](unsigned long long seed, float setOff) {
         HumanSight sight;
+        sight.speedMisjudge = 0;
         sight.Reset(seed);
         LevelSnapshot truth = Corridor();
         truth.forecast.enemies = {Shuttle({6, 1}, {30, 1}, 2)};

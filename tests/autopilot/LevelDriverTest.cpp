@@ -3,6 +3,8 @@
 // waits for an enemy car instead of meeting it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/LevelWorld.h"
 #include "autopilot/LevelDriver.h"
 
@@ -103,6 +105,40 @@ TEST(LevelDriver, WaitsForTheEnemyAtTheCrossingWhereAStraightDriveCrashes) {
         if (driven) {
             EXPECT_EQ(world.level->countCollectFlags, 1);
             EXPECT_GT(stood, 0.2f) << "it stood to let the enemy pass";
+        }
+    }
+}
+
+TEST(LevelDriver, ALateTurnRunsOnPastTheJunction) {
+    // The flag lies down the side road at x 4; the corridor goes on to x 7.
+    for (bool slip : {false, true}) {
+        SCOPED_TRACE(slip ? "every turn late" : "turns in time");
+        test::LevelWorld world({
+            "#########",
+            "#S......#",
+            "####.####",
+            "####.####",
+            "#########",
+        });
+        world.Begin();
+        world.StartRun();
+        PlaceFlags(world, {{4, 1}});
+        LevelDriver driver;
+        driver.thumb.seconds = 0.15f;
+        driver.thumb.slipChance = slip ? 1.f : 0.f;
+        driver.thumb.slipSeconds = 0.35f;
+        driver.Reset();
+        float farthest = 0;
+        for (int frame = 0; frame < 600 && world.level->countCollectFlags == 0; ++frame) {
+            driver.Step(world.scene, *world.level, *world.joystickRect);
+            world.Step();
+            farthest = std::max(farthest, world.CarAt().x);
+        }
+        if (slip) {
+            EXPECT_GE(farthest, 5) << "past the junction: the thumb came late";
+        } else {
+            EXPECT_EQ(world.level->countCollectFlags, 1);
+            EXPECT_NEAR(farthest, 4, 0.01f) << "a reaction's delay alone still turns in time";
         }
     }
 }

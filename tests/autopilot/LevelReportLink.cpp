@@ -6,3 +6,4 @@
 #include "../../tools/levelreport/TrialRunner.cpp"
 #include "../../tools/levelreport/CarAffordability.cpp"
 #include "../../tools/levelreport/CurveTargets.cpp"
+#include "../../tools/levelreport/TriesTable.cpp"

@@ -10,9 +10,18 @@
 
 #include "../../tools/levelreport/CurveTargets.h"
 #include "../../tools/levelreport/LevelStats.h"
+#include "../../tools/levelreport/SavePreparer.h"
 #include "../../tools/levelreport/TrialRunner.h"
+#include "../../tools/levelreport/TriesTable.h"
 #include "../../tools/levelreport/WorkerPool.h"
+#include "engine/data/Json.h"
 #include "engine/data/Storage.h"
+#include "engine/platform/Time.h"
+#include "engine/scene/Scene.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
+#include "support/RuntimeReset.h"
+#include "support/TempDir.h"
 
 namespace mr {
 namespace {
@@ -64,6 +73,33 @@ TEST(LevelStats, FirstRunsAreSortedByOutcomeAndTheWinsGiveTheMedians) {
     EXPECT_FLOAT_EQ(LevelStats::Median({}), 0);
 }
 
+TEST(TriesTable, ALevelsTriesRunUpToItsWinAndAContinuedRunIsTheSameTry) {
+    TrialResult p;
+    auto run = [&](int level, StatusCurrentLevel result, bool continued = false) {
+        LevelOutcome o;
+        o.level = level;
+        o.result = result;
+        o.continued = continued;
+        p.runs.push_back(o);
+    };
+    run(0, StatusCurrentLevel::win);
+    run(1, StatusCurrentLevel::collisionEnemy);
+    run(1, StatusCurrentLevel::nullTime);
+    run(1, StatusCurrentLevel::nullTime, true);   // more time, then out of time again: still the second try
+    run(1, StatusCurrentLevel::win);
+    run(2, StatusCurrentLevel::nullTime);
+    run(2, StatusCurrentLevel::win, true);        // won with the time bought: the first try
+    run(3, StatusCurrentLevel::collisionEnemy);    // never won
+    EXPECT_EQ(TriesTable::TriesToClear(p, 5), (std::vector<int>{1, 3, 1, 0, 0}));
+    p.continues = {{2, ContinueUse::Kind::TimeForTokens, 300}, {1, ContinueUse::Kind::TimeVideo, 0}};
+    std::ostringstream text;
+    TriesTable::Write(text, {p, p}, 5);
+    EXPECT_NE(text.str().find("| 2 | 2 | 3.00 | 3 | 0 % | 0 | 2 | 0 | 0 | 0 | 0 |"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("| 3 | 2 | 1.00 | 1 | 100 % | 2 | 0 | 0 | 0 | 0 | 600 |"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("| **Chapter 1** | 6 | 1.67 | 3 | 67 % | 2 | 2 | 0 | 0 | 0 | 600 |"), std::string::npos)
+        << text.str();
+}
+
 TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemOnTheStartCell) {
     TrialRunner runner;
     runner.workDir = (std::filesystem::temp_directory_path() / ("levelreport-test-" + std::to_string(getpid()))).string();
@@ -79,6 +115,45 @@ TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemO
     std::filesystem::remove_all(runner.workDir, ignored);
 }
 
+// The saves prepared for a trial of level 3 are what the game's own keepers read and would write themselves.
+TEST(SavePreparer, TheKeepersStartFromThePreparedFilesAsTheyStand) {
+    test::TempDir data;
+    ASSERT_TRUE(test::ResetRuntime(data.path));
+    const std::string dir = data.path + "/";
+    SavePreparer saves;
+    saves.levelCount = 6;
+    saves.lives = 4;
+    saves.tokens = 120;
+    ASSERT_TRUE(saves.Prepare(dir, 2));
+    std::string walletText, progressText;
+    ASSERT_TRUE(Storage::ReadAll(dir + PlayerWallet::fileName, walletText));
+    ASSERT_TRUE(Storage::ReadAll(dir + LevelProgress::fileName, progressText));
+
+    Scene scene{"Main"};
+    PlayerWallet& wallet = scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
+    wallet.maxLivesCount = 3;   // the configured capacity a usable file replaces
+    LevelProgress& progress = scene.CreateObject("LevelProgress").AddComponent<LevelProgress>();
+    progress.statusLevelComply.assign(6, false);
+    scene.Begin();
+    Time::Advance(1.f / 60);
+    scene.Frame();   // the keepers start
+
+    EXPECT_EQ(wallet.livesCount, 4);
+    EXPECT_EQ(wallet.maxLivesCount, 4);
+    EXPECT_EQ(wallet.tokensCount, 120);
+    EXPECT_TRUE(wallet.theFirstCollectionOfTheFlag && wallet.theFirstCollectionOfTheItem &&
+                wallet.theFirstCollectionOfTheClock && wallet.theFirstCollectionOfTheFuel)
+        << "level 1's hints count as seen";
+    EXPECT_FALSE(wallet.crashIntoACarForTheFirstTime || wallet.theFirstTimeIsNotEnoughTime ||
+                 wallet.theParkingLotWasOpenedForTheFirstTime);
+    EXPECT_EQ(progress.statusLevelComply, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(ToJsonLine(wallet.ToJson()), walletText) << "the wallet writes the same bytes";
+    EXPECT_EQ(ToJsonLine(progress.ToJson()), progressText) << "the progress writes the same bytes";
+    std::string now;
+    ASSERT_TRUE(Storage::ReadAll(dir + PlayerWallet::fileName, now));
+    EXPECT_EQ(now, walletText) << "a start leaves the prepared wallet as it is";
+}
+
 TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
     WorkerPool pool;
     pool.workers = 2;
@@ -90,6 +165,8 @@ TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
             r.seed = 1000003ull * unsigned(level);
             r.fuelBoughtBefore = {level, level + 1};
             r.runs[0].tokensPaid = 61;
+            r.runs[0].continued = level == 7;
+            r.continues = {{level, ContinueUse::Kind::TimeForTokens, 300}, {level, ContinueUse::Kind::RestartVideo, 0}};
             return r;
         });
     }
@@ -109,6 +186,12 @@ TEST(WorkerPool, ResultsComeBackInOrderAndAWorkerThatDiesIsReportedNotLost) {
         EXPECT_FLOAT_EQ(results[i].runs[0].timeLeft, 12.5f);
         EXPECT_EQ(results[i].runs[0].tokensPaid, 61);
         EXPECT_EQ(results[i].fuelBoughtBefore, (std::vector<int>{level, level + 1}));
+        EXPECT_EQ(results[i].runs[0].continued, level == 7);
+        ASSERT_EQ(results[i].continues.size(), 2u);
+        EXPECT_EQ(results[i].continues[0].kind, ContinueUse::Kind::TimeForTokens);
+        EXPECT_EQ(results[i].continues[0].tokens, 300);
+        EXPECT_EQ(results[i].continues[1].kind, ContinueUse::Kind::RestartVideo);
+        EXPECT_EQ(results[i].continues[1].level, level);
     }
     EXPECT_NE(results[2].error.find("signal 9"), std::string::npos) << results[2].error;
 }

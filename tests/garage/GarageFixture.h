@@ -195,7 +195,7 @@ protected:
     }
 
     // The record of car `index`.
-    CarRecords::Cars& Car(int index) { return records->cars[size_t(index)]; }
+    CarRecord& Car(int index) { return records->cars[size_t(index)]; }
 
     // The parsed content of a save file.
     Json Saved(const std::string& name) const {

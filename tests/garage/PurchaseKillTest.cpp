@@ -41,7 +41,7 @@ protected:
     void SaveStartOf(int n, Kind kind) {
         SaveBatch together;
         wallet->tokensCount = BalanceBefore(n);
-        CarRecords::Cars& car = Car(1);
+        CarRecord& car = Car(1);
         car.statusCar = kind != kCar;
         car.fuelCount = 0;
         car.Colors.assign(CarRecords::colorCount, false);

@@ -30,7 +30,7 @@ protected:
         wallet->maxLivesCount = 5;
         wallet->tokensCount = 250;
         records = &own->CreateObject("CarRecords").AddComponent<CarRecords>();
-        for (CarRecords::Cars& car : records->cars) car.fuelCount = car.maxCountFuel = 60;
+        for (CarRecord& car : records->cars) car.fuelCount = car.maxCountFuel = 60;
         own->Begin();
         Time::Advance(1.f / 60);
         own->Frame();

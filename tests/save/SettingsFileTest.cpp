@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/DeviceHooks.h"
 #include "save/PlayerSettings.h"
+#include "save/RecordFields.h"
 
 namespace mr::test {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(SettingsFileTest, EveryChoiceIsWrittenAndReadBackAtTheNextStart) {
 }
 
 TEST_F(SettingsFileTest, VolumesOutsideZeroToOneAreBroughtIntoRange) {
-    Json file = Unusual().ToJson();
+    Json file = RecordToJson(Unusual());
     file["musicVolume"] = 1.7;
     file["soundVolume"] = -0.2;
     WriteFile("Settings.json", file.dump());
@@ -79,14 +80,14 @@ TEST_F(SettingsFileTest, VolumesOutsideZeroToOneAreBroughtIntoRange) {
 }
 
 TEST_F(SettingsFileTest, AMissingChoiceTakesItsFirstRunValueAndAChoiceOfTheWrongKindRefusesTheFile) {
-    Json file = Unusual().ToJson();
+    Json file = RecordToJson(Unusual());
     file.erase("radar");
     WriteFile("Settings.json", file.dump());
     PlayerSettings::Choices expected = Unusual();
     expected.radar = PlayerSettings::Choices{}.radar;
     ExpectSame(Started(), expected);
 
-    file = Unusual().ToJson();
+    file = RecordToJson(Unusual());
     file["vibration"] = "yes";
     WriteFile("Settings.json", file.dump());
     ExpectSame(Started(), PlayerSettings::Choices{});

@@ -42,6 +42,16 @@ async function audioState() {
   return game.peek(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : null));
 }
 
+// The length in seconds of each looping clip the game's sound plays now (none before the sound opens).
+async function loopsPlaying() {
+  return game.peek(() => {
+    if (typeof AL === 'undefined' || !AL.currentCtx) return [];
+    const AL_PLAYING = 0x1012;
+    return Object.values(AL.currentCtx.sources).filter((s) => s.state === AL_PLAYING && s.looping && s.bufQueue.length)
+      .map((s) => Math.round(s.bufQueue[0].audioBuf.duration * 10) / 10);
+  });
+}
+
 // Whether a named object is on the screen now.
 async function shown(name) { return (await game.rect(name)) !== null; }
 
@@ -166,8 +176,7 @@ try {
       await shot('phone-loading');
       // The invitation shows once the main scene is ready behind the loading screen.
       check(await game.until(() => shown('ClickToStart'), 60000), 'the loading scene never invited to start');
-      check(await game.until(async () => (await audioState()) !== null, 10000), 'the sound never opened');
-      check(await audioState() === 'suspended', `the sound runs before any gesture: ${await audioState()}`);
+      check(await audioState() === null, `the sound opened before any gesture: ${await audioState()}`);
       check(!(await game.peek(() => document.fullscreenElement)), 'full screen before any gesture');
       const tappedAt = (await game.clock()).time;
       await game.tap('TapToStart');
@@ -183,6 +192,8 @@ try {
     }],
     ['a double tap starts, and Play and Level 1 start the first level by touch', async () => {
       await game.start();
+      // The menu music plays on the device the first tap opened (38.4 s, looping).
+      check(await game.until(async () => (await loopsPlaying()).includes(38.4), 5000), `no menu music on the main menu: ${await loopsPlaying()}`);
       await shot('phone-menu');
       check(await game.tap('PlayButton'), 'no Play button');
       check(await game.waitEvent('screen', 3), 'Play did not open the level selection');

@@ -6,12 +6,14 @@
 
 #include "CarAffordability.h"
 #include "CurveTargets.h"
+#include "TriesTable.h"
 
 namespace mr {
 
 namespace {
 
 constexpr int kChapterLevels = 20;   // levels per chapter
+constexpr int kLevelsInGame = 60;    // levels a playthrough plays
 
 // A number with one decimal.
 std::string OneDecimal(float v) {
@@ -72,6 +74,7 @@ void MarkdownReport::Write(std::ostream& out, const std::vector<PlayerReport>& p
         if (!p.playthroughs.empty()) {
             WriteEconomy(out, p.playthroughs);
             WriteCars(out, p.playthroughs);
+            TriesTable::Write(out, p.playthroughs, kLevelsInGame);
         }
     }
 }

@@ -3,6 +3,10 @@
 #include <fstream>
 
 #include "engine/data/Json.h"
+#include "save/LevelProgress.h"
+#include "save/PlayerWallet.h"
+#include "save/RecordFields.h"
+#include "save/WalletRecord.h"
 
 namespace mr {
 
@@ -15,22 +19,15 @@ bool WriteFile(const std::string& path, const Json& j) {
 }  // namespace
 
 bool SavePreparer::Prepare(const std::string& dataDir, int level) const {
-    Json wallet = Json::object();
-    wallet["theFirstCollectionOfTheFlag"] = true;
-    wallet["theFirstCollectionOfTheItem"] = true;
-    wallet["crashIntoACarForTheFirstTime"] = false;
-    wallet["theFirstTimeIsNotEnoughTime"] = false;
-    wallet["theParkingLotWasOpenedForTheFirstTime"] = false;
-    wallet["theFirstCollectionOfTheClock"] = true;
-    wallet["theFirstCollectionOfTheFuel"] = true;
-    wallet["livesCount"] = lives;
-    wallet["maxLivesCount"] = lives;
-    wallet["tokensCount"] = tokens;
-    Json done = Json::array();
-    for (int i = 0; i < levelCount; ++i) done.push_back(i < level);
-    Json progress = Json::object();
-    progress["statusLevelComply"] = done;
-    return WriteFile(dataDir + "DataTokens.json", wallet) && WriteFile(dataDir + "Progress.json", progress);
+    WalletRecord wallet;
+    wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
+    wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
+    wallet.livesCount = wallet.maxLivesCount = lives;
+    wallet.tokensCount = tokens;
+    LevelProgress::Stored progress;
+    for (int i = 0; i < levelCount; ++i) progress.statusLevelComply.push_back(i < level);
+    return WriteFile(dataDir + PlayerWallet::fileName, RecordToJson(wallet)) &&
+           WriteFile(dataDir + LevelProgress::fileName, RecordToJson(progress));
 }
 
 }  // namespace mr

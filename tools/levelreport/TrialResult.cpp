@@ -14,8 +14,12 @@ Json TrialResult::ToJson() const {
         list.push_back({{"level", r.level}, {"result", int(r.result)}, {"timeLeft", r.timeLeft},
                         {"fuelLeft", r.fuelLeft}, {"fuelAtStart", r.fuelAtStart}, {"maxFuel", r.maxFuel}, {"points", r.points},
                         {"flagsCollected", r.flagsCollected}, {"flagsPlaced", r.flagsPlaced},
-                        {"seconds", r.seconds}, {"tokensAfter", r.tokensAfter}, {"tokensPaid", r.tokensPaid}});
+                        {"seconds", r.seconds}, {"tokensAfter", r.tokensAfter}, {"tokensPaid", r.tokensPaid}, {"continued", r.continued}});
     j["runs"] = list;
+    Json continues = Json::array();
+    for (const ContinueUse& c : this->continues)
+        continues.push_back({{"level", c.level}, {"kind", int(c.kind)}, {"tokens", c.tokens}});
+    j["continues"] = continues;
     j["fuelPurchases"] = fuelPurchases;
     j["tokensSpentOnFuel"] = tokensSpentOnFuel;
     j["fuelBoughtBefore"] = fuelBoughtBefore;
@@ -46,8 +50,12 @@ bool TrialResult::FromJson(const Json& j, TrialResult& out) {
         o.seconds = r.value("seconds", 0.f);
         o.tokensAfter = r.value("tokensAfter", 0);
         o.tokensPaid = r.value("tokensPaid", 0);
+        o.continued = r.value("continued", false);
         out.runs.push_back(o);
     }
+    if (j.contains("continues") && j["continues"].is_array())
+        for (const Json& c : j["continues"])
+            out.continues.push_back({c.value("level", 0), ContinueUse::Kind(c.value("kind", 0)), c.value("tokens", 0)});
     out.fuelPurchases = j.value("fuelPurchases", 0);
     out.tokensSpentOnFuel = j.value("tokensSpentOnFuel", 0);
     out.fuelBoughtBefore = j.value("fuelBoughtBefore", std::vector<int>{});

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/ContinueUse.h"
 #include "autopilot/LevelOutcome.h"
 #include "engine/data/JsonFwd.h"
 
@@ -14,6 +15,7 @@ struct TrialResult {
     unsigned long long seed = 0;         // the game's seed
     bool finished = false;               // the autopilot got to the end (false: the frame limit stopped it)
     std::vector<LevelOutcome> runs;      // every level run, in order
+    std::vector<ContinueUse> continues;  // every continue taken, in order
     int fuelPurchases = 0;               // fuel bought in the garage
     int tokensSpentOnFuel = 0;           // tokens that cost
     std::vector<int> fuelBoughtBefore;   // for each purchase, the level index played next

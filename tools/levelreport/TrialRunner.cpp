@@ -76,6 +76,7 @@ TrialResult TrialRunner::Play(const std::string& dataDir, unsigned long long see
     r.seed = seed;
     r.finished = session.pilot().finished();
     r.runs = journal.runs;
+    r.continues = journal.continues;
     r.fuelPurchases = journal.fuelPurchases;
     r.tokensSpentOnFuel = journal.tokensSpentOnFuel;
     r.fuelBoughtBefore = journal.fuelBoughtBefore;

@@ -50,12 +50,16 @@ constexpr const char* kExpertModel =
     "holds the joystick exactly along the wanted axis. It measures what the levels allow, not what a "
     "person manages.";
 constexpr const char* kHumanModel =
-    "Sees only what the camera shows (15 units across) and remembers the road and the items once they have "
-    "been on screen; explores the unseen road when no flag or parking it knows of is left. It takes in an "
-    "enemy car 0.25 s late (a seeded spread of plus or minus 0.08 s at every look), forgets it once it leaves "
-    "the screen, and expects it to go straight on at the speed it was last seen moving, trusting that guess "
-    "for 1 s. Its thumb lands near the wanted way on the joystick (about 12 degrees of spread, a fifth to "
-    "two fifths of the stick's width out), through the same pointer events as a finger.";
+    "Sees what the camera shows (15 units across) and, with the radar on (the default), the radar's roads, "
+    "flags, open parking and enemy dots (a look every second, a dot telling its cell, two looks its way); "
+    "remembers the road and the items once seen, and explores the unseen road when the radar is off and no "
+    "flag or parking it knows of is left. It takes in an enemy car 0.25 s late (plus or minus 0.08 s at every "
+    "look), judges its speed by eye (off by up to 25 %, drawn per sighting), expects it to go straight on and "
+    "trusts that guess for 1 s; out of view it remembers the car for 2.5 s on average (each memory its own "
+    "span), then forgets it. An enemy's round is known only after it was watched on screen for 2 s in earlier "
+    "tries of the level. Its thumb moves 0.15 s (plus or minus 0.05 s) after a decision, one turn in 25 comes "
+    "0.35 s later still (a late turn), and it lands near the wanted way on the joystick (about 12 degrees of "
+    "spread, a fifth to two fifths of the stick's width out), through the same pointer events as a finger.";
 
 int Usage() {
     std::fprintf(stderr,

@@ -33,7 +33,7 @@ WindowDriver::~WindowDriver() {
 bool WindowDriver::Start() {
     Window::PrepareProcess();
     // The fonts and the sound device need no window: they are made ready while it opens
-    // (the browser, which has no threads, opens its sound after the first picture instead).
+    // (the browser, which has no threads and lets sound start only at a gesture, opens it at the first one).
     glPainter.LoadFontsAside();
 #ifndef __EMSCRIPTEN__
     if (options.sound) sound.OpenAside();
@@ -42,7 +42,7 @@ bool WindowDriver::Start() {
     if (!glPainter.Start()) return false;
     windowInput = std::make_unique<WindowInput>(window, input.keys);
 #ifdef __EMSCRIPTEN__
-    page = std::make_unique<BrowserPage>(window, sound);
+    page = std::make_unique<BrowserPage>(window, sound, options.sound);
 #endif
     OfferDeviceHooks();
     pacer = FramePacer(window.RefreshRate());
@@ -81,10 +81,6 @@ void WindowDriver::RestBeforeNextFrame() {
 }
 
 bool WindowDriver::Frame() {
-#ifdef __EMSCRIPTEN__
-    // The sound device opens once the first picture is out (in the browser it costs as much as that picture).
-    if (frameCount == 1 && options.sound) sound.Open();
-#endif
 #ifdef __EMSCRIPTEN__
     page->BeforeFrame();
 #endif

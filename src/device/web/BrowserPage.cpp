@@ -3,13 +3,12 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-
 #include "device/web/SaveMirror.h"
 #include "engine/platform/Application.h"
 
 namespace mr {
 
-BrowserPage::BrowserPage(Window& w, SoundOutput& s) : window(w), sound(s) {
+BrowserPage::BrowserPage(Window& w, SoundOutput& s, bool withSound) : window(w), sound(s), withSound(withSound) {
     current = this;
     SaveMirror::Install();
     EM_ASM({ Module.mazerallyPage.start(); });
@@ -35,6 +34,11 @@ void BrowserPage::SetAway(bool away) {
     // As on the desktop when the window loses the focus: a run in play pauses.
     Application::SetFocused(!away);
     sound.SetMuted(away);
+}
+
+void BrowserPage::Gesture() {
+    // Opened within the gesture, the browser's audio context starts at once; before one it would be held.
+    if (withSound && !sound.open()) sound.Open();
 }
 
 }  // namespace mr

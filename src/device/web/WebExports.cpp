@@ -24,6 +24,11 @@ EMSCRIPTEN_KEEPALIVE void mazerally_page_away(int away) {
     if (mr::BrowserPage* page = mr::BrowserPage::current) page->SetAway(away != 0);
 }
 
+// The player touched, clicked or pressed a key (called within the browser's event handler).
+EMSCRIPTEN_KEEPALIVE void mazerally_gesture() {
+    if (mr::BrowserPage* page = mr::BrowserPage::current) page->Gesture();
+}
+
 // A named object's rectangle on the page, as JSON (tests).
 EMSCRIPTEN_KEEPALIVE const char* mazerally_probe_rect(const char* name) {
     static std::string answer;

@@ -117,8 +117,10 @@ Module.mazerallyPage = (function () {
     };
   }
 
-  // The first gesture starts the sound; the first tap also asks for full screen in landscape.
+  // The first gesture opens the sound (later ones resume it where the browser held it); the first tap also asks
+  // for full screen in landscape.
   function onGesture(touch) {
+    Module._mazerally_gesture();
     if (typeof AL !== 'undefined' && AL.contexts) {
       for (var id in AL.contexts) {
         var ctx = AL.contexts[id];
