@@ -71,7 +71,7 @@ TEST_P(GateLevel, ThePlayerFetchesTheGatesFlag) {
 
 INSTANTIATE_TEST_SUITE_P(Players, GateLevel,
                          ::testing::Values(PlayerCase{"expert", 3, true}, PlayerCase{"expert", 8, true},
-                                           PlayerCase{"human", 2, true}, PlayerCase{"human", 3, false}),
+                                           PlayerCase{"human", 1, true}, PlayerCase{"human", 2, false}),
                          CaseName);
 
 class OneWayLevel : public ::testing::TestWithParam<PlayerCase> {};
