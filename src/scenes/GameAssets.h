@@ -5,7 +5,6 @@
 // built without a window, the hint pictures aside once one shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
-#include <atomic>
 #include <future>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/scene/SceneBuild.h"
+#include "scenes/PaintingAside.h"
 
 namespace mr {
 
@@ -33,8 +33,8 @@ public:
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
     // Stops the work painting hint pictures aside after the picture at hand and waits for it, keeping the
-    // pictures painted (the rest are painted when next asked for). Call before leaving main, as the
-    // painting uses the art's shared tables.
+    // pictures painted (the rest are painted when next asked for). A program need not call it before it
+    // ends: the work's owner stops it before the art's shared tables are torn down.
     static void FinishWorkAside();
     // How many parts of the art and sounds are not made yet.
     static int PartsLeft();
@@ -44,17 +44,12 @@ public:
 private:
     static SpriteLibrary& SpriteStore();   // the sprites, as far as they are drawn
     static SoundLibrary& SoundStore();     // the sounds, as far as they are made
-    // The hint pictures being painted aside, by hint (taken into the store when needed).
-    static std::vector<std::future<ImagePtr>>& HintsAside();
+    // The title and hint pictures being painted aside (taken into the store when needed).
+    static PaintingAside& Aside();
     // Gives the memory freed by work done aside back to the system.
     static void ReleaseFreedMemory();
     // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
     static void PaintHintsAside(int first);
-    // The title being painted aside (taken into the store when needed).
-    static std::future<ImagePtr>& LogoAside();
-    // The work painting the hint pictures aside, and its request to stop.
-    static std::future<void>& HintPainting();
-    static std::atomic<bool>& StopPainting();
     // Draws sprite part `n` unless it is drawn, taking a hint picture painted aside when there is one.
     static void DrawSpritePart(int n);
 };
