@@ -2,6 +2,7 @@
 // A scene: the tree of objects and the fixed order of one frame
 // (pointer events, contacts, frame steps, routines and delayed calls,
 // animators, late frame steps). Drawing is done outside, by the painter.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,8 +66,8 @@ public:
     long AddRoutine(Behaviour* owner, Routine::Handle handle);
     void StopRoutines(Behaviour* owner, long id = 0);
     int RunningRoutines(const Behaviour* owner = nullptr) const;
-    void AddDelayedCall(Behaviour* owner, const std::string& operation, float delaySeconds);
-    void CancelDelayedCalls(Behaviour* owner, const std::string& operation);
+    void AddDelayedCall(Behaviour* owner, std::function<void()> call, float delaySeconds);
+    void CancelDelayedCalls(Behaviour* owner);
 
     // Bookkeeping from GameObject.
     void OnComponentAttached(Component* c);
@@ -83,7 +84,7 @@ private:
     };
     struct DelayedCall {
         Behaviour* owner;
-        std::string operation;
+        std::function<void()> call;
         double until;
         long afterFrame;
         bool dead = false;
