@@ -98,6 +98,8 @@ public:
 protected:
     // Measures the carousel, opens the play button and starts the needle routine.
     void Start() override;
+    // The needle's routine stops whenever the garage is hidden: it starts again with each showing.
+    void OnEnable() override;
     // The operations buttons and delayed calls reach by name.
     void RegisterOperations() override;
 
@@ -108,6 +110,7 @@ private:
     int CurrentCarIndex() const;
 
     std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
+    long needleRoutine = 0;            // the running needle routine
     long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
     long windowRoutine = 0;            // the running window routine of customizationScroller, likewise
 
