@@ -96,12 +96,10 @@ public:
     int BuyPanelShortfall() const;
 
 protected:
-    // Measures the carousel, opens the play button and starts the needle routine.
+    // Measures the carousel and opens the play button.
     void Start() override;
     // The needle's routine stops whenever the garage is hidden: it starts again with each showing.
     void OnEnable() override;
-    // The operations buttons and delayed calls reach by name.
-    void RegisterOperations() override;
 
 private:
     // The record of car `index`, or nullptr when there is none.
