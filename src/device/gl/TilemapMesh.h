@@ -2,6 +2,8 @@
 // One tilemap's cells as a vertex buffer in cell units, grouped by texture
 // (on the fast path the atlas page, so a layer is one draw call) and by
 // whether they need blending; rebuilt when the map or a picture changes.
+// Tiles painted at the size they are shown are drawn texel for pixel: the
+// grid's edges on whole pixels, sampled nearest.
 #include <vector>
 
 #include "device/gl/PaintContext.h"
@@ -22,6 +24,10 @@ public:
 
     bool seen = false;   // drawn in the current frame (meshes not seen are dropped)
 
+    // A world view (scale xy, offset zw, into clip space) moved by at most half a pixel of a framebuffer of
+    // width x height pixels so that the edges of unit cells centred on whole world points fall on whole pixels.
+    static void SnapToPixels(float view[4], int width, int height);
+
 private:
     // The cells that share a texture and whether they blend.
     struct Run {
@@ -40,6 +46,8 @@ private:
 
     // Whether a picture is drawn smaller than its pixels (then it needs mipmaps).
     static bool Mipmapped(const Image& image, const PaintContext& context);
+    // Where a picture's texels are for this frame's path and scale.
+    static TextureRegion RegionOf(const ImagePtr& image, PaintContext& context);
     // The mesh was made for this map version, path and scale, and every picture is where it was and as it
     // was (fetching each one uploads it when it changed).
     bool UpToDate(const Tilemap& map, PaintContext& context);
@@ -49,6 +57,7 @@ private:
     unsigned long builtVersion = 0;
     bool built = false;
     bool builtReference = false;
+    bool texelForPixel = false;   // some picture is drawn texel for pixel
     float builtPixelsPerUnit = 0;
     GLuint buffer = 0;
     std::vector<Run> runs;
