@@ -3,10 +3,12 @@
 // reaches (buttons, what else takes a click or a press, sliders), shown as a ring from the
 // first key or pad press on and hidden again by a hand's press. Arrows move it
 // in reading order (left and right to the previous and next control, up and
-// down to the nearest control of the row above or below). A control counts
+// down to the nearest control of the row above or below; leaving a list that
+// pages, up or down, shows its previous or next page first). A control counts
 // while a tap at its centre would reach it, so a dialog or a panel over a
 // screen keeps the focus inside it; when the focused control goes, the focus
-// moves to the screen's main button, else to the control nearest to it.
+// moves to the screen's main button, else to the control nearest to it
+// (after a page turn: to the row that came in).
 #include <vector>
 
 #include "engine/ui/ReadingOrder.h"
@@ -50,12 +52,17 @@ private:
     GameObject* Pick(Scene& scene) const;
     // Whether a tap at the centre of the focused control still reaches it.
     bool FocusedReachable(Scene& scene) const;
+    // Turns the page of the list the focus is in, when the step to `to` (nullptr: none) leaves it; whether it turned.
+    bool TurnPage(Way way, const GameObject* to);
 
     bool keysInUse = false;
     bool steering = false;
     GameObject* focused = nullptr;
     Vec2 lastPlace;          // the centre of the focused control, in screen pixels
     bool hasPlace = false;   // lastPlace was set
+    Way turned = Way::Down;  // the way of the last page turn
+    bool hasTurned = false;  // a page turn is under way
+    const GameObject* turnedList = nullptr;   // the list whose page turned
 };
 
 }  // namespace mr
