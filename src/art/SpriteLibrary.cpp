@@ -9,6 +9,7 @@
 #include "art/IconPainter.h"
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
+#include "art/ArrowPainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
@@ -119,6 +120,7 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"barrier", ParkingPainter::Barrier},
                        {"gate", GatePainter::Gate},
                        {"item_gate_flag", GatePainter::Flag},
+                       {"one_way", ArrowPainter::OneWay},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

@@ -82,6 +82,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     templates.SetActive(false);
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
     parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
+    parts.levelShelf->tiles().oneWayClip = GameAssets::Sounds().Get("one_way");
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);
 
