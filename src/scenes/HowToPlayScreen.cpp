@@ -16,8 +16,8 @@ namespace {
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
 constexpr const char* kControls =
-    "Keys: arrows or WASD steer, Esc pauses, Enter presses the main button, Backspace goes back\n"
-    "Gamepad: d-pad or left stick steers, A / Cross continues, Start pauses, B / Circle goes back";
+    "Keys: arrows or WASD steer and pick a button, Enter presses it, Esc pauses, Backspace goes back\n"
+    "Gamepad: d-pad or left stick steers and picks, A / Cross presses, Start pauses, B / Circle goes back";
 
 // The first `count` hints of the hints file as (text, picture) pairs.
 std::vector<std::pair<std::string, std::string>> Hints(const std::string& file, int count) {

@@ -1,7 +1,8 @@
 // The key focus on a screen of real buttons with the real pointer routing: it
 // shows on the main button, moves in reading order, stays inside what covers
-// the screen, leaves what cannot be pressed, hides at a hand's press, steps a
-// slider in place, and is drawn as a ring around its control.
+// the screen, leaves what cannot be pressed, hides at a hand's press, shows
+// only the main button while the arrows steer, steps a slider in place, and
+// is drawn as a ring around its control.
 #include <string>
 #include <vector>
 
@@ -123,8 +124,20 @@ TEST_F(KeyFocusTest, AHandsPressHidesItAndTheKeysOwnPressesDoNot) {
     scene.pointers().Release(0, {100, 100});
     scene.focus().Show(scene);
     EXPECT_EQ(Focused(), "B");
+}
+
+TEST_F(KeyFocusTest, WhileTheArrowsSteerOnlyTheMainButtonShows) {
+    Walk({Way::Down, Way::Down});
+    ASSERT_EQ(Focused(), "E");
     scene.focus().SetSteering(true);
-    EXPECT_EQ(Focused(), "none") << "while the arrows steer, nothing is focused";
+    Step();
+    EXPECT_EQ(Focused(), "B") << "what Enter presses while the arrows steer";
+    scene.Find("Canvas/B")->GetComponent<ButtonRole>()->main = false;
+    Step();
+    EXPECT_EQ(Focused(), "none");
+    scene.focus().SetSteering(false);
+    Step();
+    EXPECT_NE(Focused(), "none") << "back on a control once the arrows move the focus again";
 }
 
 TEST_F(KeyFocusTest, LeftAndRightStepASliderInPlace) {

@@ -82,16 +82,21 @@ bool KeyFocus::FocusedReachable(Scene& scene) const {
            ControlAt(scene, r.centre()) == focused;
 }
 
-GameObject* KeyFocus::Pick(Scene& scene) const {
-    std::vector<ReadingOrder::Place> places = Controls(scene);
-    const ReadingOrder::Place* best = nullptr;
+GameObject* KeyFocus::MainOf(const std::vector<ReadingOrder::Place>& places) {
+    GameObject* best = nullptr;
     int bestRank = 0;
     for (const auto& p : places)
         if (auto* role = p.object->GetComponent<ButtonRole>(); role && role->main && (!best || role->rank >= bestRank)) {
-            best = &p;
+            best = p.object;
             bestRank = role->rank;
         }
-    if (best) return best->object;
+    return best;
+}
+
+GameObject* KeyFocus::Pick(Scene& scene) const {
+    std::vector<ReadingOrder::Place> places = Controls(scene);
+    if (GameObject* main = MainOf(places)) return main;
+    const ReadingOrder::Place* best = nullptr;
     if (places.empty()) return nullptr;
     if (hasTurned && hasPlace) {
         // The next page comes in from below: its first row; the previous one from above: its last row.
@@ -122,7 +127,12 @@ void KeyFocus::Hide() {
 }
 
 void KeyFocus::Follow(Scene& scene) {
-    if (!keysInUse || steering) return;
+    if (!keysInUse) return;
+    if (steering) {
+        // Only what Enter would press shows (a hint's continue), the arrows being the car's.
+        focused = MainOf(Controls(scene));
+        return;
+    }
     if (!FocusedReachable(scene)) {
         focused = Pick(scene);
         hasTurned = false;

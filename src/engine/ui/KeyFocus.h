@@ -29,12 +29,13 @@ public:
     // Shows the focus, or moves it one step `way` (left and right step a slider's value instead);
     // false when nothing lies that way.
     bool Move(Scene& scene, Way way);
-    // While the arrows steer the car the focus stands aside: it is neither drawn nor pressed.
+    // While the arrows steer the car the focus stands aside: it shows only on a main button that a
+    // tap reaches (what Enter presses then), else on nothing.
     void SetSteering(bool on) { steering = on; }
     // Whether keys are in use (the focus shows wherever there is a control).
     bool inUse() const { return keysInUse; }
     // The control the focus is on, to draw and to press (nullptr: none shown).
-    GameObject* current() const { return keysInUse && !steering ? focused : nullptr; }
+    GameObject* current() const { return keysInUse ? focused : nullptr; }
     // After a frame: keeps the focus on a control a tap still reaches, else moves it.
     void Follow(Scene& scene);
 
@@ -48,6 +49,8 @@ public:
     static bool ScreenRect(const GameObject& object, Rect& out);
 
 private:
+    // The main button among `places` (the highest rank), or nullptr.
+    static GameObject* MainOf(const std::vector<ReadingOrder::Place>& places);
     // The control the focus goes to when it has none: the main button, else the nearest to where it was.
     GameObject* Pick(Scene& scene) const;
     // Whether a tap at the centre of the focused control still reaches it.
