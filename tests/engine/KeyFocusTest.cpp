@@ -31,6 +31,13 @@ public:
     void OnKeyAdjust(int s) override { steps += s; }
 };
 
+// A control that acts on the press itself (as a level button does).
+class PressCounter : public Cloneable<PressCounter, Behaviour>, public IPointerDownHandler {
+public:
+    int presses = 0;
+    void OnPointerDown(PointerEventData&) override { ++presses; }
+};
+
 // Two rows of buttons, read as: A B C / D E (B is the main button), and a panel with one button, closed.
 class KeyFocusTest : public SceneTest {
 protected:
@@ -101,14 +108,64 @@ TEST_F(KeyFocusTest, StaysInsideAPanelOverTheScreenAndComesBackToTheMainButton) 
 TEST_F(KeyFocusTest, LeavesWhatCannotBePressedOrLiesOffTheScreen) {
     scene.Find("Canvas/A")->GetComponent<UIButton>()->interactable = false;
     scene.Find("Canvas/C")->AddComponent<CanvasGroup>().interactable = false;
-    scene.Find("Canvas/D")->GetComponent<RectTransform>()->anchoredPosition = {-1400, -200};   // past the left edge
-    std::vector<std::string> names;
-    for (const auto& place : KeyFocus::Controls(scene)) names.push_back(place.object->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"B", "E"}));
-    Walk({Way::Down});
-    scene.Find("Canvas/B")->GetComponent<UIButton>()->interactable = false;
+    GameObject& press = canvas->AddChild("Press");
+    press.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {-400, -420}, {200, 120});
+    press.AddComponent<UIImage>();
+    press.AddComponent<PressCounter>();
+    GameObject& picture = canvas->AddChild("Picture");
+    picture.AddComponent<RectTransform>().Set({0.5f, 0.5f}, {400, -420}, {200, 120});
+    picture.AddComponent<UIImage>();
+    auto names = [&] {
+        std::string all;
+        for (const auto& place : KeyFocus::Controls(scene)) all += (all.empty() ? "" : " ") + place.object->name;
+        return all;
+    };
+    EXPECT_EQ(names(), "B D E Press") << "a control that takes the press counts; a picture does not";
+    // D past each edge of the screen in turn.
+    for (Vec2 at : {Vec2{-1400, -200}, Vec2{1400, -200}, Vec2{-400, 800}, Vec2{-400, -800}}) {
+        scene.Find("Canvas/D")->GetComponent<RectTransform>()->anchoredPosition = at;
+        EXPECT_EQ(names(), "B E Press") << at.x << ", " << at.y;
+    }
+}
+
+TEST_F(KeyFocusTest, AControlThatGoesHandsTheFocusToTheMainButtonElseToTheNearest) {
+    Walk({Way::Down, Way::Right});
+    ASSERT_EQ(Focused(), "C");
+    scene.Find("Canvas/C")->GetComponent<UIButton>()->interactable = false;
     Step();
-    EXPECT_EQ(Focused(), "E") << "a button that stops taking presses loses the focus to the nearest one";
+    EXPECT_EQ(Focused(), "B") << "the main button";
+    scene.Find("Canvas/B")->GetComponent<ButtonRole>()->main = false;
+    Walk({Way::Down});
+    ASSERT_EQ(Focused(), "E");
+    scene.Find("Canvas/E")->SetActive(false);
+    Step();
+    EXPECT_EQ(Focused(), "B") << "no main button: the nearest to where the focus was (B 447 away, D 600, A 727)";
+}
+
+TEST_F(KeyFocusTest, AmongMainButtonsTheHigherRankWinsAndThenTheOneDrawnLater) {
+    auto& e = scene.Find("Canvas/E")->AddComponent<ButtonRole>();
+    e.main = true;
+    e.rank = -1;
+    EXPECT_EQ(Walk({Way::Down}), "B");
+    scene.focus().Hide();
+    e.rank = 0;
+    EXPECT_EQ(Walk({Way::Down}), "E") << "same rank: the one drawn later";
+    scene.focus().Hide();
+    e.rank = -1;
+    scene.Find("Canvas/B")->GetComponent<ButtonRole>()->rank = -2;
+    EXPECT_EQ(Walk({Way::Down}), "E");
+}
+
+TEST_F(KeyFocusTest, ItsControlsStandWhereTheCanvasScalesThem) {
+    Screen::width = 960;
+    Screen::height = 540;   // half the canvas's reference size
+    Rect c;
+    ASSERT_TRUE(KeyFocus::ScreenRect(*scene.Find("Canvas/C"), c));
+    EXPECT_FLOAT_EQ(c.x, 630);
+    EXPECT_FLOAT_EQ(c.y, 335);
+    EXPECT_FLOAT_EQ(c.width, 100);
+    EXPECT_FLOAT_EQ(c.height, 60);
+    EXPECT_EQ(Walk({Way::Down, Way::Right, Way::Right}), "B C D") << "and every control still reached";
 }
 
 TEST_F(KeyFocusTest, AHandsPressHidesItAndTheKeysOwnPressesDoNot) {
