@@ -104,8 +104,8 @@ TEST_F(KeyFocusScreensTest, TheArrowsPageTheLevelListWithoutPressingALevel) {
     EXPECT_FALSE(session().screens->levelNotice->gameObject->activeSelf()) << "no level was pressed on the way";
     Press(Key::Up);
     Seconds(1.5f);
-    EXPECT_EQ(Focused(), "Level1") << "back on the first chapter, on its level to play";
-    Press(Key::Up);
+    EXPECT_EQ(Focused(), "Level16") << "back on the first chapter, on its last row";
+    for (int row = 0; row < 4; ++row) Press(Key::Up);
     EXPECT_EQ(Focused(), "LevelSelectBackButton") << "above the first chapter's top row: the header";
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyAdjust.h"
+#include "engine/ui/KeyScroll.h"
 #include "engine/ui/KeyFocus.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,17 @@ public:
     void OnPointerDown(PointerEventData&) override { ++presses; }
 };
 
+// A list of pages stand-in: records the page turns asked for and grants them while it may.
+class PageTurner : public Cloneable<PageTurner, Behaviour>, public IKeyScrollHandler {
+public:
+    std::vector<int> asked;
+    bool grants = true;
+    bool OnKeyScroll(int pages) override {
+        asked.push_back(pages);
+        return grants;
+    }
+};
+
 // Two rows of buttons, read as: A B C / D E (B is the main button), and a panel with one button, closed.
 class KeyFocusTest : public SceneTest {
 protected:
@@ -50,7 +62,7 @@ protected:
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<RectTransform>();
         // Slightly uneven heights: a row is what lines up to the eye, not to the pixel.
-        Button(*canvas, "A", {-400, 210});
+        Button(*canvas, "A", {-400, 240});
         Button(*canvas, "B", {0, 200}).AddComponent<ButtonRole>().main = true;
         Button(*canvas, "C", {400, 190});
         Button(*canvas, "D", {-400, -200});
@@ -233,6 +245,32 @@ TEST_F(KeyFocusTest, IsDrawnAsARingAroundItsControlOnTopOfEverything) {
     EXPECT_GT(ring.y + ring.height, 790);
     EXPECT_LT(ring.width, 200 + 2 * 20) << "close around the button";
     EXPECT_EQ(builder.Build(scene, 1920, 1080).commands.back().source, scene.Find("Canvas/C")) << "drawn last";
+}
+
+TEST_F(KeyFocusTest, LeavingAListOfPagesUpOrDownTurnsItsPageFirst) {
+    // A list in a column on the left holding two rows, "Next" on it while the page turns; A..E elsewhere.
+    GameObject& list = canvas->AddChild("List");
+    list.AddComponent<RectTransform>().Set({0, 0.5f}, {150, 0}, {250, 700});
+    auto& pages = list.AddComponent<PageTurner>();
+    Button(list, "L1", {0, 120});
+    Button(list, "L2", {0, -120});
+    GameObject& next = Button(list, "Next", {0, 120});
+    next.SetActive(false);
+    // Rows: A B C, then L1, then L2, then D E. From L1 down stays in the list; from L2 down would
+    // leave it, so the page turns and the focus stays.
+    EXPECT_EQ(Walk({Way::Down, Way::Left, Way::Down, Way::Down, Way::Down}), "B A L1 L2 L2");
+    EXPECT_EQ(pages.asked, (std::vector<int>{1}));
+    // The page that came in: its rows take the place of the old ones; the focus goes to its first row.
+    scene.Find("Canvas/List/L1")->SetActive(false);
+    scene.Find("Canvas/List/L2")->SetActive(false);
+    next.SetActive(true);
+    Step();
+    EXPECT_EQ(Focused(), "Next") << "the first row of the list, not the control nearest to where the focus was";
+    EXPECT_EQ(Walk({Way::Up}), "Next");
+    EXPECT_EQ(pages.asked, (std::vector<int>{1, -1})) << "up from the top row: the previous page";
+    pages.grants = false;
+    EXPECT_EQ(Walk({Way::Down}), "D") << "no page that way: the focus leaves the list";
+    EXPECT_EQ(pages.asked, (std::vector<int>{1, -1, 1})) << "asked, and refused";
 }
 
 }  // namespace

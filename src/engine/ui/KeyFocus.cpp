@@ -95,9 +95,6 @@ GameObject* KeyFocus::MainOf(const std::vector<ReadingOrder::Place>& places) {
 
 GameObject* KeyFocus::Pick(Scene& scene) const {
     std::vector<ReadingOrder::Place> places = Controls(scene);
-    if (GameObject* main = MainOf(places)) return main;
-    const ReadingOrder::Place* best = nullptr;
-    if (places.empty()) return nullptr;
     if (hasTurned && hasPlace) {
         // The next page comes in from below: its first row; the previous one from above: its last row.
         std::vector<ReadingOrder::Place> inList;
@@ -108,7 +105,10 @@ GameObject* KeyFocus::Pick(Scene& scene) const {
             return ReadingOrder::NearestAcross(turned == Way::Up ? rows.back() : rows.front(), lastPlace.x).object;
         }
     }
+    if (GameObject* main = MainOf(places)) return main;
+    if (places.empty()) return nullptr;
     if (!hasPlace) return ReadingOrder::Of(places).front().front().object;
+    const ReadingOrder::Place* best = nullptr;
     for (const auto& p : places)
         if (!best || SquaredDistance(p.rect.centre(), lastPlace) < SquaredDistance(best->rect.centre(), lastPlace))
             best = &p;

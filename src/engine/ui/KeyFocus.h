@@ -7,8 +7,8 @@
 // pages, up or down, shows its previous or next page first). A control counts
 // while a tap at its centre would reach it, so a dialog or a panel over a
 // screen keeps the focus inside it; when the focused control goes, the focus
-// moves to the screen's main button, else to the control nearest to it
-// (after a page turn: to the row that came in).
+// moves to the row that came in (after a page turn), else to the screen's
+// main button, else to the control nearest to it.
 #include <vector>
 
 #include "engine/ui/ReadingOrder.h"
@@ -51,7 +51,8 @@ public:
 private:
     // The main button among `places` (the highest rank), or nullptr.
     static GameObject* MainOf(const std::vector<ReadingOrder::Place>& places);
-    // The control the focus goes to when it has none: the main button, else the nearest to where it was.
+    // The control the focus goes to when it has none: after a page turn the row that came in, else the
+    // main button, else the nearest to where it was.
     GameObject* Pick(Scene& scene) const;
     // Whether a tap at the centre of the focused control still reaches it.
     bool FocusedReachable(Scene& scene) const;
