@@ -154,6 +154,13 @@ TEST_F(KeyFocusTest, AControlThatGoesHandsTheFocusToTheMainButtonElseToTheNeares
     EXPECT_EQ(Focused(), "B") << "no main button: the nearest to where the focus was (B 447 away, D 600, A 727)";
 }
 
+TEST_F(KeyFocusTest, WithNoMainButtonTheFirstKeyShowsItOnTheFirstControlRead) {
+    scene.Find("Canvas/B")->GetComponent<ButtonRole>()->main = false;
+    EXPECT_EQ(Walk({Way::Down, Way::Down, Way::Right}), "A D E");
+    scene.focus().Hide();
+    EXPECT_EQ(Walk({Way::Up}), "A") << "hidden and shown again: from the start, not from where it was";
+}
+
 TEST_F(KeyFocusTest, AmongMainButtonsTheHigherRankWinsAndThenTheOneDrawnLater) {
     auto& e = scene.Find("Canvas/E")->AddComponent<ButtonRole>();
     e.main = true;
