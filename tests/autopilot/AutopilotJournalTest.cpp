@@ -82,19 +82,18 @@ TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
 // and random generator in its own data folder, so one seed plays alike every time.
 TEST(AutopilotSession, TwoSessionsOfOneSeedInOneProcessPlayAlikeEachInItsOwnFolder) {
     std::vector<LevelOutcome> outcomes;
-    std::vector<long> frames;
     test::TempDir first, second;
     for (const test::TempDir* data : {&first, &second}) {
         AutopilotSession session(FirstRun(data->path, 5));
         session.pilot().onlyLevel = 0;
-        frames.push_back(session.Run());
+        session.Run();
         ASSERT_EQ(session.pilot().journal.runs.size(), 1u);
         outcomes.push_back(session.pilot().journal.runs[0]);
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data->path) / "Progress.json"));
     }
-    EXPECT_EQ(frames[0], frames[1]);
     EXPECT_EQ(outcomes[0].timeLeft, outcomes[1].timeLeft);
     EXPECT_EQ(outcomes[0].points, outcomes[1].points);
+    EXPECT_EQ(outcomes[0].fuelLeft, outcomes[1].fuelLeft);
     EXPECT_EQ(outcomes[0].tokensAfter, outcomes[1].tokensAfter) << "the second started from a first run too";
 }
 
