@@ -81,10 +81,10 @@ TEST_F(OneWayInPlayTest, AnArrowHoldsTheCarBackWhenItPointsAgainstIt) {
     EXPECT_EQ(Traced("one_way"), std::string::npos);
     EXPECT_EQ(Hint().descriptionTutorialText->text, "");
 
-    // Heading for an arrow that points back at the car: it stops on the cell before it, and is told why.
+    // Standing before an arrow that points back at the car: it stays, and is told why.
     const OneWayRoad::Arrow arrow = helper->oneWay->arrows.front();
     const Vec2 after = arrow.cell + arrow.way, against = Vec2{} - arrow.way;
-    DriveFrom(after, against, against, 1);
+    DriveFrom(after, {}, against, 1);
     EXPECT_EQ(CarCell(), after) << "the car did not enter the arrow's cell";
     EXPECT_EQ(TraceCount("\"ev\":\"one_way_refused\""), 1) << "told once while the stick is held";
     EXPECT_EQ(Hint().descriptionTutorialText->text, OneWayRoad::hintText);
@@ -108,6 +108,12 @@ TEST_F(OneWayInPlayTest, TheCarDrivesOverAnArrowItsWayWithASound) {
     const Vec2 moved = CarCell() - before;
     EXPECT_GE(moved.x * arrow.way.x + moved.y * arrow.way.y, 2) << "the car drove over the arrow's cell";
     EXPECT_EQ(Hint().descriptionTutorialText->text, "") << "the hint shows once per player";
+
+    // Back the other way, already heading against the arrow: the car stops on the cell before it.
+    const Vec2 after = arrow.cell + arrow.way, against = Vec2{} - arrow.way;
+    DriveFrom(after, against, against, 0.5f);
+    EXPECT_EQ(CarCell(), after) << "the car did not enter the arrow's cell";
+    EXPECT_EQ(TraceCount("\"ev\":\"one_way_refused\""), 1);
 }
 
 }  // namespace
