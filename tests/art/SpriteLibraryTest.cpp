@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -343,6 +345,50 @@ TEST_F(SpriteLibraryTest, FirstPartHoldsWhatTheLoadingSceneAlwaysShowsAndTheTitl
     }
     EXPECT_EQ(parts.size(), cases.size()) << "each of these is a part of its own";
     EXPECT_EQ(SpriteLibrary::HintName(3), "hint_3");
+}
+
+
+// A picture's mean premultiplied colour over each cell of an n x n grid laid over it, 0 to 1 per channel.
+std::vector<std::array<float, 4>> CellMeans(const Image& img, int n) {
+    std::vector<std::array<float, 4>> sum(size_t(n) * n, {0, 0, 0, 0});
+    std::vector<int> count(sum.size(), 0);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            size_t cell = size_t((y * n) / img.height) * n + size_t((x * n) / img.width);
+            const uint8_t* p = img.At(x, y);
+            float a = p[3] / 255.f;
+            for (int k = 0; k < 3; ++k) sum[cell][size_t(k)] += p[k] / 255.f * a;
+            sum[cell][3] += a;
+            ++count[cell];
+        }
+    for (size_t i = 0; i < sum.size(); ++i)
+        for (float& v : sum[i]) v /= float(std::max(count[i], 1));
+    return sum;
+}
+
+TEST(MazeTiles, PaintedAtTheSizeTheyAreShownTheyKeepTheirPictureAndTileSeamlessly) {
+    const int kCells = 8;
+    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles()) {
+        ImagePtr laidOut = tile.paint(128);
+        auto expected = CellMeans(*laidOut, kCells);
+        bool opaque = tile.name.rfind("deco_", 0) != 0;
+        for (int size : {85, 144}) {
+            std::string what = tile.name + " at " + std::to_string(size);
+            ImagePtr shown = tile.paint(size);
+            ASSERT_EQ(shown->width, size) << what;
+            ASSERT_EQ(shown->height, size) << what;
+            EXPECT_EQ(shown->pixelsPerUnit, float(size)) << what << ": one world unit wide";
+            auto actual = CellMeans(*shown, kCells);
+            float worst = 0;
+            for (size_t i = 0; i < actual.size(); ++i)
+                for (size_t k = 0; k < 4; ++k) worst = std::max(worst, std::fabs(actual[i][k] - expected[i][k]));
+            EXPECT_LE(worst, 0.1f) << what << ": an eighth of the tile differs from the picture at 128 px";
+            if (!opaque) continue;
+            EXPECT_EQ(CountOpaque(*shown, 254), size * size) << what;
+            ExpectSeamless(*shown, *shown, true, what + " left-right");
+            ExpectSeamless(*shown, *shown, false, what + " top-bottom");
+        }
+    }
 }
 
 }  // namespace
