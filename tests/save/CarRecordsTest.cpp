@@ -74,6 +74,25 @@ TEST_F(CarRecordsTest, FirstRunOwnsColourZeroOfEveryCarAndPlateZero) {
     EXPECT_EQ(SavesOf("Data.json"), 1);
 }
 
+TEST_F(CarRecordsTest, AResetPutsBackTheFirstRunRecordsAndItsFile) {
+    CarRecords& records = AddRecords(scene);
+    AddGarage(scene, 0);
+    StartScene();
+    const std::string firstRun = ReadFile("Data.json");
+    records.cars[3].statusCar = true;
+    records.cars[3].Colors[4] = true;
+    records.cars[0].fuelCount = 2;
+    records.currentCar = 3;
+    records.currentLicensePlate = 2;
+    records.LicensePlate[2] = true;
+    records.Saved();
+    ASSERT_NE(ReadFile("Data.json"), firstRun);
+    records.WriteFirstRun();
+    EXPECT_EQ(ReadFile("Data.json"), firstRun);
+    EXPECT_FALSE(records.cars[3].statusCar);
+    EXPECT_EQ(records.currentCar, 0);
+}
+
 TEST_F(CarRecordsTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
     std::string cars;
     for (int i = 0; i < 20; ++i) {
