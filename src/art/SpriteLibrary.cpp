@@ -98,14 +98,14 @@ const std::vector<SpriteLibrary::MazePicture>& SpriteLibrary::MazePictures() {
                                  return Resized(DecoPainter::RoadProp(ch, n), size);
                              }});
         }
-        for (auto [name, paint] : std::initializer_list<std::pair<const char*, ImagePtr (*)()>>{
+        for (const auto& item : std::initializer_list<std::pair<const char*, ImagePtr (*)()>>{
                  {"item_flag", ItemPainter::Flag},
                  {"item_clock", ItemPainter::Clock},
                  {"item_fuel", ItemPainter::Fuel},
                  {"item_rudder", ItemPainter::Rudder},
                  {"item_mirror", ItemPainter::Mirror},
                  {"item_carburetor", ItemPainter::Carburetor}})
-            t.push_back({name, -1, [paint](int size) { return Resized(paint(), size); }});
+            t.push_back({item.first, -1, [paint = item.second](int size) { return Resized(paint(), size); }});
         return t;
     }();
     return tiles;
