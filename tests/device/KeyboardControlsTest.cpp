@@ -261,6 +261,12 @@ TEST_F(CoveredStickTest, APadsStickMovesTheFocusOnceEachTimeItTurnsAnotherWay) {
     pad({});
     pad({0.6f, 0.7f});    // mostly up: nothing above, the focus stays
     EXPECT_EQ(Focused(), "Left");
+    int belows = 0;
+    Add(*scene.Find("Canvas/Panel"), "Below", {-200, -300}, belows);
+    pad({0.3f, -0.8f});   // mostly down
+    EXPECT_EQ(Focused(), "Below");
+    pad({-0.2f, 0.9f});   // mostly up
+    EXPECT_EQ(Focused(), "Left");
     EXPECT_EQ(recorder->downs, 0) << "the covered stick is never pressed";
 }
 
