@@ -131,6 +131,13 @@ TEST_F(KeyFocusScreensTest, AHeldArrowMovesOnAfterAMomentAndAnArrowHeldFromDrivi
         Frames(1);
     }
     EXPECT_EQ(Focused(), moved) << "let go: it stops";
+    keys.SetKey(Key::Left, true);
+    for (int i = 0; i < 20; ++i) {   // pressed again and held a third of a second: the pause comes again
+        keys.Step(scene);
+        Frames(1);
+    }
+    keys.SetKey(Key::Left, false);
+    EXPECT_EQ(Focused(), moved == "Level7" ? "Level6" : "Level5");
 
     ASSERT_TRUE(Tap("LevelSelectBackButton"));
     Seconds(1.5f);
