@@ -246,5 +246,29 @@ TEST_F(CoveredStickTest, UncoveredTheStickTakesTheArrowsAndTheFocusStandsAside) 
     EXPECT_EQ(Focused(), "Left") << "covered again: the focus is back, on the main button";
 }
 
+TEST_F(CoveredStickTest, APadsStickMovesTheFocusOnceEachTimeItTurnsAnotherWay) {
+    auto pad = [&](Vec2 d) {
+        keys.SetPadDirection(d);
+        Frame();
+    };
+    pad({0.2f, -0.9f});   // mostly down: shows the focus, on the main button
+    ASSERT_EQ(Focused(), "Left");
+    pad({0.8f, 0.3f});    // mostly right
+    EXPECT_EQ(Focused(), "Right");
+    pad({0.9f, -0.2f});   // still mostly right: no second step
+    pad({-0.7f, 0.6f});   // mostly left
+    EXPECT_EQ(Focused(), "Left");
+    pad({});
+    pad({0.6f, 0.7f});    // mostly up: nothing above, the focus stays
+    EXPECT_EQ(Focused(), "Left");
+    int belows = 0;
+    Add(*scene.Find("Canvas/Panel"), "Below", {-200, -300}, belows);
+    pad({0.3f, -0.8f});   // mostly down
+    EXPECT_EQ(Focused(), "Below");
+    pad({-0.2f, 0.9f});   // mostly up
+    EXPECT_EQ(Focused(), "Left");
+    EXPECT_EQ(recorder->downs, 0) << "the covered stick is never pressed";
+}
+
 }  // namespace
 }  // namespace mr

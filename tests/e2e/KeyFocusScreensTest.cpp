@@ -125,6 +125,14 @@ TEST_F(KeyFocusScreensTest, LeftAndRightStepTheMusicVolumeWhichIsKept) {
     EXPECT_NE(Traced("\"file\":\"Settings.json\""), std::string::npos) << "the volume is saved";
 }
 
+TEST_F(KeyFocusScreensTest, BackspaceGoesBackAndShowsTheFocusThere) {
+    To("PlayButton");
+    Press(Key::Back);
+    Seconds(1.5f);
+    EXPECT_EQ(session().screens->nextScreen, 0);
+    EXPECT_EQ(Focused(), "PlayButton") << "a key was used: the main menu shows the focus";
+}
+
 TEST_F(KeyFocusScreensTest, AHandsTapHidesTheFocusAndEnterThenPressesTheMainButton) {
     Press(Key::Down);
     Press(Key::Down);
