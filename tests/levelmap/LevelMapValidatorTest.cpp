@@ -223,6 +223,12 @@ const Fault kFaults[] = {
          r[13][9] = 'v', r[14][9] = '.', r[14][10] = '.', r[13][10] = 'T', r[10][20] = 'F';
      },
      nullptr, "let the car into (9, 4) but never back to the start while the gate is shut"},
+    {"one_way_trap_behind_the_gate",
+     [](std::vector<std::string>& r) {
+         // Through the gate at (9, 5) and down the arrow at (9, 4) into a dead end.
+         r[13][9] = 'T', r[14][9] = 'v', r[15][9] = '.', r[10][20] = 'F';
+     },
+     nullptr, "let the car into (9, 3) but never back to the start"},
     {"two_one_ways_on_one_cell", [](std::vector<std::string>& r) { r[6][10] = '>'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "oneWay")); }, "shares its cell with another"},
     {"one_way_on_the_block_cell", nullptr,
@@ -412,6 +418,21 @@ const Fault kFaults[] = {
      "the gate stands on the start or the parking"},
     {"decoration_on_the_road", nullptr, [](nlohmann::json& d) { d["layers"][2]["data"][10 * 26 + 10] = 4; },
      "decoration at (10, 8) is not on a wall cell"},
+    {"enemy_next_to_the_start", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json& enemy = Object(d, "enemy");
+         enemy.update(Pixel(8, 6, 19));
+         enemy["polyline"] = {{{"x", 0}, {"y", 0}}, {{"x", 640}, {"y", 0}}, {{"x", 640}, {"y", -256}},
+                              {{"x", 128}, {"y", -256}}, {{"x", 128}, {"y", 0}}};
+     },
+     "enemy 1 drives within 1 cells of the start"},
+    {"enemy_standing_still", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["properties"][0]["value"] = 0; },
+     "enemy 1 has no positive speed"},
+    {"enemy_with_one_waypoint", nullptr,
+     [](nlohmann::json& d) { Object(d, "enemy")["polyline"] = {{{"x", 0}, {"y", 0}}}; },
+     "enemy 1 has fewer than two waypoints"},
+    {"start_inside_the_parking", nullptr, [](nlohmann::json& d) { Object(d, "playerStartPos").update(Pixel(3, 10, 19)); },
+     "playerStartPos (3, 10) is inside the parking"},
     // Positions on the map's outer edge (half a cell past the outer cells) are outside.
     {"goal_past_the_left_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 0; },
      "EndLevel (-0.5, 10) lies outside the map"},
@@ -476,7 +497,15 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.height, 19);
     EXPECT_EQ(report.chapter, 0);
     EXPECT_EQ(report.enemies, 1);
+    EXPECT_EQ(report.fastestEnemy, 2);
     EXPECT_GT(report.routePassRate, 0) << "the route was driven";
+}
+
+TEST(LevelValidator, ARoadBlockCellListedTwiceTakesOneCell) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    Objects(doc).push_back(Object(doc, "roadBlockTile"));
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("twice.json", doc.dump()));
+    EXPECT_EQ(report.freeCells, 106) << report.Line();
 }
 
 TEST(LevelValidator, LaterChaptersNeedTheRouteToFitLessOften) {
@@ -546,6 +575,10 @@ TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
     EXPECT_FALSE(grid.ArrowsAllow(arrow, below));
     EXPECT_EQ(grid.Distances(above, false)[size_t(below)], 6) << "round by (7, 11) or (11, 11)";
     EXPECT_EQ(grid.DistancesTo(above, false)[size_t(below)], 2) << "straight up";
+    std::vector<std::string> rightward = kLevel;
+    rightward[10][12] = '>';
+    const LevelMapGrid other(LevelMap::Load(WriteFile("rightward.json", LevelJson(rightward, kLoop).dump())));
+    EXPECT_FALSE(other.ArrowsAllow(other.Cell(13, 8), other.Cell(12, 8))) << "into an arrow pointing right from its right";
     // Across: into the arrow pointing left from its right, never from its left, and out of it leftward only.
     const int left = grid.Cell(11, 8), across = grid.Cell(12, 8), right = grid.Cell(13, 8);
     EXPECT_TRUE(grid.ArrowsAllow(right, across));
