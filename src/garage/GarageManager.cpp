@@ -43,10 +43,9 @@ float DeltaAngle(float from, float to) {
 
 void GarageManager::Start() {
     if (parentSwipe) {
-        maxCountSwipe = parentSwipe->childCount();
+        maxCountSwipe = int(carouselCars.size());
         if (maxCountSwipe >= 2)
-            distanceXScroll =
-                parentSwipe->GetChild(1)->transform.position().x - parentSwipe->GetChild(0)->transform.position().x;
+            distanceXScroll = carouselCars[1]->transform.position().x - carouselCars[0]->transform.position().x;
     }
     Trigger(playThisCar, "Open");
 }

@@ -41,6 +41,7 @@ public:
     Animator* BuyMoreFuel = nullptr;                       // the fuel panel shown before a level starts
     Animator* buyPanel = nullptr;                          // the confirmation panel for buying
     GameObject* parentSwipe = nullptr;                     // the carousel, parent of the car objects
+    std::vector<GameObject*> carouselCars;                 // the car objects, in carousel order
     Vec3 target;                                           // the carousel's target position
     float speed = 20;                                      // carousel speed, world units per second
     bool nextMove = true;                                  // the carousel is at rest and takes a step

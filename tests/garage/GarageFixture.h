@@ -123,6 +123,7 @@ protected:
         carousel = &screen.AddChild("Carousel");
         for (int i = 0; i < carObjects; ++i) cars.push_back(&MakeCar(*carousel, i));
         garage->parentSwipe = carousel;
+        garage->carouselCars = cars;
         GameObject& marker = screen.AddChild("Centre");
         marker.AddComponent<Collider2D>(Collider2D::Box({0.5f, 0.5f}));
         CurrentCarIndexInMenu& centre = marker.AddComponent<CurrentCarIndexInMenu>();
