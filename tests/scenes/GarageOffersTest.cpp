@@ -9,6 +9,7 @@
 
 #include "engine/ui/UIImage.h"
 #include "garage/GarageManager.h"
+#include "garage/TokenOffer.h"
 #include "engine/ui/UIText.h"
 #include "save/CarRecords.h"
 #include "save/PlayerWallet.h"
@@ -53,6 +54,10 @@ protected:
         GameObject* button = At(GetParam().button);
         return button ? button->GetComponent<UIImage>()->color : Color::Clear();
     }
+    const TokenOffer& Offered() {
+        GameObject* button = At(GetParam().button);
+        return *button->GetComponent<TokenOffer>();
+    }
     std::string Told() {
         GameObject* line = At(GetParam().toldIn);
         return line ? line->GetComponent<UIText>()->text : "(not shown)";
@@ -61,7 +66,7 @@ protected:
 
 TEST_P(GarageOffersTest, AnOfferTheBalanceCannotCoverLooksUnavailableAndATapSaysWhatIsMissing) {
     OpenOffer(GetParam().price - 50);
-    const Color unavailable = Picture();
+    EXPECT_EQ(Picture(), Offered().unavailable) << "short of tokens, the offer is grey";
     GameObject* button = At(GetParam().button);
     ASSERT_NE(button, nullptr);
     Vec2 centre = button->GetComponent<RectTransform>()->ScreenCentre();
@@ -73,7 +78,7 @@ TEST_P(GarageOffersTest, AnOfferTheBalanceCannotCoverLooksUnavailableAndATapSays
 
     session().wallet->tokensCount = GetParam().price;
     Seconds(3);
-    EXPECT_NE(Picture(), unavailable) << "once the balance covers it, it looks like any other button";
+    EXPECT_EQ(Picture(), Offered().usable) << "once the balance covers it, it looks like any other button";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 using GarageBalanceTest = test::MainSceneWorld;
+
+TEST_F(GarageBalanceTest, FuelTheBalanceCoversExactlyIsBoughtByATap) {
+    session().wallet->tokensCount = 250;   // the fuel's price
+    CarRecords& cars = *session().cars;
+    cars.cars[0].fuelCount = cars.cars[0].maxCountFuel / 2;
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("PlayCarButton"));
+    Seconds(1);
+    ASSERT_TRUE(Tap("BuyFuelButton"));
+    EXPECT_EQ(session().wallet->tokensCount, 0);
+    EXPECT_FLOAT_EQ(cars.cars[0].fuelCount, cars.cars[0].maxCountFuel * 0.75f);
+}
 
 TEST_F(GarageBalanceTest, TheGarageShowsTheBalanceBesideACarForSaleAndTheFuelOnOffer) {
     session().wallet->tokensCount = 321;
