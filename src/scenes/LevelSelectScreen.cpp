@@ -128,8 +128,9 @@ void LevelSelectScreen::BuildEmptyTankQuestion(MainSceneParts& parts, const UiFa
     question.panel = &PanelFactory::AnimatorOf(panel);
     UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {1100, 90}), "Ready?", 64, true,
                     UIText::Align::Center, UiFactory::kAccent);
-    question.reading =
-        &UiFactory::Text(UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -170}, {1100, 80}), "", 52, false);
+    // The question opens only on an empty tank: the garage's reading of it.
+    UiFactory::Text(UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -170}, {1100, 80}), "Fuel in the tank: 0%", 52,
+                    false);
     UiFactory::Text(UiFactory::Rect(window, "Advice", {0.5f, 1}, {0, -250}, {1100, 70}),
                     "The level ends at once with an empty tank.", 44, false);
     EmptyTankQuestion* q = &question;
