@@ -81,6 +81,9 @@ void WindowDriver::RestBeforeNextFrame() {
 }
 
 bool WindowDriver::Frame() {
+    // Until the first frame the page shows its own loading bar; without threads the fonts are baked meanwhile,
+    // a slice a frame, so that the page stays free to answer.
+    if (frameCount == 0 && !glPainter.BakeFonts(kBuildSecondsPerFrame)) return true;
 #ifdef __EMSCRIPTEN__
     page->BeforeFrame();
 #endif
