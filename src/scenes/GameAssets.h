@@ -7,9 +7,11 @@
 // or at once by the first caller that needs everything.
 #include <atomic>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "art/LogoPainter.h"
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/scene/SceneBuild.h"
@@ -25,7 +27,8 @@ public:
     // Draws the loading scene's sprites and the title on a worker thread (in the browser, when the
     // future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
-    // The title: drawn now if it is not yet, or on the desktop painted aside and nullptr until it is ready.
+    // The title: on the desktop painted aside and nullptr until it is ready; in the browser painted a stage
+    // each call (each frame it is asked for) and nullptr until the last; drawn now when the sprites are.
     static ImagePtr Logo();
     // A loading hint's picture by sprite name: drawn now if it is not yet, or on the desktop painted aside and
     // nullptr until it is ready (nullptr too for a name that is no hint picture and not drawn).
@@ -52,6 +55,10 @@ private:
     static void PaintHintsAside(int first);
     // The title being painted aside (taken into the store when needed).
     static std::future<ImagePtr>& LogoAside();
+    // The title being painted a stage at a time (without threads), until it is taken into the store.
+    static std::unique_ptr<LogoPainter>& LogoInStages();
+    // Paints the title's next stage; true once it is painted and in the store.
+    static bool PaintLogoStage();
     // The work painting the hint pictures aside, and its request to stop.
     static std::future<void>& HintPainting();
     static std::atomic<bool>& StopPainting();

@@ -44,9 +44,11 @@ bool GlyphAtlas::Load(const std::string& path) {
 bool GlyphAtlas::Begin(const std::string& path) {
     baking.reset();
     glyphs.clear();
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return false;
-    fontData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    fontData.resize(size_t(std::max<std::streamoff>(0, file.tellg())));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(fontData.data()), std::streamsize(fontData.size()))) return false;
     info.assign(sizeof(stbtt_fontinfo), 0);
     auto* font = reinterpret_cast<stbtt_fontinfo*>(info.data());
     if (fontData.empty() || !stbtt_InitFont(font, fontData.data(), stbtt_GetFontOffsetForIndex(fontData.data(), 0)))
