@@ -172,6 +172,5 @@ int main(int argc, char** argv) {
     std::cout.flush();
     // The scenes go while the static event lists their behaviours unsubscribe from still exist.
     mr::SceneManager::Reset();
-    mr::GameAssets::FinishWorkAside();
     return code;
 }

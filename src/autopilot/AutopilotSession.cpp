@@ -11,7 +11,6 @@
 #include "engine/data/Storage.h"
 #include "engine/platform/Time.h"
 #include "play/GameManager.h"
-#include "scenes/GameAssets.h"
 #include "scenes/GameScenes.h"
 
 namespace mr {
@@ -37,10 +36,7 @@ AutopilotSession::AutopilotSession(const Options& o) : options(o) {
     SceneManager::LoadScene(FirstSceneName());
 }
 
-AutopilotSession::~AutopilotSession() {
-    GameAssets::FinishWorkAside();
-    FreshProcessState();
-}
+AutopilotSession::~AutopilotSession() { FreshProcessState(); }
 
 AutopilotPlayer& AutopilotSession::pilot() { return AutopilotBehaviour::Shared(); }
 

@@ -53,12 +53,12 @@ void LevelDriver::Reset() {
 
 void LevelDriver::Release(Scene& scene) { hand.Release(scene); }
 
-void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransform& stick) {
-    if (!level.levelHelper || !level.levelHelper->mazeMover) return;
+GridCell LevelDriver::Decide(const LevelManager& level) {
+    if (!level.levelHelper || !level.levelHelper->mazeMover) return {};
     ++framesSincePlan;
     const GridCell target = GridCell::Nearest(level.levelHelper->mazeMover->targetPos);
     const int items = ItemsLeft(level);
-    const bool stale = !(target == plannedAt) || items != itemsPlannedWith || framesSincePlan >= replanFrames;
+    stale = !(target == plannedAt) || items != itemsPlannedWith || framesSincePlan >= replanFrames;
     LevelSnapshot truth;
     if (humanLike) {
         // A person watches every frame, whether or not they decide anything.
@@ -80,7 +80,12 @@ void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransf
         itemsPlannedWith = items;
         framesSincePlan = 0;
     }
-    const GridCell step = thumb.Follow(lastPlan.FirstStep(), Time::deltaTime);
+    return lastPlan.FirstStep();
+}
+
+void LevelDriver::Step(Scene& scene, const LevelManager& level, const RectTransform& stick) {
+    if (!level.levelHelper || !level.levelHelper->mazeMover) return;
+    const GridCell step = thumb.Follow(Decide(level), Time::deltaTime);
     // The thumb moves when the way changes, and again now and then so a stopped car starts anew.
     if (!sentAny || !(step == sentStep) || stale) {
         hand.Steer(scene, stick, step);

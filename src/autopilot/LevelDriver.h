@@ -32,6 +32,9 @@ public:
 
     // One frame of driving while the level is in play (`stick` is the joystick's rectangle).
     void Step(Scene& scene, const LevelManager& level, const RectTransform& stick);
+    // One frame of deciding without a thumb: the axis step toward the next cell ((0, 0): wait),
+    // for a player who steers some other way (keys, a pad).
+    GridCell Decide(const LevelManager& level);
     // Lifts the thumb (the run is over or paused).
     void Release(Scene& scene);
     // Forgets the last plan (a new run).
@@ -51,6 +54,7 @@ private:
     int framesSincePlan = 0;    // frames since it was made
     GridCell sentStep;          // the direction the thumb holds
     bool sentAny = false;       // the thumb has been placed in this run
+    bool stale = false;         // the last decision made a new plan
 };
 
 }  // namespace mr

@@ -14,6 +14,8 @@ void BuyPanelChoice::LateUpdate() {
     if (confirm && confirm->activeSelf() == refused) confirm->SetActive(!refused);
     if (close) close->anchoredPosition.x = refused ? 0 : kCloseX;
     if (closeCaption) closeCaption->text = refused ? "OK" : "No";
+    const int lacking = refused && missing ? missing() : 0;
+    if (shortfall) shortfall->text = lacking > 0 ? std::to_string(lacking) + " more tokens needed" : "";
 }
 
 }  // namespace mr

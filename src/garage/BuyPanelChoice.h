@@ -1,6 +1,9 @@
 #pragma once
 // The buy panel's buttons follow what it asks: "Yes" and "No" to a purchase the
-// player can pay, one "OK" that closes it when it says "Not enough tokens".
+// player can pay, one "OK" that closes it when it says "Not enough tokens", with
+// how many tokens are missing.
+#include <functional>
+
 #include "engine/scene/Behaviour.h"
 
 namespace mr {
@@ -16,6 +19,8 @@ public:
     GameObject* confirm = nullptr;          // "Yes"
     RectTransform* close = nullptr;         // "No", or "OK" alone in the middle
     UIText* closeCaption = nullptr;         // its caption
+    UIText* shortfall = nullptr;            // the tokens missing, under a refusal
+    std::function<int()> missing;           // how many tokens the purchase in the panel lacks
 
 protected:
     void LateUpdate() override;             // one button or two, after what the panel says this frame

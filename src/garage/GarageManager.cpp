@@ -148,6 +148,13 @@ int GarageManager::PriceOf(int index) const {
     return carPrices[size_t(index)];
 }
 
+int GarageManager::BuyPanelShortfall() const {
+    const int price = statusBuyButton == StatusBuyButton::buyTokensBuyCar ? countPriceCar
+                      : customization                                   ? customization->countBuyItems
+                                                                        : 0;
+    return wallet && price > wallet->tokensCount ? price - wallet->tokensCount : 0;
+}
+
 void GarageManager::BuyCar() {
     const int price = PriceOf(currentCountSwipe);
     if (price == CarPrice::notForSale) return;

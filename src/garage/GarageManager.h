@@ -90,6 +90,11 @@ public:
     // The heart slots; child 0 of each is its empty marker (at least six, set with the scene).
     void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }
 
+    // The tokens car `index` costs, or not for sale.
+    int PriceOf(int index) const;
+    // The tokens the purchase in the buy panel lacks: the car's price, or the customization total.
+    int BuyPanelShortfall() const;
+
 protected:
     // Measures the carousel, opens the play button and starts the needle routine.
     void Start() override;
@@ -116,8 +121,6 @@ private:
     Routine SmoothMove();
     // Shows the price of the car at the centred index when it is not owned.
     void ShowPriceOfCentredCar();
-    // The tokens car `index` costs, or not for sale.
-    int PriceOf(int index) const;
     // Whether the fuel panel's image blocks input behind it.
     void SetFuelPanelBlocking(bool blocking);
 };

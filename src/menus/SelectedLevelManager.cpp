@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EventManager.h"
+#include "engine/ui/ButtonRole.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "save/LevelProgress.h"
@@ -54,6 +55,7 @@ void SelectedLevelManager::Relock() {
         if (!button) continue;
         if (auto* image = button->GetComponent<UIImage>()) image->color = lockedImage;
         if (UIText* number = NumberText(button)) number->color = lockedNumber;
+        if (auto* role = button->GetComponent<ButtonRole>()) role->main = false;
     }
     StatusButtons(0);
 }
@@ -64,6 +66,10 @@ void SelectedLevelManager::Paint(int index, bool imageWhite, bool numberWhite) {
     if (!button) return;
     if (auto* image = button->GetComponent<UIImage>(); image && imageWhite) image->color = kWhite;
     if (UIText* number = NumberText(button)) number->color = numberWhite ? kWhite : kGrey;
+    // The open level still to finish is the list's main button: Enter or A starts it, the key focus begins on it.
+    auto* role = button->GetComponent<ButtonRole>();
+    if (!role) role = &button->AddComponent<ButtonRole>();
+    role->main = imageWhite && !numberWhite;
 }
 
 void SelectedLevelManager::CheckNewCountLives(char, int _newCount) {

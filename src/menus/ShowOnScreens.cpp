@@ -6,7 +6,7 @@ void ShowOnScreens::LateUpdate() {
     if (!bar) return;
     bool shown = false;
     for (GameObject* screen : screens) shown = shown || (screen && screen->activeInHierarchy());
-    bar->SetActive(shown);
+    bar->SetActive(shown && (!also || also()));
 }
 
 }  // namespace mr

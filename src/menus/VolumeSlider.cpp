@@ -1,6 +1,7 @@
 #include "menus/VolumeSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,13 @@ void VolumeSlider::OnPointerDown(PointerEventData& e) { Follow(e); }
 void VolumeSlider::OnDrag(PointerEventData& e) { Follow(e); }
 
 void VolumeSlider::OnPointerUp(PointerEventData&) {
+    if (released) released();
+}
+
+void VolumeSlider::OnKeyAdjust(int steps) {
+    // Rounded to whole tenths, so a value set by a finger lands on the keys' steps.
+    Show(std::round((shown + float(steps) * kKeyStep) / kKeyStep) * kKeyStep);
+    if (changed) changed(shown);
     if (released) released();
 }
 

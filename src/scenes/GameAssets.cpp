@@ -21,19 +21,9 @@ SoundLibrary& GameAssets::SoundStore() {
     return sounds;
 }
 
-std::future<void>& GameAssets::HintPainting() {
-    static std::future<void> painting;
-    return painting;
-}
-
-std::vector<std::future<ImagePtr>>& GameAssets::HintsAside() {
-    static std::vector<std::future<ImagePtr>> hints(HintPainter::kCount);
-    return hints;
-}
-
-std::future<ImagePtr>& GameAssets::LogoAside() {
-    static std::future<ImagePtr> logo;
-    return logo;
+PaintingAside& GameAssets::Aside() {
+    static PaintingAside aside;
+    return aside;
 }
 
 std::unique_ptr<LogoPainter>& GameAssets::LogoInStages() {
@@ -52,9 +42,9 @@ bool GameAssets::PaintLogoStage() {
 
 void GameAssets::DrawSpritePart(int n) {
     const int hint = n - SpriteLibrary::HintPart(0);   // the hint pictures' parts follow one another
-    if (hint >= 0 && hint < HintPainter::kCount && HintsAside()[size_t(hint)].valid())
-        SpriteStore().PutHint(hint, HintsAside()[size_t(hint)].get());
-    if (n == SpriteLibrary::LogoPart() && LogoAside().valid()) SpriteStore().PutLogo(LogoAside().get());
+    if (hint >= 0 && hint < HintPainter::kCount && Aside().hints[size_t(hint)].valid())
+        SpriteStore().PutHint(hint, Aside().hints[size_t(hint)].get());
+    if (n == SpriteLibrary::LogoPart() && Aside().logo.valid()) SpriteStore().PutLogo(Aside().logo.get());
     if (n == SpriteLibrary::LogoPart() && LogoInStages()) {
         SpriteStore().PutLogo(LogoInStages()->Take());
         LogoInStages().reset();
@@ -83,8 +73,8 @@ std::future<void> GameAssets::DrawLoadingSpritesAside() {
 ImagePtr GameAssets::Logo() {
     const int part = SpriteLibrary::LogoPart();
     if (kAsideRunsBeside && !SpriteStore().HasPart(part)) {
-        if (!LogoAside().valid()) LogoAside() = RunAside([] { return LogoPainter::Paint(); });
-        if (LogoAside().wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        if (!Aside().logo.valid()) Aside().logo = RunAside([] { return LogoPainter::Paint(); });
+        if (Aside().logo.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     }
     if (!kAsideRunsBeside && !SpriteStore().HasPart(part) && !PaintLogoStage()) return nullptr;
     DrawSpritePart(part);
@@ -99,45 +89,39 @@ void GameAssets::ReleaseFreedMemory() {
 }
 
 void GameAssets::PaintHintsAside(int first) {
-    if (HintPainting().valid()) return;
+    if (Aside().painting.valid()) return;
     // One worker paints them in turn, the one asked for first: one at a time keeps the memory low.
     auto promises = std::make_shared<std::vector<std::promise<ImagePtr>>>();
     promises->reserve(HintPainter::kCount);
     std::vector<int> toPaint;
     for (int k = 0; k < HintPainter::kCount; ++k) {
         const int n = (first + k) % HintPainter::kCount;
-        if (SpriteStore().HasPart(SpriteLibrary::HintPart(n)) || HintsAside()[size_t(n)].valid()) continue;
+        if (SpriteStore().HasPart(SpriteLibrary::HintPart(n)) || Aside().hints[size_t(n)].valid()) continue;
         promises->emplace_back();
-        HintsAside()[size_t(n)] = promises->back().get_future();
+        Aside().hints[size_t(n)] = promises->back().get_future();
         toPaint.push_back(n);
     }
-    HintPainting() = RunAside([promises, toPaint] {
-        for (size_t i = 0; i < toPaint.size() && !StopPainting(); ++i)
+    std::atomic<bool>& stop = Aside().stop;
+    Aside().painting = RunAside([promises, toPaint, &stop] {
+        for (size_t i = 0; i < toPaint.size() && !stop; ++i)
             (*promises)[i].set_value(HintPainter::Paint(toPaint[i]));
         ReleaseFreedMemory();
     });
 }
 
-std::atomic<bool>& GameAssets::StopPainting() {
-    static std::atomic<bool> stop{false};
-    return stop;
-}
-
 void GameAssets::FinishWorkAside() {
-    if (LogoAside().valid()) DrawSpritePart(SpriteLibrary::LogoPart());
-    if (!HintPainting().valid()) return;
-    StopPainting() = true;
-    HintPainting().get();
+    if (Aside().logo.valid()) DrawSpritePart(SpriteLibrary::LogoPart());
+    if (!Aside().painting.valid()) return;
+    Aside().Stop();
     // The pictures painted are kept; those the stop left unpainted are painted when next asked for.
     for (int n = 0; n < HintPainter::kCount; ++n) {
-        auto& aside = HintsAside()[size_t(n)];
+        auto& aside = Aside().hints[size_t(n)];
         if (!aside.valid()) continue;
         try {   // taking the picture leaves the future empty, so an unpainted one is asked for again
             SpriteStore().PutHint(n, aside.get());
         } catch (const std::future_error&) {
         }
     }
-    StopPainting() = false;
 }
 
 ImagePtr GameAssets::HintPicture(const std::string& name) {
@@ -147,7 +131,7 @@ ImagePtr GameAssets::HintPicture(const std::string& name) {
         // for, and each shows once it is ready (the first frame does not wait for it).
         if (kAsideRunsBeside && !SpriteStore().HasPart(SpriteLibrary::HintPart(n))) {
             PaintHintsAside(n);
-            if (HintsAside()[size_t(n)].wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+            if (Aside().hints[size_t(n)].wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         }
         DrawSpritePart(SpriteLibrary::HintPart(n));
     }

@@ -2,10 +2,10 @@
 // The game's art and sounds, shared by every scene (the loading scene, the main
 // scene, the level loader). The loading scene's own sprites are drawn first (on
 // the desktop while the window opens, the title aside when the loading scene is
-// built without a window, the hint pictures aside once one shows); the
+// built without a window, the hint pictures aside once one shows; in the browser
+// the title a stage a frame once the loading scene shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
-#include <atomic>
 #include <future>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/scene/SceneBuild.h"
+#include "scenes/PaintingAside.h"
 
 namespace mr {
 
@@ -36,8 +37,8 @@ public:
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
     // Stops the work painting hint pictures aside after the picture at hand and waits for it, keeping the
-    // pictures painted (the rest are painted when next asked for). Call before leaving main, as the
-    // painting uses the art's shared tables.
+    // pictures painted (the rest are painted when next asked for). A program need not call it before it
+    // ends: the work's owner stops it before the art's shared tables are torn down.
     static void FinishWorkAside();
     // How many parts of the art and sounds are not made yet.
     static int PartsLeft();
@@ -47,21 +48,16 @@ public:
 private:
     static SpriteLibrary& SpriteStore();   // the sprites, as far as they are drawn
     static SoundLibrary& SoundStore();     // the sounds, as far as they are made
-    // The hint pictures being painted aside, by hint (taken into the store when needed).
-    static std::vector<std::future<ImagePtr>>& HintsAside();
-    // Gives the memory freed by work done aside back to the system.
-    static void ReleaseFreedMemory();
-    // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
-    static void PaintHintsAside(int first);
-    // The title being painted aside (taken into the store when needed).
-    static std::future<ImagePtr>& LogoAside();
+    // The title and hint pictures being painted aside (taken into the store when needed).
+    static PaintingAside& Aside();
     // The title being painted a stage at a time (without threads), until it is taken into the store.
     static std::unique_ptr<LogoPainter>& LogoInStages();
     // Paints the title's next stage; true once it is painted and in the store.
     static bool PaintLogoStage();
-    // The work painting the hint pictures aside, and its request to stop.
-    static std::future<void>& HintPainting();
-    static std::atomic<bool>& StopPainting();
+    // Gives the memory freed by work done aside back to the system.
+    static void ReleaseFreedMemory();
+    // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.
+    static void PaintHintsAside(int first);
     // Draws sprite part `n` unless it is drawn, taking a hint picture painted aside when there is one.
     static void DrawSpritePart(int n);
 };

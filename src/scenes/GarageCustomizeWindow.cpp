@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "garage/CustomizationManager.h"
+#include "garage/TokenOffer.h"
 #include "menus/CustomizationScroller.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -81,11 +82,15 @@ CustomizationScroller& GarageCustomizeWindow::Build(const UiFactory& ui, float s
     window.DownArrow = PageArrow(ui, body, "CustomizeDownArrow", false, window).GetComponent<Animator>();
 
     CustomizationManager* manager = &custom;
-    ui.Button(body, "CustomizeBuyButton", "Buy", {0.5f, 0}, {-150, 90}, {260, 120}, UiFactory::kOffer,
-              [manager] {
-                  manager->CheckCountTokensBuy();
-                  manager->ChangeBuyButtonItems();
-              });
+    GameObject& buy = ui.Button(body, "CustomizeBuyButton", "Buy", {0.5f, 0}, {-150, 90}, {260, 120},
+                                UiFactory::kOffer, [manager] {
+                                    manager->CheckCountTokensBuy();
+                                    manager->ChangeBuyButtonItems();
+                                });
+    auto& offer = buy.AddComponent<TokenOffer>();
+    offer.price = [manager] { return manager->countBuyItems; };
+    offer.body = buy.GetComponent<UIImage>();
+    offer.usable = UiFactory::kOffer;
     GameObject& close = ui.Button(body, "CustomizeCloseButton", "Close", {0.5f, 0}, {150, 90}, {260, 120},
                                   UiFactory::kBack, [manager] { manager->CloseCustomization(); });
     UiFactory::MarkRole(close, ButtonRole::Role::Main);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "core/SoundManager.h"
 #include "garage/BuyPanelChoice.h"
 #include "garage/CurrentCarIndexInMenu.h"
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "menus/ScreenManager.h"
+#include "menus/ShowOnScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,6 +24,7 @@
 #include "scenes/PanelAnimations.h"
 #include "scenes/PanelFactory.h"
 #include "garage/TextEcho.h"
+#include "garage/TokenOffer.h"
 #include "scenes/UiFactory.h"
 #include "garage/WorldAnchor.h"
 #include "scenes/GameSession.h"
@@ -60,6 +63,16 @@ const Camera* WorldCamera(const MainSceneParts& parts) {
 void ShownFromStart(GameObject& holder) { PanelFactory::AnimatorOf(holder).Play("Open"); }
 
 }  // namespace
+
+TokenOffer& GarageScreen::OfferOn(MainSceneParts& parts, GameObject& button, Color usable, std::function<int()> price) {
+    auto& offer = button.AddComponent<TokenOffer>();
+    offer.price = std::move(price);
+    offer.wallet = parts.session->wallet;
+    offer.body = button.GetComponent<UIImage>();
+    offer.usable = usable;
+    offer.sounds = parts.session->sounds;
+    return offer;
+}
 
 GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     UiFactory ui(*parts.art);
@@ -100,6 +113,16 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     BuildPlates(parts, ui, controls, custom);
     BuildButtons(parts, ui, panels, controls, garage, custom);
     garage.customizationScroller = &GarageCustomizeWindow::Build(ui, parts.content->panelSeconds, screen, custom);
+    if (GameObject* buy = screen.FindPath("CustomizeWindow/Body/CustomizeBuyButton"))
+        buy->GetComponent<TokenOffer>()->wallet = parts.session->wallet;
+    // The customization window stands where the gauge is: the gauge and its reading give way to it.
+    for (GameObject* covered : {world.gauge, controls.Find("FuelText")}) {
+        auto& shown = controls.AddComponent<ShowOnScreens>();
+        shown.screens = {&screen};
+        shown.bar = covered;
+        CustomizationManager* c = &custom;
+        shown.also = [c] { return !(c->Customize_window && c->Customize_window->IsInState("Open")); };
+    }
     BuildBuyPanel(ui, panels, screen, garage, custom);
     BuildFuelPanel(parts, ui, panels, screen, garage);
     return &garage;
@@ -171,6 +194,8 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     ui.Icon(buyBody, "Token", "ui_token", {0, 0.5f}, {70, 0}, 80);
     GameObject& price = UiFactory::Rect(buyBody, "Price", {0.5f, 0.5f}, {40, 0}, {300, 110});
     garage.carPriceText = &UiFactory::Text(price, "", 56, true);
+    TokenOffer& carOffer = OfferOn(parts, buyBody, Color::Hex(kOffer), [g] { return g->PriceOf(g->currentCountSwipe); });
+    carOffer.balance = &UiFactory::Text(UiFactory::Rect(buyBody, "Balance", {0.5f, 1}, {0, 45}, {700, 60}), "", 40, false);
     custom.buyCar = &PanelFactory::AnimatorOf(buy);
 
     GameObject& play = panels.Button(screen, "PlayCarButton", "PLAY", {0.5f, 0}, {0, 110}, {420, 140}, kGo,
@@ -199,7 +224,7 @@ void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels
     UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {800, 90}), "Buy", 64, true,
                     UIText::Align::Center, UiFactory::kAccent);
     custom.BuyPanelDescriptionText =
-        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 30}, {800, 120}), "", 52, false);
+        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 50}, {800, 120}), "", 52, false);
     CustomizationManager* c = &custom;
     GameObject& confirm = ui.Button(window, "BuyConfirmButton", "Yes", {0.5f, 0}, {-190, 100}, {320, 130},
                                     UiFactory::kGo, nullptr);
@@ -213,6 +238,10 @@ void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels
     choice.confirm = &confirm;
     choice.close = no.GetComponent<RectTransform>();
     choice.closeCaption = no.Find("Caption")->GetComponent<UIText>();
+    choice.shortfall = &UiFactory::Text(UiFactory::Rect(window, "Shortfall", {0.5f, 0.5f}, {0, -40}, {800, 56}), "", 44,
+                                        true, UIText::Align::Center, Color::Hex(0xff8a65));
+    GarageManager* g = &garage;
+    choice.missing = [g] { return g->BuyPanelShortfall(); };
     garage.buyPanel = &PanelFactory::AnimatorOf(panel);
 }
 
@@ -230,8 +259,15 @@ void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, co
 
     GarageManager* g = &garage;
     garage.fuelPrice = parts.content->fuelPrice;
-    ui.Button(window, "BuyFuelButton", "+25% fuel  " + std::to_string(garage.fuelPrice), {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer,
-              [g] { g->BuyMoreFuelForCurrentCar(); });
+    GameObject& buyFuel = ui.Button(window, "BuyFuelButton", "+25% fuel  " + std::to_string(garage.fuelPrice),
+                                    {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer, nullptr);
+    TokenOffer& fuelOffer = OfferOn(parts, buyFuel, UiFactory::kOffer, [g] { return g->fuelPrice; });
+    fuelOffer.balance = &UiFactory::Text(UiFactory::Rect(window, "FuelBalance", {0.5f, 0.5f}, {0, -112}, {900, 60}),
+                                         "", 40, false);
+    TokenOffer* fuelAsk = &fuelOffer;
+    buyFuel.GetComponent<UIButton>()->AddListener([g, fuelAsk] {
+        if (!fuelAsk->Refused()) g->BuyMoreFuelForCurrentCar();
+    });
     AdManager* ads = parts.session->ads;
     ui.Button(window, "GarageFuelAdButton", "+33% fuel  video", {0.5f, 0.5f}, {230, -10}, {420, 130},
               UiFactory::kOffer, [ads] {

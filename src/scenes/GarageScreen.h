@@ -2,6 +2,8 @@
 // Screen 2, the garage: the car carousel in the world, the fuel gauge, the hearts, the
 // buy, play, customize and back buttons, the buy panel, the fuel panel, the licence
 // plates and the customization window, wired to the garage behaviours.
+#include <functional>
+
 #include "scenes/MainSceneParts.h"
 
 namespace mr {
@@ -9,6 +11,7 @@ namespace mr {
 class CustomizationManager;
 class GarageManager;
 class PanelFactory;
+class TokenOffer;
 class UiFactory;
 
 class GarageScreen {
@@ -17,6 +20,8 @@ public:
     static GarageManager* Build(MainSceneParts& parts, GameObject& screen);
 
 private:
+    // Greys `button` while the balance falls short of `price`; the caller adds the line beside it.
+    static TokenOffer& OfferOn(MainSceneParts& parts, GameObject& button, Color usable, std::function<int()> price);
     // The title, the hearts and the fuel percentage under the gauge.
     static void BuildReadouts(MainSceneParts& parts, const UiFactory& ui, GameObject& screen, GarageManager& garage,
                               const GameObject* gauge);

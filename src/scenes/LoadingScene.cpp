@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/AsyncLoad.h"
+#include "engine/ui/ButtonRole.h"
 #include "menus/HintsDialogue.h"
 #include "menus/LoadSceneScreenSize.h"
 #include "menus/PictureWhenReady.h"
@@ -134,6 +135,7 @@ void BuildCanvas(Scene& scene, const std::string& hintsFile) {
     GameObject& tap = UiObject(canvas, "TapToStart", {0.5f, 0.5f}, {0, 0}, {0, 0});
     tap.GetComponent<RectTransform>()->Stretch();
     tap.AddComponent<UIImage>().color = Color::Clear();
+    tap.AddComponent<ButtonRole>().main = true;   // Enter or A taps it too
     auto& loader = tap.AddComponent<AsyncLoad>();
     loader.clickToStartTheGame = &invite;
     loader.loadBar = &barImage;

@@ -30,6 +30,9 @@
 #include "scenes/PanelAnimations.h"
 #include "menus/ClearOfNeighbours.h"
 #include "menus/ShowOnScreens.h"
+#include "garage/CustomizationManager.h"
+#include "garage/TokenOffer.h"
+#include "engine/ui/UIImage.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiFactory.h"
 
@@ -41,6 +44,7 @@ constexpr const char* kScreenNames[kScreenCount] = {"MainMenu", "HowToPlay", "Ga
 constexpr int kScreenLoadOrder = 10;
 constexpr int kWalletOrder = 5;
 constexpr int kNoticeOrder = 20;
+constexpr Color kAffordable = Color::Hex(0x0b1216, 0.6f);   // the bars behind the balance and the cost
 
 // A root canvas drawn in `order`.
 GameObject& CanvasRoot(Scene& scene, const std::string& name, int order) {
@@ -137,7 +141,7 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
     UiFactory ui(*parts.art);
     GameObject& root = CanvasRoot(*parts.scene, "WalletBar", kWalletOrder);
     GameObject& bar = UiFactory::Rect(root, "Bar", {0, 1}, {230, -85}, {330, 100}, {0, 0.5f});
-    ui.PanelImage(bar, Color::Hex(0x0b1216, 0.6f));
+    ui.PanelImage(bar, kAffordable);
     ui.Icon(bar, "Token", "ui_token", {0, 0.5f}, {55, 0}, 76);
     GameObject& tokens = UiFactory::Rect(bar, "Tokens", {0, 0.5f}, {105, 0}, {215, 90}, {0, 0.5f});
     parts.tokensText = &UiFactory::Text(tokens, "0", 56, true, UIText::Align::Left, UiFactory::kAccent);
@@ -147,15 +151,25 @@ void MainScene::BuildWalletBar(MainSceneParts& parts) {
 
     GameObject& priceRoot = root.AddChild("PriceOverlay");
     priceRoot.AddComponent<RectTransform>().Stretch();
-    GameObject& price = UiFactory::Rect(priceRoot, "Price", {0, 1}, {580, -85}, {300, 100}, {0, 0.5f});
-    ui.PanelImage(price, Color::Hex(0x5a1e1e, 0.7f));
-    UiFactory::Text(UiFactory::Rect(price, "Label", {0, 0.5f}, {20, 0}, {110, 90}, {0, 0.5f}), "Cost", 40, false,
+    GameObject& price = UiFactory::Rect(priceRoot, "Price", {0, 1}, {580, -85}, {240, 100}, {0, 0.5f});
+    UIImage& priceBox = ui.PanelImage(price, kAffordable);
+    UiFactory::Text(UiFactory::Rect(price, "Label", {0, 0.5f}, {15, 0}, {90, 90}, {0, 0.5f}), "Cost", 40, false,
                     UIText::Align::Left);
-    GameObject& amount = UiFactory::Rect(price, "Amount", {0, 0.5f}, {130, 0}, {160, 90}, {0, 0.5f});
+    GameObject& amount = UiFactory::Rect(price, "Amount", {0, 0.5f}, {100, 0}, {135, 90}, {0, 0.5f});
     parts.priceText = &UiFactory::Text(amount, "0", 52, true, UIText::Align::Left);
     auto& followPrice = priceRoot.AddComponent<ShowOnScreens>();
     followPrice.screens = {parts.screens[kGarageScreen]};
     followPrice.bar = &price;
+    // The customization total shows beside the balance while the customization window is open,
+    // red while the balance falls short of it.
+    CustomizationManager* custom = parts.session->customization;
+    followPrice.also = [custom] { return custom && custom->Customize_window && custom->Customize_window->IsInState("Open"); };
+    auto& cost = price.AddComponent<TokenOffer>();
+    cost.price = [custom] { return custom ? custom->countBuyItems : 0; };
+    cost.wallet = parts.session->wallet;
+    cost.body = &priceBox;
+    cost.usable = kAffordable;
+    cost.unavailable = Color::Hex(0x8a2a2a, 0.9f);
 
     KeepTitleClear(parts.screens[kLevelSelectScreen]->FindPath("Header/Title"),
                    {&bar, parts.screens[kLevelSelectScreen]->FindPath("Header/Hearts"),

@@ -1,5 +1,6 @@
 // Animators: states chosen by triggers, bools and exit times; clips moving properties and calling
 // operations by name at set times; playback speed; the current state's name.
+#include <functional>
 #include <memory>
 
 #include "Recorder.h"
@@ -7,7 +8,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr::test {
 namespace {
@@ -190,12 +193,148 @@ TEST_F(AnimatorTest, TracksMovePropertiesLinearlyBetweenKeysOnTheObjectAndItsChi
     EXPECT_TRUE(hint.activeSelf());
 }
 
+TEST_F(AnimatorTest, EveryPropertyATrackNamesIsTheOneItMoves) {
+    GameObject& label = panel.AddChild("Label");
+    auto& text = label.AddComponent<UIText>();
+    auto& labelRect = label.AddComponent<RectTransform>();
+    GameObject& car = panel.AddChild("Car");
+    auto& sprite = car.AddComponent<SpriteRenderer>();
+    struct Case {
+        const char* path;
+        AnimProperty property;
+        std::function<float()> read;
+    };
+    const Case cases[] = {
+        {"Car", AnimProperty::PositionX, [&] { return car.transform.localPosition.x; }},
+        {"Car", AnimProperty::PositionY, [&] { return car.transform.localPosition.y; }},
+        {"Label", AnimProperty::AnchoredX, [&] { return labelRect.anchoredPosition.x; }},
+        {"Label", AnimProperty::AnchoredY, [&] { return labelRect.anchoredPosition.y; }},
+        {"Car", AnimProperty::ScaleX, [&] { return car.transform.localScale.x; }},
+        {"Car", AnimProperty::ScaleY, [&] { return car.transform.localScale.y; }},
+        {"Car", AnimProperty::ColorR, [&] { return sprite.color.r; }},
+        {"Car", AnimProperty::ColorG, [&] { return sprite.color.g; }},
+        {"Car", AnimProperty::ColorB, [&] { return sprite.color.b; }},
+        {"Car", AnimProperty::Alpha, [&] { return sprite.color.a; }},
+        {"Label", AnimProperty::ColorR, [&] { return text.color.r; }},
+        {"Label", AnimProperty::Alpha, [&] { return text.color.a; }},
+    };
+    std::vector<AnimTrack> tracks;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        tracks.push_back({cases[i].path, cases[i].property, {{0, 0.05f * float(i + 1)}}});
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Show", Clip(1, tracks)}};
+    c->defaultState = "Show";
+    animator.controller = c;
+    animator.Step(0.1f);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_FLOAT_EQ(cases[i].read(), 0.05f * float(i + 1)) << cases[i].path << " track " << i;
+}
+
+TEST_F(AnimatorTest, AnAnyStateTransitionDoesNotRestartTheStateItLeadsToButASelfTransitionDoes) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Hidden", nullptr}, {"Open", Clip(1)}};
+    c->transitions = {{"", "Open", {Trigger("Open")}}, {"Open", "Open", {Trigger("Again")}}};
+    c->defaultState = "Hidden";
+    animator.controller = c;
+    animator.SetTrigger("Open");
+    animator.Step(0.25f);
+    animator.Step(0.25f);
+    ASSERT_TRUE(animator.IsInState("Open"));
+    animator.SetTrigger("Open");
+    animator.Step(0.25f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.75f) << "a second Open while open plays on";
+    animator.SetTrigger("Again");
+    animator.Step(0.25f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.25f) << "from the start again";
+}
+
+TEST_F(AnimatorTest, ATriggerMovesOneStateEvenWhenTheNextTransitionWaitsOnTheSameTrigger) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Off", nullptr}, {"On", nullptr}};
+    c->transitions = {{"Off", "On", {Trigger("Toggle")}}, {"On", "Off", {Trigger("Toggle")}}};
+    c->defaultState = "Off";
+    animator.controller = c;
+    for (const char* expected : {"On", "Off", "On"}) {
+        animator.SetTrigger("Toggle");
+        animator.Step(0.1f);
+        EXPECT_TRUE(animator.IsInState(expected)) << expected;
+    }
+}
+
+TEST_F(AnimatorTest, AnExitTimeIsAShareOfTheClipAndAStateWithoutAClipLeavesAtOnce) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Load", Clip(2)}, {"Pause", nullptr}, {"Idle", nullptr}};
+    c->transitions = {{"Load", "Pause", {}, true, 0.5f}, {"Pause", "Idle", {}, true, 1}};
+    c->defaultState = "Load";
+    animator.controller = c;
+    for (int i = 0; i < 3; ++i) animator.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Load")) << "0.75 s of a 2 s clip";
+    animator.Step(0.25f);
+    EXPECT_TRUE(animator.IsInState("Idle")) << "half the clip played, and the clipless pause is left the same step";
+}
+
+TEST_F(AnimatorTest, AStatesOwnSpeedMultipliesTheAnimatorsSpeed) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Slow", Clip(4), 0.5f}};
+    c->defaultState = "Slow";
+    animator.controller = c;
+    animator.speed = 3;
+    animator.Step(0.5f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.75f);
+}
+
+TEST_F(AnimatorTest, ALoopingClipStartsEachRoundFromItsFirstKeyAndItsEventsAtTimeZero) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Pulse", Clip(1, {{"", AnimProperty::PositionX, {{0, 0}, {1, 10}}}},
+                                {{0, "Mark", std::string("start")}, {0.1f, "Mark", std::string("tick")},
+                                 {1, "Mark", std::string("end")}},
+                                true)}};
+    c->defaultState = "Pulse";
+    animator.controller = c;
+    for (int i = 0; i < 6; ++i) {
+        journal.push_back("step " + std::to_string(i));
+        animator.Step(0.25f);
+    }
+    EXPECT_EQ(Marks(), (Journal{"step 0", "panel:start", "panel:tick", "step 1", "step 2", "step 3", "panel:end",
+                                "step 4", "panel:start", "panel:tick", "step 5"}));
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+    EXPECT_FLOAT_EQ(panel.transform.localPosition.x, 5);
+    journal.clear();
+    animator.Step(2.25f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.75f) << "a long step wraps by whole rounds";
+    EXPECT_EQ(Marks(), (Journal{"panel:end", "panel:start", "panel:tick"})) << "the round's end, then the new round";
+}
+
+TEST_F(AnimatorTest, ALongStepThroughALongLoopKeepsOnlyTheTimePastItsLastWholeRound) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Spin", Clip(2, {}, {}, true)}};
+    c->defaultState = "Spin";
+    animator.controller = c;
+    animator.Step(4.5f);
+    EXPECT_FLOAT_EQ(animator.stateTime(), 0.5f);
+}
+
+TEST_F(AnimatorTest, AnAnimatorWithoutAControllerHoldsStill) {
+    animator.Step(0.25f);
+    EXPECT_EQ(animator.GetCurrentStateName(), "");
+    EXPECT_EQ(animator.stateTime(), 0);
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateWithItsClipFromTheStart) {
     animator.controller = Panel();
     animator.Step(0.3f);
     animator.Play("Open");
     EXPECT_TRUE(animator.IsInState("Open"));
     EXPECT_EQ(animator.stateTime(), 0);
+}
+
+TEST_F(AnimatorTest, PlayShowsTheStatesFirstKeysAtOnce) {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Idle", nullptr}, {"Pop", Clip(1, {{"", AnimProperty::Scale, {{0, 0.9f}, {1, 1}}}})}};
+    c->defaultState = "Idle";
+    animator.controller = c;
+    animator.Play("Pop");
+    EXPECT_FLOAT_EQ(panel.transform.localScale.x, 0.9f) << "before the next step";
 }
 
 // Operations that send the animator elsewhere from inside a clip event.

@@ -118,6 +118,70 @@ TEST(DebugLog, TheFileIsKeptToItsCapWithOneOlderCopy) {
         << "no line lost between the copy and the new file";
 }
 
+std::string FileText(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(Storage::ReadAll(path, text)) << path;
+    return text;
+}
+
+TEST(LogFile, ALineStillRepeatingIsCountedInItsOwnFileWhenTheLogMovesOnOrEnds) {
+    TempDir data;
+    const std::string first = data / "first.txt", second = data / "second.txt";
+    {
+        LogFile log;
+        log.Use(first);
+        for (int i = 0; i < 3; ++i) log.Write("scroll down");
+        log.Use(second);
+        log.Write("scroll down");   // a new file: written, not counted
+        log.Write("scroll down");
+        EXPECT_EQ(log.path(), second);
+    }
+    EXPECT_EQ(FileText(first), "scroll down\n(the line above came 2 more times)\n");
+    EXPECT_EQ(FileText(second), "scroll down\n(the line above came 1 more times)\n");
+}
+
+TEST(LogFile, AfterAPlaceThatIsNotAFileTheNextFileIsWrittenAgain) {
+    TempDir data;
+    const std::string folder = data / "folder.txt", file = data / "file.txt";
+    std::filesystem::create_directory(folder);
+    LogFile log;
+    log.Use(folder);
+    log.Write("scroll down");
+    log.Use(file);
+    log.Write("screenSize: 2");
+    EXPECT_EQ(FileText(file), "screenSize: 2\n");
+}
+
+TEST(LogFile, AFileLeftByAnEarlierRunIsAppendedToAndCountsTowardsTheCap) {
+    struct Case {
+        const char* what;
+        size_t earlier;         // bytes the file holds before
+        size_t line;            // length of the line written
+        bool movedAside;        // the earlier bytes end up in the older copy
+    };
+    const Case cases[] = {
+        {"room left", 100, 50, false},
+        {"the line would pass the cap", LogFile::kMaxBytes - 10, 50, true},
+        {"the line just fits", LogFile::kMaxBytes - 51, 50, false},
+        {"an empty file and a line longer than the cap", 0, LogFile::kMaxBytes + 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir data;
+        const std::string path = data / "log.txt";
+        const std::string earlier(c.earlier, 'e'), line(c.line, 'n');
+        std::ofstream(path) << earlier;
+        std::ofstream(path + ".1") << "older\n";
+        {
+            LogFile log;
+            log.Use(path);
+            log.Write(line);
+        }
+        EXPECT_EQ(FileText(path), c.movedAside ? line + "\n" : earlier + line + "\n");
+        EXPECT_EQ(FileText(path + ".1"), c.movedAside ? earlier : "older\n");
+    }
+}
+
 TEST(DebugLog, WhatStandsInTheLogsPlaceIsLeftAloneAndTheGameGoesOn) {
     struct Case {
         const char* what;

@@ -111,6 +111,46 @@ INSTANTIATE_TEST_SUITE_P(
                       TransformCase{{0, 0}, 180, {1, 1, 1}, {0, 1}, 90, {0, -1}, {1, 0}},
                       TransformCase{{-1, -1}, -90, {1, 3, 1}, {0, 1}, 0, {2, -1}, {1, 0}}), ::mr::test::ReadableCaseName());
 
+TEST_F(SceneObjectTest, QuarterTurnsKeepWholeNumbersExact) {
+    GameObject& maze = scene.CreateObject("maze");
+    maze.transform.localPosition = {10, 20};
+    GameObject& car = maze.AddChild("car");
+    car.transform.localPosition = {3, 4};
+    struct Case { float turn; Vec2 world; Vec2 up; };
+    const Case cases[] = {{90, {6, 23}, {-1, 0}}, {180, {7, 16}, {0, -1}}, {270, {14, 17}, {1, 0}},
+                          {-90, {14, 17}, {1, 0}}, {450, {6, 23}, {-1, 0}}};
+    for (const Case& c : cases) {
+        maze.transform.SetEulerAngles({0, 0, c.turn});
+        EXPECT_EQ(maze.transform.localEulerAngles.z, c.turn) << "a root's world turn is its own";
+        const Vec2 world = car.transform.position().xy(), up = maze.transform.up();
+        EXPECT_EQ(world.x, c.world.x) << c.turn;
+        EXPECT_EQ(world.y, c.world.y) << c.turn;
+        EXPECT_EQ(up.x, c.up.x) << c.turn;
+        EXPECT_EQ(up.y, c.up.y) << c.turn;
+    }
+}
+
+TEST_F(SceneObjectTest, ScalesMultiplyDownTheHierarchyAndAFlatParentGivesNoEndlessPosition) {
+    GameObject& board = scene.CreateObject("board");
+    board.transform.localScale = {2, 3, 1};
+    board.transform.localEulerAngles = {0, 0, 90};
+    GameObject& panel = board.AddChild("panel");
+    panel.transform.localScale = {0.5f, 2, 1};
+    GameObject& mark = panel.AddChild("mark");
+    mark.transform.localScale = {4, 1, 1};
+    ExpectNear(mark.transform.lossyScale(), {4, 6});
+
+    board.transform.localEulerAngles = {};
+    board.transform.localScale = {0, 2, 1};   // folded flat, as a closing animation does
+    mark.transform.SetPosition({5, 8});
+    EXPECT_EQ(mark.transform.localPosition.x, 0) << "no division by a zero scale";
+    EXPECT_FLOAT_EQ(mark.transform.localPosition.y, 2);
+    board.transform.localScale = {2, 0, 1};
+    mark.transform.SetPosition({5, 8});
+    EXPECT_FLOAT_EQ(mark.transform.localPosition.x, 5);
+    EXPECT_EQ(mark.transform.localPosition.y, 0);
+}
+
 TEST_F(SceneObjectTest, ReparentingKeepsTheWorldPositionAndFollowsTheNewParentsActiveFlag) {
     std::vector<std::string> journal;
     GameObject& shelf = scene.CreateObject("shelf");

@@ -1,12 +1,16 @@
 // Storage: the data directory (ending with its separator, XDG by default), existence, whole-file reads
 // and atomic whole-file writes that leave the previous file intact when they fail.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -104,6 +108,16 @@ TEST(Storage, TheDefaultDirectoryFollowsXdgThenHome) {
         ScopedEnv home("HOME", "/home/player");
         EXPECT_EQ(Storage::DefaultDataDirectory(), "/home/player/.local/share/mazerally/");
     }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", "");
+        EXPECT_EQ(Storage::DefaultDataDirectory(), "./mazerally/") << "neither: the working folder";
+    }
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_EQ(Storage::DefaultDataDirectory(), "./mazerally/");
+    }
 }
 
 TEST(Storage, AWholeFileIsWrittenAndReadBackExactly) {
@@ -122,6 +136,35 @@ TEST(Storage, AWholeFileIsWrittenAndReadBackExactly) {
     ASSERT_TRUE(Storage::ReadAll(file, out));
     EXPECT_EQ(out, "{}\n") << "the whole file is replaced, no tail of the longer one";
     EXPECT_EQ(FilesIn(tmp.path), (std::vector<std::string>{"Progress.json"})) << "no temporary file is left";
+}
+
+TEST(Storage, AFileIsReadWholeUpToTheLimitAndItsFaultNamed) {
+    TempDir tmp;
+    struct Case {
+        const char* what;
+        size_t bytes;      // the file's size (a FIFO or folder when not a file)
+        bool read;         // ReadAll with a limit of 70000 bytes takes it
+        const char* fault; // what ReadFault says
+    };
+    const Case cases[] = {
+        {"one byte", 1, true, ""},
+        {"one chunk and one byte", 65537, true, ""},
+        {"exactly the limit", 70000, true, ""},
+        {"one byte past the limit", 70001, false, "is too large (70001 bytes, at most 70000)"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = tmp / (std::to_string(c.bytes) + ".bin");
+        std::ofstream(file) << std::string(c.bytes, 'x');
+        std::string out = "untouched";
+        EXPECT_EQ(Storage::ReadAll(file, out, 70000), c.read) << c.what;
+        EXPECT_EQ(out, c.read ? std::string(c.bytes, 'x') : "untouched") << c.what;
+        EXPECT_EQ(Storage::ReadFault(file, 70000), c.fault) << c.what;
+    }
+    const std::string fifo = tmp / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(Storage::ReadFault(fifo), "is not a regular file");
+    EXPECT_EQ(Storage::ReadFault(tmp.path), "is a folder");
+    EXPECT_EQ(Storage::ReadFault(tmp / "missing.json"), "cannot be read: No such file or directory");
 }
 
 TEST(Storage, ReadingADirectoryFails) {
@@ -154,9 +197,24 @@ TEST(Storage, EveryWriteAndRenameReportsTheChangedPathsOnceTheyHoldTheirNewState
         << "a failed write or rename reports nothing";
 }
 
+TEST(Storage, RemovingAFileReportsItAndRemovingNoneFails) {
+    TempDir tmp;
+    const std::string file = tmp / "DataTokens.json";
+    ASSERT_TRUE(Storage::WriteAtomic(file, "{}\n"));
+    reported.clear();
+    Storage::changed = &Record;
+    EXPECT_TRUE(Storage::Remove(file));
+    EXPECT_FALSE(Storage::Remove(file));
+    Storage::changed = nullptr;
+    EXPECT_FALSE(Storage::Exists(file));
+    using Seen = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(reported, (Seen{{file, "-"}}));
+}
+
 struct FailureCase {
     const char* what;
     std::function<std::string(const TempDir&)> prepare;   // makes the write fail; returns the target
+    int reason;                                             // the errno the failure leaves
     bool unprivilegedOnly = false;                          // the superuser writes anyway
 };
 
@@ -172,7 +230,10 @@ TEST_P(AtomicWriteFailureTest, AWriteThatFailsLeavesThePreviousFileIntact) {
     bool hadFile = fs::is_regular_file(target) && Storage::ReadAll(target, before);
     auto filesBefore = FilesIn(tmp.path);
 
+    errno = 0;
     EXPECT_FALSE(Storage::WriteAtomic(target, "{\"tokensCount\":999}\n"));
+    const int fault = errno;
+    EXPECT_EQ(fault, GetParam().reason) << "told as: " << std::strerror(fault);
 
     if (hadFile) {
         std::string after;
@@ -196,22 +257,42 @@ INSTANTIATE_TEST_SUITE_P(
                         std::string target = SaveWithOldContent(tmp);
                         fs::create_directory(target + ".tmp" + std::to_string(::getpid()));
                         return target;
-                    }},
+                    },
+                    EISDIR},
         FailureCase{"the target is a directory",
                     [](const TempDir& tmp) {
                         std::string target = tmp / "Data.json";
                         fs::create_directory(target);
                         fs::create_directory(target + "/inside");
                         return target;
-                    }},
-        FailureCase{"the directory does not exist", [](const TempDir& tmp) { return tmp / "missing/Data.json"; }},
+                    },
+                    EISDIR},
+        FailureCase{"the directory does not exist", [](const TempDir& tmp) { return tmp / "missing/Data.json"; },
+                    ENOENT},
         FailureCase{"the directory is not writable", [](const TempDir& tmp) {
                         std::string target = SaveWithOldContent(tmp);
                         fs::permissions(tmp.path, fs::perms::owner_read | fs::perms::owner_exec);
                         return target;
                     },
-                    true}),
+                    EACCES, true}),
     ::mr::test::ReadableCaseName());
+
+// The temporary name made a link to /dev/full: every write to it fails as on a full disk.
+TEST(Storage, AWriteToAFullDiskFailsWithThatReasonAndLeavesNoTemporaryFile) {
+    TempDir tmp;
+    const std::string target = SaveWithOldContent(tmp);
+    const std::string temporary = target + ".tmp" + std::to_string(::getpid());
+    fs::create_symlink("/dev/full", temporary);
+
+    errno = 0;
+    EXPECT_FALSE(Storage::WriteAtomic(target, "{\"tokensCount\":999}\n"));
+    const int fault = errno;
+    EXPECT_EQ(fault, ENOSPC) << "told as: " << std::strerror(fault);
+    std::string after;
+    ASSERT_TRUE(Storage::ReadAll(target, after));
+    EXPECT_EQ(after, "{\"tokensCount\":120}\n");
+    EXPECT_EQ(FilesIn(tmp.path), std::vector<std::string>{"DataTokens.json"});
+}
 
 }  // namespace
 }  // namespace mr::test

@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "levelmap/LevelMap.h"
 #include "levelmap/LevelMapFormatError.h"
+#include "levelmap/LevelMapTileset.h"
 
 namespace mr {
 namespace {
@@ -100,6 +102,24 @@ TEST(LevelMapRead, ChapterPropertyWinsOverTheTileset) {
     EXPECT_EQ(LevelMap::Load(WriteJson("chapter.json", doc)).chapter, 2);
 }
 
+TEST(LevelMapRead, TheChapterPropertyIsFoundAmongOthers) {
+    nlohmann::json doc = TinyMap();
+    doc["properties"] = {{{"name", "author"}, {"type", "string"}, {"value", "Ana"}},
+                         {{"name", "chapter"}, {"type", "int"}, {"value", 1}}};
+    EXPECT_EQ(LevelMap::Load(WriteJson("chapter.json", doc)).chapter, 1);
+}
+
+TEST(LevelMap, ANewMapHoldsEveryLayerEmptyAndNoTileOutside) {
+    LevelMap map;
+    map.Resize(4, 3);
+    for (const auto* layer : {&map.road, &map.walls, &map.props}) EXPECT_EQ(*layer, std::vector<std::string>(12, ""));
+    map.road[size_t(map.Index(3, 2))] = "road_town";
+    EXPECT_EQ(map.TileAt(map.road, 3, 2), "road_town");
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}}) EXPECT_EQ(map.TileAt(map.road, x, y), "") << x << "," << y;
+    const std::vector<std::string> shorter(5, "road_town");
+    EXPECT_EQ(map.TileAt(shorter, 1, 0), "") << "a layer of another size holds nothing";
+}
+
 TEST(LevelMapRead, FlipBitsOfAGidAreIgnored) {
     nlohmann::json doc = TinyMap();
     doc["layers"][0]["data"][0] = 0x80000001u;
@@ -113,6 +133,7 @@ TEST(LevelMapRead, MissingFileNamesThePath) {
         FAIL() << "no error";
     } catch (const LevelFormatError& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/level99.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("cannot open the file"), std::string::npos) << e.what();
     }
 }
 
@@ -142,6 +163,36 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     for (size_t i = 0; i < map.enemies.size(); ++i) {
         EXPECT_FLOAT_EQ(again.enemies[i].speed, map.enemies[i].speed);
         EXPECT_EQ(again.enemies[i].waypoints, map.enemies[i].waypoints);
+    }
+}
+
+// The file's text, "" when it cannot be read.
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The shipped chapter tilesets are what the level maker writes: every tile with its picture and name.
+TEST(LevelMapWrite, EachChaptersTilesetIsTheShippedOne) {
+    const auto& chapters = LevelMapTileset::ChapterNames();
+    for (int chapter = 0; chapter < int(chapters.size()); ++chapter) {
+        const std::string shipped =
+            FileText(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_" + chapters[size_t(chapter)] + ".json");
+        ASSERT_GT(shipped.size(), 1000u) << chapters[size_t(chapter)];
+        EXPECT_EQ(LevelMapTileset::ChapterTilesetJson(chapter, "png").dump(1) + "\n", shipped) << chapters[size_t(chapter)];
+    }
+}
+
+// The shipped levels are written by the level maker: a shipped map written again is the same
+// file, every field Tiled keeps (layer ids, visibility, object ids and sizes) in place.
+TEST(LevelMapWrite, AShippedLevelWrittenAgainIsTheSameFile) {
+    for (const char* name : {"level01.json", "level31.json"}) {
+        const std::string shipped = std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/" + name;
+        const std::string path = (Scratch() / name).string();
+        LevelMap::Load(shipped).Write(path);
+        const std::string before = FileText(shipped), after = FileText(path);
+        ASSERT_GT(before.size(), 1000u) << name;
+        EXPECT_EQ(after, before) << name;
     }
 }
 

@@ -121,6 +121,13 @@ nlohmann::json& Object(nlohmann::json& doc, const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
+// Removes every object named `name`.
+void DropObjects(nlohmann::json& doc, const std::string& name) {
+    auto& o = Objects(doc);
+    for (size_t i = o.size(); i-- > 0;)
+        if (o[i]["name"] == name) o.erase(i);
+}
+
 // One malformed level: how it differs from the good one, and the words its refusal contains.
 struct Fault {
     const char* name;                                       // also the file name
@@ -222,6 +229,155 @@ const Fault kFaults[] = {
     {"narrow_road", [](std::vector<std::string>& r) {
          for (auto& row : r) row.replace(17, 7, std::string(7, '#'));
      }, nullptr, "the road spans 15 columns, fewer than 16"},
+    // The file's own form: header, chapter, layers and objects.
+    {"not_orthogonal", nullptr, [](nlohmann::json& d) { d["orientation"] = "isometric"; }, "the map is not orthogonal"},
+    {"infinite_map", nullptr, [](nlohmann::json& d) { d["infinite"] = true; }, "infinite maps are not supported"},
+    {"no_map_height", nullptr, [](nlohmann::json& d) { d.erase("height"); }, "the map has no number 'height'"},
+    {"zero_width", nullptr, [](nlohmann::json& d) { d["width"] = 0; }, "the map size is not a positive whole number"},
+    {"zero_height", nullptr, [](nlohmann::json& d) { d["height"] = 0; }, "the map size is not a positive whole number"},
+    {"fractional_width", nullptr, [](nlohmann::json& d) { d["width"] = 25.5; }, "not a positive whole number"},
+    {"fractional_height", nullptr, [](nlohmann::json& d) { d["height"] = 18.5; }, "not a positive whole number"},
+    {"width_256_is_allowed", nullptr, [](nlohmann::json& d) { d["width"] = 256; },
+     "layer 'RoadMap' is not the size of the map"},
+    {"height_257", nullptr, [](nlohmann::json& d) { d["height"] = 257; }, "larger than 256 cells on a side"},
+    {"zero_tile_width", nullptr, [](nlohmann::json& d) { d["tilewidth"] = 0; }, "the tile size is not positive"},
+    {"zero_tile_height", nullptr, [](nlohmann::json& d) { d["tileheight"] = 0; }, "the tile size is not positive"},
+    {"chapter_not_whole", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = 1.5; },
+     "the chapter property is not a whole number"},
+    {"chapter_past_the_last", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = 3; },
+     "neither a 'chapter' property from 0 to 2"},
+    {"chapter_below_the_first", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = -1; },
+     "neither a 'chapter' property from 0 to 2"},
+    {"base64_layer", nullptr, [](nlohmann::json& d) { d["layers"][1]["encoding"] = "base64"; },
+     "layer 'Walls' is not stored as a plain array"},
+    {"layer_narrower", nullptr, [](nlohmann::json& d) { d["layers"][2]["width"] = 25; },
+     "layer 'Props' is not the size of the map"},
+    {"layer_lower", nullptr, [](nlohmann::json& d) { d["layers"][2]["height"] = 18; },
+     "layer 'Props' is not the size of the map"},
+    {"layer_short", nullptr, [](nlohmann::json& d) { d["layers"][0]["data"].erase(0); },
+     "layer 'RoadMap' does not hold 494 cells"},
+    {"cell_not_a_gid", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][3] = -2; },
+     "layer 'Walls' holds a cell that is not a gid"},
+    {"no_object_list", nullptr, [](nlohmann::json& d) { d["layers"][3].erase("objects"); },
+     "object layer 'Objects' has no objects"},
+    {"object_not_an_object", nullptr, [](nlohmann::json& d) { Objects(d).push_back(5); },
+     "an entry of 'Objects' is not an object"},
+    {"two_barriers", nullptr, [](nlohmann::json& d) { Objects(d).push_back(Object(d, "barrier")); },
+     "object 'barrier' appears more than once"},
+    {"object_without_x", nullptr, [](nlohmann::json& d) { Object(d, "barrier").erase("x"); },
+     "object 'barrier' has no number 'x'"},
+    {"object_x_in_words", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["x"] = "512"; },
+     "object 'barrier' has no number 'x'"},
+    {"top_level_list", nullptr, nullptr, "not a Tiled map (the top level is not an object)", "[1, 2]"},
+    {"objects_not_a_list", nullptr, [](nlohmann::json& d) { d["layers"][3]["objects"] = 5; },
+     "object layer 'Objects' has no objects"},
+    {"no_start", nullptr, [](nlohmann::json& d) { DropObjects(d, "playerStartPos"); },
+     "object 'playerStartPos' is missing"},
+    {"no_block_tile", nullptr, [](nlohmann::json& d) { DropObjects(d, "blockTile"); }, "object 'blockTile' is missing"},
+    {"enemy_with_an_empty_line", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["polyline"] = nlohmann::json::array(); },
+     "has no waypoints"},
+    {"two_flags", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gateFlag")); },
+     "at most one 'gate' and one 'gateFlag'"},
+    // The tileset: its entries and the names of its tiles.
+    {"no_tilesets", nullptr, [](nlohmann::json& d) { d["tilesets"] = nlohmann::json::array(); }, "no tilesets"},
+    {"tileset_without_firstgid", nullptr, [](nlohmann::json& d) { d["tilesets"][0].erase("firstgid"); },
+     "tileset entry without a firstgid"},
+    {"tileset_source_a_number", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["source"] = 5; },
+     "tileset source is not a path"},
+    {"tileset_tiles_not_a_list", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"] = 5; },
+     "tileset has no named tiles"},
+    {"tile_without_an_id", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"][2].erase("id"); },
+     "tileset tile without an id"},
+    {"tile_without_a_name", nullptr, [](nlohmann::json& d) { d["tilesets"][0]["tiles"][2].erase("type"); },
+     "tile 2 has no name"},
+    // What the level holds: tiles, road, parking, gate and decorations.
+    {"tiles_of_another_chapter", nullptr, [](nlohmann::json& d) { d["properties"][0]["value"] = 1; },
+     "holds tile 'road_town', not one of chapter desert"},
+    {"road_on_the_bottom_edge", [](std::vector<std::string>& r) { r[18][10] = '.'; }, nullptr,
+     "road cell (10, 0) lies on the map's edge"},
+    {"road_on_the_top_edge", [](std::vector<std::string>& r) { r[0][10] = '.'; }, nullptr,
+     "road cell (10, 18) lies on the map's edge"},
+    {"road_on_the_right_edge", [](std::vector<std::string>& r) { r[10][25] = '.'; }, nullptr,
+     "road cell (25, 8) lies on the map's edge"},
+    {"road_under_a_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][10 * 26 + 10] = 2; },
+     "road cell (10, 8) is under a wall tile"},
+    {"no_road", nullptr, [](nlohmann::json& d) { d["layers"][0]["data"] = std::vector<int>(26 * 19, 0); },
+     "the RoadMap layer has no road"},
+    {"corner_neither_road_nor_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][18 * 26] = 0; },
+     "cell (0, 0) has neither road nor wall"},
+    {"block_cell_on_a_wall", nullptr, [](nlohmann::json& d) { Object(d, "blockTile").update(Pixel(4, 11, 19)); },
+     "blockTile (4, 11) is not a road cell"},
+    {"block_cell_holds_a_wall", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][8 * 26 + 4] = 2; },
+     "the Walls tile at blockTile is 'wall_town_0', not a block tile"},
+    {"block_cell_unlisted", nullptr,
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 4.5 * 128) o.erase(i);
+     },
+     "blockTile (4, 10) is not listed as a roadBlockTile"},
+    {"barrier_off_the_block_cell", nullptr, [](nlohmann::json& d) { Object(d, "barrier").update(Pixel(5, 10, 19)); },
+     "the barrier (5, 10) does not stand on blockTile"},
+    {"first_road_block_on_a_wall", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json b = Pixel(4, 11, 19);
+         b["name"] = "roadBlockTile";
+         Objects(d).insert(Objects(d).begin(), b);
+     },
+     "roadBlockTile (4, 11) is not a whole-numbered road cell"},
+    {"goal_on_a_wall", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel").update(Pixel(2, 11, 19)); },
+     "EndLevel (2, 11) is not on a road cell"},
+    {"parking_shut_for_good", [](std::vector<std::string>& r) { r[8][3] = '#'; }, nullptr,
+     "the parking cannot be reached once it is opened"},
+    {"gate_flag_on_a_wall", [](std::vector<std::string>& r) { r[6][10] = 'T'; },
+     [](nlohmann::json& d) {
+         nlohmann::json flag = Pixel(6, 11, 19);
+         flag["name"] = "gateFlag";
+         Objects(d).push_back(flag);
+     },
+     "the gate's flag (6, 11) is not on a whole-numbered road cell"},
+    {"gate_on_the_start", [](std::vector<std::string>& r) { r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         nlohmann::json gate = Pixel(7, 6, 19);
+         gate["name"] = "gate";
+         Objects(d).push_back(gate);
+     },
+     "the gate stands on the start or the parking"},
+    {"decoration_on_the_road", nullptr, [](nlohmann::json& d) { d["layers"][2]["data"][10 * 26 + 10] = 4; },
+     "decoration at (10, 8) is not on a wall cell"},
+    // Positions on the map's outer edge (half a cell past the outer cells) are outside.
+    {"goal_past_the_left_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 0; },
+     "EndLevel (-0.5, 10) lies outside the map"},
+    {"goal_past_the_right_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 26 * 128; },
+     "EndLevel (25.5, 10) lies outside the map"},
+    {"barrier_past_the_bottom_edge", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["y"] = 19 * 128; },
+     "the barrier (4, -0.5) lies outside the map"},
+    {"barrier_past_the_top_edge", nullptr, [](nlohmann::json& d) { Object(d, "barrier")["y"] = 0; },
+     "the barrier (4, 18.5) lies outside the map"},
+    {"first_road_block_outside", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json b = Pixel(4, 40, 19);
+         b["name"] = "roadBlockTile";
+         Objects(d).insert(Objects(d).begin(), b);
+     },
+     "roadBlockTile 1 (4, 40) lies outside the map"},
+    {"gate_and_flag_outside", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) {
+         Object(d, "gate")["x"] = -1280;
+         Object(d, "gateFlag")["x"] = -1280;
+     },
+     "the gate (-10.5, 12) lies outside the map; the gate's flag (-10.5, 8) lies outside the map"},
+    {"flag_without_gate", [](std::vector<std::string>& r) { r[10][20] = 'F'; }, nullptr, "object 'gate' is missing"},
+    {"two_gates", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { Objects(d).push_back(Object(d, "gate")); },
+     "at most one 'gate' and one 'gateFlag'"},
+    {"enemy_speed_in_words", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["properties"][0]["value"] = "fast"; },
+     "speed is not a number"},
+    {"enemy_without_waypoints", nullptr, [](nlohmann::json& d) { Object(d, "enemy").erase("polyline"); },
+     "has no waypoints"},
+    {"block_cell_without_closing_tile", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][8 * 26 + 4] = 0; },
+     "no closing tile in layer 'Walls' at blockTile (4, 10)"},
 };
 
 class LevelFaultTest : public testing::TestWithParam<Fault> {};
@@ -250,6 +406,41 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.roadCells, 109);
     EXPECT_EQ(report.freeCells, 106);
     EXPECT_EQ(report.parkingSteps, 9);  // from (7, 6) up column 7 to row 10 (4), left to (2, 10) (5)
+    EXPECT_EQ(report.width, 26);
+    EXPECT_EQ(report.height, 19);
+    EXPECT_EQ(report.chapter, 0);
+    EXPECT_EQ(report.enemies, 1);
+    EXPECT_GT(report.routePassRate, 0) << "the route was driven";
+}
+
+TEST(LevelValidator, LaterChaptersNeedTheRouteToFitLessOften) {
+    struct Case { int chapter; double rate; };
+    for (const Case& c : {Case{-1, 0.95}, Case{0, 0.95}, Case{1, 0.88}, Case{2, 0.80}, Case{7, 0.80}})
+        EXPECT_DOUBLE_EQ(LevelMapValidator::RequiredPassRate(c.chapter), c.rate) << "chapter " << c.chapter;
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("good.json", LevelJson(kLevel, kLoop).dump()));
+    EXPECT_DOUBLE_EQ(report.requiredPassRate, 0.95);
+}
+
+TEST(LevelValidator, ATilesNameMayComeFromItsNamePropertyClassOrPicture) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    auto& tiles = doc["tilesets"][0]["tiles"];
+    tiles[0].erase("type");
+    tiles[0]["properties"] = {{{"name", "name"}, {"type", "string"}, {"value", "road_town"}}};
+    tiles[1].erase("type");
+    tiles[1]["class"] = "wall_town_0";
+    tiles[2].erase("type");
+    tiles[2]["image"] = "png/block_town.png";
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("named.json", doc.dump()));
+    EXPECT_TRUE(report.Passed()) << report.Line();
+}
+
+TEST(LevelValidator, LayersInsideAGroupAndCsvLayersNamedSoAreRead) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    doc["layers"][0]["encoding"] = "csv";
+    nlohmann::json group = {{"type", "group"}, {"name", "Ground"}, {"layers", {doc["layers"][1], doc["layers"][2]}}};
+    doc["layers"] = {doc["layers"][0], group, doc["layers"][3]};
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("grouped.json", doc.dump()));
+    EXPECT_TRUE(report.Passed()) << report.Line();
 }
 
 TEST(LevelValidator, AGateWithItsFlagIsReadAndPasses) {
@@ -310,6 +501,9 @@ TEST(LevelCamera, VisibleCellsStopAtTheViewEdges) {
     LevelMapCamera::Cells tall = cam.Visible(15.f * 3 / 4);
     EXPECT_EQ(tall.minY, 1);   // 7 - 5.625
     EXPECT_EQ(tall.maxY, 17);
+    LevelMapCamera::Cells nine = cam.Visible(9);
+    EXPECT_EQ(nine.minY, 3) << "the view's edge at 2.5 only touches cell 2";
+    EXPECT_EQ(nine.maxY, 15) << "and at 15.5 only cell 16";
 }
 
 // A corridor along y = 1 from x = 1 to x = length, start at 1, the parking's block cell at
@@ -412,6 +606,28 @@ TEST(LevelRoute, PlacementsFollowTheItemRules) {
     EXPECT_EQ(clockCounts, (std::set<size_t>{7, 8, 9, 10, 11}));
 }
 
+TEST(LevelRoute, AFlagBehindTheStartIsFetchedFirstAndAClockCountsOnce) {
+    LevelMap map = Corridor(30);
+    map.playerStartPos = Vec3(10, 1);
+    LevelMapGrid grid(map);
+    LevelMapRouteCheck route(map, grid);
+    struct Case { std::vector<int> flags, clocks; int steps, secondsLeft; };
+    const Case cases[] = {
+        {{8}, {}, 2 + 22, (198 - 24) / 3},
+        // Back over the clock at 9 twice: it is taken the first time only.
+        {{8, 20}, {9}, 2 + 12 + 10, (198 + 15 - 24) / 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> flags, clocks;
+        for (int x : c.flags) flags.push_back(grid.Cell(x, 1));
+        for (int x : c.clocks) clocks.push_back(grid.Cell(x, 1));
+        const LevelMapRouteCheck::Drive d = route.DriveThrough(flags, clocks);
+        EXPECT_TRUE(d.won);
+        EXPECT_EQ(d.steps, c.steps) << c.flags.size() << " flags";
+        EXPECT_EQ(d.secondsLeft, c.secondsLeft) << c.flags.size() << " flags";
+    }
+}
+
 TEST(LevelRoute, RunSumsUpThePlacements) {
     // In a corridor every route ends at the goal having driven its whole length.
     LevelMap shortMap = Corridor(60);
@@ -421,6 +637,7 @@ TEST(LevelRoute, RunSumsUpThePlacements) {
     EXPECT_DOUBLE_EQ(f.PassRate(), 1.0);
     EXPECT_DOUBLE_EQ(f.meanSeconds, 59.0 / 3);
     EXPECT_GT(f.meanSlack, 66 - 59.0 / 3);  // the clocks on the way add to the 66 s
+    EXPECT_LT(f.meanSlack, 66 - 59.0 / 3 + 12 * 5) << "at most twelve clocks";
     // Far more than 66 s plus eleven clocks: never in time.
     LevelMap longMap = Corridor(700);
     LevelMapGrid longGrid(longMap);

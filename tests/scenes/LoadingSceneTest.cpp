@@ -22,15 +22,6 @@ namespace {
 
 constexpr float kDt = 1.f / 60;
 
-// The title and the hint pictures are painted aside with the art's shared tables, which the program tears
-// down at its exit: as the game does before it ends, this program waits for that work after its last test
-// (a test that passed could otherwise still crash the program at its exit).
-class WorkAsideFinishedAtExit : public ::testing::Environment {
-    void TearDown() override { GameAssets::FinishWorkAside(); }
-};
-[[maybe_unused]] const ::testing::Environment* const kWorkAsideFinished =
-    ::testing::AddGlobalTestEnvironment(new WorkAsideFinishedAtExit);
-
 // The game's own loading scene built afresh on a fresh clock (an empty main scene behind it), after its first frame.
 Scene& StartLoadingScene() {
     Time::Reset();

@@ -1,25 +1,56 @@
 #include "device/glfw/KeyboardControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "device/glfw/ObjectLocator.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace mr {
+
+namespace {
+using Way = KeyFocus::Way;
+// The arrow a direction points most along (x right, y up).
+Way WayOf(Vec2 d) {
+    if (std::abs(d.x) >= std::abs(d.y)) return d.x < 0 ? Way::Left : Way::Right;
+    return d.y < 0 ? Way::Down : Way::Up;
+}
+Vec2 VectorOf(Way way) {
+    switch (way) {
+        case Way::Left: return {-1, 0};
+        case Way::Right: return {1, 0};
+        case Way::Up: return {0, 1};
+        default: return {0, -1};
+    }
+}
+}  // namespace
 
 void KeyboardControls::SetKey(Key key, bool down) {
     switch (key) {
         case Key::Escape: pauseWanted = pauseWanted || down; return;
         case Key::Enter: mainWanted = mainWanted || down; return;
         case Key::Back: backWanted = backWanted || down; return;
-        default: held[int(key)] = down;
+        default:
+            if (down && !held[int(key)]) {
+                static constexpr Way kWays[] = {Way::Left, Way::Right, Way::Up, Way::Down};
+                moveWanted = kWays[int(key)];
+            }
+            held[int(key)] = down;
     }
+}
+
+void KeyboardControls::SetPadDirection(Vec2 direction) {
+    if (!(direction == Vec2{}) && (padDirection == Vec2{} || WayOf(direction) != WayOf(padDirection)))
+        moveWanted = WayOf(direction);
+    padDirection = direction;
 }
 
 void KeyboardControls::ReleaseAll() {
     for (bool& h : held) h = false;
     pauseWanted = mainWanted = backWanted = false;
+    moveWanted.reset();
     padDirection = {};
 }
 
@@ -47,6 +78,23 @@ GameObject* KeyboardControls::Joystick(Scene& scene) {
     return ObjectLocator::Topmost(scene, joysticks);
 }
 
+bool KeyboardControls::Reachable(Scene& scene, GameObject& joystick) {
+    Rect r;
+    if (!ObjectLocator::ScreenRect(joystick, r)) return false;
+    for (GameObject* o = PointerRouter::HitTest(scene, r.centre()); o; o = o->parent)
+        if (o == &joystick) return true;
+    return false;
+}
+
+void KeyboardControls::Swipe(Scene& scene, GameObject* from, Way way) {
+    Rect r;
+    if (!from || !FindHandlerObject<IBeginDragHandler>(from) || !ObjectLocator::ScreenRect(*from, r)) return;
+    Vec2 start = r.centre(), end = start + VectorOf(way) * (kSwipeReach * float(Screen::height));
+    scene.pointers().Press(kPausePointer, start);
+    scene.pointers().Move(kPausePointer, end);
+    scene.pointers().Release(kPausePointer, end);
+}
+
 void KeyboardControls::Tap(Scene& scene, GameObject* button) {
     Rect r;
     if (!button || !ObjectLocator::ScreenRect(*button, r)) return;
@@ -54,24 +102,34 @@ void KeyboardControls::Tap(Scene& scene, GameObject* button) {
     scene.pointers().Release(kPausePointer, r.centre());
 }
 
-void KeyboardControls::Step(Scene& scene) {
+void KeyboardControls::PressButtons(Scene& scene) {
+    KeyFocus& focus = scene.focus();
+    bool pressed = false;
     if (std::exchange(pauseWanted, false)) {
         // Escape pauses; pressed again in the pause menu it continues.
         GameObject* resume = ObjectLocator::Find(scene, "ContinueButton");
         Tap(scene, resume && resume->activeInHierarchy() ? resume : ObjectLocator::Find(scene, "PauseButton"));
+        pressed = true;
     }
-    if (std::exchange(mainWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Main));
-    if (std::exchange(backWanted, false)) Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Back));
-    if (pressed && pressedIn != &scene) {
-        pressed = false;   // the scene the press went to is gone
-        pressedIn = nullptr;
+    if (std::exchange(mainWanted, false)) {
+        GameObject* focused = focus.inUse() ? focus.current() : nullptr;
+        Tap(scene, focused ? focused : ObjectLocator::TopmostButton(scene, ButtonRole::Role::Main));
+        pressed = true;
     }
+    if (std::exchange(backWanted, false)) {
+        Tap(scene, ObjectLocator::TopmostButton(scene, ButtonRole::Role::Back));
+        pressed = true;
+    }
+    if (pressed) focus.Show(scene);
+}
+
+bool KeyboardControls::Steer(Scene& scene) {
     Vec2 direction = Direction();
     GameObject* joystick = direction == Vec2{} ? nullptr : Joystick(scene);
     Rect r;
-    if (!joystick || !ObjectLocator::ScreenRect(*joystick, r)) {
+    if (!joystick || !Reachable(scene, *joystick) || !ObjectLocator::ScreenRect(*joystick, r)) {
         Release(scene);
-        return;
+        return false;
     }
     Vec2 centre = r.centre();
     // Far enough to pass the drag threshold and reach the stick's edge.
@@ -87,6 +145,34 @@ void KeyboardControls::Step(Scene& scene) {
         scene.pointers().Move(kJoystickPointer, target);
         lastPosition = target;
     }
+    return true;
+}
+
+void KeyboardControls::Step(Scene& scene) {
+    KeyFocus& focus = scene.focus();
+    if (steppedIn != scene.serial()) {
+        // Keys in use on the last scene stay in use on the next.
+        if (focusInUse) focus.Show(scene);
+        steppedIn = scene.serial();
+    }
+    if (pressed && pressedIn != &scene) {
+        pressed = false;   // the scene the press went to is gone
+        pressedIn = nullptr;
+    }
+    bool steers = Steer(scene);
+    if (!steers && focus.inUse()) {
+        // The focus stands aside only while a joystick on the screen takes the arrows.
+        GameObject* joystick = Joystick(scene);
+        focus.SetSteering(joystick && Reachable(scene, *joystick));
+    } else {
+        focus.SetSteering(steers);
+    }
+    PressButtons(scene);
+    if (std::optional<Way> way = std::exchange(moveWanted, std::nullopt); way && !steers) {
+        GameObject* from = focus.inUse() ? focus.current() : nullptr;
+        if (!focus.Move(scene, *way) && from) Swipe(scene, from, *way);
+    }
+    focusInUse = focus.inUse();
 }
 
 }  // namespace mr

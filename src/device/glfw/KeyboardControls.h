@@ -1,27 +1,33 @@
 #pragma once
-// Keys as the game's own controls: arrows and WASD steer by pressing the
-// on-screen joystick and dragging it the keys' way (pointer 100), Esc taps the
-// pause button, Enter the main button of the open panel or screen and Back its
-// way back (pointer 101). Nothing here knows the window. The joystick is looked
-// up once per scene, not searched for every frame.
+// Keys as the game's own controls: where a tap reaches the on-screen joystick,
+// arrows and WASD steer by pressing it and dragging it the keys' way (pointer
+// 100); elsewhere they move the key focus between the screen's controls, and
+// past the last one they swipe what scrolls (a list of pages). Enter taps the
+// focused control, else the main button of the open panel or screen, Back its
+// way back, Esc the pause button (pointer 101). Nothing here knows the window.
+// The joystick is looked up once per scene, not searched for every frame.
+#include <optional>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/KeyFocus.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace mr {
 
 class KeyboardControls {
 public:
     enum class Key { Left, Right, Up, Down, Escape, Enter, Back };
-    static constexpr int kJoystickPointer = 100;   // the pointer id of key steering
-    static constexpr int kPausePointer = 101;      // the pointer id of the taps on buttons
+    static constexpr int kJoystickPointer = PointerRouter::kFirstKeyPointer;   // the pointer id of key steering
+    static constexpr int kPausePointer = kJoystickPointer + 1;   // the pointer id of the taps and swipes
+    static constexpr float kSwipeReach = 0.25f;                  // a key's swipe, in screen heights
     static constexpr int kRetryFrames = 30;        // frames between two searches while the scene has no joystick
 
     // A key went down or up.
     void SetKey(Key key, bool down);
     // The way a gamepad points now (zero: it does not steer); held keys go first.
-    void SetPadDirection(Vec2 direction) { padDirection = direction; }
+    void SetPadDirection(Vec2 direction);
     // Lets go of every key (the window lost the focus).
     void ReleaseAll();
     // Before a frame: turns the held keys into pointer input for the scene.
@@ -36,13 +42,24 @@ private:
     void Release(Scene& scene);
     // The scene's shown joystick, from the objects of that name found once (nullptr when none is shown).
     GameObject* Joystick(Scene& scene);
+    // Whether a tap at the joystick's centre reaches it (nothing covers it).
+    static bool Reachable(Scene& scene, GameObject& joystick);
     // Taps the centre of `button` when there is one.
     static void Tap(Scene& scene, GameObject* button);
+    // Swipes from the focused control's centre the arrow's way, when something above it takes drags.
+    static void Swipe(Scene& scene, GameObject* from, KeyFocus::Way way);
+    // The presses of Esc, Enter and Back since the last step.
+    void PressButtons(Scene& scene);
+    // Steers with the held direction through the joystick; false when no joystick takes it.
+    bool Steer(Scene& scene);
 
     bool held[4] = {false, false, false, false};   // left, right, up, down
     bool pauseWanted = false;                      // Esc went down since the last step
     bool mainWanted = false;                       // Enter went down since the last step
     bool backWanted = false;                       // Back went down since the last step
+    std::optional<KeyFocus::Way> moveWanted;       // an arrow (or the pad) went that way since the last step
+    bool focusInUse = false;                       // keys were in use on the last scene stepped
+    long steppedIn = 0;                            // serial of the last scene stepped
     bool pressed = false;
     Scene* pressedIn = nullptr;   // the scene the press went to
     Vec2 lastPosition;            // where the pointer is now

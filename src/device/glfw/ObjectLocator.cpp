@@ -6,7 +6,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasStack.h"
-#include "engine/ui/UIButton.h"
+#include "engine/ui/KeyFocus.h"
 
 namespace mr {
 
@@ -41,8 +41,7 @@ GameObject* ObjectLocator::TopmostButton(const Scene& scene, ButtonRole::Role ro
     std::function<void(GameObject&)> visit = [&](GameObject& o) {
         if (o.IsDestroyed() || !o.activeInHierarchy()) return;
         auto* mark = o.GetComponent<ButtonRole>();
-        auto* button = o.GetComponent<UIButton>();
-        if (mark && mark->Has(role) && button && button->interactable) {
+        if (mark && mark->Has(role) && KeyFocus::IsControl(o)) {
             std::pair<int, int> key{CanvasStack::RankOf(stack, o), mark->rank};
             if (key >= bestKey) best = &o, bestKey = key;   // later in depth-first order draws on top
         }

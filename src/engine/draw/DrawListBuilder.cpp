@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasStack.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/scene/Scene.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Tilemap.h"
@@ -71,7 +72,36 @@ const DrawList& DrawListBuilder::Build(const Scene& scene, int width, int height
     }
     for (const CanvasStack::Layer& layer : CanvasStack::Of(scene))
         AddNode(*layer.root, 1, {}, layer.canvas->ScaleFactor());
+    AddFocusRing(scene);
     return list;
+}
+
+void DrawListBuilder::AddFocusRing(const Scene& scene) {
+    const GameObject* control = scene.focus().current();
+    Rect r;
+    if (!control || !KeyFocus::ScreenRect(*control, r)) return;
+    auto* canvas = control->GetComponentInParent<Canvas>();
+    float f = canvas ? canvas->ScaleFactor() : 1;
+    // Never thinner than a few pixels, so a phone's small canvas still shows it.
+    float gap = std::max(3.f, kRingGap * f), band = std::max(3.f, kRingBand * f), edge = std::max(2.f, kRingEdge * f);
+    auto grow = [](Rect a, float by) { return Rect{a.x - by, a.y - by, a.width + 2 * by, a.height + 2 * by}; };
+    // A control as large as the screen gets its ring just inside the screen's edge.
+    float outside = gap + band + edge;
+    Rect screen = grow({0, 0, float(list.width), float(list.height)}, -outside);
+    float x0 = std::max(r.x, screen.x), y0 = std::max(r.y, screen.y);
+    float x1 = std::min(r.x + r.width, screen.x + screen.width), y1 = std::min(r.y + r.height, screen.y + screen.height);
+    if (x1 > x0 && y1 > y0) r = {x0, y0, x1 - x0, y1 - y0};
+    AddFrame(*control, grow(r, gap - edge), edge, kRingEdgeColor);
+    AddFrame(*control, grow(r, gap), band, kRingColor);
+    AddFrame(*control, grow(r, gap + band), edge, kRingEdgeColor);
+}
+
+void DrawListBuilder::AddFrame(const GameObject& o, Rect in, float band, Color color) {
+    Vec2 lo{in.x - band, in.y - band}, hi{in.x + in.width + band, in.y + in.height + band};
+    AddQuad(o, nullptr, lo, {hi.x, in.y}, 0, 0, 1, 1, color, {});
+    AddQuad(o, nullptr, {lo.x, in.y + in.height}, hi, 0, 0, 1, 1, color, {});
+    AddQuad(o, nullptr, {lo.x, in.y}, {in.x, in.y + in.height}, 0, 0, 1, 1, color, {});
+    AddQuad(o, nullptr, {in.x + in.width, in.y}, {hi.x, in.y + in.height}, 0, 0, 1, 1, color, {});
 }
 
 DrawListBuilder::Parts DrawListBuilder::PartsOf(const GameObject& o) {

@@ -3,7 +3,8 @@
 // camera's view, tilemaps and sprites in sorting-layer order (then order in
 // the layer, then scene order), then every canvas of the canvas stack, its
 // elements depth-first with group alphas multiplied down and pressed buttons
-// slightly smaller. What the camera or the screen cannot show is left out.
+// slightly smaller; last the key focus's ring around its control. What the
+// camera or the screen cannot show is left out.
 #include "engine/draw/DrawList.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,6 +21,9 @@ class UIText;
 class DrawListBuilder {
 public:
     static constexpr float kPressedScale = 0.94f;   // a pressed button's size
+    // The key focus's ring: a bright band between two dark ones, a gap out from the control (canvas units).
+    static constexpr float kRingGap = 6, kRingBand = 7, kRingEdge = 3;
+    static constexpr Color kRingColor = Color::Hex(0xffd23f), kRingEdgeColor = Color::Hex(0x10181d);
 
     // The drawing list of a scene for a framebuffer of this size (valid until the next Build).
     const DrawList& Build(const Scene& scene, int width, int height);
@@ -70,6 +74,10 @@ private:
     // Adds one quad between pixel corners lo and hi, texture corners (u0, v0) top-left to (u1, v1).
     void AddQuad(const GameObject& object, const ImagePtr& image, Vec2 lo, Vec2 hi, float u0, float v0, float u1,
                  float v1, Color color, Placement place);
+    // Adds the ring around the control the key focus is on, when it shows.
+    void AddFocusRing(const Scene& scene);
+    // Adds a frame of width `band` just outside the pixel rectangle `inner`.
+    void AddFrame(const GameObject& object, Rect inner, float band, Color color);
     // Adds a text, wrapped to its rectangle by the painter.
     void AddText(const GameObject& object, const UIText& text, Rect r, float alpha, Placement place,
                  float canvasScale);

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/contacts/Collider2D.h"
 #include "engine/contacts/ContactSystem.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/platform/Time.h"
 
@@ -13,7 +14,8 @@ namespace mr {
 
 Scene::Scene(std::string n)
     : name(std::move(n)), contactSystem(std::make_unique<ContactSystem>()),
-      pointerRouter(std::make_unique<PointerRouter>()) {}
+      pointerRouter(std::make_unique<PointerRouter>()),
+      keyFocus(std::make_unique<KeyFocus>()) {}
 
 Scene::~Scene() {
     for (auto& r : routines)
@@ -144,6 +146,7 @@ void Scene::Frame() {
     RunDelayedCalls();
     RunAnimators();
     RunLateUpdates();
+    keyFocus->Follow(*this);
 }
 
 // Components attached during a walk wait for the next frame, as in a walk over a list taken at its start.

@@ -1,7 +1,8 @@
 #pragma once
 // A scene: the tree of objects and the fixed order of one frame
 // (pointer events, contacts, frame steps, routines and delayed calls,
-// animators, late frame steps). Drawing is done outside, by the painter.
+// animators, late frame steps; then the key focus follows what the frame
+// changed). Drawing is done outside, by the painter.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class Collider2D;
 class Animator;
 class ContactSystem;
 class PointerRouter;
+class KeyFocus;
 
 class Scene {
 public:
@@ -54,6 +56,9 @@ public:
 
     ContactSystem& contacts() { return *contactSystem; }
     PointerRouter& pointers() { return *pointerRouter; }
+    // Where the keys and the pad stand on the screen.
+    KeyFocus& focus() { return *keyFocus; }
+    const KeyFocus& focus() const { return *keyFocus; }
     // The animators on active objects, in attach order.
     const std::vector<Animator*>& animators() const { return activeAnimators.All(); }
     // How many components one frame walks: the behaviours, shapes and animators on active objects.
@@ -117,6 +122,7 @@ private:
     long nextRoutineId = 1;
     std::unique_ptr<ContactSystem> contactSystem;
     std::unique_ptr<PointerRouter> pointerRouter;
+    std::unique_ptr<KeyFocus> keyFocus;
 };
 
 }  // namespace mr

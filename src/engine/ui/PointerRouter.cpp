@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasStack.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIImage.h"
@@ -65,6 +66,7 @@ void PointerRouter::Step(Scene& scene) {
 }
 
 void PointerRouter::OnDown(Scene& scene, const Raw& r) {
+    if (r.id < kFirstKeyPointer) scene.focus().Hide();
     Pointer& p = pointers[r.id];
     p = Pointer{};
     p.data.pointerId = r.id;

@@ -1,6 +1,7 @@
 #pragma once
 // Routes pointer presses, drags and releases to the topmost user-interface
-// element that takes input, one pointer id per finger.
+// element that takes input, one pointer id per finger. A hand's press (mouse
+// or finger) hides the key focus.
 #include <map>
 #include <vector>
 
@@ -15,6 +16,7 @@ class GameObject;
 class PointerRouter {
 public:
     float dragThreshold = 10;   // pixels of movement before a drag begins
+    static constexpr int kFirstKeyPointer = 100;   // ids from here on are the keys' and the pad's, not a hand's
 
     // Raw input, in screen pixels with the origin at the bottom-left; handled at the next frame.
     void Press(int pointerId, Vec2 screen);

@@ -1,0 +1,120 @@
+// The garage's offers that cost tokens, in the real main scene: each shows at a glance
+// whether the balance covers it, and a tap it cannot pay says how many tokens are missing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "save/CarRecords.h"
+#include "save/PlayerWallet.h"
+#include "support/MainSceneWorld.h"
+
+namespace mr {
+namespace {
+
+struct Offer {
+    const char* name;
+    std::vector<const char*> steps;   // taps in the garage that bring the offer up
+    int price;                        // what it costs
+    const char* button;               // the offer's button (its picture greys)
+    const char* toldIn;               // where a refused tap is answered
+};
+
+class GarageOffersTest : public test::MainSceneWorld, public ::testing::WithParamInterface<Offer> {
+protected:
+    // Opens the garage with `tokens` and takes the steps to the offer.
+    void OpenOffer(int tokens) {
+        session().wallet->tokensCount = tokens;
+        CarRecords& cars = *session().cars;
+        cars.cars[0].fuelCount = cars.cars[0].maxCountFuel / 2;   // room for fuel
+        ASSERT_TRUE(Tap("GarageButton"));
+        Seconds(1.5f);
+        for (const char* step : GetParam().steps) {
+            ASSERT_TRUE(Tap(step)) << step;
+            Seconds(1);
+        }
+    }
+    // The shown object at `path` ("Name/child/…").
+    GameObject* At(const std::string& path) {
+        const size_t slash = path.find('/');
+        GameObject* found = nullptr;
+        for (GameObject* o : scene.FindAll(path.substr(0, slash))) {
+            GameObject* at = slash == std::string::npos ? o : o->FindPath(path.substr(slash + 1));
+            if (at && at->activeInHierarchy()) found = at;
+        }
+        return found;
+    }
+    Color Picture() {
+        GameObject* button = At(GetParam().button);
+        return button ? button->GetComponent<UIImage>()->color : Color::Clear();
+    }
+    std::string Told() {
+        GameObject* line = At(GetParam().toldIn);
+        return line ? line->GetComponent<UIText>()->text : "(not shown)";
+    }
+};
+
+TEST_P(GarageOffersTest, AnOfferTheBalanceCannotCoverLooksUnavailableAndATapSaysWhatIsMissing) {
+    OpenOffer(GetParam().price - 50);
+    const Color unavailable = Picture();
+    GameObject* button = At(GetParam().button);
+    ASSERT_NE(button, nullptr);
+    Vec2 centre = button->GetComponent<RectTransform>()->ScreenCentre();
+    scene.pointers().Press(0, centre);
+    scene.pointers().Release(0, centre);
+    Seconds(0.5f);
+    EXPECT_EQ(Told(), "50 more tokens needed");
+    EXPECT_EQ(session().wallet->tokensCount, GetParam().price - 50) << "nothing is taken";
+
+    session().wallet->tokensCount = GetParam().price;
+    Seconds(3);
+    EXPECT_NE(Picture(), unavailable) << "once the balance covers it, it looks like any other button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Garage, GarageOffersTest,
+    ::testing::Values(Offer{"Car", {"GarageRight"}, 1200, "BuyCarButton/Body", "BuyPanel/Body/Window/Shortfall"},
+                      Offer{"Fuel", {"PlayCarButton"}, 250, "BuyFuelButton", "FuelPanel/Body/Window/FuelBalance"},
+                      Offer{"Colour", {"CustomizeButton", "ColorRight"}, 1000, "CustomizeBuyButton",
+                            "BuyPanel/Body/Window/Shortfall"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using GarageBalanceTest = test::MainSceneWorld;
+
+TEST_F(GarageBalanceTest, TheGarageShowsTheBalanceBesideACarForSaleAndTheFuelOnOffer) {
+    session().wallet->tokensCount = 321;
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("GarageRight"));
+    Seconds(1);
+    GameObject* balance = scene.Find("BuyCarButton")->FindPath("Body/Balance");
+    ASSERT_TRUE(balance && balance->activeInHierarchy());
+    EXPECT_EQ(balance->GetComponent<UIText>()->text, "You have 321 tokens");
+}
+
+TEST_F(GarageBalanceTest, TheCostShowsOnlyWhileCustomizingAndTheGaugeGivesWayToTheWindow) {
+    auto shown = [this](const char* name) {
+        GameObject* o = std::string(name) == "Price" ? scene.Find("PriceOverlay")->FindPath("Price") : scene.Find(name);
+        return o && o->activeInHierarchy();
+    };
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    EXPECT_FALSE(shown("Price")) << "no cost for the owned car";
+    EXPECT_TRUE(shown("FuelGauge"));
+    EXPECT_TRUE(shown("FuelText"));
+    ASSERT_TRUE(Tap("CustomizeButton"));
+    Seconds(1);
+    EXPECT_TRUE(shown("Price"));
+    EXPECT_FALSE(shown("FuelGauge")) << "the window stands where the gauge is";
+    EXPECT_FALSE(shown("FuelText"));
+    ASSERT_TRUE(Tap("CustomizeCloseButton"));
+    Seconds(1.5f);
+    EXPECT_FALSE(shown("Price"));
+    EXPECT_TRUE(shown("FuelGauge"));
+    EXPECT_TRUE(shown("FuelText"));
+}
+
+}  // namespace
+}  // namespace mr
