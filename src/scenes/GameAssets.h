@@ -25,8 +25,8 @@ public:
     static const SpriteLibrary& Sprites();
     // The pieces the loading scene always shows (the rest may not be drawn yet; the title comes from Logo()).
     static const SpriteLibrary& LoadingSprites();
-    // Draws the loading scene's sprites and the title on a worker thread (in the browser, when the
-    // future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
+    // Draws the loading scene's sprites and the title on a worker thread (in the browser the sprites alone, when
+    // the future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
     // The title: on the desktop painted aside and nullptr until it is ready; in the browser painted a stage
     // each call (each frame it is asked for) and nullptr until the last; drawn now when the sprites are.
