@@ -1,7 +1,7 @@
 // The cost of drawn frames at 2160 x 1080 (Mesa's software renderer under
 // Xvfb) against a bare clear-and-swap frame measured in the same run: the
 // visual test scene, level 41 in play (snow chapter, enemies, items, the
-// level screen's counters and joystick), that level's ground alone, and the
+// level screen's counters and joystick), that level's ground, world and interface alone, and the
 // floors under them: one screen-sized picture copied as it is, and the level's
 // grid of tiles from one atlas page in one draw call, texel for pixel (nearest),
 // magnified as the game samples (bilinear) and blended with a colour multiply.
@@ -40,6 +40,21 @@ constexpr int kCellPixels = 144;           // a cell on a 2160 x 1080 screen
 constexpr int kPaintedCell = 128;          // a tile picture as painted for magnification
 constexpr int kAtlasSize = 2048;           // an atlas page
 
+// The part of a level frame painted: all of it, its opaque ground (the road and the walls), its world (every
+// tilemap and sprite) or its interface.
+enum class FramePart { Whole, Ground, World, Interface };
+
+// Whether a command belongs to a part of the frame.
+bool InPart(const mr::DrawCommand& c, FramePart part) {
+    switch (part) {
+        case FramePart::Ground:
+            return c.kind == mr::DrawCommand::Kind::Tilemap && c.tilemap->sortingLayer != mr::SortingLayer::Props;
+        case FramePart::World: return c.InWorld();
+        case FramePart::Interface: return !c.InWorld();
+        default: return true;
+    }
+}
+
 // How the floor grid samples and blends its tiles.
 enum class GridSampling { Nearest, Bilinear, BilinearBlended };
 
@@ -73,17 +88,14 @@ struct PaintBench {
         window.SwapBuffers();
         glFinish();
     }
-    // A drawn frame of a scene: its drawing list built and painted, then the swap. With `groundOnly`, only
-    // its opaque ground (the road and the walls) is painted.
-    void DrawnFrame(const mr::Scene& scene, bool groundOnly = false) {
+    // A drawn frame of a scene: its drawing list built and painted, then the swap, or only a part of the list.
+    void DrawnFrame(const mr::Scene& scene, FramePart part = FramePart::Whole) {
         const mr::DrawList& list = drawing.Build(scene, width, height);
-        if (groundOnly) {
+        if (part != FramePart::Whole) {
             ground = list;
-            std::erase_if(ground.commands, [](const mr::DrawCommand& c) {
-                return c.kind != mr::DrawCommand::Kind::Tilemap || c.tilemap->sortingLayer == mr::SortingLayer::Props;
-            });
+            std::erase_if(ground.commands, [part](const mr::DrawCommand& c) { return !InPart(c, part); });
         }
-        painter.Paint(groundOnly ? ground : list);
+        painter.Paint(part != FramePart::Whole ? ground : list);
         window.SwapBuffers();
         glFinish();
     }
@@ -181,7 +193,7 @@ struct PaintBench {
     GridFloor grids[3];
     mr::ShaderProgram gridSprite;   // the sprite stage, for the blended grid
     mr::ShaderProgram copy;   // the picture stage, for CopyFrame and the grid
-    mr::DrawList ground;   // the ground's part of a drawing list
+    mr::DrawList ground;   // the part of a drawing list painted alone
     static PaintBench& Get() {
         static PaintBench bench;
         return bench;
@@ -242,10 +254,10 @@ void MeasureAgainstBare(benchmark::State& state, DrawnFrame drawnFrame) {
 
 // A scene's frames against bare frames and the floor; the processor time over the floor's. Argument 1: the painter's reference path (how frames
 // were painted before its fast paths), to compare.
-double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, bool groundOnly = false) {
+double MeasureAgainstBare(benchmark::State& state, const mr::Scene& scene, FramePart part = FramePart::Whole) {
     PaintBench& b = PaintBench::Get();
     b.painter.referencePath = state.range(0) == 1;
-    MeasureAgainstBare(state, [&] { b.DrawnFrame(scene, groundOnly); });
+    MeasureAgainstBare(state, [&] { b.DrawnFrame(scene, part); });
     state.counters["draw_calls"] = b.painter.drawCalls;
     b.painter.referencePath = false;
     return state.counters["cpu_to_floor"];
@@ -276,13 +288,16 @@ void BM_LevelFrameToBare(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameToBare)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The floor under a level frame: level 41's opaque ground alone (the road and the walls, a screen of
-// textured tiles that every level frame paints) against bare frames.
+// Parts of a level frame painted alone against bare frames and the floor (argument 2: 1 level 41's opaque
+// ground, the road and the walls, a screen of textured tiles that every level frame paints; 2 its world,
+// every tilemap and sprite; 3 its interface).
 void BM_LevelGroundToBare(benchmark::State& state) {
     if (!Ready(state)) return;
-    MeasureAgainstBare(state, Level().scene, true);
+    MeasureAgainstBare(state, Level().scene, FramePart(state.range(1)));
+    static const char* kLabels[] = {"", "ground", "world", "interface"};
+    state.SetLabel(kLabels[state.range(1)]);
 }
-BENCHMARK(BM_LevelGroundToBare)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LevelGroundToBare)->Args({0, 1})->Args({0, 2})->Args({0, 3})->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The floor under every frame that shows a screen of pictures: one screen-sized picture copied texel for
 // pixel (nearest, no blending, one draw call) against bare frames. On Mesa's software renderer this alone

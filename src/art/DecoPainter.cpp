@@ -269,7 +269,7 @@ void DecoPainter::Puddle(PixelCanvas& c) {
     c.Line({76, 80}, {86, 78}, 2, Color::Hex(0xffffff, 0.35f));
 }
 
-ImagePtr DecoPainter::Deco(int chapter, int n) {
+ImagePtr DecoPainter::Deco(int chapter, int n, int size) {
     PixelCanvas c(kTile, kTile);
     using Draw = void (*)(PixelCanvas&);
     static const Draw table[3][4] = {{Tree, Hedge, Bench, FlowerBed},
@@ -279,7 +279,10 @@ ImagePtr DecoPainter::Deco(int chapter, int n) {
     table[ch][k](c);
     bool flat = ch == 2 && k == 2;
     if (!flat) c.DropShadow({4, 4}, 5, 0.25f);
-    return c.Release(kTile);
+    if (size == kTile) return c.Release(kTile);
+    PixelCanvas shown(size, size);
+    shown.Draw(c.Pixels(), 0, 0, float(size) / kTile);
+    return shown.Release(float(size));
 }
 
 ImagePtr DecoPainter::RoadProp(int chapter, int n) {

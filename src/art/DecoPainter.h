@@ -11,8 +11,9 @@ class PixelCanvas;
 
 class DecoPainter {
 public:
-    // Decoration n (0 to 3) of a chapter, on a transparent tile.
-    static ImagePtr Deco(int chapter, int n);
+    // Decoration n (0 to 3) of a chapter, on a transparent tile `size` pixels square (laid out at the
+    // sprites' own scale and resampled to other sizes).
+    static ImagePtr Deco(int chapter, int n, int size = int(kPixelsPerUnit));
     // Road prop n (0 or 1) of a chapter, on a transparent tile.
     static ImagePtr RoadProp(int chapter, int n);
 

@@ -89,4 +89,13 @@ Signal EffectSynth::GateOpen() {
     return s;
 }
 
+Signal EffectSynth::OneWay() {
+    // Three quick thumps, as over a painted rumble strip, then a light rising ping.
+    Signal s = Signal::Seconds(0.32);
+    for (int k = 0; k < 3; ++k) Ping(s, size_t(0.045 * k * Signal::kRate), 0.06, 360, 300, 0.9f, 0.014);
+    Ping(s, size_t(0.14 * Signal::kRate), 0.18, 990, 1320, 0.55f, 0.045);
+    s.LowPass(5000, false);
+    return s;
+}
+
 }  // namespace mr

@@ -14,6 +14,8 @@ public:
     static Signal Tap();
     // A gate swinging open: a low metal clank, then two rising chimes, about 0.6 s.
     static Signal GateOpen();
+    // The car drives onto a one-way arrow: three thumps and a rising ping.
+    static Signal OneWay();
 };
 
 }  // namespace mr

@@ -9,6 +9,7 @@
 #include "art/IconPainter.h"
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
+#include "art/ArrowPainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/TilePainter.h"
@@ -73,6 +74,23 @@ std::vector<std::string> SpriteLibrary::Names() const {
     return names;
 }
 
+const std::vector<SpriteLibrary::GroundTile>& SpriteLibrary::GroundTiles() {
+    static const std::vector<GroundTile> tiles = [] {
+        std::vector<GroundTile> t;
+        for (int ch = 0; ch < Chapter::kCount; ++ch) {
+            const std::string& name = Chapter::Get(ch).name;
+            t.push_back({"road_" + name, ch, [ch](int size) { return TilePainter::Road(ch, size); }});
+            t.push_back({"block_" + name, ch, [ch](int size) { return TilePainter::Block(ch, size); }});
+            for (int n = 0; n < 4; ++n)
+                t.push_back({"wall_" + name + "_" + std::to_string(n), ch, [ch, n](int size) { return TilePainter::Wall(ch, n, size); }});
+            for (int n = 0; n < 4; ++n)
+                t.push_back({"deco_" + name + "_" + std::to_string(n), ch, [ch, n](int size) { return DecoPainter::Deco(ch, n, size); }});
+        }
+        return t;
+    }();
+    return tiles;
+}
+
 void SpriteLibrary::Put(const std::string& name, ImagePtr image) { sprites_[name] = std::move(image); }
 
 void SpriteLibrary::AddCar(int model) {
@@ -106,12 +124,8 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"item_carburetor", ItemPainter::Carburetor}});
     for (int ch = 0; ch < Chapter::kCount; ++ch) {
         const std::string& name = Chapter::Get(ch).name;
-        p.push_back({"road_" + name, [ch] { return TilePainter::Road(ch); }});
-        p.push_back({"block_" + name, [ch] { return TilePainter::Block(ch); }});
-        for (int n = 0; n < 4; ++n) {
-            p.push_back({"wall_" + name + "_" + std::to_string(n), [ch, n] { return TilePainter::Wall(ch, n); }});
-            p.push_back({"deco_" + name + "_" + std::to_string(n), [ch, n] { return DecoPainter::Deco(ch, n); }});
-        }
+        for (const GroundTile& tile : GroundTiles())
+            if (tile.chapter == ch) p.push_back({tile.name, [paint = tile.paint] { return paint(TilePainter::kTile); }});
         for (int n = 0; n < 2; ++n)
             p.push_back({"roadprop_" + name + "_" + std::to_string(n), [ch, n] { return DecoPainter::RoadProp(ch, n); }});
     }
@@ -119,6 +133,7 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"barrier", ParkingPainter::Barrier},
                        {"gate", GatePainter::Gate},
                        {"item_gate_flag", GatePainter::Flag},
+                       {"one_way", ArrowPainter::OneWay},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

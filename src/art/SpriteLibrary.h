@@ -41,6 +41,15 @@ public:
     // Every sprite name, sorted.
     std::vector<std::string> Names() const;
 
+    // A tile of the maze's cells (a chapter's road, block, wall or wall decoration) that can be painted at any size.
+    struct GroundTile {
+        std::string name;
+        int chapter = 0;
+        std::function<ImagePtr(int size)> paint;   // the tile `size` pixels square, one world unit wide
+    };
+    // Every ground tile, in drawing order.
+    static const std::vector<GroundTile>& GroundTiles();
+
 private:
     using Part = std::function<void(SpriteLibrary&)>;
     // The parts in drawing order.

@@ -4,7 +4,7 @@
 
 namespace mr {
 
-DistanceField::DistanceField(const MazeGrid& grid, const std::vector<GridCell>& sources)
+DistanceField::DistanceField(const MazeGrid& grid, const std::vector<GridCell>& sources, Way way)
     : grid(&grid), distance(size_t(grid.CellCount()), kUnreached), towardSource(size_t(grid.CellCount()), -1) {
     std::deque<int> open;
     for (GridCell s : sources) {
@@ -18,7 +18,10 @@ DistanceField::DistanceField(const MazeGrid& grid, const std::vector<GridCell>& 
         const GridCell c = grid.CellAt(at);
         for (GridCell step : MazeGrid::kSteps) {
             const GridCell n = c + step;
+            // Toward the sources the car drives from `n` onto `c`; away from them, from `c` onto `n`.
             if (!grid.Free(n)) continue;
+            const bool drivable = way == Way::toSources ? grid.CanStep(n, c - n) : grid.CanStep(c, step);
+            if (!drivable) continue;
             const int ni = grid.Index(n);
             if (distance[size_t(ni)] != kUnreached) continue;
             distance[size_t(ni)] = distance[size_t(at)] + 1;

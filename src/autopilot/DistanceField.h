@@ -12,12 +12,19 @@ class DistanceField {
 public:
     static constexpr int kUnreached = -1;   // distance of a cell no source reaches
 
-    // Distances in steps from the nearest of `sources` (sources on walls are skipped).
-    DistanceField(const MazeGrid& grid, const std::vector<GridCell>& sources);
+    // Which way the steps are driven (they differ only where one-way arrows stand).
+    enum class Way {
+        toSources,     // from each cell to its nearest source
+        fromSources,   // from the nearest source out to each cell
+    };
 
-    // Steps from the nearest source to `c`, or kUnreached.
+    // Distances in steps between each cell and the nearest of `sources` (sources on walls are skipped).
+    DistanceField(const MazeGrid& grid, const std::vector<GridCell>& sources, Way way = Way::toSources);
+
+    // Steps between `c` and its nearest source, or kUnreached.
     int To(GridCell c) const;
-    // The cells from `c` back to its nearest source, `c` first and the source last; empty when unreached.
+    // The cells from `c` to its nearest source, `c` first and the source last; empty when unreached. With
+    // Way::toSources they are the way the car drives.
     std::vector<GridCell> PathFrom(GridCell c) const;
 
 private:

@@ -22,7 +22,7 @@ std::pair<GridCell, int> Nearest(const DistanceField& field, const std::vector<G
 }
 
 // The item whose visit lengthens the way from the car to `next` the least, with that extra length.
-// `fromNext` holds the distances from `next` (the maze's ways run both ways).
+// `fromNext` holds the distances from each item on to `next`.
 std::pair<GridCell, int> LeastDetour(const DistanceField& fromCar, const DistanceField& fromNext, int direct,
                                      const std::vector<GridCell>& items) {
     std::pair<GridCell, int> best{{}, kFar};
@@ -45,14 +45,14 @@ float ErrandPicker::TourSeconds(const LevelSnapshot& level) const {
     GridCell at = level.carTarget;
     int steps = 0;
     while (!left.empty()) {
-        const DistanceField field(open, {at});
+        const DistanceField field(open, {at}, DistanceField::Way::fromSources);
         auto [next, d] = Nearest(field, left);
         if (d == kFar) break;
         steps += d;
         at = next;
         left.erase(std::find(left.begin(), left.end(), next));
     }
-    const int home = DistanceField(open, {at}).To(level.goal);
+    const int home = DistanceField(open, {at}, DistanceField::Way::fromSources).To(level.goal);
     if (home != DistanceField::kUnreached) steps += home;
     return level.ArrivalSeconds() + float(steps) / std::max(level.carSpeed, 0.1f);
 }
@@ -77,7 +77,7 @@ Errand ErrandPicker::Pick(const LevelSnapshot& level) const {
     }
     if (level.flags.empty()) return explore();
     const MazeGrid open = level.OpenGrid();
-    const DistanceField fromCar(open, {level.carTarget});
+    const DistanceField fromCar(open, {level.carTarget}, DistanceField::Way::fromSources);
     const auto [flag, toFlag] = Nearest(fromCar, level.flags);
     if (toFlag == kFar) return explore();
     errand.kind = Errand::Kind::Flag;

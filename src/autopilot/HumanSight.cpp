@@ -108,7 +108,7 @@ LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     known.goalKnown = Seen(truth.goal) || (radar && truth.parkingOpen);
     // The way on into the unknown: known road, reachable from the car, with an unknown neighbour.
     known.frontier.clear();
-    const DistanceField reach(known.grid, {truth.carTarget});
+    const DistanceField reach(known.grid, {truth.carTarget}, DistanceField::Way::fromSources);
     for (int i = 0; i < box.CellCount(); ++i) {
         const GridCell c = box.CellAt(i);
         if (!LayoutKnown(i) || visited[size_t(i)] || !known.grid.Free(c) || reach.To(c) == DistanceField::kUnreached)

@@ -11,6 +11,7 @@
 #include "engine/draw/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
+#include "play/OneWayRoad.h"
 
 namespace mr {
 
@@ -51,6 +52,11 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
     // A closed gate's flag is one more flag to fetch: the road behind the gate may hold the others.
     if (helper && helper->gate && !helper->gate->IsOpen() && helper->gate->gameObject)
         s.flags.push_back(CellOf(helper->gate->gameObject->transform.position()));
+    // The arrows the car's mover obeys, in the grid both players plan on.
+    if (helper && helper->oneWay)
+        for (const OneWayRoad::Arrow& arrow : helper->oneWay->arrows)
+            for (int d = 0; d < 4; ++d)
+                if (MazeGrid::kSteps[d].Point() == arrow.way) s.grid.SetOneWay(GridCell::Nearest(arrow.cell), d);
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

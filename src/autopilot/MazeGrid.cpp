@@ -49,4 +49,22 @@ void MazeGrid::SetFree(GridCell c, bool value) {
     if (Contains(c)) free[size_t(Index(c))] = value;
 }
 
+void MazeGrid::SetOneWay(GridCell c, int direction) {
+    if (!Contains(c)) return;
+    if (oneWay.empty()) oneWay.assign(free.size(), -1);
+    oneWay[size_t(Index(c))] = static_cast<signed char>(direction >= 0 && direction < 4 ? direction : -1);
+}
+
+bool MazeGrid::CanStep(GridCell from, GridCell step) const {
+    const GridCell to = from + step;
+    if (!Free(to)) return false;
+    if (oneWay.empty()) return true;
+    auto against = [&](GridCell c) {
+        if (!Contains(c)) return false;
+        const int d = oneWay[size_t(Index(c))];
+        return d >= 0 && kSteps[d].x == -step.x && kSteps[d].y == -step.y;
+    };
+    return !against(from) && !against(to);
+}
+
 }  // namespace mr

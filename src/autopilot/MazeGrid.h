@@ -25,6 +25,11 @@ public:
     bool Free(GridCell c) const;
     // Marks one cell free or walled (the parking's block cell, in plans).
     void SetFree(GridCell c, bool free);
+    // Makes the cell one-way: the car passes it only along kSteps[direction] (-1: both ways again).
+    void SetOneWay(GridCell c, int direction);
+    // True when the car may drive from `from` one `step` on: the cell there is free and neither cell's
+    // arrow points against the step.
+    bool CanStep(GridCell from, GridCell step) const;
     // True when the cell lies inside the box.
     bool Contains(GridCell c) const;
     // Index of a cell inside the box (row-major from the origin).
@@ -41,6 +46,7 @@ private:
     int width = 0;              // cells across
     int height = 0;             // cells up
     std::vector<char> free;     // 1 where the car may stand, by Index
+    std::vector<signed char> oneWay;   // by Index: the arrow's kSteps index, -1 where none (empty: no arrows)
 };
 
 }  // namespace mr

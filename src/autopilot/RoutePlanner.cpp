@@ -101,7 +101,7 @@ RoutePlan RoutePlanner::Plan(const MazeGrid& grid, const EnemyForecast& forecast
                 const int here = toGoal.To(at);
                 for (GridCell step : MazeGrid::kSteps) {
                     const GridCell n = at + step;
-                    if (!grid.Free(n)) continue;
+                    if (!grid.CanStep(at, step)) continue;
                     const int there = toGoal.To(n);
                     const bool closer = there != DistanceField::kUnreached && there < here;
                     if (closer != (pass == 0)) continue;

@@ -11,6 +11,7 @@ class EnemyMotion;
 class LevelGate;
 class MazeMover;
 class MovementCar;
+class OneWayRoad;
 class Tilemap;
 
 class LevelHelper : public Cloneable<LevelHelper, Behaviour> {
@@ -27,6 +28,7 @@ public:
     Tilemap* wallMap = nullptr;              // the walls (the parking's block cell among them)
     Tilemap* propsMap = nullptr;             // the wall decorations
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
+    OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
 };
 
 }  // namespace mr

@@ -16,6 +16,15 @@ struct LevelMap {
         std::vector<Vec3> waypoints;   // the loop closes from the last back to the first
     };
 
+    // A one-way road cell: the car passes it only in the arrow's way (object "oneWay").
+    struct OneWay {
+        Vec3 cell;                     // the arrow's cell
+        int direction = 0;             // 0 right, 1 up, 2 left, 3 down
+    };
+
+    // The arrows' ways as the map file names them, by direction.
+    static constexpr const char* kDirectionNames[4] = {"right", "up", "left", "down"};
+
     // Most cells a map may have on a side (the shipped maps have at most 34).
     static constexpr int kMaxSide = 256;
 
@@ -35,6 +44,7 @@ struct LevelMap {
     bool hasGate = false;              // a gate closes part of the road until its own flag is taken
     Vec3 gate;                         // the gate's cell (object "gate")
     Vec3 gateFlag;                     // where the gate's flag stands (object "gateFlag")
+    std::vector<OneWay> oneWays;       // the one-way arrows
     int chapter = 0;                   // 0-based chapter: 0 town, 1 desert, 2 snow
 
     // Reads a Tiled JSON map; throws LevelFormatError naming the file and the fault.

@@ -5,7 +5,8 @@
 namespace mr {
 
 LevelMapGrid::LevelMapGrid(const LevelMap& map)
-    : width_(map.width), height_(map.height), road_(size_t(Size())), wall_(size_t(Size())) {
+    : width_(map.width), height_(map.height), road_(size_t(Size())), wall_(size_t(Size())),
+      oneWay_(size_t(Size()), -1) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             road_[size_t(Cell(x, y))] = !map.TileAt(map.road, x, y).empty();
@@ -14,6 +15,17 @@ LevelMapGrid::LevelMapGrid(const LevelMap& map)
     }
     block_ = CellAt(map.blockTile);
     if (map.hasGate) gate_ = CellAt(map.gate);
+    for (const LevelMap::OneWay& arrow : map.oneWays) {
+        const int c = CellAt(arrow.cell);
+        if (c >= 0) oneWay_[size_t(c)] = static_cast<signed char>(arrow.direction & 3);
+    }
+}
+
+bool LevelMapGrid::ArrowsAllow(int from, int to) const {
+    const int dx = X(to) - X(from), dy = Y(to) - Y(from);
+    // The way opposite the step: an arrow that points so forbids it.
+    const int back = dx > 0 ? 2 : dx < 0 ? 0 : dy > 0 ? 3 : 1;
+    return oneWay_[size_t(from)] != back && oneWay_[size_t(to)] != back;
 }
 
 int LevelMapGrid::Cell(int x, int y) const {
@@ -42,8 +54,8 @@ std::vector<int> LevelMapGrid::Neighbours(int cell) const {
     return out;
 }
 
-template <class Enter>
-void LevelMapGrid::Search(int from, Enter enter, std::vector<int>& dist, std::vector<int>* parents) const {
+template <class Step>
+void LevelMapGrid::Search(int from, Step step, std::vector<int>& dist, std::vector<int>* parents) const {
     dist.assign(size_t(Size()), -1);
     if (parents) parents->assign(size_t(Size()), -1);
     if (from < 0 || from >= Size()) return;
@@ -52,7 +64,7 @@ void LevelMapGrid::Search(int from, Enter enter, std::vector<int>& dist, std::ve
     for (size_t head = 0; head < queue.size(); ++head) {
         int c = queue[head], x = X(c), y = Y(c);
         for (int n : {Cell(x + 1, y), Cell(x - 1, y), Cell(x, y + 1), Cell(x, y - 1)}) {
-            if (n < 0 || dist[size_t(n)] >= 0 || !enter(n)) continue;
+            if (n < 0 || dist[size_t(n)] >= 0 || !step(c, n)) continue;
             dist[size_t(n)] = dist[size_t(c)] + 1;
             if (parents) (*parents)[size_t(n)] = c;
             queue.push_back(n);
@@ -62,19 +74,29 @@ void LevelMapGrid::Search(int from, Enter enter, std::vector<int>& dist, std::ve
 
 std::vector<int> LevelMapGrid::Distances(int from, bool parkingOpen, bool gateOpen) const {
     std::vector<int> dist;
-    Search(from, [&](int n) { return IsDrivable(n, parkingOpen, gateOpen); }, dist, nullptr);
+    Search(from, [&](int c, int n) { return IsDrivable(n, parkingOpen, gateOpen) && ArrowsAllow(c, n); }, dist,
+           nullptr);
+    return dist;
+}
+
+std::vector<int> LevelMapGrid::DistancesTo(int to, bool parkingOpen, bool gateOpen) const {
+    std::vector<int> dist;
+    // Searched backwards: from `to` to every cell that can step onto the cell found before it.
+    Search(to, [&](int c, int n) { return IsDrivable(n, parkingOpen, gateOpen) && ArrowsAllow(n, c); }, dist,
+           nullptr);
     return dist;
 }
 
 std::vector<int> LevelMapGrid::RoadDistances(int from) const {
     std::vector<int> dist;
-    Search(from, [&](int n) { return IsRoad(n); }, dist, nullptr);
+    Search(from, [&](int, int n) { return IsRoad(n); }, dist, nullptr);
     return dist;
 }
 
 void LevelMapGrid::Tree(int from, bool parkingOpen, std::vector<int>& dist, std::vector<int>& parents,
                         bool gateOpen) const {
-    Search(from, [&](int n) { return IsDrivable(n, parkingOpen, gateOpen); }, dist, &parents);
+    Search(from, [&](int c, int n) { return IsDrivable(n, parkingOpen, gateOpen) && ArrowsAllow(c, n); }, dist,
+           &parents);
 }
 
 std::vector<int> LevelMapGrid::PathTo(const std::vector<int>& parents, int to) {

@@ -8,7 +8,7 @@ namespace mr {
 
 // Cells of a LevelMap by index (y * width + x), with breadth-first distances over the cells
 // the car may enter: no Walls tile, the block cell only while the parking is open, and the
-// gate's cell only once the gate is open.
+// gate's cell only once the gate is open; a one-way cell is entered and left only in its arrow's way.
 class LevelMapGrid {
 public:
     // A grid over `map`'s layers.
@@ -35,10 +35,17 @@ public:
     int BlockCell() const { return block_; }
     // The gate's cell, -1 when the level has no gate.
     int GateCell() const { return gate_; }
+    // The arrow's way of a cell (0 right, 1 up, 2 left, 3 down), -1 for a cell that runs both ways.
+    int OneWay(int cell) const { return oneWay_[size_t(cell)]; }
+    // True when the arrows let the car step from `from` to its side neighbour `to`: neither cell's arrow
+    // points back against the step.
+    bool ArrowsAllow(int from, int to) const;
     // The up to four side neighbours of a cell inside the map.
     std::vector<int> Neighbours(int cell) const;
     // Steps from `from` to every cell over drivable cells; -1 where it cannot go.
     std::vector<int> Distances(int from, bool parkingOpen, bool gateOpen = true) const;
+    // Steps from every cell to `to` over drivable cells (the arrows read the other way); -1 where it cannot.
+    std::vector<int> DistancesTo(int to, bool parkingOpen, bool gateOpen = true) const;
     // Steps over road cells alone (walls ignored), -1 where the road does not lead.
     std::vector<int> RoadDistances(int from) const;
     // Steps and the previous cell of a shortest drivable path from `from`, for every cell.
@@ -47,10 +54,10 @@ public:
     static std::vector<int> PathTo(const std::vector<int>& parents, int to);
 
 private:
-    // Breadth-first search from `from` over the cells `enter` allows; fills `dist` and, when
+    // Breadth-first search from `from` over the steps `step(from, to)` allows; fills `dist` and, when
     // given, `parents`.
-    template <class Enter>
-    void Search(int from, Enter enter, std::vector<int>& dist, std::vector<int>* parents) const;
+    template <class Step>
+    void Search(int from, Step step, std::vector<int>& dist, std::vector<int>* parents) const;
 
     int width_ = 0;            // cells across
     int height_ = 0;           // cells up
@@ -58,6 +65,7 @@ private:
     std::vector<bool> wall_;   // wall tile per cell
     int block_ = -1;           // the block cell
     int gate_ = -1;            // the gate's cell
+    std::vector<signed char> oneWay_;   // arrow's way per cell, -1 where none
 };
 
 }  // namespace mr

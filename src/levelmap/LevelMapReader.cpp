@@ -159,6 +159,8 @@ void LevelMapReader::ReadObject(const nlohmann::json& object) {
         const bool isGate = name == "gate";
         ++gatesSeen_[isGate ? 0 : 1];
         (isGate ? map_.gate : map_.gateFlag) = ObjectPosition(object);
+    } else if (name == "oneWay") {
+        map_.oneWays.push_back(ReadOneWay(object));
     } else if (name == "roadBlockTile") {
         map_.roadBlockTiles.push_back(ObjectPosition(object));
     } else if (name == "enemy") {
@@ -184,6 +186,20 @@ LevelMap::Enemy LevelMapReader::ReadEnemy(const nlohmann::json& object) const {
         enemy.waypoints.push_back(ToGame(ox + Number(point, "x", what), oy + Number(point, "y", what)));
     }
     return enemy;
+}
+
+LevelMap::OneWay LevelMapReader::ReadOneWay(const nlohmann::json& object) const {
+    LevelMap::OneWay arrow;
+    arrow.cell = ObjectPosition(object);
+    const std::string what = "oneWay " + LevelMapJson::Brief(object.value("id", nlohmann::json(0)));
+    const auto* way = LevelMapJson::Property(object, "direction");
+    if (!way || !way->is_string()) Fail(what + " has no direction (right, up, left or down)");
+    for (int d = 0; d < 4; ++d)
+        if (*way == LevelMap::kDirectionNames[d]) {
+            arrow.direction = d;
+            return arrow;
+        }
+    Fail(what + " has the unknown direction " + LevelMapJson::Brief(*way));
 }
 
 void LevelMapReader::CheckSingles() {

@@ -35,6 +35,8 @@ private:
     void ReadObject(const nlohmann::json& object);
     // An enemy object: its speed and its waypoint polyline.
     LevelMap::Enemy ReadEnemy(const nlohmann::json& object) const;
+    // A one-way arrow: its cell and its "direction" property.
+    LevelMap::OneWay ReadOneWay(const nlohmann::json& object) const;
     // The block cell's whole-numbered check and its closing tile.
     void CheckBlockTile();
     // Checks that each single object was found once.

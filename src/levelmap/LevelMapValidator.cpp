@@ -97,6 +97,10 @@ bool LevelMapValidator::CheckLimits() {
         CheckInside(map_.gate, "the gate");
         CheckInside(map_.gateFlag, "the gate's flag");
     }
+    if (map_.oneWays.size() > kMaxOneWays)
+        Fail(std::to_string(map_.oneWays.size()) + " one-way arrows, at most " + std::to_string(kMaxOneWays));
+    for (size_t i = 0; i < map_.oneWays.size() && i < kMaxOneWays; ++i)
+        CheckInside(map_.oneWays[i].cell, "oneWay " + std::to_string(i + 1));
     for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
         CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
     return report_.failures.size() == before;
@@ -115,6 +119,7 @@ void LevelMapValidator::CheckPlayable() {
     CheckStart();
     CheckParking();
     CheckGate();
+    CheckOneWays();
     CheckEnemies();
     CheckFreeCells();
     CheckCamera();
@@ -239,6 +244,45 @@ void LevelMapValidator::CheckGate() {
     if (start_ < 0) return;
     if (grid_.Distances(start_, false, false)[size_t(flag)] < 0)
         Fail("the gate's flag " + Where(map_.gateFlag) + " cannot be reached while the gate is closed");
+}
+
+void LevelMapValidator::CheckOneWays() {
+    std::vector<int> cells;
+    for (const LevelMap::OneWay& arrow : map_.oneWays) {
+        const int c = grid_.CellAt(arrow.cell);
+        const std::string what = "the one-way arrow " + Where(arrow.cell);
+        if (!IsWhole(arrow.cell) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        if (c == start_ || c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the start, the parking, the gate or its flag");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+    }
+    if (cells.empty() || start_ < 0 || !report_.Passed()) return;
+    if (map_.hasGate) CheckNoTrap(false);
+    CheckNoTrap(true);
+}
+
+void LevelMapValidator::CheckNoTrap(bool gateOpen) {
+    const std::vector<int> out = grid_.Distances(start_, false, gateOpen);
+    const std::vector<int> back = grid_.DistancesTo(start_, false, gateOpen);
+    const std::vector<int> home = goal_ >= 0 ? grid_.DistancesTo(goal_, true, gateOpen) : std::vector<int>{};
+    for (int c = 0; c < grid_.Size(); ++c) {
+        if (out[size_t(c)] < 0) continue;
+        if (back[size_t(c)] < 0) {
+            Fail("the one-way arrows let the car into " + Where(grid_, c) + " but never back to the start" +
+                 (gateOpen ? "" : " while the gate is shut"));
+            return;
+        }
+        if (!home.empty() && home[size_t(c)] < 0) {
+            Fail("the one-way arrows keep the car at " + Where(grid_, c) + " from the open parking");
+            return;
+        }
+    }
 }
 
 void LevelMapValidator::CheckStart() {

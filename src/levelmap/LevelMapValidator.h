@@ -19,6 +19,8 @@ public:
     static constexpr int kMinFreeCells = 90;
     // Road columns the camera needs to scroll sideways within its bounds.
     static constexpr int kMinRoadColumns = 16;
+    // Most one-way arrows a level may have.
+    static constexpr size_t kMaxOneWays = 64;
     // Fewest road steps from the start to any cell an enemy drives over.
     static constexpr int kStartClearance = 2;
     // Item placements the route check drives.
@@ -67,6 +69,11 @@ private:
     void CheckStart();
     // The gate and its flag: on road cells kept free of items, the flag reachable with the gate closed.
     void CheckGate();
+    // The one-way arrows: on road cells kept free of items, and no cell the car can reach that it cannot leave
+    // again for the start, with the gate shut or open, nor one from which the open parking cannot be reached.
+    void CheckOneWays();
+    // The arrows' trap check for one state of the gate.
+    void CheckNoTrap(bool gateOpen);
     // Every enemy's loop.
     void CheckEnemies();
     // One enemy's loop; `n` counts enemies from 1 for messages.

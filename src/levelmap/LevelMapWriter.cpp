@@ -122,6 +122,12 @@ nlohmann::ordered_json LevelMapWriter::ObjectLayer(int id) {
         objects.push_back(Point("gate", map_.gate));
         objects.push_back(Point("gateFlag", map_.gateFlag));
     }
+    for (const auto& arrow : map_.oneWays) {
+        nlohmann::ordered_json object = Point("oneWay", arrow.cell);
+        object["properties"] = nlohmann::ordered_json::array(
+            {LevelMapJson::MakeProperty("direction", "string", LevelMap::kDirectionNames[arrow.direction & 3])});
+        objects.push_back(std::move(object));
+    }
     return layer;
 }
 

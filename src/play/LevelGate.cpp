@@ -8,6 +8,7 @@
 #include "engine/draw/Tilemap.h"
 #include "engine/data/Trace.h"
 #include "engine/ui/UIText.h"
+#include "play/HintOnce.h"
 #include "play/LevelManager.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
@@ -48,12 +49,6 @@ void LevelGate::OnTriggerEnter2D(Collider2D& other) {
     Open();
 }
 
-void LevelGate::FirstTimeHint() {
-    if (!records || records->HintShown(hintName)) return;
-    records->MarkHintShown(hintName);
-    if (!tutorial) return;
-    if (tutorial->animator) tutorial->animator->SetTrigger("Open");
-    if (tutorial->descriptionTutorialText) tutorial->descriptionTutorialText->text = hintText;
-}
+void LevelGate::FirstTimeHint() { HintOnce::Show(records, tutorial, hintName, hintText); }
 
 }  // namespace mr

@@ -9,6 +9,7 @@
 #include "engine/platform/Time.h"
 #include "play/JoystickHelper.h"
 #include "play/MovementCar.h"
+#include "play/OneWayRoad.h"
 
 namespace mr {
 
@@ -29,7 +30,12 @@ void MazeMover::Update() {
 }
 
 void MazeMover::SetDesiredDirection(Vec2 direction) {
-    if (IsRoadTileEmpty(targetPos + direction)) desiredDirection = direction;
+    if (!IsRoadTileEmpty(targetPos + direction)) return;
+    if (!ArrowsAllow(targetPos, direction)) {
+        oneWay->Refused(targetPos, direction);
+        return;
+    }
+    desiredDirection = direction;
 }
 
 void MazeMover::UpdateTargetPosition() {
@@ -39,8 +45,15 @@ void MazeMover::UpdateTargetPosition() {
         float angle = d.x > 0 ? -90.f : d.x < 0 ? 90.f : d.y > 0 ? 0.f : 180.f;
         gameObject->transform.SetEulerAngles({0, 0, angle});
     }
+    const Vec2 from = targetPos;
     targetPos = FloorPosition(targetPos + desiredDirection);
-    if (!IsRoadTileEmpty(targetPos)) targetPos = CarPosition();
+    if (!IsRoadTileEmpty(targetPos)) {
+        targetPos = CarPosition();
+    } else if (!ArrowsAllow(from, desiredDirection)) {
+        oneWay->Refused(from, desiredDirection);
+        targetPos = CarPosition();
+    }
+    if (oneWay && targetPos != from) oneWay->Entering(targetPos);
 }
 
 void MazeMover::MoveToTargetPosition() {
@@ -67,6 +80,8 @@ void MazeMover::MeasureCarSpeed() {
 }
 
 bool MazeMover::IsRoadTileEmpty(Vec2 point) const { return InPlay() && !GetTileAt(point); }
+
+bool MazeMover::ArrowsAllow(Vec2 from, Vec2 step) const { return !oneWay || oneWay->Allows(from, step); }
 
 TilePtr MazeMover::GetTileAt(Vec2 point) const {
     Tilemap* walls = levelManager ? levelManager->wallMap : nullptr;

@@ -9,6 +9,7 @@ namespace mr {
 
 class JoystickHelper;
 class LevelManager;
+class OneWayRoad;
 class SoundManager;
 
 class MazeMover : public Cloneable<MazeMover, Behaviour> {
@@ -22,6 +23,7 @@ public:
     JoystickHelper* joystickHelper = nullptr;   // the joystick, whose flag lets the car move
     SoundManager* soundManager = nullptr;       // the car sound
     LevelManager* levelManager = nullptr;       // the run, which says when the level is in play
+    OneWayRoad* oneWay = nullptr;               // the level's one-way arrows (none on most levels)
 
     // Takes `direction` when the point one step beyond the target in it is free.
     void SetDesiredDirection(Vec2 direction);
@@ -38,6 +40,7 @@ private:
     void MoveToTargetPosition();            // moves toward the target or stops the car
     void MeasureCarSpeed();     // car sound volume from the measured speed
     bool IsRoadTileEmpty(Vec2 point) const; // drivable: in play and no wall tile in its cell
+    bool ArrowsAllow(Vec2 from, Vec2 step) const;   // no one-way arrow forbids the step
     TilePtr GetTileAt(Vec2 point) const;    // the wall tile at a point, or none
     static Vec2 FloorPosition(Vec2 point);  // both coordinates rounded down
     Vec2 CarPosition() const;               // the car's position in the plane

@@ -10,6 +10,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
+#include "play/OneWayRoad.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/EmptyTankQuestion.h"
@@ -206,6 +207,10 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
         gate->records = records;
         gate->levelManager = level;
         gate->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (OneWayRoad* oneWay = helper->oneWay) {
+        oneWay->records = records;
+        oneWay->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

@@ -10,6 +10,7 @@
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
+#include "play/OneWayRoad.h"
 #include "play/Player.h"
 #include "engine/contacts/Collider2D.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -33,6 +34,13 @@ SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::strin
     r.sortingOrder = order;
     r.color = color;
     return r;
+}
+
+// True when a one-way arrow stands in the cell.
+bool IsOneWay(const LevelMap& map, const Vec3& cell) {
+    for (const LevelMap::OneWay& arrow : map.oneWays)
+        if (arrow.cell == cell) return true;
+    return false;
 }
 
 // Fills a tilemap from one layer of the map.
@@ -70,6 +78,27 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     helper.movementCar = car.GetComponent<MovementCar>();
     helper.playerStartPos = map.playerStartPos;
     helper.gate = gate;
+    helper.oneWay = BuildOneWays(map, level);
+    if (helper.mazeMover) helper.mazeMover->oneWay = helper.oneWay;
+}
+
+OneWayRoad* LevelLoader::BuildOneWays(const LevelMap& map, GameObject& level) {
+    if (map.oneWays.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kOneWay);
+    auto& road = holder.AddComponent<OneWayRoad>();
+    for (const LevelMap::OneWay& arrow : map.oneWays) {
+        static constexpr Vec2 kWays[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        road.arrows.push_back({arrow.cell.xy(), kWays[arrow.direction & 3]});
+        GameObject& picture = holder.AddChild("Arrow");
+        picture.transform.localPosition = arrow.cell;
+        // The picture points right; it turns a quarter for each way after that.
+        picture.transform.SetEulerAngles({0, 0, 90.f * float(arrow.direction & 3)});
+        Sprite(picture, art, "one_way", SortingLayer::Props);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = oneWayClip;
+    road.passSound = &sound;
+    return &road;
 }
 
 LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
@@ -100,7 +129,8 @@ LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag))) continue;
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWay(map, cell))
+            continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;
         Sprite(bay, art, "parking", SortingLayer::Props);

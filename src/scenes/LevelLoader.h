@@ -15,6 +15,7 @@ namespace mr {
 
 class LevelGate;
 class LevelHelper;
+class OneWayRoad;
 class SpriteLibrary;
 
 class LevelLoader {
@@ -25,8 +26,10 @@ public:
     static constexpr const char* kEnemies = "Enemies";
     static constexpr const char* kPlayerCar = "PlayerCar";
     static constexpr const char* kGate = "Gate";
+    static constexpr const char* kOneWay = "OneWay";
 
     AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
+    AudioClipPtr oneWayClip;     // the sound of the car driving onto a one-way arrow
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
 
@@ -50,6 +53,9 @@ private:
     GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
     // The gate, closed across its corridor, and its flag with the LevelGate (levels that have one).
     LevelGate* BuildGate(const LevelMap& map, GameObject& level);
+    // The one-way arrows painted on their cells, with the OneWayRoad that the car's mover asks (levels that
+    // have arrows).
+    OneWayRoad* BuildOneWays(const LevelMap& map, GameObject& level);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second

@@ -24,6 +24,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/LevelShelf.h"
 #include "scenes/GameSession.h"
+#include "scenes/GroundAtScreenScale.h"
 
 namespace mr {
 
@@ -63,7 +64,9 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
 
     GameObject& camera = scene.CreateObject("Main Camera");
     camera.transform.localPosition = kMenuCamera;
-    camera.AddComponent<Camera>();
+    auto& ground = camera.AddComponent<GroundAtScreenScale>();
+    ground.camera = &camera.AddComponent<Camera>();
+    ground.art = parts.art;
     parts.session->camera = &camera.AddComponent<CameraController>();
     parts.session->camera->enabled = false;
     parts.camera = &camera;
@@ -82,6 +85,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     templates.SetActive(false);
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
     parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
+    parts.levelShelf->tiles().oneWayClip = GameAssets::Sounds().Get("one_way");
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -36,7 +38,7 @@ const char* const kChapters[] = {"town", "desert", "snow"};
 // Every world sprite name (128 pixels per unit).
 std::vector<std::string> WorldNames() {
     std::vector<std::string> names{"item_flag", "item_clock", "item_fuel", "item_rudder", "item_mirror", "item_carburetor",
-                                   "parking", "barrier", "gate", "item_gate_flag"};
+                                   "parking", "barrier", "gate", "item_gate_flag", "one_way"};
     for (int i = 0; i < 20; ++i)
         for (const char* layer : {"_body", "_trim", "_windows", "_windows_dark", "_spoiler"}) names.push_back("car" + std::to_string(i) + layer);
     for (int k = 0; k < 4; ++k) names.push_back("enemy" + std::to_string(k));
@@ -242,7 +244,7 @@ TEST_F(SpriteLibraryTest, WallVariantsOfOneGroundJoinSeamlessly) {
 }
 
 TEST_F(SpriteLibraryTest, OverlaysHaveTransparentBackgrounds) {
-    std::vector<std::string> names{"parking", "barrier", "gate", "item_gate_flag"};
+    std::vector<std::string> names{"parking", "barrier", "gate", "item_gate_flag", "one_way"};
     for (std::string ch : kChapters)
         for (int n = 0; n < 4; ++n) names.push_back("deco_" + ch + "_" + std::to_string(n));
     for (const std::string& name : names) {
@@ -343,6 +345,50 @@ TEST_F(SpriteLibraryTest, FirstPartHoldsWhatTheLoadingSceneAlwaysShowsAndTheTitl
     }
     EXPECT_EQ(parts.size(), cases.size()) << "each of these is a part of its own";
     EXPECT_EQ(SpriteLibrary::HintName(3), "hint_3");
+}
+
+
+// A picture's mean premultiplied colour over each cell of an n x n grid laid over it, 0 to 1 per channel.
+std::vector<std::array<float, 4>> CellMeans(const Image& img, int n) {
+    std::vector<std::array<float, 4>> sum(size_t(n) * n, {0, 0, 0, 0});
+    std::vector<int> count(sum.size(), 0);
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            size_t cell = size_t((y * n) / img.height) * n + size_t((x * n) / img.width);
+            const uint8_t* p = img.At(x, y);
+            float a = p[3] / 255.f;
+            for (int k = 0; k < 3; ++k) sum[cell][size_t(k)] += p[k] / 255.f * a;
+            sum[cell][3] += a;
+            ++count[cell];
+        }
+    for (size_t i = 0; i < sum.size(); ++i)
+        for (float& v : sum[i]) v /= float(std::max(count[i], 1));
+    return sum;
+}
+
+TEST(MazeTiles, PaintedAtTheSizeTheyAreShownTheyKeepTheirPictureAndTileSeamlessly) {
+    const int kCells = 8;
+    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles()) {
+        ImagePtr laidOut = tile.paint(128);
+        auto expected = CellMeans(*laidOut, kCells);
+        bool opaque = tile.name.rfind("deco_", 0) != 0;
+        for (int size : {85, 144}) {
+            std::string what = tile.name + " at " + std::to_string(size);
+            ImagePtr shown = tile.paint(size);
+            ASSERT_EQ(shown->width, size) << what;
+            ASSERT_EQ(shown->height, size) << what;
+            EXPECT_EQ(shown->pixelsPerUnit, float(size)) << what << ": one world unit wide";
+            auto actual = CellMeans(*shown, kCells);
+            float worst = 0;
+            for (size_t i = 0; i < actual.size(); ++i)
+                for (size_t k = 0; k < 4; ++k) worst = std::max(worst, std::fabs(actual[i][k] - expected[i][k]));
+            EXPECT_LE(worst, 0.1f) << what << ": an eighth of the tile differs from the picture at 128 px";
+            if (!opaque) continue;
+            EXPECT_EQ(CountOpaque(*shown, 254), size * size) << what;
+            ExpectSeamless(*shown, *shown, true, what + " left-right");
+            ExpectSeamless(*shown, *shown, false, what + " top-bottom");
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ TEST(CarAffordability, EachCarAtTheFirstLevelAfterWhichTheWalletHeldItsPrice) {
     p.runs[2].tokensAfter = 700;             // fuel bought before level 3
     const std::vector<int> first = CarAffordability::FirstAffordable(p, {0, 250, 800, 1300, 5000}, 250);
     EXPECT_EQ(first, (std::vector<int>{0, 0, 2, 4, -1}));
+    // Bought one after the other: 250, then 250 + 800, then 250 + 800 + 1300 together.
+    EXPECT_EQ(CarAffordability::FirstAffordableInOrder(p, {0, 250, 800, 1300}, 250), (std::vector<int>{0, 0, 4, -1}));
 }
 
 }  // namespace

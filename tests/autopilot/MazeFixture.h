@@ -1,7 +1,8 @@
 #pragma once
 // Level snapshots drawn as text for the planner's tests: rows from top to
 // bottom, '#' wall, '.' road, 'S' the car on its point, 'F' flag, 'C' clock,
-// 'J' jerry can, 'P' car part, 'G' the goal "EndLevel", 'B' the closed block cell.
+// 'J' jerry can, 'P' car part, 'G' the goal "EndLevel", 'B' the closed block cell, and the one-way road
+// cells '>' '^' '<' 'v' (driven only the way they point).
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ inline LevelSnapshot SnapshotFromRows(const std::vector<std::string>& rows) {
                 case 'P': s.parts.push_back(c); break;
                 case 'G': s.goal = c; break;
                 case 'B': s.blockCell = c; s.grid.SetFree(c, false); break;
+                case '>': s.grid.SetOneWay(c, 0); break;
+                case '^': s.grid.SetOneWay(c, 1); break;
+                case '<': s.grid.SetOneWay(c, 2); break;
+                case 'v': s.grid.SetOneWay(c, 3); break;
                 default: break;
             }
         }

@@ -16,6 +16,7 @@ void ExpectDrivable(const MazeGrid& grid, const RoutePlan& plan) {
         const GridCell d = c - at;
         EXPECT_EQ(std::abs(d.x) + std::abs(d.y), 1) << "a jump to " << c.x << "," << c.y;
         EXPECT_TRUE(grid.Free(c)) << "through a wall at " << c.x << "," << c.y;
+        EXPECT_TRUE(grid.CanStep(at, d)) << "against an arrow onto " << c.x << "," << c.y;
         at = c;
     }
 }
@@ -59,6 +60,7 @@ TEST(RoutePlanner, TheBreadthFirstWayIsTheShortestAroundTheWalls) {
           "#########"},
          8},
         {"walled off", {"#######", "#S.#.F#", "#######"}, -1},
+        {"road along the edge of the box", {"S...F"}, 4},
     };
     for (const Case& c : cases) {
         const LevelSnapshot s = SnapshotFromRows(c.rows);
@@ -69,6 +71,32 @@ TEST(RoutePlanner, TheBreadthFirstWayIsTheShortestAroundTheWalls) {
         EXPECT_EQ(plan.cells.back(), s.flags.front()) << c.name;
         ExpectDrivable(s.grid, plan);
         EXPECT_EQ(DistanceField(s.grid, s.flags).To(s.carTarget), c.steps) << c.name;
+    }
+}
+
+TEST(RoutePlanner, OneWayArrowsAreDrivenOnlyTheWayTheyPoint) {
+    // The short way to the flag is 4 steps through the arrow's cell, the long way round 8.
+    struct Case { const char* name; const char* row; int there; int back; };
+    const Case cases[] = {
+        {"no arrow", "#S...F#", 4, 4},
+        {"the arrow points the car's way", "#S.>.F#", 4, 8},
+        {"the arrow points against it", "#S.<.F#", 8, 4},
+        {"two arrows against each other", "#S>.<F#", 8, 8},
+    };
+    for (const Case& c : cases) {
+        const LevelSnapshot s = SnapshotFromRows({"#######", "#.....#", "#.###.#", c.row, "#######"});
+        const GridCell flag = s.flags.front();
+        for (const RoutePlan& plan : {RoutePlanner::Shortest(s.grid, s.carTarget, s.flags),
+                                      RoutePlanner().Plan(s.grid, EnemyForecast{}, s.carTarget, 0, s.flags)}) {
+            EXPECT_EQ(plan.found, c.there >= 0) << c.name;
+            if (!plan.found) continue;
+            EXPECT_EQ(int(plan.cells.size()), c.there) << c.name;
+            ExpectDrivable(s.grid, plan);
+        }
+        const int there = DistanceField(s.grid, {s.carTarget}, DistanceField::Way::fromSources).To(flag);
+        const int back = DistanceField(s.grid, {s.carTarget}).To(flag);
+        EXPECT_EQ(there, c.there) << c.name << ": from the car to the flag";
+        EXPECT_EQ(back, c.back) << c.name << ": from the flag to the car";
     }
 }
 

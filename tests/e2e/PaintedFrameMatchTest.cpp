@@ -3,7 +3,9 @@
 // trimmed to where their pictures have alpha) paint the same picture as its
 // reference path (every world picture mipmapped and blended, every picture in
 // a texture of its own, every quad whole), for level 41 in play and the visual
-// test scene, at the bench size and at a size where the world shrinks; the
+// test scene, at the bench size (also with the camera between pixels, where the
+// ground, painted at the size it is shown, still lands texel for pixel) and at a
+// size where the world shrinks; the
 // level frame at the bench size is a handful of draw calls. Pictures in the
 // atlas that change are painted anew, pictures that find no room there still
 // show, and a painter switched back to the reference path paints it as before.
@@ -42,6 +44,7 @@ struct FrameCase {
     const char* label;
     int width, height;
     bool level;   // level 41 in play, else the visual test scene
+    Vec2 cameraShift = {};   // the camera moved by this many pixels
 };
 void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.label; }
 
@@ -135,7 +138,8 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
         visual.Begin();
     }
     DrawListBuilder builder;
-    const DrawList& list = builder.Build(c.level ? level->scene : visual, w, h);
+    DrawList list = builder.Build(c.level ? level->scene : visual, w, h);
+    list.view.centre = list.view.centre + c.cameraShift * (list.view.unitsAcross / float(w));
     std::vector<unsigned char> expected = Painted(*reference, list), actual = Painted(*fast, list);
     int worst = 0;
     size_t differing = 0;
@@ -155,6 +159,7 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PaintedFrame,
                          ::testing::Values(FrameCase{"Level41At2160x1080", 2160, 1080, true},
+                                           FrameCase{"Level41CameraBetweenPixels", 2160, 1080, true, {0.37f, -0.61f}},
                                            FrameCase{"Level41At1280x640", 1280, 640, true},
                                            FrameCase{"VisualTestAt2160x1080", 2160, 1080, false},
                                            FrameCase{"VisualTestAt1280x640", 1280, 640, false}),

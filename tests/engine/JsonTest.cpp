@@ -78,6 +78,19 @@ TEST(Json, ReadingByKeyKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes) {
     EXPECT_EQ(name, "Rally");
     EXPECT_FALSE(on);
     EXPECT_TRUE(firstStart);
+    std::string skin = "red";
+    EXPECT_TRUE(ReadField(j, "skin", skin));
+    EXPECT_EQ(skin, "red");
+}
+
+TEST(Json, AWholeNumberReadsAsAnIntUpToTheIntsOwnEnds) {
+    Json j;
+    ASSERT_TRUE(ParseJson(R"({"top":2147483647,"bottom":-2147483648})", j));
+    int top = 0, bottom = 0;
+    EXPECT_TRUE(ReadField(j, "top", top));
+    EXPECT_TRUE(ReadField(j, "bottom", bottom));
+    EXPECT_EQ(top, 2147483647);
+    EXPECT_EQ(bottom, -2147483647 - 1);
 }
 
 struct WrongTypeCase {
@@ -110,6 +123,7 @@ TEST_P(JsonWrongTypeTest, AValueOfTheWrongTypeIsReportedAndTheFieldKept) {
 
 INSTANTIATE_TEST_SUITE_P(Types, JsonWrongTypeTest,
                          ::testing::Values(WrongTypeCase{"\"5\"", 'i'}, WrongTypeCase{"2.5", 'i'},
+                                           WrongTypeCase{"2147483648", 'i'}, WrongTypeCase{"-2147483649", 'i'},
                                            WrongTypeCase{"true", 'i'}, WrongTypeCase{"3000000000", 'i'},
                                            WrongTypeCase{"-3000000000", 'i'}, WrongTypeCase{"null", 'i'},
                                            WrongTypeCase{"\"1.5\"", 'f'}, WrongTypeCase{"[1]", 'f'},
@@ -168,6 +182,9 @@ TEST(Json, DepthCountsOnlyOpenBracketsOutsideStrings) {
 TEST(Json, AnErrorMessageLosesItsLibraryTagAndALongTextIsCutBetweenCharacters) {
     EXPECT_EQ(JsonErrorText("[json.exception.parse_error.101] parse error at line 1"), "parse error at line 1");
     EXPECT_EQ(JsonErrorText("plain words"), "plain words");
+    EXPECT_EQ(JsonErrorText("a [note] inside"), "a [note] inside") << "a tag only at the start";
+    EXPECT_EQ(JsonFault("{\"a\":", 64).rfind("[json.exception", 0), std::string::npos);
+    EXPECT_NE(JsonFault("{\"a\":", 64).find("parse error"), std::string::npos) << JsonFault("{\"a\":", 64);
     EXPECT_EQ(JsonErrorText("[json.exception.type_error.302]"), "[json.exception.type_error.302]") << "no message";
     EXPECT_EQ(JsonErrorText(std::string(200, 'x')), std::string(160, 'x') + "...");
     EXPECT_EQ(Excerpt("short", 80), "short");

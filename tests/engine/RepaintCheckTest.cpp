@@ -16,7 +16,7 @@ namespace {
 
 // A small frame: a tilemap, a sprite with a picture, and a text.
 struct Frame {
-    Tilemap map;
+    Tilemap map, otherMap;
     UIText label;
     ImagePtr picture = std::make_shared<Image>(4, 4);
     DrawList list;
@@ -63,6 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RepaintAfter,
     ::testing::Values(
         ChangeCase{"NewSize", [](Frame& f) { f.list.height = 720; }},
+        ChangeCase{"NewWidth", [](Frame& f) { f.list.width = 1920; }},
+        ChangeCase{"OtherTilemap", [](Frame& f) { f.list.commands[0].tilemap = &f.otherMap; }},
+        ChangeCase{"TilemapMoved", [](Frame& f) { f.list.commands[0].origin.x += 1; }},
+        ChangeCase{"SpriteDrawnAsQuad", [](Frame& f) { f.list.commands[1].kind = DrawCommand::Kind::Quad; }},
+        ChangeCase{"TextReworded", [](Frame& f) { f.label.text = "STOP"; }},
+        ChangeCase{"TextResized", [](Frame& f) { f.label.fontSize = 50; }},
+        ChangeCase{"TextNudged", [](Frame& f) { f.list.commands[2].placeOffset.x = 2; }},
         ChangeCase{"Background", [](Frame& f) { f.list.background = Color::White(); }},
         ChangeCase{"CameraMoved", [](Frame& f) { f.list.view.centre.x += 0.01f; }},
         ChangeCase{"CameraZoomed", [](Frame& f) { f.list.view.unitsAcross = 16; }},
@@ -89,6 +96,15 @@ TEST(RepaintCheck, AListBuiltAgainTheSameWayNeedsNoPaint) {
     ASSERT_TRUE(check.NeedsPaint(frame.list));
     DrawList again = frame.list;   // a new list (as each frame builds one) with the same content
     EXPECT_FALSE(check.NeedsPaint(again));
+}
+
+TEST(RepaintCheck, AFrameAtRestStaysAtRest) {
+    Frame frame;
+    RepaintCheck check;
+    ASSERT_TRUE(check.NeedsPaint(frame.list));
+    frame.label.text = "PLAY!";
+    ASSERT_TRUE(check.NeedsPaint(frame.list));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(check.NeedsPaint(frame.list)) << "frame " << i;
 }
 
 TEST(RepaintCheck, AForgottenPictureIsPaintedAgain) {

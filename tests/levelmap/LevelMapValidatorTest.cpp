@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstring>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal; a gate 'T' and
-// its flag 'F' where a case adds them.
+// its flag 'F', and one-way arrows '>' '^' '<' 'v', where a case adds them.
 // Rows from the top; the bottom row is y = 0.
 const std::vector<std::string> kLevel = {
     "##########################",  // y = 18
@@ -72,6 +73,12 @@ nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector
             char c = rows[size_t(r)][size_t(x)];
             int y = h - 1 - r;
             road.push_back(c == '#' ? 0 : 1);
+            if (const char* way = std::strchr(">^<v", c); way && c) {
+                point("oneWay", x, y);
+                const char* names[4] = {"right", "up", "left", "down"};
+                objects.back()["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", names[way - ">^<v"]}}};
+                point("roadBlockTile", x, y);
+            }
             walls.push_back(c == '#' ? 2 : c == 'B' ? 3 : 0);
             if (c == 'S') point("playerStartPos", x, y);
             if (c == 'G') point("EndLevel", x, y);
@@ -205,6 +212,39 @@ const Fault kFaults[] = {
              if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 20.5 * 128) o.erase(i);
      },
      "must be listed as roadBlockTiles"},
+    {"one_way_into_a_dead_end", [](std::vector<std::string>& r) { r[13][9] = 'v'; }, nullptr,
+     "the one-way arrows let the car into (9, 5) but never back to the start"},
+    {"one_way_trap_behind_the_gate_side",
+     [](std::vector<std::string>& r) { r[13][9] = '.', r[14][9] = 'v', r[13][10] = 'T', r[10][20] = 'F'; }, nullptr,
+     "let the car into (9, 4) but never back to the start"},
+    {"one_way_on_a_wall", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json arrow = Pixel(6, 11, 19);
+         arrow["name"] = "oneWay";
+         arrow["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", "up"}}};
+         Objects(d).push_back(arrow);
+     },
+     "the one-way arrow (6, 11) is not on a whole-numbered road cell"},
+    {"one_way_not_kept_free", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 10.5 * 128) o.erase(i);
+     },
+     "must be listed as a roadBlockTile"},
+    {"one_way_sideways", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) { Object(d, "oneWay")["properties"][0]["value"] = "sideways"; },
+     "has the unknown direction \"sideways\""},
+    {"one_way_without_way", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) { Object(d, "oneWay").erase("properties"); }, "has no direction"},
+    {"one_way_on_the_parking", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json arrow = Object(d, "EndLevel");
+         arrow["name"] = "oneWay";
+         arrow["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", "left"}}};
+         Objects(d).push_back(arrow);
+     },
+     "stands on the start, the parking, the gate or its flag"},
     {"too_many_enemies", nullptr,
      [](nlohmann::json& d) {
          const nlohmann::json enemy = Object(d, "enemy");
@@ -455,6 +495,31 @@ TEST(LevelValidator, AGateWithItsFlagIsReadAndPasses) {
     ASSERT_TRUE(map.hasGate);
     EXPECT_EQ(map.gate, Vec3(10, 12));
     EXPECT_EQ(map.gateFlag, Vec3(20, 8));
+}
+
+TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
+    std::vector<std::string> rows = kLevel;
+    rows[7][9] = '^';     // (9, 11): between the top road and the one below
+    rows[10][12] = '<';   // (12, 8)
+    const std::string path = WriteFile("arrows.json", LevelJson(rows, kLoop).dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.freeCells, 104) << "no item covers an arrow";
+    LevelMap map = LevelMap::Load(path);
+    ASSERT_EQ(map.oneWays.size(), 2u);
+    EXPECT_EQ(map.oneWays[0].cell, Vec3(9, 11));
+    EXPECT_EQ(map.oneWays[0].direction, 1);
+    EXPECT_EQ(map.oneWays[1].cell, Vec3(12, 8));
+    EXPECT_EQ(map.oneWays[1].direction, 2);
+    // The grid's searches drive them one way only: up the arrow's cell, never down it.
+    LevelMapGrid grid(map);
+    const int below = grid.Cell(9, 10), arrow = grid.Cell(9, 11), above = grid.Cell(9, 12);
+    EXPECT_TRUE(grid.ArrowsAllow(below, arrow));
+    EXPECT_TRUE(grid.ArrowsAllow(arrow, above));
+    EXPECT_FALSE(grid.ArrowsAllow(above, arrow));
+    EXPECT_FALSE(grid.ArrowsAllow(arrow, below));
+    EXPECT_EQ(grid.Distances(above, false)[size_t(below)], 6) << "round by (7, 11) or (11, 11)";
+    EXPECT_EQ(grid.DistancesTo(above, false)[size_t(below)], 2) << "straight up";
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.

@@ -6,9 +6,9 @@
 
 namespace mr {
 
-std::vector<bool> GatePlacer::EnemyCells(const LevelMapGrid& grid) const {
+std::vector<bool> GatePlacer::EnemyCells(const LevelMap& map, const LevelMapGrid& grid) {
     std::vector<bool> cells(size_t(grid.Size()), false);
-    for (const LevelMap::Enemy& enemy : map_.enemies) {
+    for (const LevelMap::Enemy& enemy : map.enemies) {
         for (size_t k = 0; k < enemy.waypoints.size(); ++k) {
             const Vec3& a = enemy.waypoints[k];
             const Vec3& b = enemy.waypoints[(k + 1) % enemy.waypoints.size()];
@@ -39,7 +39,7 @@ int GatePlacer::ClosedBy(int cell) const {
 bool GatePlacer::Place() {
     const LevelMapGrid grid(map_);
     const int start = grid.CellAt(map_.playerStartPos);
-    const std::vector<bool> enemy = EnemyCells(grid);
+    const std::vector<bool> enemy = EnemyCells(map_, grid);
     const std::vector<int> fromStart = grid.Distances(start, false);
     std::vector<int> blocked;
     for (const Vec3& b : map_.roadBlockTiles) blocked.push_back(grid.CellAt(b));

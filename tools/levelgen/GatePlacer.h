@@ -26,10 +26,10 @@ public:
     // Places the gate and its flag and lists both as road-block cells; false (the map unchanged) when no
     // corridor fits.
     bool Place();
+    // Road cells the enemies of `map` drive over, by `grid`'s index.
+    static std::vector<bool> EnemyCells(const LevelMap& map, const LevelMapGrid& grid);
 
 private:
-    // Road cells the enemies drive over.
-    std::vector<bool> EnemyCells(const LevelMapGrid& grid) const;
     // Road cells closed off from the start by a gate at `cell` (-1 when the parking would be behind it).
     int ClosedBy(int cell) const;
     // A cell for the flag of a gate at `gate`, -1 when none fits.

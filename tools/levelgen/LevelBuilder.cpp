@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ArrowPlacer.h"
 #include "EnemyRouter.h"
 #include "GatePlacer.h"
 #include "WallPainter.h"
@@ -27,6 +28,7 @@ LevelMap LevelBuilder::Build() {
     EnemyRouter router(map, plan_.startClearance, rng_);
     map.enemies = router.Route(plan_.enemies, plan_.enemySpeed);
     if (plan_.gate) GatePlacer(map, rng_).Place();
+    if (plan_.oneWays > 0) ArrowPlacer(map, rng_).Place(plan_.oneWays);
     return map;
 }
 

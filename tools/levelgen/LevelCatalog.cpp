@@ -54,6 +54,21 @@ bool HasGate(int number) {
     return false;
 }
 
+// The levels with one-way arrows, from the second half of the first chapter on, and how many each has.
+struct ArrowLevel {
+    int level;        // level number
+    int arrows;       // arrows painted
+};
+constexpr ArrowLevel kArrowLevels[] = {{11, 2}, {13, 2}, {15, 2}, {18, 2}, {22, 3}, {26, 3},
+                                       {29, 3}, {35, 3}, {43, 3}, {47, 3}, {52, 3}, {55, 3}};
+
+// The one-way arrows of level `number`.
+int ArrowsOf(int number) {
+    for (const ArrowLevel& a : kArrowLevels)
+        if (a.level == number) return a.arrows;
+    return 0;
+}
+
 // Enemy cars of a level other than a chapter's finale, at most.
 constexpr int kMostEnemiesBeforeFinale = 3;
 
@@ -87,6 +102,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
     else p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale);
     p.gate = HasGate(number);
+    p.oneWays = ArrowsOf(number);
     return p;
 }
 

@@ -18,6 +18,7 @@ struct LevelPlan {
     float parkingFar = 0.5f;    // where the parking lies: 0 nearest the start, 1 farthest
     int startClearance = 4;     // fewest road steps from the start to an enemy's loop
     bool gate = false;          // a gate with its own flag closes part of the road
+    int oneWays = 0;            // one-way arrows painted into corridors
 
     // "seed 7, 9x5 rooms, ..." for logs.
     std::string Describe() const;

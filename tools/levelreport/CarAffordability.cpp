@@ -1,5 +1,6 @@
 #include "CarAffordability.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace mr {
@@ -24,6 +25,17 @@ std::vector<int> CarAffordability::FirstAffordable(const TrialResult& playthroug
         for (size_t car = 0; car < prices.size(); ++car)
             if (first[car] < 0 && run.tokensAfter >= prices[car]) first[car] = run.level + 1;
     return first;
+}
+
+std::vector<int> CarAffordability::FirstAffordableInOrder(const TrialResult& playthrough, const std::vector<int>& prices,
+                                                          int firstRunTokens) {
+    std::vector<int> together;
+    long long sum = 0;
+    for (size_t car = 0; car < prices.size(); ++car) {
+        if (car > 0) sum += prices[car];
+        together.push_back(int(std::min(sum, 2000000000LL)));
+    }
+    return FirstAffordable(playthrough, together, firstRunTokens);
 }
 
 }  // namespace mr

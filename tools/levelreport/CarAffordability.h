@@ -17,6 +17,10 @@ public:
     // its price; 0 when the first-run wallet already does, -1 when it never did.
     static std::vector<int> FirstAffordable(const TrialResult& playthrough, const std::vector<int>& prices,
                                             int firstRunTokens);
+    // The same for a player who buys the cars one after the other in price order (car 0 is owned):
+    // car k comes within reach once the wallet holds the prices of cars 1 to k together.
+    static std::vector<int> FirstAffordableInOrder(const TrialResult& playthrough, const std::vector<int>& prices,
+                                                   int firstRunTokens);
 };
 
 }  // namespace mr

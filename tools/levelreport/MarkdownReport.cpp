@@ -110,18 +110,31 @@ void MarkdownReport::WriteChapters(std::ostream& out, const std::vector<PlayerRe
 void MarkdownReport::WriteCars(std::ostream& out, const std::vector<TrialResult>& playthroughs) const {
     if (carPrices.empty()) return;
     out << "Cars within reach: the level after which the wallet first held the car's price (0: at the first "
-           "run; the autopilot buys only fuel, so this is what saving up would afford).\n\n| Car | Price |";
+           "run; the autopilot buys only fuel, so this is what saving up would afford); \"in order\": the same for "
+           "a player who buys every car in turn, so the wallet must hold the prices of all the cars up to it.\n\n"
+           "| Car | Price |";
     for (const TrialResult& p : playthroughs) out << " Seed " << p.seed << " |";
-    out << "\n|---|---|";
-    for (size_t i = 0; i < playthroughs.size(); ++i) out << "---|";
+    out << " In order (earliest-latest) |\n|---|---|";
+    for (size_t i = 0; i <= playthroughs.size(); ++i) out << "---|";
     out << "\n";
-    std::vector<std::vector<int>> first;
-    for (const TrialResult& p : playthroughs)
+    std::vector<std::vector<int>> first, inOrder;
+    for (const TrialResult& p : playthroughs) {
         first.push_back(CarAffordability::FirstAffordable(p, carPrices, firstRunTokens));
+        inOrder.push_back(CarAffordability::FirstAffordableInOrder(p, carPrices, firstRunTokens));
+    }
+    auto level = [](int l) { return l < 0 ? std::string("never") : std::to_string(l); };
     for (size_t car = 0; car < carPrices.size(); ++car) {
         out << "| " << car + 1 << " | " << carPrices[car] << " |";
-        for (const std::vector<int>& f : first) out << " " << (f[car] < 0 ? "never" : std::to_string(f[car])) << " |";
-        out << "\n";
+        for (const std::vector<int>& f : first) out << " " << level(f[car]) << " |";
+        int early = 1 << 30, late = -1;
+        bool never = false;
+        for (const std::vector<int>& f : inOrder) {
+            never = never || f[car] < 0;
+            early = std::min(early, f[car] < 0 ? early : f[car]);
+            late = std::max(late, f[car]);
+        }
+        out << " " << (never ? (late < 0 ? std::string("never") : level(early) + "-never") : level(early) + "-" + level(late))
+            << " |\n";
     }
     out << "\n";
 }

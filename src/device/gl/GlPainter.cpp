@@ -99,8 +99,8 @@ void GlPainter::Paint(const DrawList& list) {
     glClearColor(list.background.r, list.background.g, list.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (list.width > 0 && list.height > 0) {
-        PaintContext context{batch,   textures, atlas, sprite,     plain,      picture,
-                             dissolve, regular, bold, list.width, list.height};
+        PaintContext context{batch,   textures, atlas,   texelAtlas, sprite,     plain,      picture,
+                             dissolve, regular,  bold,    list.width, list.height};
         context.pixelsPerUnit = list.hasCamera ? float(list.width) / list.view.unitsAcross : 0;
         context.reference = referencePath;
         context.atlasReady = atlasReady;
@@ -119,6 +119,7 @@ void GlPainter::Paint(const DrawList& list) {
     if (++framesPainted % 120 == 0) {
         textures.Sweep();
         atlas.Sweep();
+        texelAtlas.Sweep();
     }
     drawCalls = batch.drawCalls;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The OpenGL ES 2 painter: clears to the list's background, paints its world
 // commands through the camera's view, then its interface commands in pixels,
-// with premultiplied-alpha blending; pictures and glyphs come from one atlas,
-// so that a frame is a handful of draw calls.
+// with premultiplied-alpha blending; pictures and glyphs come from one atlas
+// (tiles shown texel for pixel from another, sampled nearest), so that a frame
+// is a handful of draw calls.
 #include <future>
 #include <string>
 
@@ -58,6 +59,7 @@ private:
     ShaderProgram dissolve;
     TextureCache textures;
     TextureAtlas atlas;
+    TextureAtlas texelAtlas{GL_NEAREST};   // pictures drawn texel for pixel
     QuadBatch batch;
     GlyphAtlas regular;
     GlyphAtlas bold;

@@ -2,7 +2,8 @@
 // Pictures and the fonts' glyphs packed into a few large textures (pages), so
 // that a frame draws many pictures from one texture. Every picture has a
 // border of one texel copied from its edges, so that filtering inside a page
-// reads what it reads at the edge of a texture of its own.
+// reads what it reads at the edge of a texture of its own. Pages sample bilinear, or
+// nearest for pictures drawn texel for pixel.
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -24,7 +25,8 @@ public:
     static constexpr int kMaxPages = 2;      // pictures that find no room keep textures of their own
     static constexpr int kMaxSide = 512;     // larger pictures keep textures of their own
 
-    TextureAtlas() = default;
+    // Pages sampled with `filter` (GL_LINEAR or GL_NEAREST).
+    explicit TextureAtlas(GLint filter = GL_LINEAR) : filter(filter) {}
     ~TextureAtlas();
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -69,6 +71,7 @@ private:
     // Places (or places again) a picture and writes it; false when there is no room.
     bool Store(const ImagePtr& image, Entry& entry);
 
+    GLint filter;
     std::vector<Page> pages;
     std::unordered_map<const Image*, Entry> entries;
     std::unordered_map<const GlyphAtlas*, std::optional<TextureRegion>> fonts;

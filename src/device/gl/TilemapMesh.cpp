@@ -1,6 +1,7 @@
 #include "device/gl/TilemapMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <utility>
 
@@ -13,8 +14,24 @@ TilemapMesh::~TilemapMesh() {
 }
 
 bool TilemapMesh::Mipmapped(const Image& image, const PaintContext& context) {
-    // Mipmaps only where tiles are drawn smaller than their pixels.
-    return context.reference || context.pixelsPerUnit < image.pixelsPerUnit;
+    // Mipmaps only where tiles are drawn smaller than their pixels, on the reference path too: tiles are
+    // painted at about the size they are shown, and mipmaps would first resample them to a power of two.
+    return !context.TexelForPixel(image) && context.pixelsPerUnit < image.pixelsPerUnit;
+}
+
+TextureRegion TilemapMesh::RegionOf(const ImagePtr& image, PaintContext& context) {
+    if (!context.reference && context.TexelForPixel(*image)) return context.TexelPicture(image);
+    return context.Picture(image, Mipmapped(*image, context));
+}
+
+void TilemapMesh::SnapToPixels(float view[4], const PaintContext& context) {
+    // A cell's edge half a unit off its centre, in pixels from the framebuffer's corner, made whole.
+    const int sizes[2] = {context.width, context.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        float half = float(sizes[axis]) / 2;
+        float edge = (view[2 + axis] - view[axis] / 2 + 1) * half;
+        view[2 + axis] += (std::round(edge) - edge) / half;
+    }
 }
 
 bool TilemapMesh::UpToDate(const Tilemap& map, PaintContext& context) {
@@ -23,7 +40,7 @@ bool TilemapMesh::UpToDate(const Tilemap& map, PaintContext& context) {
         return false;
     bool same = true;
     for (const Picture& p : pictures) {
-        TextureRegion now = context.Picture(p.image, Mipmapped(*p.image, context));
+        TextureRegion now = RegionOf(p.image, context);
         same = same && now == p.region && p.version == p.image->version;
     }
     return same;
@@ -31,14 +48,17 @@ bool TilemapMesh::UpToDate(const Tilemap& map, PaintContext& context) {
 
 void TilemapMesh::Rebuild(const Tilemap& map, PaintContext& context) {
     pictures.clear();
+    texelForPixel = false;
     std::unordered_map<const Image*, size_t> pictureOf;
     std::vector<std::pair<Run, std::vector<Vertex>>> groups;   // in the order they first appear
     for (const auto& [cell, tile] : map.Cells()) {
         if (!tile || !tile->sprite || tile->sprite->pixelsPerUnit <= 0) continue;
         const Image& img = *tile->sprite;
         auto [slot, fresh] = pictureOf.try_emplace(&img, pictures.size());
-        if (fresh)
-            pictures.push_back({tile->sprite, img.version, context.Picture(tile->sprite, Mipmapped(img, context))});
+        if (fresh) {
+            pictures.push_back({tile->sprite, img.version, RegionOf(tile->sprite, context)});
+            texelForPixel = texelForPixel || context.TexelForPixel(img);
+        }
         const TextureRegion& region = pictures[slot->second].region;
         float hx = img.width / img.pixelsPerUnit / 2, hy = img.height / img.pixelsPerUnit / 2;
         float cx = float(cell.x), cy = float(cell.y);
@@ -87,6 +107,7 @@ void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const 
     state.view[1] = view[1];
     state.view[2] = view[2] + origin.x * view[0];
     state.view[3] = view[3] + origin.y * view[1];
+    if (texelForPixel) SnapToPixels(state.view, context);
     Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
     bool plainTint = command.color == Color::White();

@@ -2,6 +2,8 @@
 // One tilemap's cells as a vertex buffer in cell units, grouped by texture
 // (on the fast path the atlas page, so a layer is one draw call) and by
 // whether they need blending; rebuilt when the map or a picture changes.
+// Tiles painted at the size they are shown are drawn texel for pixel: the
+// grid's edges on whole pixels, sampled nearest.
 #include <vector>
 
 #include "device/gl/PaintContext.h"
@@ -40,6 +42,10 @@ private:
 
     // Whether a picture is drawn smaller than its pixels (then it needs mipmaps).
     static bool Mipmapped(const Image& image, const PaintContext& context);
+    // Where a picture's texels are for this frame's path and scale.
+    static TextureRegion RegionOf(const ImagePtr& image, PaintContext& context);
+    // The world view moved by less than a pixel so that the cells' edges fall on whole pixels.
+    static void SnapToPixels(float view[4], const PaintContext& context);
     // The mesh was made for this map version, path and scale, and every picture is where it was and as it
     // was (fetching each one uploads it when it changed).
     bool UpToDate(const Tilemap& map, PaintContext& context);
@@ -49,6 +55,7 @@ private:
     unsigned long builtVersion = 0;
     bool built = false;
     bool builtReference = false;
+    bool texelForPixel = false;   // some picture is drawn texel for pixel
     float builtPixelsPerUnit = 0;
     GLuint buffer = 0;
     std::vector<Run> runs;

@@ -1,0 +1,78 @@
+// The autopilot's journal: a finished run is written down as the level ended it, and the wallet
+// as the win left it; what the level reports and tunings read.
+#include <gtest/gtest.h>
+
+#include "autopilot/AutopilotSession.h"
+#include "garage/GarageManager.h"
+#include "play/LevelManager.h"
+#include "save/PlayerWallet.h"
+#include "scenes/GameSession.h"
+#include "support/TempDir.h"
+
+namespace mr {
+namespace {
+
+TEST(AutopilotJournal, AFinishedRunIsWrittenDownAsTheLevelEndedIt) {
+    test::TempDir data;
+    AutopilotSession::Options options;
+    options.dataDir = data.path;
+    options.seed = 7;
+    options.maxFrames = 60L * 60 * 5;
+    AutopilotSession session(options);
+    AutopilotPlayer& pilot = session.pilot();
+    pilot.onlyLevel = 0;
+    int outcomes = 0;
+    pilot.journal.onOutcome = [&](const LevelOutcome& out) {
+        ++outcomes;
+        const GameSession& game = *pilot.gameSession();
+        const LevelManager& level = *game.level;
+        EXPECT_EQ(out.level, level.currentLevel);
+        EXPECT_EQ(out.result, level.statusCurrentLevel);
+        EXPECT_EQ(out.timeLeft, level.timeCount);
+        EXPECT_EQ(out.fuelLeft, level.fuelCount);
+        EXPECT_EQ(out.maxFuel, level.maxFuelCount);
+        EXPECT_EQ(out.points, level.countPoints);
+        EXPECT_EQ(out.flagsCollected, level.countCollectFlags);
+        EXPECT_EQ(out.flagsPlaced, level.maxCountFlagInLevel);
+        EXPECT_EQ(out.tokensAfter, game.wallet->tokensCount);
+        EXPECT_GT(out.fuelAtStart, out.fuelLeft) << "the drive burnt fuel";
+        EXPECT_LE(out.fuelAtStart, out.maxFuel);
+        EXPECT_GT(out.seconds, 5.f);
+        EXPECT_LE(out.seconds, float(session.frames()) / 60.f);
+        EXPECT_FALSE(out.continued);
+    };
+    session.Run();
+    ASSERT_EQ(outcomes, 1);
+    ASSERT_EQ(pilot.journal.runs.size(), 1u);
+    const LevelOutcome& won = pilot.journal.runs[0];
+    EXPECT_EQ(won.result, StatusCurrentLevel::win);
+    EXPECT_GT(won.tokensPaid, 0) << "a first win pays";
+    EXPECT_EQ(pilot.journal.tokensPaidByWins, won.tokensPaid);
+    EXPECT_TRUE(pilot.finished());
+}
+
+// A pilot told to keep the tank full goes to the garage after its first win, buys fuel there and
+// drives the next level with it; the journal counts each purchase and what it cost.
+TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
+    test::TempDir data;
+    AutopilotSession::Options options;
+    options.dataDir = data.path;
+    options.seed = 7;
+    options.maxFrames = 60L * 60 * 10;
+    AutopilotSession session(options);
+    AutopilotPlayer& pilot = session.pilot();
+    pilot.refuelBelow = 1;
+    pilot.refuelTo = 1;
+    session.Run([&] { return pilot.journal.runs.size() >= 2; });
+    ASSERT_EQ(pilot.journal.runs.size(), 2u);
+    const AutopilotJournal& j = pilot.journal;
+    ASSERT_GE(j.fuelPurchases, 1);
+    EXPECT_EQ(j.tokensSpentOnFuel, j.fuelPurchases * pilot.gameSession()->garage->fuelPrice);
+    EXPECT_EQ(j.fuelBoughtBefore, std::vector<int>(size_t(j.fuelPurchases), 1)) << "all before the second level";
+    EXPECT_GT(j.runs[1].fuelAtStart, j.runs[0].fuelLeft);
+    EXPECT_EQ(j.runs[1].level, 1);
+    EXPECT_EQ(j.dryLevel, -1);
+}
+
+}  // namespace
+}  // namespace mr

@@ -1,0 +1,96 @@
+// Both autopilot players on the levels that bring a new element: the gate of level 31 (each fetches the
+// gate's flag, since flags may lie behind the gate) and the one-way arrows of level 11 (each drives over
+// arrows but never asks the car to go against one, where a player that did not know them would stand stuck).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/GameLoopRun.h"
+
+namespace mr {
+namespace {
+
+using testing::GameTrace;
+using testing::RunGame;
+using testing::TempDir;
+using testing::TraceOf;
+
+struct PlayerCase {
+    const char* player;
+    unsigned seed;
+    bool mustWin;   // the seed's run wins the level (the human-like player's runs often crash first)
+};
+
+std::string CaseName(const ::testing::TestParamInfo<PlayerCase>& i) {
+    return std::string(i.param.player) + "_seed" + std::to_string(i.param.seed);
+}
+
+// What one autopilot run did on `level`, the first level not yet complete.
+struct LevelRun {
+    int events = 0;          // trace events named as asked
+    int otherEvents = 0;     // and those of the second name
+    bool won = false;
+};
+
+LevelRun PlayLevel(const PlayerCase& c, int level, const std::string& event, const std::string& otherEvent = "") {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::filesystem::create_directories(data);
+    std::string done;
+    for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < level - 1 ? "true" : "false");
+    std::ofstream(data + "/Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
+    // A level takes about 3000 frames; 4500 leave room for a first-time hint.
+    const GameTrace run = TraceOf(RunGame("--headless --autopilot --autopilot-player " + std::string(c.player) +
+                                          " --seed " + std::to_string(c.seed) + " --data-dir " + data +
+                                          " --frames 4500 --trace"));
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 2000);
+    LevelRun out;
+    int at = 0;
+    for (const Json& e : run.events) {
+        const std::string ev = e.value("ev", "");
+        if (ev == "level_start") at = e.value("level", 0);
+        if (at != level) continue;
+        if (ev == event) ++out.events;
+        if (!otherEvent.empty() && ev == otherEvent) ++out.otherEvents;
+        if (ev == "status" && e.value("value", "") == "win") out.won = true;
+    }
+    return out;
+}
+
+class GateLevel : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(GateLevel, ThePlayerFetchesTheGatesFlag) {
+    const PlayerCase c = GetParam();
+    const LevelRun run = PlayLevel(c, 31, "gate");
+    EXPECT_GE(run.events, 1) << c.player << " seed " << c.seed;
+    if (c.mustWin) {
+        EXPECT_TRUE(run.won) << c.player << " seed " << c.seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, GateLevel,
+                         ::testing::Values(PlayerCase{"expert", 3, true}, PlayerCase{"expert", 8, true},
+                                           PlayerCase{"human", 1, true}, PlayerCase{"human", 2, false}),
+                         CaseName);
+
+class OneWayLevel : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(OneWayLevel, ThePlayerDrivesTheArrowsOnlyTheirWay) {
+    const PlayerCase c = GetParam();
+    const LevelRun run = PlayLevel(c, 11, "one_way", "one_way_refused");
+    EXPECT_GE(run.events, 1) << c.player << " seed " << c.seed << " drove over an arrow";
+    EXPECT_EQ(run.otherEvents, 0) << c.player << " seed " << c.seed << " asked to go against an arrow";
+    if (c.mustWin) {
+        EXPECT_TRUE(run.won) << c.player << " seed " << c.seed;
+    }
+}
+
+// Seeds on whose runs a player blind to the arrows pushes against one (and the expert then stands stuck).
+INSTANTIATE_TEST_SUITE_P(Players, OneWayLevel,
+                         ::testing::Values(PlayerCase{"expert", 2, true}, PlayerCase{"expert", 3, true},
+                                           PlayerCase{"human", 2, false}, PlayerCase{"human", 4, false}),
+                         CaseName);
+
+}  // namespace
+}  // namespace mr
