@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "autopilot/DistanceField.h"
+#include "autopilot/RoadGuess.h"
 
 namespace mr {
 
@@ -137,14 +138,18 @@ void HumanSight::KnowEnemies(const LevelSnapshot& truth, LevelSnapshot& known) {
         else m.inView = false;
         if (!onScreen && radar && i < radarLook.enemies.size() && radarLook.at > m.at) JudgeOnRadar(i);
         if (m.known && !onScreen && now >= m.forgetAt) m.known = false;   // out of view, it fades
-        if (m.known) known.forecast.enemies.push_back(Reckoned(m));
+        if (!m.known) continue;
+        for (EnemyTrack& way : Reckoned(m, known.grid)) known.forecast.enemies.push_back(std::move(way));
     }
 }
 
 void HumanSight::JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* before) {
     Memory& m = enemies[i];
     // A new sighting: its speed is judged anew, and as wrongly as eyes judge.
-    if (!m.inView) m.speedFactor = 1 + Draw(-speedMisjudge, speedMisjudge);
+    if (!m.inView) {
+        m.speedFactor = 1 + Draw(-speedMisjudge, speedMisjudge);
+        m.turnsLeft = Draw(0, 1) < 0.5f;
+    }
     m.inView = true;
     m.known = true;
     m.at = then.at;
@@ -177,17 +182,27 @@ void HumanSight::JudgeOnRadar(size_t i) {
         m.track.velocity = (at - CellCentre(radarLookBefore.enemies[i].position)) / (radarLook.at - radarLookBefore.at);
 }
 
-EnemyTrack HumanSight::Reckoned(const Memory& m) const {
-    EnemyTrack track = m.track;
+std::vector<EnemyTrack> HumanSight::Reckoned(const Memory& m, const MazeGrid& grid) const {
     const float ago = std::max(0.f, now - m.at);
-    if (!track.straight) {
-        track.since = ago;
-        return track;
+    if (!m.track.straight) {
+        EnemyTrack round = m.track;
+        round.since = ago;
+        return {round};
     }
-    // Carried on straight for a while; beyond that nobody can tell, so it is thought to stand there.
-    track.position = track.position + track.velocity * std::min(ago, trustSeconds);
-    if (ago > trustSeconds) track.velocity = {};
-    return track;
+    // Expected to drive on along the road it was on (each way where it forks); carried on for a while,
+    // and beyond that nobody can tell, so it is thought to stand where the guesses left it.
+    std::vector<EnemyTrack> ways = RoadGuess::Along(grid, m.track.position, m.track.velocity, [&m] { return m.turnsLeft; });
+    for (EnemyTrack& way : ways) {
+        if (way.straight || ago <= trustSeconds) {
+            way.since = ago;
+            continue;
+        }
+        EnemyTrack stands;
+        stands.straight = true;
+        stands.position = way.At(trustSeconds);
+        way = stands;
+    }
+    return ways;
 }
 
 }  // namespace mr

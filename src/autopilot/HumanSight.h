@@ -3,7 +3,7 @@
 // shown and, with the radar on, the small map's roads, flags, open parking and
 // enemy dots. Road and items are remembered once seen (they stay where they
 // are). An enemy car is seen with a reaction delay, its speed judged by eye
-// (never exactly), and expected to go straight on; out of view it is
+// (never exactly), and expected to drive on along its road; out of view it is
 // remembered for a while, less and less surely, then forgotten. Its round is
 // known only once it has been watched long enough in earlier tries of the level.
 #include <deque>
@@ -56,6 +56,7 @@ private:
         float at = 0;            // when it was judged
         float forgetAt = 0;      // when it slips from mind unless seen again
         float speedFactor = 1;   // how far off this sighting's speed judgement is
+        bool turnsLeft = false;  // where its road ends in a T, the way it is expected to turn
     };
     bool InView(Vec2 p) const;                     // inside the camera's rectangle now
     const Glimpse* Recall(float ago) const;        // the glimpse nearest `ago` seconds back
@@ -63,7 +64,8 @@ private:
     void KnowEnemies(const LevelSnapshot& truth, LevelSnapshot& known);   // the enemies as reckoned with now
     void JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* before);   // a sighting on screen
     void JudgeOnRadar(size_t i);                   // a dot on the radar, newer than what is held
-    EnemyTrack Reckoned(const Memory& m) const;    // a memory carried on to now
+    // A memory carried on to now over the road known: its tracks (one for each way it may have taken).
+    std::vector<EnemyTrack> Reckoned(const Memory& m, const MazeGrid& grid) const;
     float Draw(float low, float high);             // one of the person's draws
 
     std::vector<char> seen;          // by the maze grid's index: 1 once shown

@@ -5,7 +5,10 @@
 namespace mr {
 
 void LockMark::LateUpdate() {
-    if (buttonImage && mark) mark->SetActive(!(buttonImage->color == Color::White()));
+    if (!buttonImage) return;
+    const bool locked = !(buttonImage->color == Color::White());
+    if (mark) mark->SetActive(locked);
+    if (openMark) openMark->SetActive(!locked && !(done && done()));
 }
 
 }  // namespace mr

@@ -13,7 +13,6 @@ namespace mr {
 
 namespace {
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr int kHandledHeartSlots = 6;
 
 // The number text of a level button (its first child), or nullptr.
@@ -65,7 +64,7 @@ void SelectedLevelManager::Paint(int index, bool imageWhite, bool numberWhite) {
     GameObject* button = currentNumberTextLevels[size_t(index)];
     if (!button) return;
     if (auto* image = button->GetComponent<UIImage>(); image && imageWhite) image->color = kWhite;
-    if (UIText* number = NumberText(button)) number->color = numberWhite ? kWhite : kGrey;
+    if (UIText* number = NumberText(button)) number->color = numberWhite ? kWhite : nextNumber;
     // The open level still to finish is the list's main button: Enter or A starts it, the key focus begins on it.
     auto* role = button->GetComponent<ButtonRole>();
     if (!role) role = &button->AddComponent<ButtonRole>();

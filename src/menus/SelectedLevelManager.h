@@ -20,6 +20,7 @@ public:
     int lastFinishLevel = 0;                            // highest complete level index found by CheckLastFinishLevel
     Color lockedImage = Color::White();                 // a locked button's image colour (scene set-up)
     Color lockedNumber = Color::White();                // a locked button's number colour (scene set-up)
+    Color nextNumber{0.5f, 0.5f, 0.5f, 1};              // the next level's number colour (scene set-up)
     EventManager* eventManager = nullptr;               // the bus, whose lives the hearts show
     const LevelProgress* progress = nullptr;       // the completed levels
     const PlayerWallet* wallet = nullptr;                  // the heart slots to show

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/WholeNumber.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 
 namespace mr {
 
 void VolumeSlider::Show(float value) {
     shown = std::clamp(value, 0.f, 1.f);
     if (fill) fill->fillAmount = shown;
+    if (reading) reading->text = WholeNumber::Text(shown * 100.0) + "%";
     auto* bar = gameObject->GetComponent<RectTransform>();
     if (knob && bar) knob->anchoredPosition.x = bar->rect().x + shown * bar->rect().width;
 }

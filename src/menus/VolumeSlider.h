@@ -13,6 +13,7 @@ namespace mr {
 
 class RectTransform;
 class UIImage;
+class UIText;
 
 class VolumeSlider : public Cloneable<VolumeSlider, Behaviour>, public IPointerDownHandler, public IDragHandler,
                      public IPointerUpHandler, public IKeyAdjustHandler {
@@ -20,6 +21,7 @@ public:
     static constexpr float kKeyStep = 0.1f;   // one key press's change
     UIImage* fill = nullptr;            // the filled part, shown up to the value
     RectTransform* knob = nullptr;      // the knob, placed at the value along the bar
+    UIText* reading = nullptr;          // the value in per cent (none: not written)
     std::function<void(float)> changed;   // told every new value
     std::function<void()> released;       // told when the pointer lets go
 

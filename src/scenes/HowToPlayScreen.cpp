@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/ControlsHelp.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/ScreenManager.h"
 #include "engine/data/Json.h"
 #include "engine/data/Storage.h"
@@ -15,9 +17,22 @@ namespace mr {
 namespace {
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
-constexpr const char* kControls =
+constexpr const char* kKeysHelp =
     "Keys: arrows or WASD steer, Esc pauses, Enter presses the main button, Backspace goes back\n"
     "Gamepad: d-pad or left stick steers, A / Cross continues, Start pauses, B / Circle goes back";
+constexpr const char* kTouchHelp =
+    "Touch: drag the joystick to steer, tap the pause button to pause, tap a button to press it";
+
+constexpr const char* kPickups =
+    "Steering wheels, mirrors and carburettors are car parts: 45 points each, like every item";
+
+// A band across the screen from `left` to 40 units from the right edge, centred `y` above the foot.
+void Band(RectTransform& band, float left, float y, float height) {
+    band.Stretch(left, 0, 40, 0);
+    band.anchorMax.y = 0;
+    band.sizeDelta.y = height;
+    band.anchoredPosition.y = y;
+}
 
 // The first `count` hints of the hints file as (text, picture) pairs.
 std::vector<std::pair<std::string, std::string>> Hints(const std::string& file, int count) {
@@ -50,7 +65,16 @@ void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
         UiFactory::Text(UiFactory::Rect(card, "Text", {0.5f, 0}, {0, 24}, {300, 280}, {0.5f, 0}), hints[i].first, 34,
                         false);
     }
-    UiFactory::Text(UiFactory::Rect(screen, "Controls", {0.5f, 0}, {160, 115}, {1400, 150}), kControls, 34, false);
+    GameObject& pickups = UiFactory::Stretched(screen, "Pickups");
+    Band(*pickups.GetComponent<RectTransform>(), 40, 232, 60);
+    UiFactory::Text(pickups, kPickups, 40, false);
+    // The controls fill the foot of the screen beside the back button.
+    GameObject& controls = UiFactory::Stretched(screen, "Controls");
+    Band(*controls.GetComponent<RectTransform>(), 430, 115, 170);
+    auto& help = controls.AddComponent<ControlsHelp>();
+    help.text = &UiFactory::Text(controls, kKeysHelp, 40, false);
+    help.touchHelp = kTouchHelp;
+    help.keysHelp = kKeysHelp;
     GameObject& back = ui.Button(screen, "HowToPlayBackButton", "Back", {0, 0}, {230, 110}, {340, 130},
                                  UiFactory::kBack, [screens] { screens->ActiveNewScreen(kMainMenuScreen); });
     UiFactory::MarkRole(back, ButtonRole::Role::Main);

@@ -23,6 +23,8 @@
 #include "scenes/PanelFactory.h"
 #include "scenes/UiFactory.h"
 #include "scenes/GameSession.h"
+#include "save/LevelProgress.h"
+#include "engine/ui/UIImage.h"
 #include "scenes/LevelShelf.h"
 
 namespace mr {
@@ -37,7 +39,7 @@ constexpr float kHeart = 76;
 // The locked look: a dim button with a dim number.
 constexpr Color kLockedImage{0.36f, 0.38f, 0.42f, 1};
 constexpr Color kLockedNumber{0.62f, 0.62f, 0.62f, 1};
-constexpr uint32_t kLevelButtonColor = 0x2f7fc0;
+constexpr uint32_t kLevelButtonColor = 0x2a6cae;   // white numbers stand out from it
 constexpr float kButtonStar = 40;                     // a star on a level button
 constexpr Color kDimStar = Color::Hex(0x1d3f5c);      // a star still to earn, on the button's blue
 
@@ -112,6 +114,7 @@ void LevelSelectScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameOb
     selection.currentNumberTextLevels = buttons;
     selection.lockedImage = kLockedImage;
     selection.lockedNumber = kLockedNumber;
+    selection.nextNumber = Color::White();
     selection.countLives = &hearts;
     selection.SetHearts(ui.HeartSlots(hearts, kHeartSlots, kHeart));
     parts.session->levelSelection = &selection;
@@ -173,9 +176,18 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     image.sprite = sprite;
     UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
     GameObject& lock = ui.Icon(button, "Lock", "ui_lock", {1, 0}, {-26, 26}, 48);
+    GameObject& open = ui.Icon(button, "Open", "ui_play", {1, 0}, {-28, 28}, 52);
+    open.GetComponent<UIImage>()->color = UiFactory::kAccent;
     auto& mark = button.AddComponent<LockMark>();
     mark.buttonImage = &image;
     mark.mark = &lock;
+    mark.openMark = &open;
+    const GameSession* session = parts.session;
+    mark.done = [session, number] {
+        const LevelProgress* progress = session->progress;
+        return progress && size_t(number - 1) < progress->statusLevelComply.size() &&
+               progress->statusLevelComply[size_t(number - 1)];
+    };
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
     button.AddComponent<LevelButton>();

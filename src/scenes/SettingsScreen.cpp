@@ -87,6 +87,8 @@ VolumeSlider& SettingsScreen::Slider(const UiFactory& ui, GameObject& window, co
     GameObject& knob = UiFactory::Rect(bar, "Knob", {0.5f, 0.5f}, {0, 0}, {92, 92});
     ui.Image(knob, "ui_button_round", UiFactory::kInk);
     auto& slider = bar.AddComponent<VolumeSlider>();
+    slider.reading = &UiFactory::Text(UiFactory::Rect(window, name + "Value", {0.5f, 0.5f}, {-kColumn, y + 70}, {kBar, 80}),
+                                      "", 56, true, UIText::Align::Right);
     slider.fill = &fillImage;
     slider.knob = knob.GetComponent<RectTransform>();
     PlayerSettings* chosen = &settings;

@@ -88,19 +88,48 @@ void LoseItOffScreen(HumanSight& sight, LevelSnapshot& truth, int frames) {
     }
 }
 
-TEST(HumanSight, AnEnemyIsSeenLateAndGuessedStraightOn) {
+TEST(HumanSight, AnEnemyIsSeenLateAndGuessedOnAlongItsRoad) {
     HumanSight sight = SteadySight();
     sight.speedMisjudge = 0;
     LevelSnapshot truth = Corridor();
     WatchAShuttle(sight, truth);
     // After one second it stands at x 8. A reaction ago (0.25 s) it was at 7.5, moving at 2 / s;
-    // guessed straight on, it is at 8 now and at 10 in one second (the true loop would turn it back).
+    // guessed on along its road, it is at 8 now and at 10 in one second (the true loop would turn it back).
     LevelSnapshot known = sight.Know(truth);
     ASSERT_EQ(known.forecast.enemies.size(), 1u);
     const EnemyTrack& guess = known.forecast.enemies[0];
-    EXPECT_TRUE(guess.straight);
     EXPECT_NEAR(guess.At(0).x, 8, 0.05f);
     EXPECT_NEAR(guess.At(1).x, 10, 0.1f);
+}
+
+TEST(HumanSight, AnEnemyNearABendIsExpectedRoundItNotThroughTheWall) {
+    HumanSight sight = SteadySight();
+    sight.speedMisjudge = 0;
+    // The road runs right to x 8, then up; an enemy drives right toward the bend.
+    LevelSnapshot truth = SnapshotFromRows({
+        "##########",
+        "########.#",
+        "########.#",
+        "########.#",
+        "#S.......#",
+        "##########",
+    });
+    truth.forecast.enemies = {Shuttle({4, 1}, {8, 1}, 2)};
+    for (int frame = 0; frame <= 60; ++frame) {
+        truth.forecast.enemies[0].position = {4 + 2 * float(frame) / 60, 1};
+        sight.Watch(truth, {5, 2}, 1.f / 60);
+        if (frame % 6 == 0) sight.Know(truth);
+    }
+    // Now at x 6 (seen at 5.5): in a second it reaches the bend, and a quarter second later it is
+    // half a cell up it.
+    const EnemyTrack guess = sight.Know(truth).forecast.enemies.at(0);
+    EXPECT_NEAR(guess.At(1).x, 8, 0.05f);
+    EXPECT_NEAR(guess.At(1.25f).x, 8, 0.01f);
+    EXPECT_NEAR(guess.At(1.25f).y, 1.5f, 0.1f);
+    EnemyForecast forecast;
+    forecast.enemies = {guess};
+    EXPECT_FALSE(forecast.Clear({8, 2}, 1.2f)) << "a car up the bend meets it";
+    EXPECT_TRUE(forecast.Clear({9.5f, 1}, 1.75f)) << "nothing goes on straight through the wall";
 }
 
 TEST(HumanSight, ASpeedJudgedByEyeIsOffBySeededAmountsWithinItsSpread) {
@@ -112,8 +141,8 @@ TEST(HumanSight, ASpeedJudgedByEyeIsOffBySeededAmountsWithinItsSpread) {
         LevelSnapshot truth = Corridor();
         WatchAShuttle(sight, truth);
         const EnemyTrack guess = sight.Know(truth).forecast.enemies.at(0);
-        guesses.push_back(guess.velocity.x);
-        EXPECT_NEAR(guess.velocity.x, 2, 2 * 0.25f + 0.01f) << "seed " << seed;
+        guesses.push_back(guess.speed);
+        EXPECT_NEAR(guess.speed, 2, 2 * 0.25f + 0.01f) << "seed " << seed;
     }
     const auto [low, high] = std::minmax_element(guesses.begin(), guesses.end());
     EXPECT_GT(*high - *low, 0.4f) << "people misjudge it differently";
@@ -130,7 +159,8 @@ TEST(HumanSight, AnEnemyOffScreenIsRememberedForAWhileThenForgotten) {
         sight.speedMisjudge = 0;
         LevelSnapshot truth = Corridor();
         WatchAShuttle(sight, truth);
-        // Half a second after it left: the reaction has caught up, the memory mostly holds.
+        // Half a second after it left: the reaction has caught up; most memories hold (the last look
+        // was 0.85 s ago, so about 70 % with 2.5 s on average).
         LoseItOffScreen(sight, truth, 30);
         const LevelSnapshot soon = sight.Know(truth);
         if (!soon.forecast.enemies.empty()) {
@@ -141,7 +171,7 @@ TEST(HumanSight, AnEnemyOffScreenIsRememberedForAWhileThenForgotten) {
         LoseItOffScreen(sight, truth, 60 * 20);
         rememberedLate += !sight.Know(truth).forecast.enemies.empty();
     }
-    EXPECT_GT(rememberedSoon, seeds * 3 / 4);
+    EXPECT_GT(rememberedSoon, seeds / 2);
     EXPECT_LT(rememberedSoon, seeds) << "some memories fade fast";
     EXPECT_EQ(rememberedLate, 0) << "twenty seconds later, nobody reckons with it";
 }
@@ -215,7 +245,7 @@ TEST(HumanSight, TheRadarShowsTheRoadsTheFlagsTheOpenParkingAndTheEnemyDots) {
             const EnemyTrack& dot = known.forecast.enemies[0];
             EXPECT_NEAR(dot.position.y, 1, 1e-4f);
             EXPECT_GT(dot.position.x, 26.5f);
-            EXPECT_GT(dot.velocity.x, 0) << "it went right between the looks";
+            EXPECT_GT(dot.At(0.5f).x, dot.At(0).x) << "it went right between the looks";
         }
         truth.flags.clear();
         EXPECT_FALSE(sight.Know(truth).goalKnown) << "a closed parking is not marked";

@@ -31,6 +31,18 @@ TEST(ThumbDelay, TheThumbMovesAReactionAfterTheDecisionAndTurnsSometimesLate) {
     EXPECT_EQ(thumb.Follow(GridCell{}, kFrame * 4), right) << "still moving";
     EXPECT_EQ(thumb.Follow(GridCell{}, kFrame * 4), GridCell{}) << "lands on the latest decision, 0.15 s after the first";
 
+    // Thinking better of a move before the thumb lands drops it: the next decision takes the full reaction.
+    thumb.Follow(up, kFrame * 6);
+    thumb.Follow(GridCell{}, kFrame);
+    EXPECT_NEAR(FramesUntilHeld(thumb, up), 9, 1);
+    // A new run starts from the stick's centre with nothing on its way.
+    FramesUntilHeld(thumb, right);
+    thumb.Follow(up, kFrame * 6);
+    thumb.Reset(1);
+    EXPECT_EQ(thumb.Follow(up, kFrame * 6), GridCell{}) << "the move of the run before is gone";
+    EXPECT_EQ(thumb.Follow(GridCell{}, kFrame), GridCell{});
+    EXPECT_NEAR(FramesUntilHeld(thumb, right), 9, 1);
+
     // Slips: only turns from one way into another come late, by the slip's seconds.
     ThumbDelay slipping;
     slipping.seconds = 0.1f;

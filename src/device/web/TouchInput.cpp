@@ -25,7 +25,7 @@ void TouchInput::Begin(long finger, Vec2 screen) {
     if (fingers.count(finger)) End(finger, screen);
     int id = FreePointer();
     fingers[finger] = id;
-    if (Scene* scene = SceneManager::active()) scene->pointers().Press(id, screen);
+    if (Scene* scene = SceneManager::active()) scene->pointers().Press(id, screen, true);
 }
 
 void TouchInput::Move(long finger, Vec2 screen) {

@@ -11,7 +11,10 @@
 
 namespace mr {
 
-void PointerRouter::Press(int id, Vec2 p) { queue.push_back({Raw::Down, id, p}); }
+void PointerRouter::Press(int id, Vec2 p, bool touch) {
+    lastPressByTouch = touch;
+    queue.push_back({Raw::Down, id, p});
+}
 void PointerRouter::Move(int id, Vec2 p) { queue.push_back({Raw::Move, id, p}); }
 void PointerRouter::Release(int id, Vec2 p) { queue.push_back({Raw::Up, id, p}); }
 

@@ -19,10 +19,13 @@ public:
     static constexpr int kFirstKeyPointer = 100;   // ids from here on are the keys' and the pad's, not a hand's
 
     // Raw input, in screen pixels with the origin at the bottom-left; handled at the next frame.
-    void Press(int pointerId, Vec2 screen);
+    // `touch`: the press comes from a finger on a touch screen (the last press says what the player uses).
+    void Press(int pointerId, Vec2 screen, bool touch = false);
     void Move(int pointerId, Vec2 screen);
     void Release(int pointerId, Vec2 screen);
     bool HasPending() const { return !queue.empty(); }
+    // Whether the last press came from a touch screen.
+    bool TouchInUse() const { return lastPressByTouch; }
 
     // Delivers the queued events (the first step of a frame).
     void Step(Scene& scene);
@@ -30,6 +33,7 @@ public:
     static GameObject* HitTest(Scene& scene, Vec2 screen);
 
 private:
+    bool lastPressByTouch = false;   // the last press came from a finger
     struct Raw {
         enum Kind { Down, Move, Up } kind;
         int id;

@@ -1,0 +1,60 @@
+// An enemy's road as a person guesses it: on along the road, round its bends,
+// back from a dead end, and every way at a fork.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "autopilot/RoadGuess.h"
+
+namespace mr {
+namespace {
+
+// The points the tracks reach after `seconds`, to a tenth of a cell, sorted, each once.
+std::vector<std::pair<float, float>> Reached(const std::vector<EnemyTrack>& tracks, float seconds) {
+    std::vector<std::pair<float, float>> points;
+    for (const EnemyTrack& t : tracks)
+        points.push_back({std::round(t.At(seconds).x * 10) / 10, std::round(t.At(seconds).y * 10) / 10});
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    return points;
+}
+
+TEST(RoadGuess, TheRoadIsFollowedRoundBendsBackFromDeadEndsAndEveryWayAtAFork) {
+    const auto never = [] { return false; };
+    // A crossing at (4, 2); dead end at (1, 2) on the left; the right arm ends at (7, 2).
+    const MazeGrid grid = MazeGrid::FromRows({
+        "#########",
+        "####.####",
+        "#.......#",
+        "####.####",
+        "#########",
+    });
+    struct Case {
+        const char* what;
+        Vec2 at, velocity;
+        float seconds;
+        std::vector<std::pair<float, float>> reached;
+    };
+    const Case cases[] = {
+        {"standing: stays", {2, 2}, {0.05f, 0}, 1, {{2, 2}}},
+        {"toward the dead end: there, then back", {2, 2}, {-1, 0}, 2, {{2, 2}}},
+        {"into the crossing: straight, up and down", {3, 2}, {1, 0}, 2, {{4, 1}, {4, 3}, {5, 2}}},
+        {"up a dead end and back: then every way from the crossing", {4, 2}, {0, 1}, 3, {{3, 2}, {4, 1}, {5, 2}}},
+        {"at the end of the right arm: back, then every way", {7, 2}, {1, 0}, 4, {{3, 2}, {4, 1}, {4, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<EnemyTrack> tracks = RoadGuess::Along(grid, c.at, c.velocity, never);
+        const auto got = Reached(tracks, c.seconds);
+        ASSERT_EQ(got.size(), c.reached.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            // Every waypoint costs a frame's turn, so a long way falls a little short.
+            EXPECT_NEAR(got[i].first, c.reached[i].first, 0.15f);
+            EXPECT_NEAR(got[i].second, c.reached[i].second, 0.15f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mr
