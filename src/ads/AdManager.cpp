@@ -22,16 +22,6 @@ void AdManager::Start() {
     service->Load(rewardedVideoAdAndroid);
 }
 
-void AdManager::RegisterOperations() {
-    Register("ShowInterAd", &AdManager::ShowInterAd);
-    Register("ShowAddMoreFuelForCurrentCar", &AdManager::ShowAddMoreFuelForCurrentCar);
-    Register("ShowAdMoreLives", &AdManager::ShowAdMoreLives);
-    Register("ShowAdRestartLevel", &AdManager::ShowAdRestartLevel);
-    Register("ShowAdMoreTime", &AdManager::ShowAdMoreTime);
-    Register("ShowAdMoreFuelForDrivenCar", &AdManager::ShowAdMoreFuelForDrivenCar);
-    Register("BuyContinueGame", &AdManager::BuyContinueGame);
-}
-
 void AdManager::ShowInterAd() {
     if (Service() && Service()->IsReady(interstitialAdAndroid)) Service()->Show(interstitialAdAndroid);
 }

@@ -78,7 +78,6 @@ public:
 
 protected:
     void Start() override;              // initialises the service and loads the rewarded placement
-    void RegisterOperations() override;
 
 private:
     static AdService* Service() { return AdService::current(); }   // the service in use, if any

@@ -71,27 +71,6 @@ void CustomizationManager::Awake() {
     countLicensePlate = int(licensePlate.size());
 }
 
-void CustomizationManager::RegisterOperations() {
-    Register("StatusButtonsBuyAndPlay", &CustomizationManager::StatusButtonsBuyAndPlay);
-    Register("ChangeBuyButtonCar", &CustomizationManager::ChangeBuyButtonCar);
-    Register("ChangeStatusBuyPanel", &CustomizationManager::ChangeStatusBuyPanel);
-    Register("OpenCustomization", &CustomizationManager::OpenCustomization);
-    Register("CloseCustomization", &CustomizationManager::CloseCustomization);
-    Register("RightColor", &CustomizationManager::RightColor);
-    Register("LeftColor", &CustomizationManager::LeftColor);
-    Register("RightLicensePlate", &CustomizationManager::RightLicensePlate);
-    Register("LeftLicensePlate", &CustomizationManager::LeftLicensePlate);
-    Register("RightHorn", &CustomizationManager::RightHorn);
-    Register("LeftHorn", &CustomizationManager::LeftHorn);
-    Register("ChooseSelectionSpoiler", &CustomizationManager::ChooseSelectionSpoiler);
-    Register("RemoveSelectionSpoiler", &CustomizationManager::RemoveSelectionSpoiler);
-    Register("ChooseDarkenedWindow", &CustomizationManager::ChooseDarkenedWindow);
-    Register("RemoveDarkenedWindow", &CustomizationManager::RemoveDarkenedWindow);
-    Register("CheckCountTokensBuy", &CustomizationManager::CheckCountTokensBuy);
-    Register("ChangeBuyButtonItems", &CustomizationManager::ChangeBuyButtonItems);
-    Register("BuyItemsForCurrentCar", &CustomizationManager::BuyItemsForCurrentCar);
-}
-
 CarRecord* CustomizationManager::CurrentRecord() const {
     CarRecords* records = carRecords;
     if (currentCarIndex < 0 || size_t(currentCarIndex) >= records->cars.size()) return nullptr;

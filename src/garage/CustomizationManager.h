@@ -103,8 +103,6 @@ public:
 protected:
     // Counts the plates.
     void Awake() override;
-    // The operations buttons reach by name.
-    void RegisterOperations() override;
 
 private:
     // Tells the token displays the balance and a price.

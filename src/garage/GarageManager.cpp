@@ -41,22 +41,6 @@ float DeltaAngle(float from, float to) {
 
 }  // namespace
 
-void GarageManager::RegisterOperations() {
-    Register("OpenGarage", &GarageManager::OpenGarage);
-    Register("ExitFromTheGarage", &GarageManager::ExitFromTheGarage);
-    Register("AllStatusForCurrentCar", &GarageManager::AllStatusForCurrentCar);
-    Register("CheckCurrentCarFuelCount", &GarageManager::CheckCurrentCarFuelCount);
-    Register("BuyCar", &GarageManager::BuyCar);
-    Register("ConfirmCarPurchase", &GarageManager::ConfirmCarPurchase);
-    Register("CheckCarStatusAndLoadNextScreen", &GarageManager::CheckCarStatusAndLoadNextScreen);
-    Register("BuyMoreFuelForCurrentCar", &GarageManager::BuyMoreFuelForCurrentCar);
-    Register("StartGameLevel", &GarageManager::StartGameLevel);
-    Register("ClosePanelStartGameLevel", &GarageManager::ClosePanelStartGameLevel);
-    Register("StartSmoothMove", &GarageManager::StartSmoothMove);
-    Register("RightScroll", &GarageManager::RightScroll);
-    Register("LeftScroll", &GarageManager::LeftScroll);
-}
-
 void GarageManager::Start() {
     if (parentSwipe) {
         maxCountSwipe = parentSwipe->childCount();

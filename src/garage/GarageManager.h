@@ -98,8 +98,6 @@ public:
 protected:
     // Measures the carousel, opens the play button and starts the needle routine.
     void Start() override;
-    // The operations buttons and delayed calls reach by name.
-    void RegisterOperations() override;
 
 private:
     // The record of car `index`, or nullptr when there is none.

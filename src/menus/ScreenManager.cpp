@@ -35,14 +35,6 @@ void ClearLevelLeftovers(LevelManager& level) {
 }
 }  // namespace
 
-void ScreenManager::RegisterOperations() {
-    Register("ActiveNewScreen", &ScreenManager::ActiveNewScreen);
-    Register("ActiveGameLevel", &ScreenManager::ActiveGameLevel);
-    Register("ShowNextScreen", &ScreenManager::ShowNextScreen);
-    Register("TimeStartLevel", &ScreenManager::TimeStartLevel);
-    Register("EndStartLevel", &ScreenManager::EndStartLevel);
-}
-
 AudioSource* ScreenManager::SoundClip(int index) const {
     if (int(soundManager->clips.size()) <= index) return nullptr;
     return soundManager->clips[size_t(index)];

@@ -55,16 +55,15 @@ public:
     // refused: the level selection is requested instead and says so.
     void ActiveGameLevel(int _numberLevel);
 
-protected:
-    void RegisterOperations() override;        // the operations buttons and the transition call
-
-private:
-    // While the view is covered: shows the requested screen, hides the others, swaps sounds.
+    // The loading transition's steps. While the view is covered: shows the requested screen, hides the
+    // others, swaps sounds.
     void ShowNextScreen();
     // After the swap: puts the car on its start and begins the level run on the level screen.
     void TimeStartLevel();
     // At the end of the transition: raises the level status.
     void EndStartLevel();
+
+private:
     // Goes back to the level selection with a message that level `_numberLevel` could not be loaded.
     void RefuseLevel(int _numberLevel);
     // The car choice and look from the saved car record.

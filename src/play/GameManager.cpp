@@ -26,12 +26,6 @@ void GameManager::OnFocusChanged(bool focused) {
         PauseGame();
 }
 
-void GameManager::RegisterOperations() {
-    Register("StartGame", &GameManager::StartGame);
-    Register("PauseGame", &GameManager::PauseGame);
-    Register("ContinueGame", &GameManager::ContinueGame);
-}
-
 void GameManager::StartGame() {
     EventManager& bus = *eventManager;
     bus.CheckCountTokensEvent.Subscribe(this, &GameManager::ChangingCountTokens);

@@ -42,7 +42,6 @@ public:
 
 protected:
     void Awake() override;                               // listens to the window's focus
-    void RegisterOperations() override;                  // names for buttons
 };
 
 }  // namespace mr

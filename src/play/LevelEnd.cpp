@@ -55,15 +55,6 @@ std::string RecordText(const LevelRecords::Bettered& bettered, const LevelRecord
 }
 }  // namespace
 
-void LevelEnd::RegisterOperations() {
-    Register("StartNextLevel", &LevelEnd::StartNextLevel);
-    Register("MainMenu", &LevelEnd::MainMenu);
-    Register("LoadScreenMenuLevels", &LevelEnd::LoadScreenMenuLevels);
-    Register("OpenButtons", &LevelEnd::OpenButtons);
-    Register("PassiveTexts", &LevelEnd::PassiveTexts);
-    Register("LossCue", &LevelEnd::LossCue);
-}
-
 void LevelEnd::StartLevel() {
     EventManager& bus = *eventManager;
     levelManager->WarnTime(false);
@@ -178,7 +169,7 @@ void LevelEnd::OpenGameOver(GameObject* shown) {
         SetShown(group, group == shown);
     Trigger(game.gameOverPanel, "Open");
     // After what ended the run has been heard (the crash, the last beeps of the clock).
-    Invoke("LossCue", kLossCueDelay);
+    Invoke(&LevelEnd::LossCue, kLossCueDelay);
 }
 
 void LevelEnd::LossCue() {
@@ -203,7 +194,7 @@ Routine LevelEnd::EndLevel() {
         }
         Show(tokensCount, std::to_string(credited));
         eventManager->CheckCountTokens(wallet->tokensCount, 0);
-        Invoke("OpenButtons", 0.5f);
+        Invoke(&LevelEnd::OpenButtons, 0.5f);
         break;
     }
 }

@@ -81,9 +81,6 @@ public:
     void LossCue();                                  // the falling phrase of a lost run
     void SaveCarFuel();                              // the run's fuel into the current car's record, saved
 
-protected:
-    void RegisterOperations() override;   // names for buttons, animations and delayed calls
-
 private:
     void Win();                           // pays, saves and starts the count-up
     void RecordWin(const LevelManager& level);   // the stars of the win, entered in the records and shown

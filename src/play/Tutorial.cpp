@@ -24,11 +24,6 @@ bool RunLost(StatusCurrentLevel s) {
 }
 }  // namespace
 
-void Tutorial::RegisterOperations() {
-    Register("StartTime", &Tutorial::StartTime);
-    Register("ContinueGame", &Tutorial::ContinueGame);
-}
-
 void Tutorial::StartTime() {
     if (clickToContinue) clickToContinue->gameObject->SetActive(false);
     if (countDownText) {

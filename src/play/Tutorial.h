@@ -27,9 +27,6 @@ public:
     void StartTime();                            // freezes time and starts the countdown
     Routine StartCountDown(float time);          // the countdown in real seconds
     void ContinueGame();                         // ends the hint once the countdown has run out
-
-protected:
-    void RegisterOperations() override;          // names for the panel's bindings
 };
 
 }  // namespace mr

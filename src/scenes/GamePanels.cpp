@@ -66,10 +66,11 @@ CrashShow& GamePanels::BuildCrashShow(const UiFactory& ui, GameObject& screen) {
 
 void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const PanelFactory& panels,
                                GameObject& screen) {
-    GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 760}, {}, {{0, "LoadScreenMenuLevels", {}}});
+    GameObject& panel = panels.Panel(screen, "WinPanel", {1000, 760});
     GameObject& window = PanelFactory::Window(panel);
     Title(window, "Level complete!");
     auto& outcome = panel.AddComponent<LevelEnd>();
+    panels.SetEvents(panel, {}, {{0, CallWhileEnabled(outcome, &LevelEnd::LoadScreenMenuLevels)}});
     outcome.animator = &PanelFactory::AnimatorOf(panel);
     BuildWinRecord(parts, ui, window, outcome);
     // The points and the tokens side by side, the time left and the flags under them: they stay with the buttons.
@@ -202,12 +203,13 @@ void GamePanels::BuildTutorialPanel(MainSceneParts& parts, const UiFactory& ui, 
                                     GameObject& screen) {
     float opened = parts.content->panelSeconds;
     // Narrow enough to leave the joystick in the bottom-left corner uncovered.
-    GameObject& panel = panels.Panel(screen, "TutorialPanel", {1100, 560}, {{opened, "StartTime", {}}});
+    GameObject& panel = panels.Panel(screen, "TutorialPanel", {1100, 560});
     GameObject& window = PanelFactory::Window(panel);
     // The joystick takes presses and drags through the backdrop during a hint; other controls stay covered.
     if (GameObject* stick = screen.Find("Joystick"))
         panel.FindPath("Body/Backdrop")->AddComponent<RaycastOpening>().opening = stick->GetComponent<RectTransform>();
     auto& tutorial = panel.AddComponent<Tutorial>();
+    panels.SetEvents(panel, {{opened, CallWhileEnabled(tutorial, &Tutorial::StartTime)}}, {});
     tutorial.animator = &PanelFactory::AnimatorOf(panel);
     Title(window, "Tip");
     tutorial.descriptionTutorialText =

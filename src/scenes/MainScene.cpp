@@ -106,9 +106,12 @@ void MainScene::BuildScreenLoad(MainSceneParts& parts) {
     loading.AddComponent<CanvasGroup>();
     cover.SetActive(false);
     auto& animator = root.AddComponent<Animator>();
-    animator.controller = PanelAnimations::LoadingTransition();
+    ScreenManager& screens = root.AddComponent<ScreenManager>();
+    animator.controller = PanelAnimations::LoadingTransition({CallWhileEnabled(screens, &ScreenManager::ShowNextScreen),
+                                                              CallWhileEnabled(screens, &ScreenManager::TimeStartLevel),
+                                                              CallWhileEnabled(screens, &ScreenManager::EndStartLevel)});
     animator.unscaledTime = true;
-    parts.session->screens = &root.AddComponent<ScreenManager>();
+    parts.session->screens = &screens;
     parts.session->screens->screenLoad = &animator;
 }
 

@@ -81,7 +81,7 @@ AnimatorControllerPtr PanelAnimations::Click() {
     return c;
 }
 
-AnimatorControllerPtr PanelAnimations::LoadingTransition() {
+AnimatorControllerPtr PanelAnimations::LoadingTransition(LoadingCalls calls) {
     const float end = kLoadLength;
     auto idle = Clip("Idle", 0, {{"Cover", AnimProperty::Active, {{0, 0}}}});
     // The logo and its line show only while the cover is opaque: never see-through over a panel below.
@@ -91,9 +91,9 @@ AnimatorControllerPtr PanelAnimations::LoadingTransition() {
                       {"Cover", AnimProperty::Alpha, {{0, 0}, {kCoveredAt, 1}, {0.6f, 1}, {end, 0}}},
                       {"Cover/Logo", AnimProperty::Alpha, whileCovered},
                       {"Cover/Loading", AnimProperty::Alpha, whileCovered}},
-                     {{kCoveredAt + 0.05f, "ShowNextScreen", {}},
-                      {kCoveredAt + 0.1f, "TimeStartLevel", {}},
-                      {end, "EndStartLevel", {}}});
+                     {{kCoveredAt + 0.05f, std::move(calls.covered)},
+                      {kCoveredAt + 0.1f, std::move(calls.startLevel)},
+                      {end, std::move(calls.ended)}});
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Idle", idle, 1}, {"Load", load, 1}};
     c->transitions = {OnTrigger("", "Load", "Load"), OnTrigger("Load", "Load", "Load"), AtEnd("Load", "Idle")};

@@ -1,6 +1,7 @@
 #pragma once
 // The animator controllers of the interface: panels and buttons that open and
 // close, the level button's press, the loading transition and a slow pulse.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ public:
                                           std::vector<AnimEvent> closedEvents = {}, bool withNoNextLevel = false);
     // The level button's "Click": a short press-down of the button itself.
     static AnimatorControllerPtr Click();
-    // The loading transition: "Load" covers the view with the child "Cover", calls ShowNextScreen
-    // and TimeStartLevel while covered and EndStartLevel at its end.
-    static AnimatorControllerPtr LoadingTransition();
+    // What the loading transition does on its way.
+    struct LoadingCalls {
+        std::function<void()> covered;        // the view is covered: the next screen shows
+        std::function<void()> startLevel;     // a moment later: the level's time starts
+        std::function<void()> ended;          // the cover has gone
+    };
+    // The loading transition: "Load" covers the view with the child "Cover", makes the first two calls
+    // while covered and the last at its end.
+    static AnimatorControllerPtr LoadingTransition(LoadingCalls calls);
     // A slow pulse of the object's scale, a few beats each time the object shows, then rest.
     static AnimatorControllerPtr Pulse();
     // Gives `object` the pulse (an animator, replayed each time it shows); its animator.

@@ -9,14 +9,12 @@
 
 namespace mr {
 
-GameObject& PanelFactory::Panel(GameObject& parent, const std::string& name, Vec2 size,
-                                std::vector<AnimEvent> openEvents, std::vector<AnimEvent> closedEvents) const {
+GameObject& PanelFactory::Panel(GameObject& parent, const std::string& name, Vec2 size) const {
     GameObject& holder = UiFactory::Stretched(parent, name);
     // The holder's own image is clear and lets presses through; the backdrop blocks them while shown.
     ui.Image(holder, "", Color::Clear(), false);
     auto& animator = holder.AddComponent<Animator>();
-    animator.controller = PanelAnimations::ShowHide(seconds, "Body/Window", std::move(openEvents),
-                                                    std::move(closedEvents));
+    animator.controller = PanelAnimations::ShowHide(seconds, "Body/Window");
     animator.unscaledTime = true;
     GameObject& body = UiFactory::Stretched(holder, "Body");
     body.AddComponent<CanvasGroup>();
@@ -26,6 +24,12 @@ GameObject& PanelFactory::Panel(GameObject& parent, const std::string& name, Vec
     ui.PanelImage(window, UiFactory::kPanel).raycastTarget = true;
     body.SetActive(false);
     return holder;
+}
+
+void PanelFactory::SetEvents(GameObject& panel, std::vector<AnimEvent> openEvents,
+                             std::vector<AnimEvent> closedEvents) const {
+    AnimatorOf(panel).controller =
+        PanelAnimations::ShowHide(seconds, "Body/Window", std::move(openEvents), std::move(closedEvents));
 }
 
 GameObject& PanelFactory::Button(GameObject& parent, const std::string& name, const std::string& caption,

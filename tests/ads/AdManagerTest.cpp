@@ -235,20 +235,17 @@ TEST_F(AdManagerTest, RestartOfferIsTakenUpToItsCountLimit) {
 class OpeningCounter : public Cloneable<OpeningCounter, Behaviour> {
 public:
     int openings = 0;
-
-protected:
-    void RegisterOperations() override { Register("Opened", &OpeningCounter::Opened); }
     void Opened() { ++openings; }
 };
 
 TEST_F(AdManagerTest, RestartVideoThatFailsOpensTheGameOverPanelAgain) {
     // The panel's opening tells the counter, so a close and an open within one frame still show.
     auto controller = std::make_shared<AnimatorController>(*PanelController());
+    auto& counter = game->gameOverPanel->gameObject->AddComponent<OpeningCounter>();
     auto opening = std::make_shared<AnimationClip>();
-    opening->events = {{0, "Opened", {}}};
+    opening->events = {{0, CallWhileEnabled(counter, &OpeningCounter::Opened)}};
     controller->states[1].clip = opening;
     game->gameOverPanel->controller = controller;
-    auto& counter = game->gameOverPanel->gameObject->AddComponent<OpeningCounter>();
 
     service->forcedResult = ShowResult::Failed;
     wallet->livesCount = 0;

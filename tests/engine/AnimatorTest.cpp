@@ -1,5 +1,5 @@
-// Animators: states chosen by triggers, bools and exit times; clips moving properties and calling
-// operations by name at set times; playback speed; the current state's name.
+// Animators: states chosen by triggers, bools and exit times; clips moving properties and making their
+// events' calls at set times; playback speed; the current state's name.
 #include <functional>
 #include <memory>
 
@@ -128,10 +128,10 @@ TEST_F(AnimatorTest, AnExitTimeTransitionLeavesWhenTheClipHasPlayed) {
     EXPECT_TRUE(animator.IsInState("Idle"));
 }
 
-TEST_F(AnimatorTest, ClipEventsCallOperationsByNameAtTheirTimesOnce) {
+TEST_F(AnimatorTest, ClipEventsMakeTheirCallsAtTheirTimesOnce) {
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Load", Clip(1, {}, {{0, "Mark", std::string("begin")}, {0.5f, "Mark", std::string("swap")},
-                                       {1, "Mark", std::string("end")}, {0.5f, "Delayed", {}}})}};
+    c->states = {{"Load", Clip(1, {}, {{0, recorder.Marks("begin")}, {0.5f, recorder.Marks("swap")},
+                                       {1, recorder.Marks("end")}, {0.5f, [this] { recorder.Delayed(); }}})}};
     c->defaultState = "Load";
     animator.controller = c;
     for (int i = 0; i < 6; ++i) {
@@ -144,7 +144,7 @@ TEST_F(AnimatorTest, ClipEventsCallOperationsByNameAtTheirTimesOnce) {
 
 TEST_F(AnimatorTest, PlaybackSpeedScalesTheClipsTime) {
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Load", Clip(1, {}, {{0.5f, "Mark", std::string("half")}})}};
+    c->states = {{"Load", Clip(1, {}, {{0.5f, recorder.Marks("half")}})}};
     c->defaultState = "Load";
     animator.controller = c;
     animator.speed = 2;
@@ -157,7 +157,7 @@ TEST_F(AnimatorTest, PlaybackSpeedScalesTheClipsTime) {
 
 TEST_F(AnimatorTest, ALoopingClipCallsItsEventsOnEveryRound) {
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Blink", Clip(1, {}, {{0.5f, "Mark", std::string("blink")}}, true)}};
+    c->states = {{"Blink", Clip(1, {}, {{0.5f, recorder.Marks("blink")}}, true)}};
     c->defaultState = "Blink";
     animator.controller = c;
     for (int i = 0; i < 12; ++i) animator.Step(0.25f);
@@ -286,8 +286,8 @@ TEST_F(AnimatorTest, AStatesOwnSpeedMultipliesTheAnimatorsSpeed) {
 TEST_F(AnimatorTest, ALoopingClipStartsEachRoundFromItsFirstKeyAndItsEventsAtTimeZero) {
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Pulse", Clip(1, {{"", AnimProperty::PositionX, {{0, 0}, {1, 10}}}},
-                                {{0, "Mark", std::string("start")}, {0.1f, "Mark", std::string("tick")},
-                                 {1, "Mark", std::string("end")}},
+                                {{0, recorder.Marks("start")}, {0.1f, recorder.Marks("tick")},
+                                 {1, recorder.Marks("end")}},
                                 true)}};
     c->defaultState = "Pulse";
     animator.controller = c;
@@ -337,20 +337,10 @@ TEST_F(AnimatorTest, PlayShowsTheStatesFirstKeysAtOnce) {
     EXPECT_FLOAT_EQ(panel.transform.localScale.x, 0.9f) << "before the next step";
 }
 
-// Operations that send the animator elsewhere from inside a clip event.
-class StateJumper : public Cloneable<StateJumper, Behaviour> {
-public:
-    void GoTo(std::string state) { gameObject->GetComponent<Animator>()->Play(state); }
-
-protected:
-    void RegisterOperations() override { Register("GoTo", &StateJumper::GoTo); }
-};
-
 TEST_F(AnimatorTest, AStateEnteredFromAClipEventStillCallsItsEventsAtTimeZero) {
-    panel.AddComponent<StateJumper>();
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"First", Clip(1, {}, {{0.25f, "GoTo", std::string("Second")}})},
-                 {"Second", Clip(1, {}, {{0, "Mark", std::string("second begins")}})}};
+    c->states = {{"First", Clip(1, {}, {{0.25f, [this] { animator.Play("Second"); }}})},
+                 {"Second", Clip(1, {}, {{0, recorder.Marks("second begins")}})}};
     c->defaultState = "First";
     animator.controller = c;
     for (int i = 0; i < 3; ++i) animator.Step(0.25f);
@@ -358,20 +348,29 @@ TEST_F(AnimatorTest, AStateEnteredFromAClipEventStillCallsItsEventsAtTimeZero) {
     EXPECT_EQ(Marks(), (Journal{"panel:second begins"}));
 }
 
-TEST_F(AnimatorTest, EventsReachOnlyTheActiveBehavioursOfTheAnimatorsObject) {
-    std::vector<std::string> other;
-    panel.AddChild("child").AddComponent<Recorder>(other, "child");
-    recorder.SetEnabled(false);
-    auto& second = panel.AddComponent<Recorder>(journal, "second");
-    (void)second;
+// The call a panel's event makes to a behaviour: only while the behaviour is active and enabled, never once
+// it is gone.
+TEST_F(AnimatorTest, AnEventsCallReachesItsBehaviourOnlyWhileItIsEnabledAndThere) {
+    struct Target : Cloneable<Target, Behaviour> {
+        int calls = 0;
+        void Hit() { ++calls; }
+    };
+    Target& target = panel.AddComponent<Target>();
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Go", Clip(1, {}, {{0, "Mark", std::string("go")}})}};
+    c->states = {{"Go", Clip(1, {}, {{0, CallWhileEnabled(target, &Target::Hit)}}, true)}};
     c->defaultState = "Go";
     animator.controller = c;
     animator.Step(0.1f);
-    EXPECT_EQ(EntriesOf(journal, "second:go").size(), 1u);
-    EXPECT_TRUE(EntriesOf(journal, "panel:go").empty());
-    EXPECT_TRUE(EntriesOf(other, "child:go").empty());
+    EXPECT_EQ(target.calls, 1);
+    target.SetEnabled(false);
+    animator.Step(1);
+    EXPECT_EQ(target.calls, 1) << "a disabled behaviour is not called";
+    target.SetEnabled(true);
+    animator.Step(1);
+    EXPECT_EQ(target.calls, 2);
+    panel.DestroyComponent(&target);   // kept in memory, out of the scene
+    animator.Step(1);
+    EXPECT_EQ(target.calls, 2) << "a behaviour that is gone is not called";
 }
 
 TEST_F(AnimatorTest, AnUnscaledAnimatorPlaysWhileTheGameIsHeldStillAndAScaledOneWaits) {

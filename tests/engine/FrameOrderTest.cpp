@@ -21,11 +21,11 @@ Routine NoteNextFrame(Recorder& r) {
     r.Note("routine");
 }
 
-// A controller that leaves "Idle" on the trigger "Go" for a clip calling Mark("animated") at its start.
-AnimatorControllerPtr GoController() {
+// A controller that leaves "Idle" on the trigger "Go" for a clip making `call` at its start.
+AnimatorControllerPtr GoController(std::function<void()> call) {
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1;
-    clip->events = {{0, "Mark", std::string("animated")}};
+    clip->events = {{0, std::move(call)}};
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Idle", nullptr}, {"Go", clip}};
     c->transitions = {{"Idle", "Go", {{AnimatorCondition::Trigger, "Go"}}}};
@@ -43,8 +43,9 @@ TEST_F(FrameOrderTest, PointerThenContactsThenFrameStepsThenRoutinesAndDelayedCa
     o.AddComponent<RectTransform>();
     o.AddComponent<UIImage>();
     o.AddComponent<Collider2D>(Collider2D::Box({1, 1}));
-    o.AddComponent<Animator>().controller = GoController();
+    Animator& animator = o.AddComponent<Animator>();
     Recorder& r = o.AddComponent<Recorder>(journal, "r");
+    animator.controller = GoController(r.Marks("animated"));
     GameObject& partner = scene.CreateObject("partner");
     partner.AddComponent<Collider2D>(Collider2D::Box({1, 1}));
     partner.SetActive(false);
@@ -55,7 +56,7 @@ TEST_F(FrameOrderTest, PointerThenContactsThenFrameStepsThenRoutinesAndDelayedCa
     scene.pointers().Press(0, {960, 540});
     partner.SetActive(true);
     o.GetComponent<Animator>()->SetTrigger("Go");
-    r.Invoke("Delayed", 0);
+    r.Invoke(&Recorder::Delayed, 0);
     r.StartCoroutine(NoteNextFrame(r));
     Step();
     EXPECT_EQ(journal, (Journal{"r:routine first part", "r:down", "r:contact partner", "r:update", "r:routine",

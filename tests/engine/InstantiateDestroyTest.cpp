@@ -22,9 +22,6 @@ public:
     int value = 0;                    // changed by Bump
     std::vector<int> history{1, 2};   // a field that must be copied, not shared
     void Bump() { ++value; }
-
-protected:
-    void RegisterOperations() override { Register("Bump", &Counter::Bump); }
 };
 
 class InstantiateDestroyTest : public SceneTest {
@@ -77,7 +74,7 @@ TEST_F(InstantiateDestroyTest, CopiesOfBehavioursStartFreshAndCallTheirOwnOperat
     auto& counter = original.AddComponent<Counter>();
     scene.Begin();
     Step();
-    EXPECT_TRUE(counter.CallOperation("Bump"));   // the original has listed its operations
+    counter.Bump();
     journal.clear();
 
     GameObject& copy = scene.Instantiate(original, nullptr);
@@ -87,10 +84,10 @@ TEST_F(InstantiateDestroyTest, CopiesOfBehavioursStartFreshAndCallTheirOwnOperat
     EXPECT_EQ(journal, (Journal{"car:start", "car:update", "car:update", "car:late", "car:late"}));
 
     Counter* copied = copy.GetComponent<Counter>();
-    copied->Invoke("Bump", 0);
+    copied->Invoke(&Counter::Bump, 0);
     Step();
     EXPECT_EQ(copied->value, 2);
-    EXPECT_EQ(counter.value, 1) << "the copy's operations act on the copy";
+    EXPECT_EQ(counter.value, 1) << "the copy's delayed call acts on the copy";
 }
 
 TEST_F(InstantiateDestroyTest, ACopyOfASwitchedOffTemplateWaitsUntilSwitchedOn) {
@@ -106,12 +103,12 @@ TEST_F(InstantiateDestroyTest, ACopyOfASwitchedOffTemplateWaitsUntilSwitchedOn) 
     EXPECT_EQ(journal, (Journal{"t:awake", "t:enable", "t:start", "t:update", "t:late"}));
 }
 
-// A clip that calls Mark("animated") at its start, played from the default state.
-AnimatorControllerPtr MarkingController() {
+// A clip that makes `call` at its start, played from the default state.
+AnimatorControllerPtr MarkingController(std::function<void()> call) {
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1;
     clip->loop = true;
-    clip->events = {{0, "Mark", std::string("animated")}};
+    clip->events = {{0, std::move(call)}};
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Loop", clip}};
     c->defaultState = "Loop";
@@ -129,15 +126,16 @@ TEST_F(InstantiateDestroyTest, ADestroyedObjectStaysInMemoryAndTakesPartInNothin
     doomed.AddComponent<RectTransform>();
     doomed.AddComponent<UIImage>();
     doomed.AddComponent<Collider2D>();
-    doomed.AddComponent<Animator>().controller = MarkingController();
+    Animator& animator = doomed.AddComponent<Animator>();
     Recorder& r = doomed.AddComponent<Recorder>(journal, "doomed");
+    animator.controller = MarkingController(r.Marks("animated"));
     doomed.AddChild("part").AddComponent<Recorder>(journal, "part");
     GameObject& partner = scene.CreateObject("partner");
     partner.AddComponent<Collider2D>();
     partner.SetActive(false);
     scene.Begin();
     Step();
-    r.Invoke("Delayed", 0.25f);
+    r.Invoke(&Recorder::Delayed, 0.25f);
     r.StartCoroutine([](Recorder& self) -> Routine {
         for (;;) {
             co_await WaitFrame();

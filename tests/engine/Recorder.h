@@ -1,5 +1,6 @@
 #pragma once
 // A behaviour that writes every handler it receives into a shared journal, as "label:handler".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,19 +27,19 @@ public:
     void OnTriggerEnter2D(Collider2D& other) override { Note("contact " + other.gameObject->name); }
     void OnTriggerExit2D(Collider2D& other) override { Note("exit " + other.gameObject->name); }
     void OnPointerDown(PointerEventData&) override { Note("down"); }
-    // Called by name from delayed calls and animation events.
+    // Reached by delayed calls and animation events.
     void Mark(std::string what) { Note(what); }
     void Delayed() { Note("delayed"); }
+    // An animation event's call of Mark(what) while the recorder is active and enabled.
+    std::function<void()> Marks(std::string what) {
+        return [this, what] {
+            if (IsActiveAndEnabled()) Mark(what);
+        };
+    }
 
     // Writes one entry.
     void Note(const std::string& what) {
         if (journal) journal->push_back(label + ":" + what);
-    }
-
-protected:
-    void RegisterOperations() override {
-        Register("Mark", &Recorder::Mark);
-        Register("Delayed", &Recorder::Delayed);
     }
 };
 

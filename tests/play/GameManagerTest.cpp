@@ -38,7 +38,7 @@ TEST(Pause, StopsTheCountdownTheCarAndTheEnemiesAtOnce) {
     EXPECT_EQ(world.CarAt(), car);
     EXPECT_EQ(enemy.gameObject->transform.position().xy(), foe);
 
-    EXPECT_TRUE(world.game->CallOperation("ContinueGame"));
+    world.game->ContinueGame();
     EXPECT_EQ(world.level->statusCurrentLevel, StatusCurrentLevel::process);
     world.Step(10);
     EXPECT_TRUE(world.pauseMenu->IsInState("Closed"));

@@ -229,13 +229,13 @@ TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     ASSERT_EQ(attached(), 1u);
     Win(90);
     ASSERT_TRUE(world.StepUntil([&] { return world.menuButton->IsInState("Open"); }));
-    EXPECT_TRUE(comply->CallOperation("MainMenu"));
+    comply->MainMenu();
     EXPECT_EQ(attached(), 2u);
     EXPECT_EQ(world.level->countPoints, 0);
     world.Step();
     EXPECT_TRUE(world.winPanel->IsInState("Closed"));
     EXPECT_TRUE(world.menuButton->IsInState("Closed"));
-    EXPECT_TRUE(comply->CallOperation("LoadScreenMenuLevels"));
+    comply->LoadScreenMenuLevels();
     EXPECT_EQ(attached(), 1u);
     EXPECT_EQ(screens.nextScreen, 3);
     world.Step();
@@ -250,7 +250,7 @@ TEST_F(Outcome, TheNextLevelButtonClosesThePanelAndMovesOn) {
     Animator& load = AddScreens();
     Win(45);
     ASSERT_TRUE(world.StepUntil([&] { return world.menuButton->IsInState("Open"); }));
-    EXPECT_TRUE(world.comply->CallOperation("StartNextLevel"));
+    world.comply->StartNextLevel();
     world.Step();
     EXPECT_EQ(world.level->currentLevel, 1);
     EXPECT_EQ(world.level->activeLevel, &next);

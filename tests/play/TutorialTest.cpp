@@ -30,7 +30,7 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
     world.level->ChangeStatus(StatusCurrentLevel::process);
     world.Press({150, 0});
     world.Step(10);
-    EXPECT_TRUE(world.tutorial->CallOperation("StartTime"));
+    world.tutorial->StartTime();
     EXPECT_EQ(Time::timeScale, 0);
     EXPECT_EQ(world.countDownText->text, "5");
     EXPECT_TRUE(world.countDownText->gameObject->activeSelf());
@@ -67,7 +67,7 @@ TEST_F(Hint, FreezesPlayCountsFiveRealSecondsAndRefusesToContinueUntilTheLastTic
     EXPECT_EQ(enemy.gameObject->transform.position().xy(), foe);
     EXPECT_TRUE(world.tutorial->animator->IsInState("Open"));
 
-    EXPECT_TRUE(world.tutorial->CallOperation("ContinueGame"));
+    world.tutorial->ContinueGame();
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(world.clickToContinue->gameObject->activeSelf()) << "the next hint would open offering this button";
     world.Step();

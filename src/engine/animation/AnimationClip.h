@@ -1,11 +1,11 @@
 #pragma once
 // An animation: tracks that move properties of the animator's object or its
-// children over time, and events that call operations by name at set times.
+// children over time, and events that make calls handed in when the scene is built, at set times.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/scene/Operation.h"
 
 namespace mr {
 
@@ -32,8 +32,7 @@ struct AnimTrack {
 
 struct AnimEvent {
     float time;             // seconds from the clip's start
-    std::string function;   // operation called on the animator object's behaviours
-    OpArg argument;
+    std::function<void()> call;   // what happens then
 };
 
 struct AnimationClip {

@@ -111,8 +111,7 @@ void Animator::FireEvents(float from, float to) {
     for (auto& e : s->clip->events) {
         bool due = (freshState && e.time <= 0) || (e.time > from && e.time <= to);
         if (!due) continue;
-        for (Behaviour* b : gameObject->GetComponents<Behaviour>())
-            if (b->IsActiveAndEnabled()) b->CallOperation(e.function, e.argument);
+        if (e.call) e.call();
         if (entries != entered || !gameObject->activeInHierarchy()) return;   // a callback moved on
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Plays an animator controller on its object: the current state's clip moves
-// properties and calls operations by name; triggers and bools choose states.
+// properties and makes the calls of its clips' events; triggers and bools choose states.
 #include <map>
 #include <set>
 #include <string>

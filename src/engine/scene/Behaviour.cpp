@@ -63,32 +63,12 @@ void Behaviour::StopAllCoroutines() {
     if (gameObject && gameObject->scene()) gameObject->scene()->StopRoutines(this);
 }
 
-void Behaviour::Invoke(const std::string& operation, float delaySeconds) {
-    if (gameObject && gameObject->scene()) gameObject->scene()->AddDelayedCall(this, operation, delaySeconds);
+void Behaviour::Invoke(std::function<void()> call, float delaySeconds) {
+    if (gameObject && gameObject->scene()) gameObject->scene()->AddDelayedCall(this, std::move(call), delaySeconds);
 }
 
-void Behaviour::CancelInvoke(const std::string& operation) {
-    if (gameObject && gameObject->scene()) gameObject->scene()->CancelDelayedCalls(this, operation);
-}
-
-void Behaviour::EnsureOperations() {
-    if (operationsListed) return;
-    operationsListed = true;
-    RegisterOperations();
-}
-
-bool Behaviour::CallOperation(const std::string& operation, const OpArg& arg) {
-    EnsureOperations();
-    auto it = operations.find(operation);
-    if (it == operations.end()) return false;
-    Operation op = it->second;   // the call may register or replace operations
-    op(arg);
-    return true;
-}
-
-bool Behaviour::HasOperation(const std::string& operation) {
-    EnsureOperations();
-    return operations.count(operation) > 0;
+void Behaviour::CancelInvoke() {
+    if (gameObject && gameObject->scene()) gameObject->scene()->CancelDelayedCalls(this);
 }
 
 }  // namespace mr

@@ -1,13 +1,10 @@
 #pragma once
 // A behaviour: game code attached to a scene object, called by the scene at
 // fixed moments (creation, enable, start, frame, late frame, contacts).
-#include <map>
-#include <string>
-#include <type_traits>
+#include <functional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Operation.h"
 #include "engine/scene/Routine.h"
 
 namespace mr {
@@ -29,15 +26,16 @@ public:
     void StopCoroutine(long id);
     void StopAllCoroutines();
 
-    // Calls the named operation after `delaySeconds` of scaled time.
-    void Invoke(const std::string& operation, float delaySeconds);
-    // Drops pending delayed calls of this behaviour (all, or those of one name).
-    void CancelInvoke(const std::string& operation = "");
-
-    // Calls a named operation of this behaviour; false when it has none of that name.
-    bool CallOperation(const std::string& operation, const OpArg& arg = {});
-    // Whether this behaviour has an operation of that name.
-    bool HasOperation(const std::string& operation);
+    // Calls `fn` of this behaviour after `delaySeconds` of scaled time (not once the behaviour is gone).
+    template <class T>
+    void Invoke(void (T::*fn)(), float delaySeconds) {
+        T* self = static_cast<T*>(this);
+        Invoke([self, fn] { (self->*fn)(); }, delaySeconds);
+    }
+    // Makes `call` after `delaySeconds` of scaled time, on behalf of this behaviour (not once it is gone).
+    void Invoke(std::function<void()> call, float delaySeconds);
+    // Drops this behaviour's pending delayed calls.
+    void CancelInvoke();
 
     // Lifecycle state, for the scene.
     bool awoken() const { return hasAwoken; }
@@ -59,33 +57,20 @@ public:
     // Called by the scene before the first frame step.
     void RunStart();
 
-protected:
-    // Behaviours list their named operations here (called once, on first use).
-    virtual void RegisterOperations() {}
-    // Registers `fn` under `name`.
-    template <class T>
-    void Register(const std::string& name, void (T::*fn)()) {
-        T* self = static_cast<T*>(this);
-        operations[name] = [self, fn](const OpArg&) { (self->*fn)(); };
-    }
-    template <class T, class A>
-    void Register(const std::string& name, void (T::*fn)(A)) {
-        T* self = static_cast<T*>(this);
-        operations[name] = [self, fn](const OpArg& a) {
-            using Plain = std::remove_cvref_t<A>;
-            if constexpr (std::is_same_v<Plain, std::string>) (self->*fn)(ArgString(a));
-            else if constexpr (std::is_floating_point_v<Plain>) (self->*fn)(Plain(ArgFloat(a)));
-            else (self->*fn)(Plain(ArgInt(a)));
-        };
-    }
-
 private:
-    void EnsureOperations();
     bool hasAwoken = false;
     bool hasStarted = false;
     bool enableCalled = false;
-    bool operationsListed = false;
-    std::map<std::string, Operation> operations;
 };
+
+// A call of `fn` on `target` that does nothing once the target is gone or while it is not active and enabled
+// (for the events of an animation on the target's object).
+template <class T>
+std::function<void()> CallWhileEnabled(T& target, void (T::*fn)()) {
+    T* self = &target;
+    return [self, fn] {
+        if (Component::IsAlive(self) && self->IsActiveAndEnabled()) (self->*fn)();
+    };
+}
 
 }  // namespace mr

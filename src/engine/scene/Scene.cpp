@@ -220,13 +220,13 @@ void Scene::RunRoutines() {
                    routines.end());
 }
 
-void Scene::AddDelayedCall(Behaviour* owner, const std::string& operation, float delaySeconds) {
-    delayedCalls.push_back({owner, operation, Time::time + delaySeconds, Time::frameCount});
+void Scene::AddDelayedCall(Behaviour* owner, std::function<void()> call, float delaySeconds) {
+    delayedCalls.push_back({owner, std::move(call), Time::time + delaySeconds, Time::frameCount});
 }
 
-void Scene::CancelDelayedCalls(Behaviour* owner, const std::string& operation) {
+void Scene::CancelDelayedCalls(Behaviour* owner) {
     for (auto& d : delayedCalls)
-        if (d.owner == owner && (operation.empty() || d.operation == operation)) d.dead = true;
+        if (d.owner == owner) d.dead = true;
 }
 
 void Scene::RunDelayedCalls() {
@@ -235,7 +235,7 @@ void Scene::RunDelayedCalls() {
         DelayedCall d = delayedCalls[i];
         if (d.dead || Time::frameCount <= d.afterFrame || Time::time < d.until) continue;
         delayedCalls[i].dead = true;
-        if (Component::IsAlive(d.owner)) d.owner->CallOperation(d.operation);
+        if (Component::IsAlive(d.owner) && d.call) d.call();
     }
     delayedCalls.erase(std::remove_if(delayedCalls.begin(), delayedCalls.end(), [](auto& d) { return d.dead; }),
                        delayedCalls.end());

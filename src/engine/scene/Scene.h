@@ -3,6 +3,7 @@
 // (pointer events, contacts, frame steps, routines and delayed calls,
 // animators, late frame steps; then the key focus follows what the frame
 // changed). Drawing is done outside, by the painter.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,8 @@ public:
     long AddRoutine(Behaviour* owner, Routine::Handle handle);
     void StopRoutines(Behaviour* owner, long id = 0);
     int RunningRoutines(const Behaviour* owner = nullptr) const;
-    void AddDelayedCall(Behaviour* owner, const std::string& operation, float delaySeconds);
-    void CancelDelayedCalls(Behaviour* owner, const std::string& operation);
+    void AddDelayedCall(Behaviour* owner, std::function<void()> call, float delaySeconds);
+    void CancelDelayedCalls(Behaviour* owner);
 
     // Bookkeeping from GameObject.
     void OnComponentAttached(Component* c);
@@ -88,7 +89,7 @@ private:
     };
     struct DelayedCall {
         Behaviour* owner;
-        std::string operation;
+        std::function<void()> call;
         double until;
         long afterFrame;
         bool dead = false;
