@@ -49,7 +49,11 @@ void GarageManager::Start() {
                 parentSwipe->GetChild(1)->transform.position().x - parentSwipe->GetChild(0)->transform.position().x;
     }
     Trigger(playThisCar, "Open");
-    StartCoroutine(SmoothRotateArrow());
+}
+
+void GarageManager::OnEnable() {
+    StopCoroutine(needleRoutine);
+    needleRoutine = StartCoroutine(SmoothRotateArrow());
 }
 
 CarRecord* GarageManager::Record(int index) const {

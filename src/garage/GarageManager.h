@@ -96,8 +96,10 @@ public:
     int BuyPanelShortfall() const;
 
 protected:
-    // Measures the carousel, opens the play button and starts the needle routine.
+    // Measures the carousel and opens the play button.
     void Start() override;
+    // The needle's routine stops whenever the garage is hidden: it starts again with each showing.
+    void OnEnable() override;
 
 private:
     // The record of car `index`, or nullptr when there is none.
@@ -106,6 +108,7 @@ private:
     int CurrentCarIndex() const;
 
     std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
+    long needleRoutine = 0;            // the running needle routine
     long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
     long windowRoutine = 0;            // the running window routine of customizationScroller, likewise
 

@@ -179,10 +179,17 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     arrowsAnimator.unscaledTime = true;
     GameObject& arrowsBody = UiFactory::Stretched(arrows, "Body");
     arrowsBody.AddComponent<CanvasGroup>();
-    ui.IconButton(arrowsBody, "GarageLeft", "ui_arrow_left", {0, 0.5f}, {110, 60}, 150, Color::Hex(kBack),
-                  [g] { g->LeftScroll(); });
-    ui.IconButton(arrowsBody, "GarageRight", "ui_arrow_right", {1, 0.5f}, {-110, 60}, 150, Color::Hex(kBack),
-                  [g] { g->RightScroll(); });
+    // Each arrow stands halfway between the centred car and its neighbour, whatever the screen's shape.
+    const CurrentCarIndexInMenu* centre = custom.currentCarIndexInMenu;
+    for (bool right : {false, true}) {
+        GameObject& arrow = ui.IconButton(arrowsBody, right ? "GarageRight" : "GarageLeft",
+                                          right ? "ui_arrow_right" : "ui_arrow_left", {0.5f, 0.5f}, {0, 0}, 150,
+                                          Color::Hex(kBack), [g, right] { right ? g->RightScroll() : g->LeftScroll(); });
+        auto& anchor = arrow.AddComponent<WorldAnchor>();
+        anchor.target = [centre] { return centre ? static_cast<const GameObject*>(centre->gameObject) : nullptr; };
+        anchor.worldOffset = Vec2((right ? 1 : -1) * GarageWorld::spacing / 2, 0);
+        anchor.camera = WorldCamera(parts);
+    }
     arrowsBody.SetActive(false);
     custom.LeftAndRightButtons = &arrowsAnimator;
     ShownFromStart(arrows);
@@ -203,7 +210,7 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
     garage.playThisCar = &PanelFactory::AnimatorOf(play);
     UiFactory::MarkRole(*play.FindPath("Body"), ButtonRole::Role::Main);
 
-    GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {520, 110}, {420, 140},
+    GameObject& customize = panels.Button(screen, "CustomizeButton", "Customize", {0.5f, 0}, {490, 110}, {420, 140},
                                           kBlue, [c] { c->OpenCustomization(); });
     custom.customButton = &PanelFactory::AnimatorOf(customize);
 

@@ -16,7 +16,7 @@ namespace mr {
 namespace {
 
 constexpr SortingLayer kLayer = SortingLayer::Overlay;   // above every layer a level draws
-constexpr Vec3 kGaugeAt{-3.6f, -2.75f, 0};               // the gauge's pivot in the world
+constexpr Vec3 kGaugeAt{-3.6f, -2.45f, 0};               // the gauge's pivot in the world
 constexpr float kGaugeScale = 0.0075f;                   // gauge pixels to world units
 constexpr float kEmptyAngle = 80;                        // the needle's angle on an empty tank, from straight up
 

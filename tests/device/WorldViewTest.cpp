@@ -2,8 +2,10 @@
 // the first active camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
+#include "device/gl/TilemapMesh.h"
 #include "device/gl/WorldPainter.h"
 #include "engine/scene/Camera.h"
 #include "engine/draw/DrawListBuilder.h"
@@ -58,6 +60,40 @@ TEST(WorldViewCamera, IsTheFirstActiveEnabledOne) {
     EXPECT_EQ(DrawListBuilder::FindCamera(scene), &wanted);
     Scene empty("Empty");
     EXPECT_EQ(DrawListBuilder::FindCamera(empty), nullptr);
+}
+
+// Cells drawn texel for pixel: wherever the camera stands, the view moves by at most half a pixel and every
+// cell edge lands on a whole pixel.
+TEST(WorldViewSnap, PutsCellEdgesOnWholePixelsMovingAtMostHalfAPixel) {
+    struct Frame {
+        int width, height;
+    };
+    const Vec2 cameras[] = {{0, 0}, {3.37f, -2.61f}, {-0.5f, 0.25f}, {12.9931f, 7.0035f}, {1.0f / 3, -1.0f / 3}};
+    for (Frame f : {Frame{2160, 1080}, Frame{1920, 1080}, Frame{1441, 811}}) {
+        for (Vec2 camera : cameras) {
+            DrawList::View v;
+            v.unitsAcross = 15;
+            v.unitsHigh = 15.f * float(f.height) / float(f.width);
+            v.centre = camera;
+            float view[4];
+            WorldPainter::ViewOf(v, view);
+            float before[4] = {view[0], view[1], view[2], view[3]};
+            TilemapMesh::SnapToPixels(view, f.width, f.height);
+            const int sizes[2] = {f.width, f.height};
+            for (int axis = 0; axis < 2; ++axis) {
+                float half = float(sizes[axis]) / 2;
+                EXPECT_EQ(view[axis], before[axis]) << "the scale stays";
+                EXPECT_LE(std::fabs(view[2 + axis] - before[2 + axis]) * half, 0.5f + 1e-3f) << f.width << " " << camera.x;
+                for (float edge : {-0.5f, 0.5f, 6.5f, -9.5f}) {
+                    float pixel = (view[axis] * edge + view[2 + axis] + 1) * half;
+                    float perUnit = view[axis] * half;
+                    if (std::fabs(perUnit - std::round(perUnit)) > 1e-4f) continue;   // no whole pixels per unit
+                    EXPECT_NEAR(pixel, std::round(pixel), 2e-3f)
+                        << f.width << "x" << f.height << " camera " << camera.x << "," << camera.y << " axis " << axis;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ TEST_P(PaintedFrame, FastPathsMatchTheReferencePath) {
 INSTANTIATE_TEST_SUITE_P(Table, PaintedFrame,
                          ::testing::Values(FrameCase{"Level41At2160x1080", 2160, 1080, true},
                                            FrameCase{"Level41CameraBetweenPixels", 2160, 1080, true, {0.37f, -0.61f}},
+                                           FrameCase{"Level41CameraHalfAPixelOff", 2160, 1080, true, {-0.5f, 0.24f}},
                                            FrameCase{"Level41At1280x640", 1280, 640, true},
                                            FrameCase{"VisualTestAt2160x1080", 2160, 1080, false},
                                            FrameCase{"VisualTestAt1280x640", 1280, 640, false}),

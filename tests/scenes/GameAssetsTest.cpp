@@ -13,12 +13,24 @@
 namespace mr {
 namespace {
 
-// Every sprite of `made` is the one of `whole`, pixel for pixel, and no name is missing or added.
+// The ground tile called `name` painted at `size` pixels, or null when `name` is no ground tile.
+ImagePtr GroundTileAt(const std::string& name, int size) {
+    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles())
+        if (tile.name == name) return tile.paint(size);
+    return nullptr;
+}
+
+// Every sprite of `made` is the one of `whole`, pixel for pixel, and no name is missing or added. A ground
+// tile that an earlier main scene of this process repainted at its screen's scale is held to the same tile
+// painted at that size.
 void ExpectSameSprites(const SpriteLibrary& made, const SpriteLibrary& whole) {
     ASSERT_EQ(made.Names(), whole.Names());
     for (const std::string& name : whole.Names()) {
         ImagePtr a = made.Get(name), b = whole.Get(name);
         ASSERT_TRUE(a && b) << name;
+        if (a->width != b->width) {
+            if (ImagePtr resized = GroundTileAt(name, a->width)) b = resized;
+        }
         EXPECT_EQ(a->width, b->width) << name;
         EXPECT_EQ(a->height, b->height) << name;
         EXPECT_TRUE(a->rgba == b->rgba) << name << " differs";

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "engine/ui/UIImage.h"
+#include "garage/GarageManager.h"
 #include "engine/ui/UIText.h"
 #include "save/CarRecords.h"
 #include "save/PlayerWallet.h"
@@ -114,6 +117,30 @@ TEST_F(GarageBalanceTest, TheCostShowsOnlyWhileCustomizingAndTheGaugeGivesWayToT
     EXPECT_FALSE(shown("Price"));
     EXPECT_TRUE(shown("FuelGauge"));
     EXPECT_TRUE(shown("FuelText"));
+}
+
+TEST_F(GarageBalanceTest, TheNeedleFollowsTheTankAfterTheGarageWasLeftAndTheProgressReset) {
+    CarRecords& cars = *session().cars;
+    cars.cars[0].fuelCount = cars.cars[0].maxCountFuel / 2;
+    GarageManager& garage = *session().garage;
+    auto needle = [&garage] { return std::remainder(garage.fuelArrow->transform.eulerAngles().z, 360.f); };
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(2);
+    EXPECT_NEAR(needle(), -80, 1) << "half a tank";
+    ASSERT_TRUE(Tap("GarageBackButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("SettingsButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("ResetProgressButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Tap("ResetConfirmButton"));
+    Seconds(0.5f);
+    ASSERT_TRUE(Tap("SettingsBackButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(2);
+    EXPECT_EQ(scene.Find("FuelText")->GetComponent<UIText>()->text, "100%");
+    EXPECT_NEAR(needle(), -160, 1) << "the needle shows the full tank its text reads";
 }
 
 }  // namespace

@@ -51,5 +51,12 @@ TEST(GroundAtScreenScale, TilesArePaintedInPlaceAtTheShownSizeOnceTheyAreDrawn) 
     EXPECT_EQ(art.Get("road_snow"), road) << "the same picture, so every map holding it shows the new one";
 }
 
+TEST(GroundAtScreenScale, NoTileSizeForAViewOfNothing) {
+    EXPECT_EQ(GroundAtScreenScale::TileSize(0, 2160), 0);
+    EXPECT_EQ(GroundAtScreenScale::TileSize(-15, 2160), 0);
+    EXPECT_EQ(GroundAtScreenScale::TileSize(15, 0), 0);
+    EXPECT_EQ(GroundAtScreenScale::TileSize(15, 2), GroundAtScreenScale::kSmallest);
+}
+
 }  // namespace
 }  // namespace mr

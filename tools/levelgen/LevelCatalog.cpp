@@ -22,7 +22,7 @@ struct ChapterRange {
 const ChapterRange kChapters[3] = {
     {9, 11, 5, 6, 1, 3, 1.6f, 1.9f, 0.9f, 0.7f, 0.25f, 0.8f, 6, 5},
     {10, 12, 6, 7, 2, 3, 1.7f, 2.1f, 0.85f, 0.7f, 0.4f, 0.9f, 6, 5},
-    {11, 13, 7, 8, 2, 4, 1.9f, 2.3f, 0.75f, 0.55f, 0.6f, 1.0f, 5, 4},
+    {11, 13, 7, 8, 3, 4, 2.3f, 2.7f, 0.75f, 0.55f, 0.6f, 1.0f, 5, 4},
 };
 
 // Levels whose first seeds made mazes far harder for a person than their neighbours (measured
@@ -73,7 +73,7 @@ int ArrowsOf(int number) {
 constexpr int kMostEnemiesBeforeFinale = 3;
 
 // Extra enemy speed on the last level of a chapter, cells per second.
-constexpr float kFinaleSpeedUp = 0.2f;
+constexpr float kFinaleSpeedUp = 0.3f;
 
 // Linear blend from a to b at t in [0, 1].
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -98,9 +98,13 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     p.extraLoops = 2;
     p.parkingFar = Lerp(r.far0, r.far1, t);
     p.startClearance = LerpInt(r.clearance0, r.clearance1, t);
-    // A chapter ends on a harder level: its enemies drive a little faster, and only the finale has a fourth one.
-    if (index % kPerChapter == kPerChapter - 1) p.enemySpeed += kFinaleSpeedUp;
-    else p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale);
+    // A chapter ends on a harder level: one enemy car more than the levels before it, driving faster.
+    if (index % kPerChapter == kPerChapter - 1) {
+        p.enemySpeed += kFinaleSpeedUp;
+        p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale) + 1;
+    } else {
+        p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale);
+    }
     p.gate = HasGate(number);
     p.oneWays = ArrowsOf(number);
     return p;

@@ -24,9 +24,9 @@ TextureRegion TilemapMesh::RegionOf(const ImagePtr& image, PaintContext& context
     return context.Picture(image, Mipmapped(*image, context));
 }
 
-void TilemapMesh::SnapToPixels(float view[4], const PaintContext& context) {
+void TilemapMesh::SnapToPixels(float view[4], int width, int height) {
     // A cell's edge half a unit off its centre, in pixels from the framebuffer's corner, made whole.
-    const int sizes[2] = {context.width, context.height};
+    const int sizes[2] = {width, height};
     for (int axis = 0; axis < 2; ++axis) {
         float half = float(sizes[axis]) / 2;
         float edge = (view[2 + axis] - view[axis] / 2 + 1) * half;
@@ -107,7 +107,7 @@ void TilemapMesh::Draw(const DrawCommand& command, PaintContext& context, const 
     state.view[1] = view[1];
     state.view[2] = view[2] + origin.x * view[0];
     state.view[3] = view[3] + origin.y * view[1];
-    if (texelForPixel) SnapToPixels(state.view, context);
+    if (texelForPixel) SnapToPixels(state.view, context.width, context.height);
     Color t = Vertex::Premultiplied(command.color);
     const float tint[4] = {t.r, t.g, t.b, t.a};
     bool plainTint = command.color == Color::White();

@@ -24,6 +24,10 @@ public:
 
     bool seen = false;   // drawn in the current frame (meshes not seen are dropped)
 
+    // A world view (scale xy, offset zw, into clip space) moved by at most half a pixel of a framebuffer of
+    // width x height pixels so that the edges of unit cells centred on whole world points fall on whole pixels.
+    static void SnapToPixels(float view[4], int width, int height);
+
 private:
     // The cells that share a texture and whether they blend.
     struct Run {
@@ -44,8 +48,6 @@ private:
     static bool Mipmapped(const Image& image, const PaintContext& context);
     // Where a picture's texels are for this frame's path and scale.
     static TextureRegion RegionOf(const ImagePtr& image, PaintContext& context);
-    // The world view moved by less than a pixel so that the cells' edges fall on whole pixels.
-    static void SnapToPixels(float view[4], const PaintContext& context);
     // The mesh was made for this map version, path and scale, and every picture is where it was and as it
     // was (fetching each one uploads it when it changed).
     bool UpToDate(const Tilemap& map, PaintContext& context);
