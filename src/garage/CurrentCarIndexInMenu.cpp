@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/CarModelParts.h"
 #include "garage/CustomizationManager.h"
 #include "engine/contacts/Collider2D.h"
 
@@ -13,15 +14,12 @@ void CurrentCarIndexInMenu::OnTriggerEnter2D(Collider2D& other) {
     GameObject* car = other.gameObject;
     CustomizationManager* custom = customization;
     if (!car) return;
-    auto found = std::find(custom->cars.begin(), custom->cars.end(), car);
+    auto found = std::find_if(custom->cars.begin(), custom->cars.end(),
+                              [car](const CarModelParts* model) { return model && model->gameObject == car; });
     if (found == custom->cars.end()) return;
     currentCarObj = car;
-    custom->countCustomizeColor = car->childCount();
-    for (int c = 0; c < car->childCount(); ++c)
-        if (car->GetChild(c)->activeSelf()) {
-            custom->currentIndexColor = c;
-            break;
-        }
+    custom->countCustomizeColor = (*found)->ColorCount();
+    if (int shown = (*found)->ShownColor(); shown >= 0) custom->currentIndexColor = shown;
     custom->currentCarIndex = int(found - custom->cars.begin());
     custom->StatusButtonsBuyAndPlay();
 }

@@ -1,5 +1,6 @@
 #include "garage/CustomizationManager.h"
 
+#include "level/CarModelParts.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
 #include "garage/CarGarageHelper.h"
@@ -77,8 +78,9 @@ CarRecord* CustomizationManager::CurrentRecord() const {
     return &records->cars[size_t(currentCarIndex)];
 }
 
-GameObject* CustomizationManager::CurrentCarObject() const {
-    return currentCarIndexInMenu ? currentCarIndexInMenu->currentCarObj : nullptr;
+CarModelParts* CustomizationManager::CurrentCarModel() const {
+    if (!currentCarIndexInMenu || !currentCarIndexInMenu->currentCarObj) return nullptr;
+    return currentCarIndex >= 0 && size_t(currentCarIndex) < cars.size() ? cars[size_t(currentCarIndex)] : nullptr;
 }
 
 CarGarageHelper* CustomizationManager::CurrentHelper() const {
@@ -159,14 +161,14 @@ void CustomizationManager::PriceStep(bool owned, int& price, int amount) {
 }
 
 void CustomizationManager::StepColor(int step) {
-    GameObject* carObject = CurrentCarObject();
+    CarModelParts* model = CurrentCarModel();
     const CarRecord* car = CurrentRecord();
     const int next = currentIndexColor + step;
-    if (!carObject || !car || next < 0 || next > countCustomizeColor - 1) return;
-    if (!Shown(carObject->GetChild(currentIndexColor)) || !carObject->GetChild(next)) return;
-    Show(carObject->GetChild(currentIndexColor), false);
+    if (!model || !car || next < 0 || next > countCustomizeColor - 1) return;
+    if (!Shown(model->Body(currentIndexColor)) || !model->Body(next)) return;
+    Show(model->Body(currentIndexColor), false);
     currentIndexColor = next;
-    Show(carObject->GetChild(currentIndexColor), true);
+    Show(model->Body(currentIndexColor), true);
     PriceStep(Owned(car->Colors, currentIndexColor), countPriceColor, prices.color);
 }
 
@@ -201,17 +203,11 @@ void CustomizationManager::RightHorn() { StepHorn(+1); }
 void CustomizationManager::LeftHorn() { StepHorn(-1); }
 
 void CustomizationManager::ShowSpoiler(bool shown) {
-    if (GameObject* carObject = CurrentCarObject())
-        for (int c = 0; c < carObject->childCount(); ++c) Show(carObject->GetChild(c)->GetChild(1), shown);
+    if (CarModelParts* model = CurrentCarModel()) model->ShowSpoiler(shown);
 }
 
 void CustomizationManager::ShowDarkenedWindows(bool darkened) {
-    if (GameObject* carObject = CurrentCarObject())
-        for (int c = 0; c < carObject->childCount(); ++c)
-            if (GameObject* windows = carObject->GetChild(c)->GetChild(0)) {
-                Show(windows->GetChild(0), !darkened);
-                Show(windows->GetChild(1), darkened);
-            }
+    if (CarModelParts* model = CurrentCarModel()) model->ShowDarkWindows(darkened);
 }
 
 void CustomizationManager::SwitchFitting(bool& selected, bool choose, bool fitted, int price, bool spoiler) {
@@ -287,9 +283,9 @@ void CustomizationManager::BuyItemsForCurrentCar() {
 void CustomizationManager::CloseCustomization() {
     SlideAside(false);
     countBuyItems = countPriceColor = countPriceLicensePlate = countPriceHorn = 0;
-    if (GameObject* carObject = CurrentCarObject()) {
-        Show(carObject->GetChild(currentIndexColor), false);
-        Show(carObject->GetChild(lastColor), true);
+    if (CarModelParts* model = CurrentCarModel()) {
+        Show(model->Body(currentIndexColor), false);
+        Show(model->Body(lastColor), true);
     }
     currentIndexColor = lastColor;
     spoilerSelected = lastStatusSpoiler;

@@ -13,6 +13,7 @@ namespace mr {
 
 class Animator;
 class CarGarageHelper;
+class CarModelParts;
 class CurrentCarIndexInMenu;
 class EventManager;
 class GarageManager;
@@ -29,7 +30,7 @@ public:
     CarRecords* carRecords = nullptr;                        // what each car owns and shows
 
     // Garage side.
-    std::vector<GameObject*> cars = std::vector<GameObject*>(20);   // the garage's car objects, by car index
+    std::vector<CarModelParts*> cars = std::vector<CarModelParts*>(20);         // the garage's car models, by car index
     std::vector<CarGarageHelper*> carGarageHelpers;                  // each car's slide helper, by car index
     CurrentCarIndexInMenu* currentCarIndexInMenu = nullptr;          // the centre marker
     int currentCarIndex = 0;                                         // car index of the centred car
@@ -109,8 +110,8 @@ private:
     void TellTokens(int price) const;
     // The record of the current car, or nullptr.
     CarRecord* CurrentRecord() const;
-    // The centred car object, or nullptr.
-    GameObject* CurrentCarObject() const;
+    // The centred car's model, or nullptr.
+    CarModelParts* CurrentCarModel() const;
     // The slide helper of the current car, or nullptr.
     CarGarageHelper* CurrentHelper() const;
     // Slides the current car aside or back.

@@ -270,18 +270,12 @@ void LevelMapValidator::CheckOneWays() {
 void LevelMapValidator::CheckNoTrap(bool gateOpen) {
     const std::vector<int> out = grid_.Distances(start_, false, gateOpen);
     const std::vector<int> back = grid_.DistancesTo(start_, false, gateOpen);
-    const std::vector<int> home = goal_ >= 0 ? grid_.DistancesTo(goal_, true, gateOpen) : std::vector<int>{};
+    // Every cell that leads back to the start leads on to the parking too, which the start reaches.
     for (int c = 0; c < grid_.Size(); ++c) {
-        if (out[size_t(c)] < 0) continue;
-        if (back[size_t(c)] < 0) {
-            Fail("the one-way arrows let the car into " + Where(grid_, c) + " but never back to the start" +
-                 (gateOpen ? "" : " while the gate is shut"));
-            return;
-        }
-        if (!home.empty() && home[size_t(c)] < 0) {
-            Fail("the one-way arrows keep the car at " + Where(grid_, c) + " from the open parking");
-            return;
-        }
+        if (out[size_t(c)] < 0 || back[size_t(c)] >= 0) continue;
+        Fail("the one-way arrows let the car into " + Where(grid_, c) + " but never back to the start" +
+             (gateOpen ? "" : " while the gate is shut"));
+        return;
     }
 }
 

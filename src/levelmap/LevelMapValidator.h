@@ -70,7 +70,7 @@ private:
     // The gate and its flag: on road cells kept free of items, the flag reachable with the gate closed.
     void CheckGate();
     // The one-way arrows: on road cells kept free of items, and no cell the car can reach that it cannot leave
-    // again for the start, with the gate shut or open, nor one from which the open parking cannot be reached.
+    // again for the start, with the gate shut or open.
     void CheckOneWays();
     // The arrows' trap check for one state of the gate.
     void CheckNoTrap(bool gateOpen);

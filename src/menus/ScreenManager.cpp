@@ -1,5 +1,6 @@
 #include "menus/ScreenManager.h"
 
+#include "level/CarModelParts.h"
 #include "core/EventManager.h"
 #include "core/LevelChapter.h"
 #include "core/SoundManager.h"
@@ -159,7 +160,7 @@ void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
     GameObject* car = carPlayer->GetChild(current);
     if (!car || current < 0 || current >= int(records.cars.size())) return;
     const CarRecord& record = records.cars[size_t(current)];
-    CarRecords::DressCar(*car, record.currentColor, record.Spoiler, record.darkenedWindow);
+    if (CarModelParts* model = car->GetComponent<CarModelParts>()) model->Dress(record.currentColor, record.Spoiler, record.darkenedWindow);
 }
 
 void ScreenManager::EndStartLevel() {

@@ -48,18 +48,22 @@ void ScrollManager::OnBeginDrag(PointerEventData& e) {
 
 void ScrollManager::OnDrag(PointerEventData&) {}
 
-void ScrollManager::DownScroll() {
-    if (!nextPosMove || indexStatusScroll < 2) return;
+bool ScrollManager::OnKeyScroll(int pages) { return pages > 0 ? UpScroll() : pages < 0 && DownScroll(); }
+
+bool ScrollManager::DownScroll() {
+    if (!nextPosMove || indexStatusScroll < 2) return false;
     indexStatusScroll -= 1;
     Vec2 at = contentSwipe->anchoredPosition;
     target = {at.x, at.y - nextScrollPosY};
+    return true;
 }
 
-void ScrollManager::UpScroll() {
-    if (!nextPosMove || indexStatusScroll >= maxCountScroll) return;
+bool ScrollManager::UpScroll() {
+    if (!nextPosMove || indexStatusScroll >= maxCountScroll) return false;
     indexStatusScroll += 1;
     Vec2 at = contentSwipe->anchoredPosition;
     target = {at.x, at.y + nextScrollPosY};
+    return true;
 }
 
 }  // namespace mr

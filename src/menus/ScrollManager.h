@@ -1,14 +1,16 @@
 #pragma once
 // A vertical list of the menus that a swipe moves page by page.
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/KeyScroll.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace mr {
 
 class RectTransform;
 
-// Turns the start of a mainly vertical drag into one page step of its content.
-class ScrollManager : public Cloneable<ScrollManager, Behaviour>, public IBeginDragHandler, public IDragHandler {
+// Turns the start of a mainly vertical drag into one page step of its content; the keys page it too.
+class ScrollManager : public Cloneable<ScrollManager, Behaviour>, public IBeginDragHandler, public IDragHandler,
+                      public IKeyScrollHandler {
 public:
     RectTransform* contentSwipe = nullptr;     // the content that moves, by its anchored position
     int indexStatusScroll = 1;                 // the current page, 1-based
@@ -21,15 +23,17 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     // Dragging itself does nothing.
     void OnDrag(PointerEventData& e) override;
+    // The next page (+1) or the previous one (-1), as a swipe would; false when there is none or the content still moves.
+    bool OnKeyScroll(int pages) override;
 
 protected:
     void OnEnable() override;                  // takes the content's place as target, starts the slide
 
 private:
-    // Page + 1, content one step up.
-    void UpScroll();
-    // Page - 1, content one step down.
-    void DownScroll();
+    // Page + 1, content one step up; false when the content still moves or this is the last page.
+    bool UpScroll();
+    // Page - 1, content one step down; false when the content still moves or this is the first page.
+    bool DownScroll();
     // Slides the content toward target, one step per frame, without end.
     Routine SmoothMove();
 

@@ -1,5 +1,9 @@
 #include "play/CameraController.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/GameObject.h"
+
 namespace mr {
 
 float CameraController::Clamp(float value, float lo, float hi) {
@@ -11,7 +15,9 @@ float CameraController::Clamp(float value, float lo, float hi) {
 void CameraController::LateUpdate() {
     if (!currentPlayer) return;
     const Vec3 car = currentPlayer->transform.position();
-    gameObject->transform.SetPosition({Clamp(car.x, MinX, MaxX), Clamp(car.y, MinY, MaxY), 0});
+    const Camera* view = gameObject->GetComponent<Camera>();
+    const float lift = view ? topBand * view->UnitsHigh(Screen::width, Screen::height) / 2 : 0;
+    gameObject->transform.SetPosition({Clamp(car.x, MinX, MaxX), Clamp(car.y, MinY, MaxY) + lift, 0});
 }
 
 }  // namespace mr

@@ -128,23 +128,7 @@ void CarRecords::DressPlates() {
 }
 
 void CarRecords::DressCars() {
-    if (!garage.cars) return;
-    for (size_t i = 0; i < cars.size() && i < garage.cars->size(); ++i)
-        if (GameObject* carObject = (*garage.cars)[i])
-            DressCar(*carObject, cars[i].currentColor, cars[i].Spoiler, cars[i].darkenedWindow);
-}
-
-void CarRecords::DressCar(GameObject& car, int color, bool spoiler, bool darkened) {
-    for (int c = 0; c < car.childCount(); ++c) {
-        GameObject* variant = car.GetChild(c);
-        variant->SetActive(false);
-        Show(car.GetChild(color), true);
-        Show(variant->GetChild(1), spoiler);
-        if (GameObject* windows = variant->GetChild(0)) {
-            Show(windows->GetChild(0), !darkened);
-            Show(windows->GetChild(1), darkened);
-        }
-    }
+    for (size_t i = 0; i < cars.size(); ++i) garage.dressCar(i, cars[i]);
 }
 
 }  // namespace mr

@@ -22,11 +22,11 @@ public:
     // Number of horns a car record holds.
     static constexpr int hornCount = 6;
 
-    // The garage the records dress, when there is one: its plate objects and car objects, and where
-    // the customization's plate and horn choice start from.
+    // The garage the records dress, when there is one: its plate objects, its cars, and where the
+    // customization's plate and horn choice start from.
     struct GarageLook {
         const std::vector<GameObject*>* plates = nullptr;           // the plate objects, by plate index
-        const std::vector<GameObject*>* cars = nullptr;             // the car objects, by car index
+        std::function<void(size_t car, const CarRecord& record)> dressCar = [](size_t, const CarRecord&) {};
         std::function<void(int plate, int horn)> choicesFrom = [](int, int) {};
     };
     GarageLook garage;                                           // set when the scene has a garage
@@ -38,9 +38,6 @@ public:
     void WriteFirstRun();
     // The record set as the file holds it.
     Json ToJson() const override;
-    // Shows colour variant `color` of car object `car` alone, and on every variant the spoiler exactly when
-    // `spoiler` and the darkened windows (else the normal ones) exactly when `darkened`.
-    static void DressCar(GameObject& car, int color, bool spoiler, bool darkened);
 
 protected:
     // Clears the bought colours and horns, then loads or writes the first-run file.
@@ -59,7 +56,7 @@ private:
     size_t PlateCount() const;
     // Shows the saved plate alone and hands the plate and horn to the customization.
     void DressPlates();
-    // Shows each garage car's saved colour, spoiler and windows.
+    // Has each garage car shown with its saved colour, spoiler and windows.
     void DressCars();
     // Nothing bought: every colour and horn list cleared to its full length.
     void ClearBought();

@@ -3,6 +3,7 @@
 #include "play/LevelManager.h"
 #include "menus/HandedLayout.h"
 #include "play/GameManager.h"
+#include "play/CameraController.h"
 #include "play/JoystickHelper.h"
 #include "play/Radar.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +14,7 @@ namespace mr {
 
 namespace {
 constexpr float kBarHeight = 124;
+constexpr float kCanvasHeight = 1080;   // the canvas is laid out for this height
 constexpr float kCounterFont = 60;
 constexpr float kIcon = 76;
 constexpr float kJoystick = 330;
@@ -61,7 +63,9 @@ void GameLevelScreen::BuildCounters(MainSceneParts& parts, const UiFactory& ui, 
     rt.Set({0.5f, 1}, {0, 0}, {0, kBarHeight}, {0.5f, 1});
     rt.anchorMin = {0, 1};
     rt.anchorMax = {1, 1};
-    ui.Image(bar, "", Color::Hex(0x0b1216, 0.55f));
+    // A solid band: what lies under it is out of view, and the camera centres the car below it.
+    ui.Image(bar, "", Color::Hex(0x0b1216));
+    if (parts.session->camera) parts.session->camera->topBand = kBarHeight / kCanvasHeight;
 
     run.LivesText = &Counter(ui, bar, "LivesText", "ui_heart_full", 60, 110);
     run.TimeText = &Counter(ui, bar, "TimeText", "ui_clock", 240, 130);

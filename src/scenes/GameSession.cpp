@@ -1,5 +1,6 @@
 #include "scenes/GameSession.h"
 
+#include "level/CarModelParts.h"
 #include "ads/AdManager.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
@@ -117,7 +118,10 @@ void GameSession::ConnectCarRecords(CarRecords& kept) const {
     CustomizationManager* shop = customization;
     if (!shop) return;
     kept.garage.plates = &shop->licensePlate;
-    kept.garage.cars = &shop->cars;
+    kept.garage.dressCar = [shop](size_t car, const CarRecord& record) {
+        if (car < shop->cars.size() && shop->cars[car])
+            shop->cars[car]->Dress(record.currentColor, record.Spoiler, record.darkenedWindow);
+    };
     kept.garage.choicesFrom = [shop](int plate, int horn) {
         shop->currentIndexLicensePlate = plate;
         shop->currentIndexHorn = horn;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/CarModelParts.h"
 #include "art/SpriteLibrary.h"
 #include "garage/CarGarageHelper.h"
 #include "garage/CurrentCarIndexInMenu.h"
@@ -54,13 +55,13 @@ GarageWorld::Parts GarageWorld::Build(const SpriteLibrary& art, const GameConten
     carousel.transform.localPosition = Vec3(0, carouselY, 0);
     parts.carousel = &carousel;
     for (int i = 0; i < carCount; ++i) {
-        GameObject& car = BuildCar(art, carousel, i);
+        CarModelParts& car = BuildCar(art, carousel, i);
         if (size_t(i) < content.cars.size()) {
             const GameContent::Car& look = content.cars[size_t(i)];
-            CarRecords::DressCar(car, look.currentColor, look.Spoiler, look.darkenedWindow);
+            car.Dress(look.currentColor, look.Spoiler, look.darkenedWindow);
         }
         parts.cars.push_back(&car);
-        parts.helpers.push_back(&car.AddComponent<CarGarageHelper>());
+        parts.helpers.push_back(&car.gameObject->AddComponent<CarGarageHelper>());
     }
     GameObject& centre = world.AddChild("GarageCentre");
     centre.transform.localPosition = Vec3(0, carouselY, 0);
@@ -77,13 +78,12 @@ void GarageWorld::BuildBackdrop(const SpriteLibrary& art, GameObject& world) {
     Block(world, art, "RunwayBottom", {0, carouselY - 1.7f}, {40, 0.06f}, Color::Hex(0xf4c542, 0.55f), -28);
 }
 
-GameObject& GarageWorld::BuildCar(const SpriteLibrary& art, GameObject& carousel, int index) {
+CarModelParts& GarageWorld::BuildCar(const SpriteLibrary& art, GameObject& carousel, int index) {
     GameObject& car = carousel.AddChild("GarageCar" + std::to_string(index));
     car.transform.localPosition = Vec3(spacing * float(index), 0, 0);
     car.transform.localScale = Vec3(carScale, carScale, 1);
     car.AddComponent<Collider2D>(Collider2D::Box({0.8f, 0.8f}));
-    LevelLoader::BuildCarModel(art, car, index, kLayer);
-    return car;
+    return LevelLoader::BuildCarModel(art, car, index, kLayer);
 }
 
 void GarageWorld::BuildGauge(const SpriteLibrary& art, GameObject& world, Parts& parts) {

@@ -7,6 +7,8 @@
 
 namespace mr {
 
+class CarModelParts;
+
 class CarGarageHelper;
 class CurrentCarIndexInMenu;
 class GameContent;
@@ -17,7 +19,7 @@ public:
     // What the garage's behaviours are wired to.
     struct Parts {
         GameObject* carousel = nullptr;                 // the parent of the car objects
-        std::vector<GameObject*> cars;                  // the car objects, by car index
+        std::vector<CarModelParts*> cars;                    // the car objects' models, by car index
         std::vector<CarGarageHelper*> helpers;          // each car's slide helper, by car index
         CurrentCarIndexInMenu* centre = nullptr;        // the centre marker
         GameObject* gauge = nullptr;                    // the gauge's pivot point
@@ -35,7 +37,7 @@ private:
     // The dark room the cars stand in; it hides whatever level is still in the world.
     static void BuildBackdrop(const SpriteLibrary& art, GameObject& world);
     // One car object: its colour variants, each with windows (normal, darkened), spoiler and trim.
-    static GameObject& BuildCar(const SpriteLibrary& art, GameObject& carousel, int index);
+    static CarModelParts& BuildCar(const SpriteLibrary& art, GameObject& carousel, int index);
     // The gauge face and its needle.
     static void BuildGauge(const SpriteLibrary& art, GameObject& world, Parts& parts);
 };

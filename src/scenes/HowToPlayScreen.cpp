@@ -18,8 +18,8 @@ namespace {
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
 constexpr const char* kKeysHelp =
-    "Keys: arrows or WASD steer, Esc pauses, Enter presses the main button, Backspace goes back\n"
-    "Gamepad: d-pad or left stick steers, A / Cross continues, Start pauses, B / Circle goes back";
+    "Keys: arrows or WASD steer and pick a button, Enter presses it, Esc pauses, Backspace goes back\n"
+    "Gamepad: d-pad or left stick steers and picks, A / Cross presses, Start pauses, B / Circle goes back";
 constexpr const char* kTouchHelp =
     "Touch: drag the joystick to steer, tap the pause button to pause, tap a button to press it";
 

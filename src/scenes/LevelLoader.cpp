@@ -1,5 +1,6 @@
 #include "scenes/LevelLoader.h"
 
+#include "level/CarModelParts.h"
 #include "art/CarPalette.h"
 #include "art/EnemyPainter.h"
 #include "art/SpriteLibrary.h"
@@ -205,14 +206,16 @@ GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, 
     return car;
 }
 
-void LevelLoader::BuildCarModel(const SpriteLibrary& art, GameObject& car, int model, SortingLayer layer) {
+CarModelParts& LevelLoader::BuildCarModel(const SpriteLibrary& art, GameObject& car, int model, SortingLayer layer) {
     const std::string name = "car" + std::to_string(model);
     std::vector<Color> colors = CarPalette::CarColors(model);
+    CarModelParts& parts = car.AddComponent<CarModelParts>();
     for (size_t c = 0; c < colors.size(); ++c) {
         GameObject& variant = car.AddChild("Color" + std::to_string(c));
         Sprite(variant, art, name + "_body", layer, 0, colors[c]);
         GameObject& windows = variant.AddChild("Windows");
-        Sprite(windows.AddChild("Normal"), art, name + "_windows", layer, 2);
+        GameObject& normal = windows.AddChild("Normal");
+        Sprite(normal, art, name + "_windows", layer, 2);
         GameObject& dark = windows.AddChild("Darkened");
         Sprite(dark, art, name + "_windows_dark", layer, 2);
         dark.SetActive(false);
@@ -221,7 +224,9 @@ void LevelLoader::BuildCarModel(const SpriteLibrary& art, GameObject& car, int m
         spoiler.SetActive(false);
         Sprite(variant.AddChild("Trim"), art, name + "_trim", layer, 1);
         variant.SetActive(c == 0);
+        parts.variants.push_back({&variant, &normal, &dark, &spoiler});
     }
+    return parts;
 }
 
 }  // namespace mr

@@ -13,6 +13,8 @@
 
 namespace mr {
 
+class CarModelParts;
+
 class LevelGate;
 class LevelHelper;
 class OneWayRoad;
@@ -38,9 +40,10 @@ public:
     void Build(const LevelMap& map, GameObject& level, bool carLooks = true);
     // The tile asset of a name, shared by every level (nullptr for "").
     TilePtr TileNamed(const std::string& name);
-    // One car model under `car`: its colour variants, each with windows (normal, darkened) and spoiler.
-    static void BuildCarModel(const SpriteLibrary& art, GameObject& car, int model,
-                              SortingLayer layer = SortingLayer::Car);
+    // One car model under `car`: its colour variants, each with windows (normal, darkened) and spoiler,
+    // handed to the car's CarModelParts.
+    static CarModelParts& BuildCarModel(const SpriteLibrary& art, GameObject& car, int model,
+                                   SortingLayer layer = SortingLayer::Car);
 
 private:
     // Child 0: the parking picture, the barrier and the goal "EndLevel".

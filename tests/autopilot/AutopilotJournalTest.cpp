@@ -12,13 +12,18 @@
 namespace mr {
 namespace {
 
+// A first run's session in `dir`, seed 7, of at most `minutes` of game time.
+AutopilotSession::Options FirstRun(const std::string& dir, long minutes) {
+    AutopilotSession::Options options;
+    options.dataDir = dir;
+    options.seed = 7;
+    options.maxFrames = 60L * 60 * minutes;
+    return options;
+}
+
 TEST(AutopilotJournal, AFinishedRunIsWrittenDownAsTheLevelEndedIt) {
     test::TempDir data;
-    AutopilotSession::Options options;
-    options.dataDir = data.path;
-    options.seed = 7;
-    options.maxFrames = 60L * 60 * 5;
-    AutopilotSession session(options);
+    AutopilotSession session(FirstRun(data.path, 5));
     AutopilotPlayer& pilot = session.pilot();
     pilot.onlyLevel = 0;
     int outcomes = 0;
@@ -55,11 +60,7 @@ TEST(AutopilotJournal, AFinishedRunIsWrittenDownAsTheLevelEndedIt) {
 // drives the next level with it; the journal counts each purchase and what it cost.
 TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
     test::TempDir data;
-    AutopilotSession::Options options;
-    options.dataDir = data.path;
-    options.seed = 7;
-    options.maxFrames = 60L * 60 * 10;
-    AutopilotSession session(options);
+    AutopilotSession session(FirstRun(data.path, 10));
     AutopilotPlayer& pilot = session.pilot();
     pilot.refuelBelow = 1;
     pilot.refuelTo = 1;

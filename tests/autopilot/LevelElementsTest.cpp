@@ -89,7 +89,7 @@ TEST_P(OneWayLevel, ThePlayerDrivesTheArrowsOnlyTheirWay) {
 // Seeds on whose runs a player blind to the arrows pushes against one (and the expert then stands stuck).
 INSTANTIATE_TEST_SUITE_P(Players, OneWayLevel,
                          ::testing::Values(PlayerCase{"expert", 2, true}, PlayerCase{"expert", 3, true},
-                                           PlayerCase{"human", 2, false}, PlayerCase{"human", 4, false}),
+                                           PlayerCase{"human", 3, false}, PlayerCase{"human", 4, true}),
                          CaseName);
 
 }  // namespace

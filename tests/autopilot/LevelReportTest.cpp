@@ -115,6 +115,18 @@ TEST(TrialRunner, AFirstRunTrialPlaysLevelOneWithItsHintsAndWinsASeedWithAnItemO
     std::filesystem::remove_all(runner.workDir, ignored);
 }
 
+// Level 40's button lies below the level list's first screen: the autopilot swipes the list
+// until the button shows, taps it and plays that level.
+TEST(TrialRunner, ALevelFarDownTheListIsReachedBySwipingAndPlayed) {
+    TrialRunner runner;
+    runner.workDir = (std::filesystem::temp_directory_path() / ("levelreport-far-" + std::to_string(getpid()))).string();
+    const TrialResult r = runner.Level(39, 3);
+    ASSERT_EQ(r.runs.size(), 1u);
+    EXPECT_EQ(r.runs[0].level, 39);
+    std::error_code ignored;
+    std::filesystem::remove_all(runner.workDir, ignored);
+}
+
 // The saves prepared for a trial of level 3 are what the game's own keepers read and would write themselves.
 TEST(SavePreparer, TheKeepersStartFromThePreparedFilesAsTheyStand) {
     test::TempDir data;

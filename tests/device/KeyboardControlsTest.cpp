@@ -1,12 +1,15 @@
 // Keys steer through the joystick's own pointer handling, and Esc taps the
-// pause button, in a real scene with the real pointer routing.
+// pause button, in a real scene with the real pointer routing; over a covered
+// joystick the arrows move the key focus and Enter presses what it is on.
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 #include "device/glfw/KeyboardControls.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/ButtonRole.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -175,6 +178,96 @@ TEST_F(KeyboardControlsTest, AnotherSceneIsSearchedAfresh) {
     keys.Step(next);
     next.Frame();
     EXPECT_EQ(stick->downs, 1) << "the new scene's joystick, not the old one's";
+}
+
+// A panel over the whole screen with two buttons side by side, "Left" its main one.
+class CoveredStickTest : public KeyboardControlsTest {
+protected:
+    int lefts = 0, rights = 0;
+    void SetUp() override {
+        KeyboardControlsTest::SetUp();
+        GameObject& panel = scene.Find("Canvas")->AddChild("Panel");
+        panel.AddComponent<RectTransform>().Stretch();
+        panel.AddComponent<UIImage>().color = Color::Clear();
+        Add(panel, "Left", {-200, 0}, lefts).AddComponent<ButtonRole>().main = true;
+        Add(panel, "Right", {200, 0}, rights);
+    }
+    GameObject& Add(GameObject& panel, const std::string& name, Vec2 at, int& count) {
+        GameObject& b = panel.AddChild(name);
+        b.AddComponent<RectTransform>().Set({0.5f, 0.5f}, at, {240, 120});
+        b.AddComponent<UIImage>();
+        b.AddComponent<UIButton>().AddSceneAction([&count] { ++count; });
+        return b;
+    }
+    // A key pressed and let go over two frames.
+    void Press(K key) {
+        keys.SetKey(key, true);
+        Frame();
+        keys.SetKey(key, false);
+        Frame();
+    }
+    std::string Focused() const {
+        const GameObject* o = scene.focus().current();
+        return o ? o->name : "none";
+    }
+};
+
+TEST_F(CoveredStickTest, TheArrowsMoveTheFocusAndEnterPressesWhatItIsOn) {
+    Press(K::Enter);
+    EXPECT_EQ(lefts, 1) << "before any arrow: the main button";
+    Press(K::Right);
+    EXPECT_EQ(Focused(), "Right");
+    EXPECT_EQ(recorder->downs, 0) << "a covered stick is not pressed";
+    EXPECT_FALSE(keys.steering());
+    Press(K::Enter);
+    EXPECT_EQ(rights, 1);
+    EXPECT_EQ(lefts, 1);
+    Press(K::Left);
+    Press(K::Enter);
+    EXPECT_EQ(lefts, 2);
+}
+
+TEST_F(CoveredStickTest, UncoveredTheStickTakesTheArrowsAndTheFocusStandsAside) {
+    Press(K::Right);
+    ASSERT_EQ(Focused(), "Left") << "the first arrow shows the focus, on the main button";
+    Press(K::Right);
+    ASSERT_EQ(Focused(), "Right");
+    scene.Find("Canvas/Panel")->SetActive(false);
+    keys.SetKey(K::Up, true);
+    Frame();
+    EXPECT_TRUE(keys.steering());
+    EXPECT_EQ(recorder->downs, 1);
+    EXPECT_EQ(Focused(), "none") << "nothing for Enter to press while driving";
+    keys.SetKey(K::Up, false);
+    Frame();
+    scene.Find("Canvas/Panel")->SetActive(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(Focused(), "Left") << "covered again: the focus is back, on the main button";
+}
+
+TEST_F(CoveredStickTest, APadsStickMovesTheFocusOnceEachTimeItTurnsAnotherWay) {
+    auto pad = [&](Vec2 d) {
+        keys.SetPadDirection(d);
+        Frame();
+    };
+    pad({0.2f, -0.9f});   // mostly down: shows the focus, on the main button
+    ASSERT_EQ(Focused(), "Left");
+    pad({0.8f, 0.3f});    // mostly right
+    EXPECT_EQ(Focused(), "Right");
+    pad({0.9f, -0.2f});   // still mostly right: no second step
+    pad({-0.7f, 0.6f});   // mostly left
+    EXPECT_EQ(Focused(), "Left");
+    pad({});
+    pad({0.6f, 0.7f});    // mostly up: nothing above, the focus stays
+    EXPECT_EQ(Focused(), "Left");
+    int belows = 0;
+    Add(*scene.Find("Canvas/Panel"), "Below", {-200, -300}, belows);
+    pad({0.3f, -0.8f});   // mostly down
+    EXPECT_EQ(Focused(), "Below");
+    pad({-0.2f, 0.9f});   // mostly up
+    EXPECT_EQ(Focused(), "Left");
+    EXPECT_EQ(recorder->downs, 0) << "the covered stick is never pressed";
 }
 
 }  // namespace

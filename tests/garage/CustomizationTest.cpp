@@ -23,7 +23,7 @@ protected:
         Car(0).Colors[2] = true;
         Car(0).currentColor = 2;
         Car(0).Spoiler = Car(0).darkenedWindow = true;
-        CarRecords::DressCar(*cars[0], 2, true, true);
+        cars[0]->GetComponent<CarModelParts>()->Dress(2, true, true);
         records->LicensePlate = {true, true, false};
         records->currentLicensePlate = 1;
         records->currentHorn = 1;

@@ -154,7 +154,7 @@ protected:
         custom->prices = {1000, 777, 220, 280, 450};   // colour, plate, horn, windows, spoiler
         window.AddComponent<UIImage>().raycastTarget = false;
         for (int i = 0; i < carObjects; ++i) {
-            custom->cars[i] = cars[i];
+            custom->cars[i] = cars[i]->GetComponent<CarModelParts>();
             custom->carGarageHelpers.push_back(&cars[i]->AddComponent<CarGarageHelper>());
         }
         for (int p = 0; p < 3; ++p) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "art/CarPalette.h"
+#include "level/CarModelParts.h"
 #include "art/SpriteLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/draw/SpriteRenderer.h"
@@ -32,15 +33,14 @@ TEST(GarageWorldTest, EachCarShowsItsConfiguredColourSpoilerAndWindows) {
     const int shown[] = {0, 2, -1, 0};   // car 3 has no content: as built
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("car " + std::to_string(i));
-        GameObject& car = *parts.cars[size_t(i)];
-        ASSERT_EQ(car.childCount(), int(CarPalette::CarColors(i).size()));
+        const CarModelParts& car = *parts.cars[size_t(i)];
+        ASSERT_EQ(car.ColorCount(), int(CarPalette::CarColors(i).size()));
         const bool fitted = i == 1;
-        for (int c = 0; c < car.childCount(); ++c) {
-            GameObject& variant = *car.GetChild(c);
-            EXPECT_EQ(variant.activeSelf(), c == shown[i]);
-            EXPECT_EQ(variant.GetChild(1)->activeSelf(), fitted);                // spoiler
-            EXPECT_EQ(variant.GetChild(0)->GetChild(0)->activeSelf(), !fitted);  // normal windows
-            EXPECT_EQ(variant.GetChild(0)->GetChild(1)->activeSelf(), fitted);   // darkened windows
+        for (const CarModelParts::Variant& variant : car.variants) {
+            EXPECT_EQ(variant.body->activeSelf(), variant.body == car.Body(shown[i]));
+            EXPECT_EQ(variant.spoiler->activeSelf(), fitted);
+            EXPECT_EQ(variant.normalWindows->activeSelf(), !fitted);
+            EXPECT_EQ(variant.darkWindows->activeSelf(), fitted);
         }
     }
 }
@@ -49,15 +49,13 @@ TEST(GarageWorldTest, GarageCarsDrawAboveTheLevelAndLevelCarsOnTheCarLayer) {
     Scene scene("Main");
     GameObject& screen = scene.CreateObject("Garage");
     const GarageWorld::Parts parts = GarageWorld::Build(Art(), GameContent(), screen, 1);
-    GameObject& levelCar = scene.CreateObject("LevelCar");
-    LevelLoader::BuildCarModel(Art(), levelCar, 0);
-    const std::pair<GameObject*, SortingLayer> cases[] = {{parts.cars[0], SortingLayer::Overlay},
-                                                          {&levelCar, SortingLayer::Car}};
+    CarModelParts& levelCar = LevelLoader::BuildCarModel(Art(), scene.CreateObject("LevelCar"), 0);
+    const std::pair<CarModelParts*, SortingLayer> cases[] = {{parts.cars[0], SortingLayer::Overlay},
+                                                        {&levelCar, SortingLayer::Car}};
     for (const auto& [car, layer] : cases) {
-        SCOPED_TRACE(car->name);
-        GameObject& variant = *car->GetChild(0);
-        for (GameObject* part : {&variant, variant.GetChild(0)->GetChild(0), variant.GetChild(0)->GetChild(1),
-                                 variant.GetChild(1)}) {
+        SCOPED_TRACE(car->gameObject->name);
+        const CarModelParts::Variant& variant = car->variants[0];
+        for (GameObject* part : {variant.body, variant.normalWindows, variant.darkWindows, variant.spoiler}) {
             const SpriteRenderer* sprite = part->GetComponent<SpriteRenderer>();
             ASSERT_NE(sprite, nullptr) << part->name;
             EXPECT_NE(sprite->sprite, nullptr) << part->name;

@@ -51,7 +51,7 @@ protected:
         records->LicensePlate = {true, false, false};
         records->currentLicensePlate = records->currentHorn = 0;
         custom->currentIndexColor = custom->currentIndexLicensePlate = custom->currentIndexHorn = 0;
-        CarRecords::DressCar(*cars[1], 0, false, false);   // the car object shows the colour its record has
+        cars[1]->GetComponent<CarModelParts>()->Dress(0, false, false);   // the car object shows the colour its record has
         for (size_t p = 0; p < plates.size(); ++p) plates[p]->SetActive(p == 0);
         wallet->Saved();
         records->Saved();

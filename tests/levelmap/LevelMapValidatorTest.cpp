@@ -217,6 +217,32 @@ const Fault kFaults[] = {
     {"one_way_trap_behind_the_gate_side",
      [](std::vector<std::string>& r) { r[13][9] = '.', r[14][9] = 'v', r[13][10] = 'T', r[10][20] = 'F'; }, nullptr,
      "let the car into (9, 4) but never back to the start"},
+    {"one_way_trap_while_the_gate_is_shut",
+     [](std::vector<std::string>& r) {
+         // Down the arrow at (9, 5) into a pocket whose only other way out is the gate at (10, 5).
+         r[13][9] = 'v', r[14][9] = '.', r[14][10] = '.', r[13][10] = 'T', r[10][20] = 'F';
+     },
+     nullptr, "let the car into (9, 4) but never back to the start while the gate is shut"},
+    {"two_one_ways_on_one_cell", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) { Objects(d).push_back(Object(d, "oneWay")); }, "shares its cell with another"},
+    {"one_way_on_the_block_cell", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json arrow = Object(d, "blockTile");
+         arrow["name"] = "oneWay";
+         arrow["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", "left"}}};
+         Objects(d).push_back(arrow);
+     },
+     "the one-way arrow (4, 10) is not on a whole-numbered road cell"},
+    {"one_way_on_the_start", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json arrow = Object(d, "playerStartPos");
+         arrow["name"] = "oneWay";
+         arrow["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", "up"}}};
+         Objects(d).push_back(arrow);
+         Objects(d).push_back(Pixel(7, 6, 19));
+         Objects(d).back()["name"] = "roadBlockTile";
+     },
+     "stands on the start, the parking, the gate or its flag"},
     {"one_way_on_a_wall", nullptr,
      [](nlohmann::json& d) {
          nlohmann::json arrow = Pixel(6, 11, 19);
@@ -520,6 +546,12 @@ TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
     EXPECT_FALSE(grid.ArrowsAllow(arrow, below));
     EXPECT_EQ(grid.Distances(above, false)[size_t(below)], 6) << "round by (7, 11) or (11, 11)";
     EXPECT_EQ(grid.DistancesTo(above, false)[size_t(below)], 2) << "straight up";
+    // Across: into the arrow pointing left from its right, never from its left, and out of it leftward only.
+    const int left = grid.Cell(11, 8), across = grid.Cell(12, 8), right = grid.Cell(13, 8);
+    EXPECT_TRUE(grid.ArrowsAllow(right, across));
+    EXPECT_TRUE(grid.ArrowsAllow(across, left));
+    EXPECT_FALSE(grid.ArrowsAllow(left, across));
+    EXPECT_FALSE(grid.ArrowsAllow(across, right));
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.

@@ -9,10 +9,8 @@ namespace mr::test {
 namespace {
 
 // A garage car object: `variants` colour variants, each with windows (normal, darkened) and a spoiler.
-GameObject& MakeCar(Scene& scene, const std::string& name, int variants) {
-    GameObject& car = scene.CreateObject(name);
-    AddColorVariants(car, variants);
-    return car;
+CarModelParts& MakeCar(Scene& scene, const std::string& name, int variants) {
+    return AddColorVariants(scene.CreateObject(name), variants);
 }
 
 class CarRecordsTest : public SaveFixture {
@@ -76,6 +74,25 @@ TEST_F(CarRecordsTest, FirstRunOwnsColourZeroOfEveryCarAndPlateZero) {
     EXPECT_EQ(SavesOf("Data.json"), 1);
 }
 
+TEST_F(CarRecordsTest, AResetPutsBackTheFirstRunRecordsAndItsFile) {
+    CarRecords& records = AddRecords(scene);
+    AddGarage(scene, 0);
+    StartScene();
+    const std::string firstRun = ReadFile("Data.json");
+    records.cars[3].statusCar = true;
+    records.cars[3].Colors[4] = true;
+    records.cars[0].fuelCount = 2;
+    records.currentCar = 3;
+    records.currentLicensePlate = 2;
+    records.LicensePlate[2] = true;
+    records.Saved();
+    ASSERT_NE(ReadFile("Data.json"), firstRun);
+    records.WriteFirstRun();
+    EXPECT_EQ(ReadFile("Data.json"), firstRun);
+    EXPECT_FALSE(records.cars[3].statusCar);
+    EXPECT_EQ(records.currentCar, 0);
+}
+
 TEST_F(CarRecordsTest, LoadThenSaveKeepsEveryFieldAndDropsUnknownKeys) {
     std::string cars;
     for (int i = 0; i < 20; ++i) {
@@ -118,11 +135,11 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
         SCOPED_TRACE("car " + std::to_string(i));
         const bool fitted = i == 1;
         for (int c = 0; c < 3; ++c) {
-            GameObject* variant = custom.cars[i]->GetChild(c);
-            EXPECT_EQ(variant->activeSelf(), c == (fitted ? 2 : 1));
-            EXPECT_EQ(variant->GetChild(1)->activeSelf(), fitted);                  // spoiler
-            EXPECT_EQ(variant->GetChild(0)->GetChild(0)->activeSelf(), !fitted);    // normal windows
-            EXPECT_EQ(variant->GetChild(0)->GetChild(1)->activeSelf(), fitted);     // darkened windows
+            const CarModelParts::Variant& variant = custom.cars[i]->variants[size_t(c)];
+            EXPECT_EQ(variant.body->activeSelf(), c == (fitted ? 2 : 1));
+            EXPECT_EQ(variant.spoiler->activeSelf(), fitted);
+            EXPECT_EQ(variant.normalWindows->activeSelf(), !fitted);
+            EXPECT_EQ(variant.darkWindows->activeSelf(), fitted);
         }
     }
     // Exactly the saved plate is shown.

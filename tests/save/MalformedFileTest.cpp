@@ -90,6 +90,16 @@ TEST_F(MalformedFileTest, AnEarlierKeptFileIsNeverOverwritten) {
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.2"), "broken 2");
 }
 
+TEST_F(MalformedFileTest, FilesThatOnlyLookLikeKeptCopiesAreLeftAlone) {
+    const char* lookalikes[] = {"DataTokens.json.unreadable.", "DataTokens.json.unreadable.7x",
+                                "DataTokens.json.unreadable.99999999999", "DataTokens.json.unreadableX"};
+    for (const char* name : lookalikes) WriteFile(name, "theirs");
+    WriteFile("DataTokens.json", "broken");
+    StartKeepers();
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable"), "broken") << "the first kept copy: none of those counts";
+    for (const char* name : lookalikes) EXPECT_EQ(ReadFile(name), "theirs") << name;
+}
+
 TEST_F(MalformedFileTest, OnlyTheNewestSetAsideCopiesAreKept) {
     for (int round = 0; round < 6; ++round) {
         WriteFile("DataTokens.json", "broken " + std::to_string(round));

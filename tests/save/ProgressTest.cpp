@@ -77,6 +77,19 @@ TEST_F(ProgressTest, AGameThatFindsFewerLevelsNeverCutsTheProgressOrItsLastGoodC
     EXPECT_EQ(ReadFile("Progress.json"), file) << "the 56 entries past the levels found are written back as read";
 }
 
+TEST_F(ProgressTest, AResetForgetsEveryWonLevelAndTheEntriesPastTheLevelsAndLocksTheButtons) {
+    WriteFile("Progress.json", "{\"statusLevelComply\":[true,true,false,true,true,true]}");
+    LevelProgress& progress = AddProgress(4);
+    int relocks = 0;
+    progress.relocked = [&] { ++relocks; };
+    StartScene();
+    ASSERT_EQ(progress.statusLevelComply, (std::vector<bool>{true, true, false, true}));
+    progress.WriteFirstRun();
+    EXPECT_EQ(progress.statusLevelComply, std::vector<bool>(4, false));
+    EXPECT_EQ(ReadFile("Progress.json"), "{\"statusLevelComply\":[false,false,false,false]}\n");
+    EXPECT_EQ(relocks, 1);
+}
+
 TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
     constexpr Color kLocked{0.2f, 0.2f, 0.25f, 1};
     struct Case {

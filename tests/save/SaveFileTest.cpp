@@ -65,6 +65,12 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
                                                 Json{{"file", SaveBatch::fileName}, {"text", "x"}}})}}),
          "\"tokensCount\":4321"},
         {"garbage", "{\"saves\":[", "\"tokensCount\":100"},
+        {"names the game keeps no file under",
+         ToJsonLine(Json{{"saves", Json::array({save, Json{{"file", ".hidden.json"}, {"text", "x"}},
+                                                Json{{"file", "notes.txt"}, {"text", "x"}},
+                                                Json{{"file", ".json"}, {"text", "x"}},
+                                                Json{{"file", "sub/inner.json"}, {"text", "x"}}})}}),
+         "\"tokensCount\":4321"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,6 +88,8 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
         EXPECT_EQ(ReadFile(std::string("game/") + SaveBatch::fileName), "<missing>");
         EXPECT_FALSE(std::filesystem::exists(dir / "outside.json"));
         EXPECT_FALSE(std::filesystem::exists(absolute));
+        for (const char* kept : {".hidden.json", "notes.txt", ".json", "sub"})
+            EXPECT_FALSE(std::filesystem::exists(game / kept)) << kept;
     }
 }
 

@@ -90,5 +90,31 @@ TEST_F(WalletTest, LoadingTellsTheTokensAndLivesToTheirDisplays) {
     EXPECT_EQ(display.lives, (std::vector<std::pair<char, int>>{{' ', 4}}));
 }
 
+// Lives won and lost are written at once; a reset puts back the first-run wallet and its file,
+// shown on the displays.
+TEST_F(WalletTest, LivesWonAndLostAreSavedAndAResetPutsBackTheFirstRunWallet) {
+    WriteFile("DataTokens.json", "{\"livesCount\":4,\"maxLivesCount\":5,\"tokensCount\":250}\n");
+    PlayerWallet& wallet = AddWallet(3, 5, 100);
+    struct Display {
+        std::vector<std::pair<char, int>> lives;
+        void Lives(char c, int n) { lives.push_back({c, n}); }
+    } display;
+    scene.Find("EventManager")->GetComponent<EventManager>()->CheckCountLivesEvent.Subscribe(&display, &Display::Lives);
+    StartScene();
+    wallet.ChangeLives('-', 1);
+    EXPECT_NE(ReadFile("DataTokens.json").find("\"livesCount\":3,"), std::string::npos);
+    wallet.ChangeLives('+', 2);
+    EXPECT_EQ(wallet.livesCount, 5);
+    EXPECT_NE(ReadFile("DataTokens.json").find("\"livesCount\":5,"), std::string::npos);
+    int shown = -1;
+    wallet.tokensShown = [&](int t) { shown = t; };
+    wallet.WriteFirstRun();
+    EXPECT_EQ(wallet.tokensCount, 100);
+    EXPECT_EQ(shown, 100);
+    EXPECT_NE(ReadFile("DataTokens.json").find("\"livesCount\":3,\"maxLivesCount\":5,\"tokensCount\":100}"),
+              std::string::npos);
+    EXPECT_EQ(display.lives, (std::vector<std::pair<char, int>>{{' ', 4}, {'-', 3}, {'+', 5}, {' ', 3}}));
+}
+
 }  // namespace
 }  // namespace mr::test

@@ -3,20 +3,26 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "level/CarModelParts.h"
 
 namespace mr::test {
 
 // Gives `car` `variants` colour variants, each with windows (normal shown, darkened hidden) and a hidden
-// spoiler; variant 0 is shown.
-inline void AddColorVariants(GameObject& car, int variants) {
+// spoiler, and the CarModelParts that holds them; variant 0 is shown.
+inline CarModelParts& AddColorVariants(GameObject& car, int variants) {
+    CarModelParts& model = car.AddComponent<CarModelParts>();
     for (int c = 0; c < variants; ++c) {
         GameObject& variant = car.AddChild("Color" + std::to_string(c));
         GameObject& windows = variant.AddChild("Windows");
-        windows.AddChild("Normal");
-        windows.AddChild("Darkened").SetActive(false);
-        variant.AddChild("Spoiler").SetActive(false);
+        GameObject& normal = windows.AddChild("Normal");
+        GameObject& dark = windows.AddChild("Darkened");
+        dark.SetActive(false);
+        GameObject& spoiler = variant.AddChild("Spoiler");
+        spoiler.SetActive(false);
         variant.SetActive(c == 0);
+        model.variants.push_back({&variant, &normal, &dark, &spoiler});
     }
+    return model;
 }
 
 }  // namespace mr::test

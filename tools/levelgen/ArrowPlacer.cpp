@@ -45,7 +45,11 @@ int ArrowPlacer::Place(int count) {
     for (int c = 0; c < grid.Size(); ++c) {
         const Vec3 at{float(grid.X(c)), float(grid.Y(c)), 0};
         const bool kept = std::find(map_.roadBlockTiles.begin(), map_.roadBlockTiles.end(), at) != map_.roadBlockTiles.end();
-        if (kept || enemyCells[size_t(c)] || fromStart[size_t(c)] < kStartDistance) continue;
+        if (kept || fromStart[size_t(c)] < kStartDistance) continue;
+        // Neither the arrow's cell nor a cell beside it on an enemy's round: the car can always wait there.
+        bool nearEnemy = enemyCells[size_t(c)];
+        for (int n : grid.Neighbours(c)) nearEnemy = nearEnemy || enemyCells[size_t(n)];
+        if (nearEnemy) continue;
         if (CorridorAxis(grid.X(c), grid.Y(c)) >= 0) candidates.push_back(c);
     }
     std::shuffle(candidates.begin(), candidates.end(), rng_);

@@ -1,5 +1,6 @@
 #pragma once
-// Paints one-way arrows into a level's straight corridors, where no enemy drives, so that every cell the
+// Paints one-way arrows into a level's straight corridors, where no enemy drives on the cell or beside it
+// (a car held to the arrow's way cannot back away from one there), so that every cell the
 // car can reach still leads back to the start and on to the parking, and the level still passes every check
 // (the route against the clock among them).
 #include <random>

@@ -59,8 +59,8 @@ struct ArrowLevel {
     int level;        // level number
     int arrows;       // arrows painted
 };
-constexpr ArrowLevel kArrowLevels[] = {{11, 2}, {13, 2}, {15, 2}, {18, 2}, {22, 3}, {26, 3},
-                                       {29, 3}, {35, 3}, {43, 3}, {47, 3}, {52, 3}, {55, 3}};
+constexpr ArrowLevel kArrowLevels[] = {{11, 2}, {13, 1}, {15, 1}, {18, 1}, {22, 2}, {26, 2},
+                                       {29, 2}, {35, 2}, {43, 2}, {47, 2}, {52, 2}, {55, 2}};
 
 // The one-way arrows of level `number`.
 int ArrowsOf(int number) {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "device/glfw/ObjectLocator.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace mr {
@@ -16,14 +15,6 @@ using Way = KeyFocus::Way;
 Way WayOf(Vec2 d) {
     if (std::abs(d.x) >= std::abs(d.y)) return d.x < 0 ? Way::Left : Way::Right;
     return d.y < 0 ? Way::Down : Way::Up;
-}
-Vec2 VectorOf(Way way) {
-    switch (way) {
-        case Way::Left: return {-1, 0};
-        case Way::Right: return {1, 0};
-        case Way::Up: return {0, 1};
-        default: return {0, -1};
-    }
 }
 }  // namespace
 
@@ -84,15 +75,6 @@ bool KeyboardControls::Reachable(Scene& scene, GameObject& joystick) {
     for (GameObject* o = PointerRouter::HitTest(scene, r.centre()); o; o = o->parent)
         if (o == &joystick) return true;
     return false;
-}
-
-void KeyboardControls::Swipe(Scene& scene, GameObject* from, Way way) {
-    Rect r;
-    if (!from || !FindHandlerObject<IBeginDragHandler>(from) || !ObjectLocator::ScreenRect(*from, r)) return;
-    Vec2 start = r.centre(), end = start + VectorOf(way) * (kSwipeReach * float(Screen::height));
-    scene.pointers().Press(kPausePointer, start);
-    scene.pointers().Move(kPausePointer, end);
-    scene.pointers().Release(kPausePointer, end);
 }
 
 void KeyboardControls::Tap(Scene& scene, GameObject* button) {
@@ -168,10 +150,7 @@ void KeyboardControls::Step(Scene& scene) {
         focus.SetSteering(steers);
     }
     PressButtons(scene);
-    if (std::optional<Way> way = std::exchange(moveWanted, std::nullopt); way && !steers) {
-        GameObject* from = focus.inUse() ? focus.current() : nullptr;
-        if (!focus.Move(scene, *way) && from) Swipe(scene, from, *way);
-    }
+    if (std::optional<Way> way = std::exchange(moveWanted, std::nullopt); way && !steers) focus.Move(scene, *way);
     focusInUse = focus.inUse();
 }
 

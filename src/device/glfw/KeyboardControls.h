@@ -1,8 +1,8 @@
 #pragma once
 // Keys as the game's own controls: where a tap reaches the on-screen joystick,
 // arrows and WASD steer by pressing it and dragging it the keys' way (pointer
-// 100); elsewhere they move the key focus between the screen's controls, and
-// past the last one they swipe what scrolls (a list of pages). Enter taps the
+// 100); elsewhere they move the key focus between the screen's controls (and
+// page through a list as they leave it). Enter taps the
 // focused control, else the main button of the open panel or screen, Back its
 // way back, Esc the pause button (pointer 101). Nothing here knows the window.
 // The joystick is looked up once per scene, not searched for every frame.
@@ -20,8 +20,7 @@ class KeyboardControls {
 public:
     enum class Key { Left, Right, Up, Down, Escape, Enter, Back };
     static constexpr int kJoystickPointer = PointerRouter::kFirstKeyPointer;   // the pointer id of key steering
-    static constexpr int kPausePointer = kJoystickPointer + 1;   // the pointer id of the taps and swipes
-    static constexpr float kSwipeReach = 0.25f;                  // a key's swipe, in screen heights
+    static constexpr int kPausePointer = kJoystickPointer + 1;   // the pointer id of the taps on buttons
     static constexpr int kRetryFrames = 30;        // frames between two searches while the scene has no joystick
 
     // A key went down or up.
@@ -46,8 +45,6 @@ private:
     static bool Reachable(Scene& scene, GameObject& joystick);
     // Taps the centre of `button` when there is one.
     static void Tap(Scene& scene, GameObject* button);
-    // Swipes from the focused control's centre the arrow's way, when something above it takes drags.
-    static void Swipe(Scene& scene, GameObject* from, KeyFocus::Way way);
     // The presses of Esc, Enter and Back since the last step.
     void PressButtons(Scene& scene);
     // Steers with the held direction through the joystick; false when no joystick takes it.

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KeyAdjust.h"
+#include "engine/ui/KeyScroll.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UIButton.h"
 
@@ -24,6 +25,13 @@ bool GroupAllowsClicks(const GameObject& o) {
 bool OnScreen(Vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width) && p.y <= float(Screen::height); }
 
 float SquaredDistance(Vec2 a, Vec2 b) { return (a - b).SqrMagnitude(); }
+
+// Whether `o` is `ancestor` or lies below it.
+bool IsUnder(const GameObject& o, const GameObject* ancestor) {
+    for (const GameObject* p = &o; p; p = p->parent)
+        if (p == ancestor) return true;
+    return false;
+}
 }  // namespace
 
 bool KeyFocus::IsControl(const GameObject& o) {
@@ -74,18 +82,33 @@ bool KeyFocus::FocusedReachable(Scene& scene) const {
            ControlAt(scene, r.centre()) == focused;
 }
 
-GameObject* KeyFocus::Pick(Scene& scene) const {
-    std::vector<ReadingOrder::Place> places = Controls(scene);
-    const ReadingOrder::Place* best = nullptr;
+GameObject* KeyFocus::MainOf(const std::vector<ReadingOrder::Place>& places) {
+    GameObject* best = nullptr;
     int bestRank = 0;
     for (const auto& p : places)
         if (auto* role = p.object->GetComponent<ButtonRole>(); role && role->main && (!best || role->rank >= bestRank)) {
-            best = &p;
+            best = p.object;
             bestRank = role->rank;
         }
-    if (best) return best->object;
+    return best;
+}
+
+GameObject* KeyFocus::Pick(Scene& scene) const {
+    std::vector<ReadingOrder::Place> places = Controls(scene);
+    if (hasTurned && hasPlace) {
+        // The next page comes in from below: its first row; the previous one from above: its last row.
+        std::vector<ReadingOrder::Place> inList;
+        for (const auto& p : places)
+            if (IsUnder(*p.object, turnedList)) inList.push_back(p);
+        if (!inList.empty()) {
+            ReadingOrder::Rows rows = ReadingOrder::Of(inList);
+            return ReadingOrder::NearestAcross(turned == Way::Up ? rows.back() : rows.front(), lastPlace.x).object;
+        }
+    }
+    if (GameObject* main = MainOf(places)) return main;
     if (places.empty()) return nullptr;
     if (!hasPlace) return ReadingOrder::Of(places).front().front().object;
+    const ReadingOrder::Place* best = nullptr;
     for (const auto& p : places)
         if (!best || SquaredDistance(p.rect.centre(), lastPlace) < SquaredDistance(best->rect.centre(), lastPlace))
             best = &p;
@@ -100,17 +123,39 @@ void KeyFocus::Show(Scene& scene) {
 void KeyFocus::Hide() {
     keysInUse = false;
     focused = nullptr;
-    hasPlace = false;
+    hasPlace = hasTurned = false;
 }
 
 void KeyFocus::Follow(Scene& scene) {
-    if (!keysInUse || steering) return;
-    if (!FocusedReachable(scene)) focused = Pick(scene);
+    if (!keysInUse) return;
+    if (steering) {
+        // Only what Enter would press shows (a hint's continue), the arrows being the car's.
+        focused = MainOf(Controls(scene));
+        return;
+    }
+    if (!FocusedReachable(scene)) {
+        focused = Pick(scene);
+        hasTurned = false;
+    }
     Rect r;
     if (focused && ScreenRect(*focused, r)) {
         lastPlace = r.centre();
         hasPlace = true;
     }
+}
+
+bool KeyFocus::TurnPage(Way way, const GameObject* to) {
+    GameObject* list = FindHandlerObject<IKeyScrollHandler>(focused);
+    if (!list) return false;
+    if (to && IsUnder(*to, list)) return false;   // the step stays inside the list
+    bool turned = false;
+    ForEachHandler<IKeyScrollHandler>(list, [&](auto& h) { turned = h.OnKeyScroll(way == Way::Up ? -1 : 1) || turned; });
+    if (turned) {
+        this->turned = way;
+        hasTurned = true;
+        turnedList = list;
+    }
+    return turned;
 }
 
 bool KeyFocus::Move(Scene& scene, Way way) {
@@ -139,7 +184,9 @@ bool KeyFocus::Move(Scene& scene, Way way) {
         float x = rows[size_t(row)][size_t(column)].rect.centre().x;
         to = &ReadingOrder::NearestAcross(rows[size_t(row + step)], x);
     }
+    if (!across && TurnPage(way, to ? to->object : nullptr)) return true;
     if (!to) return false;
+    hasTurned = false;
     focused = to->object;
     lastPlace = to->rect.centre();
     return true;
