@@ -223,6 +223,12 @@ const Fault kFaults[] = {
          r[13][9] = 'v', r[14][9] = '.', r[14][10] = '.', r[13][10] = 'T', r[10][20] = 'F';
      },
      nullptr, "let the car into (9, 4) but never back to the start while the gate is shut"},
+    {"one_way_trap_behind_the_gate",
+     [](std::vector<std::string>& r) {
+         // Through the gate at (9, 5) and down the arrow at (9, 4) into a dead end.
+         r[13][9] = 'T', r[14][9] = 'v', r[15][9] = '.', r[10][20] = 'F';
+     },
+     nullptr, "let the car into (9, 3) but never back to the start"},
     {"two_one_ways_on_one_cell", [](std::vector<std::string>& r) { r[6][10] = '>'; },
      [](nlohmann::json& d) { Objects(d).push_back(Object(d, "oneWay")); }, "shares its cell with another"},
     {"one_way_on_the_block_cell", nullptr,
@@ -546,6 +552,10 @@ TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
     EXPECT_FALSE(grid.ArrowsAllow(arrow, below));
     EXPECT_EQ(grid.Distances(above, false)[size_t(below)], 6) << "round by (7, 11) or (11, 11)";
     EXPECT_EQ(grid.DistancesTo(above, false)[size_t(below)], 2) << "straight up";
+    std::vector<std::string> rightward = kLevel;
+    rightward[10][12] = '>';
+    const LevelMapGrid other(LevelMap::Load(WriteFile("rightward.json", LevelJson(rightward, kLoop).dump())));
+    EXPECT_FALSE(other.ArrowsAllow(other.Cell(13, 8), other.Cell(12, 8))) << "into an arrow pointing right from its right";
     // Across: into the arrow pointing left from its right, never from its left, and out of it leftward only.
     const int left = grid.Cell(11, 8), across = grid.Cell(12, 8), right = grid.Cell(13, 8);
     EXPECT_TRUE(grid.ArrowsAllow(right, across));
