@@ -280,9 +280,7 @@ ImagePtr DecoPainter::Deco(int chapter, int n, int size) {
     bool flat = ch == 2 && k == 2;
     if (!flat) c.DropShadow({4, 4}, 5, 0.25f);
     if (size == kTile) return c.Release(kTile);
-    PixelCanvas shown(size, size);
-    shown.Draw(c.Pixels(), 0, 0, float(size) / kTile);
-    return shown.Release(float(size));
+    return PixelCanvas::Resized(c.Pixels(), size);
 }
 
 ImagePtr DecoPainter::RoadProp(int chapter, int n) {

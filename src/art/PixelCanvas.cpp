@@ -77,6 +77,14 @@ ImagePtr PixelCanvas::Release(float pixelsPerUnit) {
     return out;
 }
 
+ImagePtr PixelCanvas::Resized(const Image& sprite, int size) {
+    float scale = float(size) / sprite.pixelsPerUnit;
+    PixelCanvas shown(std::max(1, int(std::lround(float(sprite.width) * scale))),
+                      std::max(1, int(std::lround(float(sprite.height) * scale))));
+    shown.Draw(sprite, 0, 0, scale);
+    return shown.Release(float(size));
+}
+
 void PixelCanvas::Clear(Color c) {
     Texture([c](Vec2) { return c; });
 }

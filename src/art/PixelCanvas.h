@@ -33,6 +33,8 @@ public:
     Image& Pixels() { return image_; }
     // Hands the picture over as a sprite with the given scale; the canvas is left empty.
     ImagePtr Release(float pixelsPerUnit);
+    // A sprite resampled (bilinear) to `size` pixels per unit, keeping its world size.
+    static ImagePtr Resized(const Image& sprite, int size);
 
     // Sets every pixel to one colour.
     void Clear(Color c);

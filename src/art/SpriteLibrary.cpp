@@ -12,10 +12,18 @@
 #include "art/ArrowPainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
+#include "art/PixelCanvas.h"
 #include "art/TilePainter.h"
 #include "art/UiSpritePainter.h"
 
 namespace mr {
+
+namespace {
+// A picture laid out at the sprites' own scale, at `size` pixels per unit.
+ImagePtr Resized(ImagePtr laidOut, int size) {
+    return size == int(laidOut->pixelsPerUnit) ? laidOut : PixelCanvas::Resized(*laidOut, size);
+}
+}  // namespace
 
 SpriteLibrary SpriteLibrary::Build() {
     SpriteLibrary lib;
@@ -74,9 +82,9 @@ std::vector<std::string> SpriteLibrary::Names() const {
     return names;
 }
 
-const std::vector<SpriteLibrary::GroundTile>& SpriteLibrary::GroundTiles() {
-    static const std::vector<GroundTile> tiles = [] {
-        std::vector<GroundTile> t;
+const std::vector<SpriteLibrary::MazePicture>& SpriteLibrary::MazePictures() {
+    static const std::vector<MazePicture> tiles = [] {
+        std::vector<MazePicture> t;
         for (int ch = 0; ch < Chapter::kCount; ++ch) {
             const std::string& name = Chapter::Get(ch).name;
             t.push_back({"road_" + name, ch, [ch](int size) { return TilePainter::Road(ch, size); }});
@@ -85,7 +93,19 @@ const std::vector<SpriteLibrary::GroundTile>& SpriteLibrary::GroundTiles() {
                 t.push_back({"wall_" + name + "_" + std::to_string(n), ch, [ch, n](int size) { return TilePainter::Wall(ch, n, size); }});
             for (int n = 0; n < 4; ++n)
                 t.push_back({"deco_" + name + "_" + std::to_string(n), ch, [ch, n](int size) { return DecoPainter::Deco(ch, n, size); }});
+            for (int n = 0; n < 2; ++n)
+                t.push_back({"roadprop_" + name + "_" + std::to_string(n), ch, [ch, n](int size) {
+                                 return Resized(DecoPainter::RoadProp(ch, n), size);
+                             }});
         }
+        for (const auto& item : std::initializer_list<std::pair<const char*, ImagePtr (*)()>>{
+                 {"item_flag", ItemPainter::Flag},
+                 {"item_clock", ItemPainter::Clock},
+                 {"item_fuel", ItemPainter::Fuel},
+                 {"item_rudder", ItemPainter::Rudder},
+                 {"item_mirror", ItemPainter::Mirror},
+                 {"item_carburetor", ItemPainter::Carburetor}})
+            t.push_back({item.first, -1, [paint = item.second](int size) { return Resized(paint(), size); }});
         return t;
     }();
     return tiles;
@@ -123,11 +143,8 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"item_mirror", ItemPainter::Mirror},
                        {"item_carburetor", ItemPainter::Carburetor}});
     for (int ch = 0; ch < Chapter::kCount; ++ch) {
-        const std::string& name = Chapter::Get(ch).name;
-        for (const GroundTile& tile : GroundTiles())
+        for (const MazePicture& tile : MazePictures())
             if (tile.chapter == ch) p.push_back({tile.name, [paint = tile.paint] { return paint(TilePainter::kTile); }});
-        for (int n = 0; n < 2; ++n)
-            p.push_back({"roadprop_" + name + "_" + std::to_string(n), [ch, n] { return DecoPainter::RoadProp(ch, n); }});
     }
     p.insert(p.end(), {{"parking", ParkingPainter::Parking},
                        {"barrier", ParkingPainter::Barrier},

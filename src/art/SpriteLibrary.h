@@ -41,14 +41,15 @@ public:
     // Every sprite name, sorted.
     std::vector<std::string> Names() const;
 
-    // A tile of the maze's cells (a chapter's road, block, wall or wall decoration) that can be painted at any size.
-    struct GroundTile {
+    // A picture of the maze drawn unturned at its own size (a chapter's road, block, wall, wall decoration or
+    // road prop, or an item) that can be painted at any size.
+    struct MazePicture {
         std::string name;
-        int chapter = 0;
+        int chapter = -1;   // the chapter it belongs to, -1 for every chapter's
         std::function<ImagePtr(int size)> paint;   // the tile `size` pixels square, one world unit wide
     };
-    // Every ground tile, in drawing order.
-    static const std::vector<GroundTile>& GroundTiles();
+    // Every such picture, in drawing order.
+    static const std::vector<MazePicture>& MazePictures();
 
 private:
     using Part = std::function<void(SpriteLibrary&)>;

@@ -32,7 +32,7 @@ public:
         UIImage* body = nullptr;                 // the button's picture: green while on, grey while off
     };
 
-    static constexpr Color kSwitchOn = Color::Hex(0x3f9e5c);    // a switch that is on
+    static constexpr Color kSwitchOn = Color::Hex(0x2a7441);    // a switch that is on
     static constexpr Color kSwitchOff = Color::Hex(0x59616b);   // a switch that is off
 
     ScreenManager* screens = nullptr;      // the navigation, for the way back to the main menu

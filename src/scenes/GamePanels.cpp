@@ -86,7 +86,7 @@ void GamePanels::BuildWinPanel(MainSceneParts& parts, const UiFactory& ui, const
     tokens.SetActive(false);
     LevelEnd* comply = &outcome;
     GameObject& next = panels.Button(window, "NextLevelButton", "Next level", {0.5f, 0}, {160, 110}, {420, 140},
-                                     0x4caf6a, [comply] { comply->StartNextLevel(); }, true);
+                                     0x2a7441, [comply] { comply->StartNextLevel(); }, true);
     GameObject& menu = panels.Button(window, "WinMenuButton", "Levels", {0.5f, 0}, {-260, 110}, {340, 140},
                                      0x5b7083, [comply] { comply->MainMenu(); });
     outcome.buttons = {&PanelFactory::AnimatorOf(next), &PanelFactory::AnimatorOf(menu)};

@@ -36,10 +36,10 @@ namespace {
 
 constexpr int kHeartSlots = 6;
 constexpr float kHeart = 88;
-constexpr unsigned kGo = 0x4caf6a;
+constexpr unsigned kGo = 0x2a7441;
 constexpr unsigned kBack = 0x5b7083;
 constexpr unsigned kBlue = 0x3b6ea5;
-constexpr unsigned kOffer = 0xe07a3a;
+constexpr unsigned kOffer = 0xa84c18;
 
 // A licence plate's look: its colour, its band and its text colour, and what it reads.
 struct PlateLook {

@@ -23,7 +23,7 @@ void GroundAtScreenScale::LateUpdate() {
 
 bool GroundAtScreenScale::Repaint(int size) {
     bool every = true;
-    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles()) {
+    for (const SpriteLibrary::MazePicture& tile : SpriteLibrary::MazePictures()) {
         ImagePtr shown = art->Get(tile.name);
         every = every && shown;
         if (!shown || (shown->width == size && shown->height == size)) continue;

@@ -24,9 +24,9 @@ public:
     static constexpr Color kPanel = Color::Hex(0x1d2b33);        // panel body
     static constexpr Color kScreen = Color::Hex(0x23313a);       // full-screen menus
     static constexpr Color kAccent = Color::Hex(0xf4c542);       // gold: tokens, titles
-    static constexpr Color kGo = Color::Hex(0x4caf6a);           // buttons that lead on
+    static constexpr Color kGo = Color::Hex(0x2a7441);           // buttons that lead on (white reads on it)
     static constexpr Color kBack = Color::Hex(0x5b7083);         // buttons that go back
-    static constexpr Color kOffer = Color::Hex(0xe07a3a);        // offers (tokens, advertisements)
+    static constexpr Color kOffer = Color::Hex(0xa84c18);        // offers (tokens, advertisements)
 
     explicit UiFactory(const SpriteLibrary& art) : art(art) {}
 

@@ -366,12 +366,12 @@ std::vector<std::array<float, 4>> CellMeans(const Image& img, int n) {
     return sum;
 }
 
-TEST(MazeTiles, PaintedAtTheSizeTheyAreShownTheyKeepTheirPictureAndTileSeamlessly) {
+TEST(MazePictures, PaintedAtTheSizeTheyAreShownTheyKeepTheirPictureAndGroundTilesSeamlessly) {
     const int kCells = 8;
-    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles()) {
+    for (const SpriteLibrary::MazePicture& tile : SpriteLibrary::MazePictures()) {
         ImagePtr laidOut = tile.paint(128);
         auto expected = CellMeans(*laidOut, kCells);
-        bool opaque = tile.name.rfind("deco_", 0) != 0;
+        bool opaque = tile.name.rfind("road_", 0) == 0 || tile.name.rfind("wall_", 0) == 0 || tile.name.rfind("block_", 0) == 0;
         for (int size : {85, 144}) {
             std::string what = tile.name + " at " + std::to_string(size);
             ImagePtr shown = tile.paint(size);

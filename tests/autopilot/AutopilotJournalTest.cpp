@@ -2,6 +2,9 @@
 // as the win left it; what the level reports and tunings read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "autopilot/AutopilotSession.h"
 #include "garage/GarageManager.h"
 #include "play/LevelManager.h"
@@ -73,6 +76,25 @@ TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
     EXPECT_GT(j.runs[1].fuelAtStart, j.runs[0].fuelLeft);
     EXPECT_EQ(j.runs[1].level, 1);
     EXPECT_EQ(j.dryLevel, -1);
+}
+
+// The level report plays many sessions in one process: each starts from a fresh clock, scene list
+// and random generator in its own data folder, so one seed plays alike every time.
+TEST(AutopilotSession, TwoSessionsOfOneSeedInOneProcessPlayAlikeEachInItsOwnFolder) {
+    std::vector<LevelOutcome> outcomes;
+    test::TempDir first, second;
+    for (const test::TempDir* data : {&first, &second}) {
+        AutopilotSession session(FirstRun(data->path, 5));
+        session.pilot().onlyLevel = 0;
+        session.Run();
+        ASSERT_EQ(session.pilot().journal.runs.size(), 1u);
+        outcomes.push_back(session.pilot().journal.runs[0]);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(data->path) / "Progress.json"));
+    }
+    EXPECT_EQ(outcomes[0].timeLeft, outcomes[1].timeLeft);
+    EXPECT_EQ(outcomes[0].points, outcomes[1].points);
+    EXPECT_EQ(outcomes[0].fuelLeft, outcomes[1].fuelLeft);
+    EXPECT_EQ(outcomes[0].tokensAfter, outcomes[1].tokensAfter) << "the second started from a first run too";
 }
 
 }  // namespace

@@ -109,6 +109,54 @@ TEST_F(KeyFocusScreensTest, TheArrowsPageTheLevelListWithoutPressingALevel) {
     EXPECT_EQ(Focused(), "LevelSelectBackButton") << "above the first chapter's top row: the header";
 }
 
+TEST_F(KeyFocusScreensTest, AHeldArrowMovesOnAfterAMomentAndAnArrowHeldFromDrivingDoesNot) {
+    To("PlayButton");
+    Press(Key::Right);   // shows the focus on level 1
+    keys.SetKey(Key::Right, true);
+    for (int i = 0; i < 20; ++i) {   // a third of a second
+        keys.Step(scene);
+        Frames(1);
+    }
+    EXPECT_EQ(Focused(), "Level2") << "one step, then a pause";
+    for (int i = 0; i < 40; ++i) {   // two thirds more
+        keys.Step(scene);
+        Frames(1);
+    }
+    std::string moved = Focused();
+    // Held for a second: the first step, then from 0.45 s on one every 0.12 s (five more).
+    EXPECT_TRUE(moved == "Level6" || moved == "Level7") << moved;
+    keys.SetKey(Key::Right, false);
+    for (int i = 0; i < 40; ++i) {
+        keys.Step(scene);
+        Frames(1);
+    }
+    EXPECT_EQ(Focused(), moved) << "let go: it stops";
+    keys.SetKey(Key::Left, true);
+    for (int i = 0; i < 20; ++i) {   // pressed again and held a third of a second: the pause comes again
+        keys.Step(scene);
+        Frames(1);
+    }
+    keys.SetKey(Key::Left, false);
+    EXPECT_EQ(Focused(), moved == "Level7" ? "Level6" : "Level5");
+
+    ASSERT_TRUE(Tap("LevelSelectBackButton"));
+    Seconds(1.5f);
+    Level();
+    keys.SetKey(Key::Up, true);
+    keys.Step(scene);
+    Frames(1);
+    ASSERT_TRUE(keys.steering());
+    keys.SetKey(Key::Escape, true);
+    keys.Step(scene);
+    keys.SetKey(Key::Escape, false);
+    for (int i = 0; i < 90; ++i) {   // the pause menu opens with Up still held
+        keys.Step(scene);
+        Frames(1);
+    }
+    EXPECT_EQ(Focused(), "ContinueButton") << "an arrow held on from driving does not move the focus";
+    keys.SetKey(Key::Up, false);
+}
+
 TEST_F(KeyFocusScreensTest, LeftAndRightStepTheMusicVolumeWhichIsKept) {
     To("SettingsButton");
     Press(Key::Down);

@@ -36,9 +36,10 @@ namespace {
 
 // Tolerance: every channel of every pixel within 2 of the reference (of 255), room for a driver's rounding.
 constexpr int kChannelTolerance = 2;
-// A level frame at the bench size on the fast path: the road, the walls, the props, the sprites, the interface
-// (its plain quads, then its pictures and texts).
-constexpr int kLevelFrameDrawCalls = 6;
+// A level frame at the bench size on the fast path: the road, the walls, the props, the sprites (those drawn
+// texel for pixel and the turned ones each from their own atlas page), the interface (its plain quads, then
+// its pictures and texts).
+constexpr int kLevelFrameDrawCalls = 7;
 
 struct FrameCase {
     const char* label;

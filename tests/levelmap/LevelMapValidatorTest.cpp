@@ -418,6 +418,21 @@ const Fault kFaults[] = {
      "the gate stands on the start or the parking"},
     {"decoration_on_the_road", nullptr, [](nlohmann::json& d) { d["layers"][2]["data"][10 * 26 + 10] = 4; },
      "decoration at (10, 8) is not on a wall cell"},
+    {"enemy_next_to_the_start", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json& enemy = Object(d, "enemy");
+         enemy.update(Pixel(8, 6, 19));
+         enemy["polyline"] = {{{"x", 0}, {"y", 0}}, {{"x", 640}, {"y", 0}}, {{"x", 640}, {"y", -256}},
+                              {{"x", 128}, {"y", -256}}, {{"x", 128}, {"y", 0}}};
+     },
+     "enemy 1 drives within 1 cells of the start"},
+    {"enemy_standing_still", nullptr, [](nlohmann::json& d) { Object(d, "enemy")["properties"][0]["value"] = 0; },
+     "enemy 1 has no positive speed"},
+    {"enemy_with_one_waypoint", nullptr,
+     [](nlohmann::json& d) { Object(d, "enemy")["polyline"] = {{{"x", 0}, {"y", 0}}}; },
+     "enemy 1 has fewer than two waypoints"},
+    {"start_inside_the_parking", nullptr, [](nlohmann::json& d) { Object(d, "playerStartPos").update(Pixel(3, 10, 19)); },
+     "playerStartPos (3, 10) is inside the parking"},
     // Positions on the map's outer edge (half a cell past the outer cells) are outside.
     {"goal_past_the_left_edge", nullptr, [](nlohmann::json& d) { Object(d, "EndLevel")["x"] = 0; },
      "EndLevel (-0.5, 10) lies outside the map"},
@@ -482,7 +497,15 @@ TEST(LevelValidator, HandmadeLevelPasses) {
     EXPECT_EQ(report.height, 19);
     EXPECT_EQ(report.chapter, 0);
     EXPECT_EQ(report.enemies, 1);
+    EXPECT_EQ(report.fastestEnemy, 2);
     EXPECT_GT(report.routePassRate, 0) << "the route was driven";
+}
+
+TEST(LevelValidator, ARoadBlockCellListedTwiceTakesOneCell) {
+    nlohmann::json doc = LevelJson(kLevel, kLoop);
+    Objects(doc).push_back(Object(doc, "roadBlockTile"));
+    LevelMapReport report = LevelMapValidator::ValidateFile(WriteFile("twice.json", doc.dump()));
+    EXPECT_EQ(report.freeCells, 106) << report.Line();
 }
 
 TEST(LevelValidator, LaterChaptersNeedTheRouteToFitLessOften) {

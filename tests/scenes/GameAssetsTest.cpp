@@ -15,7 +15,7 @@ namespace {
 
 // The ground tile called `name` painted at `size` pixels, or null when `name` is no ground tile.
 ImagePtr GroundTileAt(const std::string& name, int size) {
-    for (const SpriteLibrary::GroundTile& tile : SpriteLibrary::GroundTiles())
+    for (const SpriteLibrary::MazePicture& tile : SpriteLibrary::MazePictures())
         if (tile.name == name) return tile.paint(size);
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the world commands of a drawing list through the camera's view:
-// tilemap layers from meshes kept per map, sprites as batched quads.
+// tilemap layers from meshes kept per map, sprites as batched quads (those
+// shown unturned at their pictures' own size texel for pixel, on whole pixels).
 #include <map>
 #include <memory>
 
@@ -25,6 +26,12 @@ public:
 private:
     // Adds one sprite's quad.
     void DrawSprite(const DrawCommand& command, PaintContext& context, const float view[4]);
+    // Whether a sprite is drawn unturned at its picture's own size on a screen of its scale.
+    static bool TexelForPixel(const DrawCommand& command, const PaintContext& context);
+    // The sprite moved by at most half a pixel so that its corners fall on whole pixels.
+    static DrawCommand OnWholePixels(const DrawCommand& command, const PaintContext& context, const float view[4]);
+    // Adds the quad of a sprite drawn texel for pixel (nearest from the atlas; bilinear on the reference path).
+    void DrawTexelForPixel(const DrawCommand& command, PaintContext& context, const float view[4]);
 
     std::map<const Tilemap*, std::unique_ptr<TilemapMesh>> meshes;
 };

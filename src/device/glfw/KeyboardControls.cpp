@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "device/glfw/ObjectLocator.h"
+#include "engine/platform/Time.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace mr {
@@ -130,6 +131,24 @@ bool KeyboardControls::Steer(Scene& scene) {
     return true;
 }
 
+void KeyboardControls::MoveFocus(Scene& scene, bool steers) {
+    std::optional<Way> way = std::exchange(moveWanted, std::nullopt);
+    Vec2 direction = Direction();
+    if (steers || direction == Vec2{}) {
+        repeating = false;   // an arrow held on from driving never moves the focus by itself
+        return;
+    }
+    if (way) {
+        repeating = true;
+        heldFor = 0;
+        scene.focus().Move(scene, *way);
+        return;
+    }
+    if (!repeating || (heldFor += Time::unscaledDeltaTime) < kRepeatDelay) return;
+    heldFor -= kRepeatEvery;
+    scene.focus().Move(scene, WayOf(direction));
+}
+
 void KeyboardControls::Step(Scene& scene) {
     KeyFocus& focus = scene.focus();
     if (steppedIn != scene.serial()) {
@@ -150,7 +169,7 @@ void KeyboardControls::Step(Scene& scene) {
         focus.SetSteering(steers);
     }
     PressButtons(scene);
-    if (std::optional<Way> way = std::exchange(moveWanted, std::nullopt); way && !steers) focus.Move(scene, *way);
+    MoveFocus(scene, steers);
     focusInUse = focus.inUse();
 }
 

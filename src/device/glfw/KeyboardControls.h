@@ -2,7 +2,7 @@
 // Keys as the game's own controls: where a tap reaches the on-screen joystick,
 // arrows and WASD steer by pressing it and dragging it the keys' way (pointer
 // 100); elsewhere they move the key focus between the screen's controls (and
-// page through a list as they leave it). Enter taps the
+// page through a list as they leave it; held, they move on after a moment). Enter taps the
 // focused control, else the main button of the open panel or screen, Back its
 // way back, Esc the pause button (pointer 101). Nothing here knows the window.
 // The joystick is looked up once per scene, not searched for every frame.
@@ -22,6 +22,8 @@ public:
     static constexpr int kJoystickPointer = PointerRouter::kFirstKeyPointer;   // the pointer id of key steering
     static constexpr int kPausePointer = kJoystickPointer + 1;   // the pointer id of the taps on buttons
     static constexpr int kRetryFrames = 30;        // frames between two searches while the scene has no joystick
+    static constexpr float kRepeatDelay = 0.45f;   // seconds an arrow is held before the focus moves on by itself
+    static constexpr float kRepeatEvery = 0.12f;   // seconds between the moves that follow
 
     // A key went down or up.
     void SetKey(Key key, bool down);
@@ -49,12 +51,16 @@ private:
     void PressButtons(Scene& scene);
     // Steers with the held direction through the joystick; false when no joystick takes it.
     bool Steer(Scene& scene);
+    // Moves the focus for an arrow that went down, and again while it is held.
+    void MoveFocus(Scene& scene, bool steers);
 
     bool held[4] = {false, false, false, false};   // left, right, up, down
     bool pauseWanted = false;                      // Esc went down since the last step
     bool mainWanted = false;                       // Enter went down since the last step
     bool backWanted = false;                       // Back went down since the last step
     std::optional<KeyFocus::Way> moveWanted;       // an arrow (or the pad) went that way since the last step
+    float heldFor = 0;                             // seconds the arrows have moved the focus the same way
+    bool repeating = false;                        // the held arrows went down over the focus, not the car
     bool focusInUse = false;                       // keys were in use on the last scene stepped
     long steppedIn = 0;                            // serial of the last scene stepped
     bool pressed = false;
