@@ -56,5 +56,37 @@ TEST(RoadGuess, TheRoadIsFollowedRoundBendsBackFromDeadEndsAndEveryWayAtAFork) {
     }
 }
 
+TEST(RoadGuess, AForkOnOneSideAndAComblikeRoadKeepToAFewTracks) {
+    const auto never = [] { return false; };
+    // A side road up at x 3 only; then a comb of side roads up at x 5, 7, 9 and 11; the road ends at x 12.
+    const MazeGrid grid = MazeGrid::FromRows({
+        "##############",
+        "###.#.#.#.#.##",
+        "#...........##",
+        "##############",
+    });
+    // From x 2 heading right: after a second it is either one cell up the side road or on along the road.
+    const auto oneSide = Reached(RoadGuess::Along(grid, {2, 1}, {1, 0}, never), 1.1f);
+    ASSERT_EQ(oneSide.size(), 2u);
+    EXPECT_NEAR(oneSide[0].first, 3, 0.15f);
+    EXPECT_NEAR(oneSide[0].second, 1.1f, 0.15f) << "just into the side road";
+    EXPECT_NEAR(oneSide[1].first, 3.1f, 0.15f);
+    EXPECT_NEAR(oneSide[1].second, 1, 0.15f) << "on along the road";
+    // Five side roads, but only four tracks: the nearest forks are followed, the rest of the way is one guess.
+    const std::vector<EnemyTrack> comb = RoadGuess::Along(grid, {2, 1}, {1, 0}, never);
+    EXPECT_EQ(comb.size(), size_t(RoadGuess::kMostWays));
+    // Which side road each track goes up (none: on along the road to its end).
+    std::vector<int> sideRoads;
+    for (const EnemyTrack& t : comb) {
+        int up = 0;
+        for (float s = 0; s < 12 && up == 0; s += 0.05f)
+            if (t.At(s).y > 1.5f) up = int(std::lround(t.At(s).x));
+        sideRoads.push_back(up);
+    }
+    std::sort(sideRoads.begin(), sideRoads.end());
+    EXPECT_EQ(sideRoads, (std::vector<int>{3, 5, 7, 11})) << "the nearest three side roads, and the road on to its bend";
+
+}
+
 }  // namespace
 }  // namespace mr

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -176,6 +177,25 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
 std::string FileText(const std::string& path) {
     std::ifstream in(path);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(LevelMapWrite, AnObjectOffTheCellCentresKeepsItsPlaceAndAWriteThatCannotBeDoneSaysSo) {
+    LevelMap map = LevelMap::Load(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level31.json");
+    fs::copy_file(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_desert.json", Scratch() / "tiles_desert.json",
+                  fs::copy_options::overwrite_existing);
+    map.barrier.x += 0.3f;
+    const std::string path = (Scratch() / "off-centre.json").string();
+    map.Write(path);
+    EXPECT_NEAR(LevelMap::Load(path).barrier.x, map.barrier.x, 1e-4f);
+
+    try {
+        map.Write((Scratch() / "no-such-folder" / "level.json").string());
+        ADD_FAILURE() << "a write into a missing folder went through";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot write the file"), std::string::npos) << e.what();
+    }
+    map.road[0] = "road_snow";   // not a tile of the desert's tileset
+    EXPECT_THROW(map.Write(path), std::runtime_error);
 }
 
 // The shipped chapter tilesets are what the level maker writes: every tile with its picture and name.

@@ -122,6 +122,18 @@ TEST_F(LevelRecordsTest, ValuesOutOfRangeAreRepairedLoggedAndTheOriginalKeptAsid
         EXPECT_NE(trace.str().find(logged), std::string::npos) << logged;
 }
 
+// A file from before the hints were recorded has no "hintsShown": its levels load, no hint counts as shown,
+// and the file is used as it stands (not set aside).
+TEST_F(LevelRecordsTest, AFileWithoutHintsLoadsItsLevels) {
+    const std::string older = "{\"levels\":[{\"stars\":3,\"bestTime\":30.25,\"bestPoints\":900}]}";
+    WriteFile(kRecords, older);
+    LevelRecords& records = Start();
+    EXPECT_EQ(records.Of(0), (LevelRecords::Best{3, 30.25f, 900}));
+    EXPECT_TRUE(records.hintsShown.empty());
+    EXPECT_EQ(ReadFile("Records.json.unreadable"), "<missing>");
+    EXPECT_EQ(ReadFile(kRecords), older);
+}
+
 TEST_F(LevelRecordsTest, AnUnusableFileIsKeptAsideAndTheLastGoodCopyLoaded) {
     const std::string good = "{\"levels\":[{\"stars\":2,\"bestTime\":44.5,\"bestPoints\":630}],\"hintsShown\":[\"gate\"]}\n";
     struct Case {
