@@ -71,4 +71,6 @@ void SettingsMenu::Refresh() {
 
 void SettingsMenu::OnEnable() { Refresh(); }
 
+void SettingsMenu::LateUpdate() { Refresh(); }
+
 }  // namespace mr

@@ -71,6 +71,7 @@ public:
 
 protected:
     void OnEnable() override;   // shows the settings in use
+    void LateUpdate() override; // keeps showing them (full screen can change by itself)
 
 private:
     bool openedOverLevel = false;   // opened from the pause menu

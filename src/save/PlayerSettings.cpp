@@ -20,7 +20,19 @@ void PlayerSettings::Choices::BringIntoRange(SaveRepair& repair) {
 void PlayerSettings::Apply() const {
     AudioMixer::musicVolume = choices.musicVolume;
     AudioMixer::soundVolume = choices.soundVolume;
-    if (DeviceHooks::setFullScreen) DeviceHooks::setFullScreen(choices.fullScreen);
+    // Only a change of the choice reaches the screen: other settings never leave full screen.
+    const bool already = DeviceHooks::fullScreenNow && DeviceHooks::fullScreenNow() == choices.fullScreen;
+    if (DeviceHooks::setFullScreen && !already) DeviceHooks::setFullScreen(choices.fullScreen);
+}
+
+void PlayerSettings::LateUpdate() {
+    if (!DeviceHooks::fullScreenNow) return;
+    const bool now = DeviceHooks::fullScreenNow();
+    if (now == fullScreenSeen) return;
+    fullScreenSeen = now;
+    if (choices.fullScreen == now) return;
+    choices.fullScreen = now;   // the screen changed by itself (the page's first tap, the browser's Esc)
+    Saved();
 }
 
 void PlayerSettings::Changed() {
@@ -44,6 +56,7 @@ void PlayerSettings::Awake() {
     };
     OpenFile();
     Apply();
+    fullScreenSeen = DeviceHooks::fullScreenNow && DeviceHooks::fullScreenNow();
 }
 
 bool PlayerSettings::Take(const Json& file, SaveRepair& repair) {

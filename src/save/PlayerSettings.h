@@ -57,9 +57,14 @@ public:
 protected:
     // Loads the file (an unusable one is kept aside and the defaults used) and applies.
     void Awake() override;
+    // The full-screen choice follows the screen when it changes by itself.
+    void LateUpdate() override;
 
     // Reads the file's choices, brings them into range and takes them over; false when they are unusable.
     bool Take(const Json& file, SaveRepair& repair) override;
+
+private:
+    bool fullScreenSeen = false;   // the screen's state at the last look
 };
 
 }  // namespace mr

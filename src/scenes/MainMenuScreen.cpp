@@ -10,9 +10,6 @@
 
 namespace mr {
 
-namespace {
-}  // namespace
-
 void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObject& screen) {
     ScreenManager* screens = parts.session->screens;
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
@@ -34,7 +31,8 @@ void MainMenuScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObjec
     UiFactory::MarkRole(play, ButtonRole::Role::Main);
     ui.Button(screen, "GarageButton", "GARAGE", {0.5f, 0.5f}, {0, -290}, {480, 140}, Color::Hex(0x3b6ea5),
               [screens] { screens->ActiveNewScreen(kGarageScreen); });
-    ui.Button(screen, "HowToPlayButton", "How to play", {1, 1}, {-250, -100}, {400, 130}, UiFactory::kBack,
+    // Low in the right corner, beside the garage: up in the corner it would cover the title at 4:3.
+    ui.Button(screen, "HowToPlayButton", "How to play", {1, 0}, {-250, 260}, {400, 130}, UiFactory::kBack,
               [screens] { screens->ActiveNewScreen(kHowToPlayScreen); });
     ui.IconButton(screen, "SettingsButton", "ui_gear", {0, 1}, {110, -100}, 130, UiFactory::kBack,
                   [screens] { screens->ActiveNewScreen(SettingsScreen::kNumber); });

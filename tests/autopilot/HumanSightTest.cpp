@@ -217,6 +217,21 @@ TEST(HumanSight, ARoundIsKnownOnlyForEnemiesWatchedLongEnoughInEarlierTries) {
     EXPECT_FALSE(sight.KnowsRoundOf(0));
 }
 
+TEST(HumanSight, ANewRunStartsFromWhatTheScreenShowsAgain) {
+    HumanSight sight = SteadySight();
+    sight.memorySeconds = 1000;
+    LevelSnapshot truth = Corridor();
+    sight.Watch(truth, {33, 1}, 1.f / 60);   // the far end seen
+    WatchAShuttle(sight, truth);
+    ASSERT_EQ(sight.Know(truth).forecast.enemies.size(), 1u);
+    sight.Reset(7);
+    LoseItOffScreen(sight, truth, 1);
+    const LevelSnapshot known = sight.Know(truth);
+    EXPECT_FALSE(known.grid.Free({30, 1})) << "the road seen in the run before";
+    EXPECT_FALSE(known.goalKnown);
+    EXPECT_TRUE(known.forecast.enemies.empty()) << "the enemy of the run before";
+}
+
 TEST(HumanSight, TheRadarShowsTheRoadsTheFlagsTheOpenParkingAndTheEnemyDots) {
     for (bool radar : {false, true}) {
         SCOPED_TRACE(radar ? "radar on" : "radar off");

@@ -281,5 +281,50 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NoObject", "[1,2]", true, 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The screen as the device reports it: full screen changes when the game asks, or by itself
+// (the page's first tap, the browser's own Esc).
+class FullScreenTest : public SettingsTest {
+protected:
+    bool screenFull = false;          // the device's state
+    std::vector<bool> asked;          // what the game asked of the device
+    void BeforeBuild() override {
+        DeviceHooks::fullScreenNow = [this] { return screenFull; };
+        DeviceHooks::setFullScreen = [this](bool on) {
+            asked.push_back(on);
+            screenFull = on;
+        };
+    }
+    void TearDown() override {
+        DeviceHooks::fullScreenNow = nullptr;
+        DeviceHooks::setFullScreen = nullptr;
+        SettingsTest::TearDown();
+    }
+    std::string Caption() { return scene.Find("FullScreenSwitch")->Find("Caption")->GetComponent<UIText>()->text; }
+};
+
+TEST_F(FullScreenTest, TheSwitchFollowsTheRealScreenAndOtherSettingsNeverLeaveFullScreen) {
+    OpenSettings();
+    EXPECT_EQ(Caption(), "Full screen: Off");
+    screenFull = true;   // the page went full screen by itself
+    Frames(2);
+    EXPECT_EQ(Caption(), "Full screen: On") << "the setting shows the real state";
+    EXPECT_EQ(SettingsFile()["fullScreen"], true);
+    asked.clear();
+    ASSERT_TRUE(Tap("RadarSwitch"));
+    TapSlider("MusicSlider", -100);
+    Frames(2);
+    EXPECT_TRUE(screenFull) << "another setting left full screen";
+    EXPECT_EQ(asked, std::vector<bool>{});
+    ASSERT_TRUE(Tap("FullScreenSwitch"));
+    EXPECT_FALSE(screenFull);
+    ASSERT_TRUE(Tap("FullScreenSwitch"));
+    EXPECT_TRUE(screenFull) << "turning it on brings full screen back";
+    EXPECT_EQ(Caption(), "Full screen: On");
+    screenFull = false;   // the browser's Esc
+    Frames(2);
+    EXPECT_EQ(Caption(), "Full screen: Off");
+    EXPECT_EQ(SettingsFile()["fullScreen"], false);
+}
+
 }  // namespace
 }  // namespace mr

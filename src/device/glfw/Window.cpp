@@ -104,6 +104,16 @@ void Window::ToggleFullScreen() {
     glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
+bool Window::IsFullScreen() const {
+    if (!window) return false;
+#ifdef __EMSCRIPTEN__
+    EmscriptenFullscreenChangeEvent status{};
+    return emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen;
+#else
+    return glfwGetWindowMonitor(window) != nullptr;
+#endif
+}
+
 void Window::SetFullScreen(bool on) {
     if (!window) return;
 #ifdef __EMSCRIPTEN__

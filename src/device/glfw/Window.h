@@ -37,6 +37,8 @@ public:
     void ToggleFullScreen();
     // Full screen on or off (nothing when it already is so).
     void SetFullScreen(bool on);
+    // Whether the window (or, in the browser, the page) fills the screen now.
+    bool IsFullScreen() const;
     // The GLFW window (nullptr when closed).
     GLFWwindow* handle() const { return window; }
 

@@ -26,6 +26,7 @@ WindowDriver::WindowDriver(const RunOptions& o)
 
 WindowDriver::~WindowDriver() {
     DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::fullScreenNow = nullptr;
     DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();
@@ -52,6 +53,7 @@ bool WindowDriver::Start() {
 
 void WindowDriver::OfferDeviceHooks() {
     DeviceHooks::setFullScreen = [this](bool on) { window.SetFullScreen(on); };
+    DeviceHooks::fullScreenNow = [this] { return window.IsFullScreen(); };
 #ifdef __EMSCRIPTEN__
     if (EM_ASM_INT({ return typeof navigator !== 'undefined' && typeof navigator.vibrate === 'function' ? 1 : 0; }))
         DeviceHooks::vibrate = [](int ms) { EM_ASM({ navigator.vibrate($0); }, ms); };
@@ -143,6 +145,7 @@ int WindowDriver::Finish() {
     page.reset();
 #endif
     DeviceHooks::setFullScreen = nullptr;
+    DeviceHooks::fullScreenNow = nullptr;
     DeviceHooks::vibrate = nullptr;
     windowInput.reset();
     sound.Close();

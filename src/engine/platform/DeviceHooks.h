@@ -7,6 +7,7 @@ namespace mr {
 
 struct DeviceHooks {
     static inline std::function<void(bool)> setFullScreen;   // full screen on or off
+    static inline std::function<bool()> fullScreenNow;       // whether the game fills the screen now
     static inline std::function<void(int)> vibrate;          // a buzz of so many milliseconds
 };
 
