@@ -104,7 +104,7 @@ await run([
       for (let load = 1; JSON.stringify(await buildOf(fresh)) === '[null,null]'; ++load) {
         check(load <= 5, 'five loads of a new page never ran the new build');
         console.log('     (the new page started the old build before the takeover; loading it again)');
-        await fresh.page.reload({ waitUntil: 'commit' });   // the page may reload itself on the way (a new build taking over)
+        await fresh.page.reload();
         check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'the new page did not start again');
       }
       check(JSON.stringify(await buildOf(fresh)) === '["next","next"]', `the new page runs ${JSON.stringify(await buildOf(fresh))} (page, script)`);
