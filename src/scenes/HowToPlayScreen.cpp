@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/ControlsHelp.h"
+#include "menus/FitToWidth.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/ScreenManager.h"
 #include "engine/data/Json.h"
@@ -17,6 +18,8 @@ namespace mr {
 namespace {
 constexpr int kCards = 5;
 constexpr float kCardWidth = 340;
+constexpr float kCardHeight = 560;
+constexpr float kCardGap = 30;
 constexpr const char* kKeysHelp =
     "Keys: arrows or WASD steer and pick a button, Enter presses it, Esc pauses, Backspace goes back\n"
     "Gamepad: d-pad or left stick steers and picks, A / Cross presses, Start pauses, B / Circle goes back";
@@ -56,18 +59,25 @@ void HowToPlayScreen::Build(MainSceneParts& parts, const UiFactory& ui, GameObje
     ui.Image(UiFactory::Stretched(screen, "Background"), "", UiFactory::kScreen, true);
     UiFactory::Text(UiFactory::Rect(screen, "Title", {0.5f, 1}, {0, -110}, {1400, 120}), "How to play", 84);
     auto hints = Hints(parts.folder.HintsFile(), kCards);
-    float left = -(float(hints.size()) - 1) * (kCardWidth + 30) / 2;
+    // The cards and the car parts' line below them, shrunk together on a narrow screen.
+    const float rowWidth = float(kCards) * kCardWidth + float(kCards - 1) * kCardGap;
+    GameObject& row = UiFactory::Rect(screen, "HintRow", {0.5f, 0.5f}, {0, kCardHeight / 2},
+                                      {rowWidth, kCardHeight + 60}, {0.5f, 1});
+    auto& fit = row.AddComponent<FitToWidth>();
+    fit.width = rowWidth;
+    fit.margin = 40;
+    float left = -(float(hints.size()) - 1) * (kCardWidth + kCardGap) / 2;
     for (size_t i = 0; i < hints.size(); ++i) {
-        GameObject& card = UiFactory::Rect(screen, "Hint" + std::to_string(i + 1), {0.5f, 0.5f},
-                                           {left + float(i) * (kCardWidth + 30), 0}, {kCardWidth, 560});
+        GameObject& card = UiFactory::Rect(row, "Hint" + std::to_string(i + 1), {0.5f, 1},
+                                           {left + float(i) * (kCardWidth + kCardGap), -kCardHeight / 2},
+                                           {kCardWidth, kCardHeight});
         ui.PanelImage(card, UiFactory::kPanel);
         ui.Image(UiFactory::Rect(card, "Picture", {0.5f, 1}, {0, -24}, {300, 225}, {0.5f, 1}), hints[i].second);
         UiFactory::Text(UiFactory::Rect(card, "Text", {0.5f, 0}, {0, 24}, {300, 280}, {0.5f, 0}), hints[i].first, 34,
                         false);
     }
-    GameObject& pickups = UiFactory::Stretched(screen, "Pickups");
-    Band(*pickups.GetComponent<RectTransform>(), 40, 232, 60);
-    UiFactory::Text(pickups, kPickups, 40, false);
+    UiFactory::Text(UiFactory::Rect(row, "Pickups", {0.5f, 0}, {0, 0}, {rowWidth, 60}, {0.5f, 0}), kPickups, 40,
+                    false);
     // The controls fill the foot of the screen beside the back button.
     GameObject& controls = UiFactory::Stretched(screen, "Controls");
     Band(*controls.GetComponent<RectTransform>(), 430, 115, 170);

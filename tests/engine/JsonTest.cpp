@@ -187,6 +187,10 @@ TEST(Json, AnErrorMessageLosesItsLibraryTagAndALongTextIsCutBetweenCharacters) {
     EXPECT_NE(JsonFault("{\"a\":", 64).find("parse error"), std::string::npos) << JsonFault("{\"a\":", 64);
     EXPECT_EQ(JsonErrorText("[json.exception.type_error.302]"), "[json.exception.type_error.302]") << "no message";
     EXPECT_EQ(JsonErrorText(std::string(200, 'x')), std::string(160, 'x') + "...");
+    EXPECT_EQ(JsonErrorText("last read: '\x82\x01'"), "last read: '\\x82\\x01'") << "a damaged file's bytes, written out";
+    const std::string fault = JsonFault("\x82\xff{}", 64);
+    EXPECT_NE(fault.find("\\x82"), std::string::npos) << fault;
+    for (char ch : fault) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "a raw byte in: " << fault;
     EXPECT_EQ(Excerpt("short", 80), "short");
     EXPECT_EQ(Excerpt(std::string(80, 'y'), 80), std::string(80, 'y')) << "at the limit: whole";
     const std::string accented = std::string(9, 'a') + "\xc3\xa9" + "bcd";   // the accent's two bytes at 9 and 10

@@ -39,7 +39,23 @@ std::string JsonErrorText(const std::string& what) {
     std::string text = what;
     if (auto close = text.find("] "); text.rfind("[json.exception", 0) == 0 && close != std::string::npos)
         text.erase(0, close + 2);
-    return Excerpt(text, 160);
+    return Excerpt(Printable(text), 160);
+}
+
+std::string Printable(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7f) {
+            out += ch;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        }
+    }
+    return out;
 }
 
 std::string Excerpt(const std::string& text, size_t maxBytes) {

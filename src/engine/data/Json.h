@@ -30,6 +30,10 @@ std::string JsonFault(const std::string& text, int maxDepth = 64);
 // A JSON library error message without its "[json.exception...]" tag, a long token cut.
 std::string JsonErrorText(const std::string& what);
 
+// `text` with every byte outside printable ASCII written as \xNN (a damaged file's bytes quoted in a
+// message keep the log plain text).
+std::string Printable(const std::string& text);
+
 // `text` cut to about `maxBytes` for a message, ending in "..." when cut (never inside a UTF-8 character).
 std::string Excerpt(const std::string& text, size_t maxBytes = 80);
 
