@@ -43,10 +43,9 @@ float DeltaAngle(float from, float to) {
 
 void GarageManager::Start() {
     if (parentSwipe) {
-        maxCountSwipe = parentSwipe->childCount();
+        maxCountSwipe = int(carouselCars.size());
         if (maxCountSwipe >= 2)
-            distanceXScroll =
-                parentSwipe->GetChild(1)->transform.position().x - parentSwipe->GetChild(0)->transform.position().x;
+            distanceXScroll = carouselCars[1]->transform.position().x - carouselCars[0]->transform.position().x;
     }
     Trigger(playThisCar, "Open");
 }
@@ -78,9 +77,9 @@ void GarageManager::ExitFromTheGarage() {
 void GarageManager::CheckCountLives(char, int n) {
     const int maxLives = wallet->maxLivesCount;
     for (int i = 0; i < heartSlots && size_t(i) < hearts.size(); ++i)
-        if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i <= maxLives - 1);
+        if (GameObject* heart = hearts[size_t(i)].heart) heart->SetActive(i <= maxLives - 1);
     for (size_t j = 0; j < hearts.size(); ++j)
-        if (GameObject* empty = hearts[j] ? hearts[j]->GetChild(0) : nullptr) empty->SetActive(int(j) >= n);
+        if (GameObject* empty = hearts[j].empty) empty->SetActive(int(j) >= n);
 }
 
 void GarageManager::AllStatusForCurrentCar() {

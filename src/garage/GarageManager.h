@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "garage/StatusBuyButton.h"
+#include "menus/HeartSlot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/math/Math.h"
 #include "engine/ui/PointerEvents.h"
@@ -41,6 +42,7 @@ public:
     Animator* BuyMoreFuel = nullptr;                       // the fuel panel shown before a level starts
     Animator* buyPanel = nullptr;                          // the confirmation panel for buying
     GameObject* parentSwipe = nullptr;                     // the carousel, parent of the car objects
+    std::vector<GameObject*> carouselCars;                 // the car objects, in carousel order
     Vec3 target;                                           // the carousel's target position
     float speed = 20;                                      // carousel speed, world units per second
     bool nextMove = true;                                  // the carousel is at rest and takes a step
@@ -87,8 +89,8 @@ public:
     // Drag updates are ignored.
     void OnDrag(PointerEventData& e) override;
 
-    // The heart slots; child 0 of each is its empty marker (at least six, set with the scene).
-    void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }
+    // The heart slots, each with its empty mark (at least six, set with the scene).
+    void SetHearts(std::vector<HeartSlot> slots) { hearts = std::move(slots); }
 
     // The tokens car `index` costs, or not for sale.
     int PriceOf(int index) const;
@@ -107,7 +109,7 @@ private:
     // Car index of the car the customization calls current.
     int CurrentCarIndex() const;
 
-    std::vector<GameObject*> hearts;   // the heart slots, child 0 of each its empty marker
+    std::vector<HeartSlot> hearts;     // the heart slots
     long needleRoutine = 0;            // the running needle routine
     long smoothMoveRoutine = 0;        // the running carousel routine, so that a restart replaces it
     long windowRoutine = 0;            // the running window routine of customizationScroller, likewise

@@ -7,6 +7,7 @@
 
 namespace mr {
 
+class CarModelParts;
 class EnemyMotion;
 class LevelGate;
 class MazeMover;
@@ -21,6 +22,7 @@ public:
     GameObject* barrier = nullptr;           // the parking's barrier, shown while it is closed
     std::vector<EnemyMotion*> enemyMotions;  // the level's enemy cars
     GameObject* carPlayer = nullptr;         // the level's player car
+    std::vector<CarModelParts*> carModels;   // the player car's models, by car index, while this car has them
     MazeMover* mazeMover = nullptr;          // the car's mover
     MovementCar* movementCar = nullptr;      // the car's steering
     Vec3 playerStartPos{1, 0, 0};            // where the car starts

@@ -20,9 +20,7 @@ float DistanceSquared(Vec3 a, Vec3 b) {
 void CustomizationScroller::OnEnable() {
     if (measured) return;
     measured = true;
-    if (parentSwipe && parentSwipe->childCount() >= 2)
-        distanceYScroll = parentSwipe->GetChild(1)->transform.localPosition.y -
-                          parentSwipe->GetChild(0)->transform.localPosition.y;
+    if (pages.size() >= 2) distanceYScroll = pages[1]->transform.localPosition.y - pages[0]->transform.localPosition.y;
     ShowArrows(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The customization window's list: a swipe moves it page by page, with up and down arrows.
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/PointerEvents.h"
 
@@ -18,7 +20,8 @@ public:
     int maxCountSwipe = 1;                     // the number of pages
     int currentCountSwipe = 0;                 // the current page, 0-based
     GameObject* parentSwipe = nullptr;         // the content that moves, by its local position
-    float distanceYScroll = 0;                 // page step: local y of child 1 minus child 0
+    std::vector<GameObject*> pages;            // the content's pages, top first
+    float distanceYScroll = 0;                 // page step: local y of the second page minus the first
 
     // The swipe test, on the movement with which the drag began.
     void OnBeginDrag(PointerEventData& e) override;

@@ -142,25 +142,19 @@ void ScreenManager::TimeStartLevel() {
     if (helper->movementCar) helper->movementCar->newDir = start;
     levels->StartLevel();
     gameManager->ContinueGame();
-    DressPlayerCar(helper->carPlayer);
+    DressPlayerCar(helper->carModels);
 }
 
-void ScreenManager::DressPlayerCar(GameObject* carPlayer) {
-    if (!carPlayer) return;
+void ScreenManager::DressPlayerCar(const std::vector<CarModelParts*>& models) {
     CarRecords& records = *carRecords;
-    for (int i = 0; i < carPlayer->childCount(); ++i) {
-        if (i == records.currentCar) {
-            carPlayer->GetChild(i)->SetActive(true);
-            levelManager->currentPlayer = i;
-        } else {
-            carPlayer->GetChild(i)->SetActive(false);
-        }
+    for (int i = 0; i < int(models.size()); ++i) {
+        models[size_t(i)]->gameObject->SetActive(i == records.currentCar);
+        if (i == records.currentCar) levelManager->currentPlayer = i;
     }
     int current = levelManager->currentPlayer;
-    GameObject* car = carPlayer->GetChild(current);
-    if (!car || current < 0 || current >= int(records.cars.size())) return;
+    if (current < 0 || current >= int(models.size()) || current >= int(records.cars.size())) return;
     const CarRecord& record = records.cars[size_t(current)];
-    if (CarModelParts* model = car->GetComponent<CarModelParts>()) model->Dress(record.currentColor, record.Spoiler, record.darkenedWindow);
+    models[size_t(current)]->Dress(record.currentColor, record.Spoiler, record.darkenedWindow);
 }
 
 void ScreenManager::EndStartLevel() {

@@ -11,6 +11,7 @@ namespace mr {
 class Animator;
 class AudioSource;
 class CameraController;
+class CarModelParts;
 class CarRecords;
 class EventManager;
 class GameManager;
@@ -67,7 +68,7 @@ private:
     // Goes back to the level selection with a message that level `_numberLevel` could not be loaded.
     void RefuseLevel(int _numberLevel);
     // The car choice and look from the saved car record.
-    void DressPlayerCar(GameObject* carPlayer);
+    void DressPlayerCar(const std::vector<CarModelParts*>& models);
     // Shows the screen's sounds: car sound on the level screen, menu music elsewhere.
     void SwapSounds(GameObject* screen);
     // The audio source of `clips` entry `index` of the sound holder, or nullptr.

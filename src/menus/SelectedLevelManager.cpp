@@ -75,10 +75,9 @@ void SelectedLevelManager::CheckNewCountLives(char, int _newCount) {
     if (countLives) countLives->SetActive(true);
     int maxLives = wallet->maxLivesCount;
     for (int i = 0; i < kHandledHeartSlots && i < int(hearts.size()); ++i)
-        if (hearts[size_t(i)]) hearts[size_t(i)]->SetActive(i < maxLives);
+        if (GameObject* heart = hearts[size_t(i)].heart) heart->SetActive(i < maxLives);
     for (int j = 0; j < int(hearts.size()); ++j)
-        if (GameObject* empty = hearts[size_t(j)] ? hearts[size_t(j)]->GetChild(0) : nullptr)
-            empty->SetActive(j >= _newCount);
+        if (GameObject* empty = hearts[size_t(j)].empty) empty->SetActive(j >= _newCount);
 }
 
 }  // namespace mr

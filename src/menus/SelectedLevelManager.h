@@ -5,6 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/math/Math.h"
+#include "menus/HeartSlot.h"
 
 namespace mr {
 
@@ -35,9 +36,9 @@ public:
     void Relock();
 
     // Scene set-up: the heart slots (at least six; child 0 of each is its empty mark).
-    void SetHearts(std::vector<GameObject*> slots) { hearts = std::move(slots); }
+    void SetHearts(std::vector<HeartSlot> slots) { hearts = std::move(slots); }
     // The heart slots, for the scene and its checks.
-    const std::vector<GameObject*>& heartSlots() const { return hearts; }
+    const std::vector<HeartSlot>& heartSlots() const { return hearts; }
 
 private:
     // Lives event handler: redraws the hearts; `_char` is not used.
@@ -45,7 +46,7 @@ private:
     // Colours a button's image and its number text.
     void Paint(int index, bool imageWhite, bool numberWhite);
 
-    std::vector<GameObject*> hearts;                    // the heart slots
+    std::vector<HeartSlot> hearts;                      // the heart slots
 };
 
 }  // namespace mr

@@ -75,6 +75,7 @@ CustomizationScroller& GarageCustomizeWindow::Build(const UiFactory& ui, float s
         page.AddComponent<CanvasGroup>();
         view.pages.push_back(&page);
     }
+    window.pages = view.pages;
     BuildSteps(ui, *view.pages[0], custom);
     BuildSwitches(ui, *view.pages[1], custom);
 

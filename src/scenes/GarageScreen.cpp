@@ -27,6 +27,7 @@
 #include "garage/TokenOffer.h"
 #include "scenes/UiFactory.h"
 #include "garage/WorldAnchor.h"
+#include "level/CarModelParts.h"
 #include "scenes/GameSession.h"
 #include "save/CarPrice.h"
 
@@ -84,6 +85,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
     ui.Image(input, "", Color::Clear(), true);
     GarageManager& garage = input.AddComponent<GarageManager>();
     garage.parentSwipe = world.carousel;
+    for (CarModelParts* car : world.cars) garage.carouselCars.push_back(car->gameObject);
     garage.target = world.carousel->transform.position();
     garage.fuelArrow = world.needle;
     GameObject& prices = screen.AddChild("CarPrices");

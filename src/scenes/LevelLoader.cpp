@@ -68,7 +68,7 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     GameObject& parking = BuildParking(map, level);
     BuildGrid(map, level, helper);
     BuildEnemies(map, level, helper);
-    GameObject& car = BuildPlayerCar(map, level, carLooks);
+    GameObject& car = BuildPlayerCar(map, level, carLooks, helper);
     LevelGate* gate = BuildGate(map, level);
 
     helper.roadBlockTiles = map.roadBlockTiles;
@@ -190,7 +190,7 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level, LevelHelp
     }
 }
 
-GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks) {
+GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks, LevelHelper& helper) {
     GameObject& car = level.AddChild(kPlayerCar);
     car.tag = "Player";
     car.transform.localPosition = map.playerStartPos;
@@ -200,7 +200,7 @@ GameObject& LevelLoader::BuildPlayerCar(const LevelMap& map, GameObject& level, 
     car.AddComponent<Player>();
     for (int model = 0; carLooks && model < kCarModels; ++model) {
         GameObject& shape = car.AddChild("Car" + std::to_string(model));
-        BuildCarModel(art, shape, model);
+        helper.carModels.push_back(&BuildCarModel(art, shape, model));
         shape.SetActive(model == 0);
     }
     return car;

@@ -53,7 +53,8 @@ private:
     // Child 2: one enemy car per map enemy, its looks as children, its waypoints beside it.
     void BuildEnemies(const LevelMap& map, GameObject& level, LevelHelper& helper);
     // Child 3: the player car with its mover, steering, contacts and appearance tree.
-    GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks);
+    // With `carLooks` it gets every car model, handed to `helper`.
+    GameObject& BuildPlayerCar(const LevelMap& map, GameObject& level, bool carLooks, LevelHelper& helper);
     // The gate, closed across its corridor, and its flag with the LevelGate (levels that have one).
     LevelGate* BuildGate(const LevelMap& map, GameObject& level);
     // The one-way arrows painted on their cells, with the OneWayRoad that the car's mover asks (levels that

@@ -5,7 +5,9 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
+#include "level/CarModelParts.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "engine/data/DebugLog.h"
@@ -97,10 +99,12 @@ void LevelShelf::MoveCarLooks(size_t index) {
     auto* helper = objects[index]->GetComponent<LevelHelper>();
     GameObject* car = helper ? helper->carPlayer : nullptr;
     if (!car) return;
-    if (!looksOn) looksOn = car;   // the first level built has them
-    if (looksOn == car) return;
-    while (looksOn->childCount() > 0) looksOn->GetChild(0)->SetParent(car, false);
-    looksOn = car;
+    if (!looksOn) looksOn = helper;   // the first level built has them
+    if (looksOn == helper) return;
+    for (CarModelParts* model : looksOn->carModels) model->gameObject->SetParent(car, false);
+    helper->carModels = std::move(looksOn->carModels);
+    looksOn->carModels.clear();
+    looksOn = helper;
 }
 
 }  // namespace mr

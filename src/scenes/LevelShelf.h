@@ -51,7 +51,7 @@ private:
     std::vector<bool> built;                 // by level index: the build was tried
     std::vector<bool> usable;                // by level index: the build succeeded
     std::vector<std::string> blockTiles;     // each built level's closing tile
-    GameObject* looksOn = nullptr;           // the player car that has the car models
+    LevelHelper* looksOn = nullptr;          // the level whose player car has the car models
 };
 
 }  // namespace mr

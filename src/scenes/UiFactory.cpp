@@ -85,16 +85,16 @@ GameObject& UiFactory::Icon(GameObject& parent, const std::string& name, const s
     return o;
 }
 
-std::vector<GameObject*> UiFactory::HeartSlots(GameObject& row, int count, float heart) const {
+std::vector<HeartSlot> UiFactory::HeartSlots(GameObject& row, int count, float heart) const {
     constexpr float kGap = 8;
-    std::vector<GameObject*> slots;
+    std::vector<HeartSlot> slots;
     for (int i = 0; i < count; ++i) {
         GameObject& slot = Icon(row, "Heart" + std::to_string(i + 1), "ui_heart_full", {0, 0.5f},
                                 {heart / 2 + float(i) * (heart + kGap), 0}, heart);
         GameObject& empty = Stretched(slot, "Empty");
         Image(empty, "ui_heart_empty");
         empty.SetActive(false);
-        slots.push_back(&slot);
+        slots.push_back({&slot, &empty});
     }
     return slots;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/ButtonRole.h"
+#include "menus/HeartSlot.h"
 
 namespace mr {
 
@@ -57,7 +58,7 @@ public:
                      Vec2 position, float size) const;
     // A row of `count` heart slots, `heart` units each, from the left of `row`; each slot's
     // child 0 is its hidden empty mark. Returns the slots in order.
-    std::vector<GameObject*> HeartSlots(GameObject& row, int count, float heart) const;
+    std::vector<HeartSlot> HeartSlots(GameObject& row, int count, float heart) const;
 
 private:
     const SpriteLibrary& art;   // the pictures

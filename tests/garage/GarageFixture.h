@@ -54,7 +54,7 @@ protected:
     GameObject* carousel = nullptr;
     std::vector<GameObject*> cars;   // the car objects, by car index
     std::vector<GameObject*> plates;  // the licence plate objects
-    std::vector<GameObject*> hearts;  // the heart slots
+    std::vector<HeartSlot> hearts;    // the heart slots
     std::pair<int, int> told{-1, -1};   // the last tokens event the displays were told: balance and price
 
     void SetUp() override {
@@ -123,6 +123,7 @@ protected:
         carousel = &screen.AddChild("Carousel");
         for (int i = 0; i < carObjects; ++i) cars.push_back(&MakeCar(*carousel, i));
         garage->parentSwipe = carousel;
+        garage->carouselCars = cars;
         GameObject& marker = screen.AddChild("Centre");
         marker.AddComponent<Collider2D>(Collider2D::Box({0.5f, 0.5f}));
         CurrentCarIndexInMenu& centre = marker.AddComponent<CurrentCarIndexInMenu>();
@@ -144,8 +145,7 @@ protected:
         garage->buyPanel = &OpenClose(screen.AddChild("BuyPanel"));
         for (int h = 0; h < 6; ++h) {
             GameObject& slot = screen.AddChild("Heart" + std::to_string(h));
-            slot.AddChild("Empty");
-            hearts.push_back(&slot);
+            hearts.push_back({&slot, &slot.AddChild("Empty")});
         }
         garage->SetHearts(hearts);
 

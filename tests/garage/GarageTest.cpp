@@ -162,16 +162,16 @@ TEST_F(GarageTest, HeartsShowTheCapacityAndTheLivesLeft) {
     garage->OpenGarage();
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(hearts[i]->activeSelf(), i < 5);
-        EXPECT_EQ(hearts[i]->GetChild(0)->activeSelf(), i >= 3);
+        EXPECT_EQ(hearts[i].heart->activeSelf(), i < 5);
+        EXPECT_EQ(hearts[i].empty->activeSelf(), i >= 3);
     }
     wallet->ChangeLives('-', 1);
-    EXPECT_TRUE(hearts[2]->GetChild(0)->activeSelf());
+    EXPECT_TRUE(hearts[2].empty->activeSelf());
     garage->OpenGarage();   // opening again subscribes once
     EXPECT_EQ(bus->CheckCountLivesEvent.size(), 1u);
     garage->ExitFromTheGarage();
     wallet->ChangeLives('+', 2);
-    EXPECT_TRUE(hearts[3]->GetChild(0)->activeSelf());   // no longer redrawn
+    EXPECT_TRUE(hearts[3].empty->activeSelf());   // no longer redrawn
 }
 
 TEST_F(GarageTest, BuyingFuelTakes250TokensForAQuarterTank) {

@@ -66,7 +66,7 @@ protected:
     GameManager* game = nullptr;
     ScreenManager* screens = nullptr;
     std::vector<GameObject*> buttons;
-    std::vector<GameObject*> hearts;
+    std::vector<HeartSlot> hearts;
     std::vector<GameObject*> levels;
 
     void SetUp() override {
@@ -98,8 +98,7 @@ protected:
         GameObject& display = screen.AddChild("Hearts");
         for (int i = 0; i < 6; ++i) {
             GameObject& slot = display.AddChild("Heart" + std::to_string(i + 1));
-            slot.AddChild("Empty");
-            hearts.push_back(&slot);
+            hearts.push_back({&slot, &slot.AddChild("Empty")});
         }
         selection = &screen.AddComponent<SelectedLevelManager>();
         selection->currentNumberTextLevels = buttons;
@@ -197,9 +196,9 @@ TEST_F(LevelSelectionTest, HeartsShowTheCapacityAndMarkTheLostLives) {
         wallet->livesCount = c.lives;
         wallet->ChangeLives(' ', 0);
         std::string shown, empty;
-        for (GameObject* h : hearts) {
-            shown += h->activeSelf() ? '1' : '0';
-            empty += h->GetChild(0)->activeSelf() ? '1' : '0';
+        for (const HeartSlot& h : hearts) {
+            shown += h.heart->activeSelf() ? '1' : '0';
+            empty += h.empty->activeSelf() ? '1' : '0';
         }
         EXPECT_EQ(shown, c.shown) << c.max << " of " << c.lives;
         EXPECT_EQ(empty, c.empty) << c.max << " of " << c.lives;

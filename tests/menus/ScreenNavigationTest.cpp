@@ -13,6 +13,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "engine/ui/UIText.h"
+#include "level/CarModelParts.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/ScreenManager.h"
@@ -197,18 +198,22 @@ TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
         records.cars[size_t(driven)].darkenedWindow = true;
         records.cars[size_t(driven)].Spoiler = true;
         StartLevelOne();
-        GameObject& car = *run().levelHelper->carPlayer;
-        ASSERT_EQ(car.childCount(), 20);
-        for (int i = 0; i < car.childCount(); ++i) EXPECT_EQ(car.GetChild(i)->activeSelf(), i == driven) << "car " << i;
+        const LevelHelper& level = *run().levelHelper;
+        ASSERT_EQ(level.carModels.size(), 20u);
+        for (size_t i = 0; i < level.carModels.size(); ++i) {
+            GameObject& shape = *level.carModels[i]->gameObject;
+            EXPECT_EQ(shape.parent, level.carPlayer) << "car " << i;
+            EXPECT_EQ(shape.activeSelf(), int(i) == driven) << "car " << i;
+        }
         EXPECT_EQ(run().currentPlayer, driven);
-        GameObject& model = *car.GetChild(driven);
-        ASSERT_EQ(model.childCount(), 7);
-        for (int c = 0; c < model.childCount(); ++c) {
-            GameObject& variant = *model.GetChild(c);
-            EXPECT_EQ(variant.activeSelf(), c == 3) << "colour " << c;
-            EXPECT_FALSE(variant.GetChild(0)->GetChild(0)->activeSelf()) << "normal windows on colour " << c;
-            EXPECT_TRUE(variant.GetChild(0)->GetChild(1)->activeSelf()) << "darkened windows on colour " << c;
-            EXPECT_TRUE(variant.GetChild(1)->activeSelf()) << "spoiler on colour " << c;
+        const CarModelParts& model = *level.carModels[size_t(driven)];
+        ASSERT_EQ(model.ColorCount(), 7);
+        for (int c = 0; c < model.ColorCount(); ++c) {
+            const CarModelParts::Variant& variant = model.variants[size_t(c)];
+            EXPECT_EQ(variant.body->activeSelf(), c == 3) << "colour " << c;
+            EXPECT_FALSE(variant.normalWindows->activeSelf()) << "normal windows on colour " << c;
+            EXPECT_TRUE(variant.darkWindows->activeSelf()) << "darkened windows on colour " << c;
+            EXPECT_TRUE(variant.spoiler->activeSelf()) << "spoiler on colour " << c;
         }
         ASSERT_TRUE(Tap("PauseButton"));
         Seconds(0.5f);

@@ -155,10 +155,13 @@ protected:
         Time::Reset();
         GameObject& root = scene.CreateObject("Window");
         pages = &root.AddChild("Pages");
-        pages->AddChild("Page1").transform.localPosition = {0, 0, 0};
-        pages->AddChild("Page2").transform.localPosition = {0, -300, 0};
+        GameObject& first = pages->AddChild("Page1");
+        first.transform.localPosition = {0, 0, 0};
+        GameObject& second = pages->AddChild("Page2");
+        second.transform.localPosition = {0, -300, 0};
         window = &root.AddComponent<CustomizationScroller>();
         window->parentSwipe = pages;
+        window->pages = {&first, &second};
         window->maxCountSwipe = 3;
         window->UpArrow = &Arrow(root.AddChild("Up"));
         window->DownArrow = &Arrow(root.AddChild("Down"));
