@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "core/WholeNumber.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/UIText.h"
 #include "menus/ScreenManager.h"
 #include "menus/ScreenNumbers.h"
 #include "save/CarRecords.h"
@@ -23,33 +21,23 @@ bool EmptyTankQuestion::TankEmpty() const {
     return car && !(car->fuelCount > 0);
 }
 
-std::string EmptyTankQuestion::Reading() const {
-    const CarRecord* car = DrivenCar(cars);
-    const double percent = car && car->maxCountFuel > 0 ? car->fuelCount / car->maxCountFuel * 100 : 0;
-    return "Fuel in the tank: " + WholeNumber::Text(percent) + "%";
-}
-
 void EmptyTankQuestion::Ask(std::function<void()> start) {
     pending = std::move(start);
-    if (reading) reading->text = Reading();
     if (panel) panel->SetTrigger("Open");
 }
 
 void EmptyTankQuestion::PlayAnyway() {
     std::function<void()> start = std::move(pending);
-    pending = nullptr;
     if (panel) panel->SetTrigger("Close");
     if (start) start();
 }
 
 void EmptyTankQuestion::GetFuel() {
-    pending = nullptr;
     if (panel) panel->SetTrigger("Close");
     if (screens) screens->ActiveNewScreen(kGarageScreen);
 }
 
 void EmptyTankQuestion::Back() {
-    pending = nullptr;
     if (panel) panel->SetTrigger("Close");
 }
 

@@ -2,7 +2,6 @@
 // Asks before a level starts with the driven car's tank empty: the way to the fuel in
 // the garage, the level anyway (it opens on "Out of fuel"), or back to the list.
 #include <functional>
-#include <string>
 
 #include "engine/scene/Behaviour.h"
 
@@ -11,12 +10,10 @@ namespace mr {
 class Animator;
 class CarRecords;
 class ScreenManager;
-class UIText;
 
 class EmptyTankQuestion : public Cloneable<EmptyTankQuestion, Behaviour> {
 public:
     Animator* panel = nullptr;             // the question, opened and closed by "Open" / "Close"
-    UIText* reading = nullptr;             // "Fuel in the tank: 0%"
     const CarRecords* cars = nullptr;      // the driven car's tank
     ScreenManager* screens = nullptr;      // the way to the garage
 
@@ -28,9 +25,6 @@ public:
     void PlayAnyway();
     void GetFuel();
     void Back();
-
-    // What the question says of the tank.
-    std::string Reading() const;
 
 private:
     std::function<void()> pending;         // the level start waiting on the answer

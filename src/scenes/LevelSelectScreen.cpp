@@ -128,8 +128,9 @@ void LevelSelectScreen::BuildEmptyTankQuestion(MainSceneParts& parts, const UiFa
     question.panel = &PanelFactory::AnimatorOf(panel);
     UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {1100, 90}), "Ready?", 64, true,
                     UIText::Align::Center, UiFactory::kAccent);
-    question.reading =
-        &UiFactory::Text(UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -170}, {1100, 80}), "", 52, false);
+    // The question opens only on an empty tank: the garage's reading of it.
+    UiFactory::Text(UiFactory::Rect(window, "FuelReading", {0.5f, 1}, {0, -170}, {1100, 80}), "Fuel in the tank: 0%", 52,
+                    false);
     UiFactory::Text(UiFactory::Rect(window, "Advice", {0.5f, 1}, {0, -250}, {1100, 70}),
                     "The level ends at once with an empty tank.", 44, false);
     EmptyTankQuestion* q = &question;
@@ -174,7 +175,8 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
                                          {kButton, kButton}, {0.5f, 1});
     UIImage& image = ui.Image(button, "ui_button", kLockedImage, true);
     image.sprite = sprite;
-    UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
+    UIText& numberText =
+        UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
     GameObject& lock = ui.Icon(button, "Lock", "ui_lock", {1, 0}, {-26, 26}, 48);
     GameObject& open = ui.Icon(button, "Open", "ui_play", {1, 0}, {-28, 28}, 52);
     open.GetComponent<UIImage>()->color = UiFactory::kAccent;
@@ -190,7 +192,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     };
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
-    button.AddComponent<LevelButton>();
+    button.AddComponent<LevelButton>().number = &numberText;
     BuildButtonStars(parts, ui, button, number - 1);
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))

@@ -334,6 +334,8 @@ TEST_F(ScreenNavigationTest, ALevelPressWithAnEmptyTankAsksFirstAndEachAnswerLea
 }
 
 TEST_F(ScreenNavigationTest, ALevelPressWithFuelStartsWithoutAsking) {
+    CarRecords& cars = *session().cars;
+    cars.cars[size_t(cars.currentCar)].fuelCount = 0.5f;   // half a second of driving left: not empty
     ASSERT_TRUE(Tap("PlayButton"));
     Seconds(1.5f);
     ASSERT_TRUE(Tap("Level1"));

@@ -86,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 using GarageBalanceTest = test::MainSceneWorld;
 
+TEST_F(GarageBalanceTest, FuelTheBalanceCoversExactlyIsBoughtByATap) {
+    session().wallet->tokensCount = 250;   // the fuel's price
+    CarRecords& cars = *session().cars;
+    cars.cars[0].fuelCount = cars.cars[0].maxCountFuel / 2;
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("PlayCarButton"));
+    Seconds(1);
+    ASSERT_TRUE(Tap("BuyFuelButton"));
+    EXPECT_EQ(session().wallet->tokensCount, 0);
+    EXPECT_FLOAT_EQ(cars.cars[0].fuelCount, cars.cars[0].maxCountFuel * 0.75f);
+}
+
 TEST_F(GarageBalanceTest, TheGarageShowsTheBalanceBesideACarForSaleAndTheFuelOnOffer) {
     session().wallet->tokensCount = 321;
     ASSERT_TRUE(Tap("GarageButton"));
