@@ -156,9 +156,9 @@ protected:
         GameObject& root = scene.CreateObject("Window");
         pages = &root.AddChild("Pages");
         GameObject& first = pages->AddChild("Page1");
-        first.transform.localPosition = {0, 0, 0};
+        first.transform.localPosition = {0, 50, 0};
         GameObject& second = pages->AddChild("Page2");
-        second.transform.localPosition = {0, -300, 0};
+        second.transform.localPosition = {0, -250, 0};
         window = &root.AddComponent<CustomizationScroller>();
         window->parentSwipe = pages;
         window->pages = {&first, &second};
