@@ -42,7 +42,7 @@ void SoundOutput::AwaitOpen() {
 
 void SoundOutput::SetMuted(bool m) {
     muted = m;
-    if (context) alListenerf(AL_GAIN, muted ? 0.f : 1.f);
+    if (context) alListenerf(AL_GAIN, muted ? 0.f : kMixGain);
 }
 
 void SoundOutput::Close() {
