@@ -12,14 +12,19 @@
 namespace mr {
 
 namespace {
-}
+
+// The badge's outline, shared by the badge and its walls.
+constexpr Box kBadge{24, 30, 1000, 370};
+float BadgeShape(Vec2 p) { return sdf::RoundRect(p, kBadge.Centre(), kBadge.Half(), 64); }
+
+}  // namespace
 
 void LogoPainter::Badge(PixelCanvas& c) {
-    Box badge{24, 30, 1000, 370};
-    Vec2 bc = badge.Centre(), bh = badge.Half();
-    auto shape = [=](Vec2 p) { return sdf::RoundRect(p, bc, bh, 64); };
-    c.Shape(badge, shape, mr::Paint::Linear({0, 30}, Color::Hex(0x2b4a78), {0, 370}, Color::Hex(0x182a47)),
+    c.Shape(kBadge, BadgeShape, mr::Paint::Linear({0, 30}, Color::Hex(0x2b4a78), {0, 370}, Color::Hex(0x182a47)),
             Outline{Color::Hex(0xf08a24), 9});
+}
+
+void LogoPainter::Walls(PixelCanvas& c) {
     ArtRandom rng(2024);
     Color wall = Color::Hex(0x9cc0ee, 0.2f);
     for (float y = 70; y < 340; y += 40) {
@@ -28,7 +33,7 @@ void LogoPainter::Badge(PixelCanvas& c) {
             if (rng.Unit() < 0.25f) continue;
             Vec2 a{x, y}, b = across ? Vec2{x + 40, y} : Vec2{x, y + 40};
             Box reach = Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Grown(5);
-            c.Shape(reach, [&](Vec2 p) { return std::max(sdf::Segment(p, a, b) - 4, shape(p) + 16); }, wall);
+            c.Shape(reach, [&](Vec2 p) { return std::max(sdf::Segment(p, a, b) - 4, BadgeShape(p) + 16); }, wall);
         }
     }
 }
@@ -47,16 +52,38 @@ void LogoPainter::Car(PixelCanvas& c) {
     c.DrawTurned(*car.spoiler, at, 1.7f, angle);
 }
 
-ImagePtr LogoPainter::Paint() {
-    PixelCanvas c(1024, 400);
-    Badge(c);
-    Car(c);
+void LogoPainter::Word(PixelCanvas& c, const char* word, float x, float y) {
     mr::Paint fill = mr::Paint::Linear({0, 60}, Color::Hex(0xffe36b), {0, 330}, Color::Hex(0xf08a24));
     Outline edge{Color::Hex(0x3a1d08), 7};
-    StrokeFont::Draw(c, "MAZE", {96, 58}, 122, 32, fill, edge, 0.26f);
-    StrokeFont::Draw(c, "RALLY", {150, 214}, 122, 32, fill, edge, 0.26f);
-    c.DropShadow({5, 6}, 6, 0.25f);
-    return c.Release(1);
+    StrokeFont::Draw(c, word, {x, y}, 122, 32, fill, edge, 0.26f);
+}
+
+LogoPainter::LogoPainter() : canvas(std::make_unique<PixelCanvas>(1024, 400)) {}
+
+LogoPainter::~LogoPainter() = default;
+
+bool LogoPainter::PaintStage() {
+    PixelCanvas& c = *canvas;
+    switch (next) {
+        case 0: Badge(c); break;
+        case 1: Walls(c); break;
+        case 2: Car(c); break;
+        case 3: Word(c, "MAZE", 96, 58); break;
+        case 4: Word(c, "RALLY", 150, 214); break;
+        case 5: c.DropShadow({5, 6}, 6, 0.25f); break;
+        default: return true;
+    }
+    return ++next >= kStages;
+}
+
+ImagePtr LogoPainter::Take() {
+    while (!PaintStage()) {}
+    return canvas->Release(1);
+}
+
+ImagePtr LogoPainter::Paint() {
+    LogoPainter painter;
+    return painter.Take();
 }
 
 }  // namespace mr

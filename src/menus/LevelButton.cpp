@@ -40,8 +40,6 @@ void LevelButton::OnEnable() { animatorClick = gameObject->GetComponent<Animator
 
 void LevelButton::OnPointerDown(PointerEventData&) {
     if (animatorClick) animatorClick->SetTrigger("Click");
-    GameObject* numberObject = gameObject->GetChild(0);
-    UIText* number = numberObject ? numberObject->GetComponent<UIText>() : nullptr;
     currentClickLevel = number ? NumberOf(number->text) : 0;
     if (!MayStart(currentClickLevel, *wallet, *progress)) {
         if (notice) notice->Show(Refusal(currentClickLevel, *wallet, *progress));

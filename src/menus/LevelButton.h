@@ -16,6 +16,7 @@ class PlayerWallet;
 class NoticeText;
 class ScreenManager;
 class SoundManager;
+class UIText;
 
 // On every level button of the level selection.
 class LevelButton : public Cloneable<LevelButton, Behaviour>, public IPointerDownHandler {
@@ -23,6 +24,7 @@ class LevelButton : public Cloneable<LevelButton, Behaviour>, public IPointerDow
 
 public:
     int currentClickLevel = 0;                 // level number (1-based) of the last press
+    UIText* number = nullptr;                  // the button's level number, as shown
     const PlayerWallet* wallet = nullptr;         // a life is needed to start
     const LevelProgress* progress = nullptr;   // and the level before complete
     LevelManager* levelManager = nullptr;      // takes the level pressed

@@ -6,6 +6,7 @@
 #include "engine/ui/ButtonRole.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "menus/LevelButton.h"
 #include "save/LevelProgress.h"
 #include "save/PlayerWallet.h"
 
@@ -15,10 +16,10 @@ namespace {
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr int kHandledHeartSlots = 6;
 
-// The number text of a level button (its first child), or nullptr.
+// The number text of a level button, or nullptr.
 UIText* NumberText(GameObject* button) {
-    GameObject* child = button ? button->GetChild(0) : nullptr;
-    return child ? child->GetComponent<UIText>() : nullptr;
+    LevelButton* press = button ? button->GetComponent<LevelButton>() : nullptr;
+    return press ? press->number : nullptr;
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ class PlayerWallet;
 // One per game, handed to the game manager and the screen navigation.
 class SelectedLevelManager : public Cloneable<SelectedLevelManager, Behaviour> {
 public:
-    std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order; child 0 is the number text
+    std::vector<GameObject*> currentNumberTextLevels;   // level buttons in level order, each with its LevelButton
     GameObject* countLives = nullptr;                   // the hearts display
     int lastFinishLevel = 0;                            // highest complete level index found by CheckLastFinishLevel
     Color lockedImage = Color::White();                 // a locked button's image colour (scene set-up)

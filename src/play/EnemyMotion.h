@@ -24,6 +24,7 @@ private:
 
 public:
     std::vector<GameObject*> targets;     // the loop's waypoints, in driving order
+    std::vector<GameObject*> looks;       // the car's looks; one is shown, picked at each level start
     int indexTarget = 0;                  // the waypoint being driven to
 
     void ChangeLevelStatus(StatusCurrentLevel status);   // the status handler

@@ -54,9 +54,9 @@ void LevelManager::StartLevel() {
             enemy->indexTarget = 0;
             if (!enemy->targets.empty() && enemy->targets[0])
                 enemy->gameObject->transform.SetPosition(enemy->targets[0]->transform.position());
-            GameObject& car = *enemy->gameObject;
-            int a = Random::Range(0, car.childCount());
-            for (int i = 0; i < car.childCount(); ++i) car.GetChild(i)->SetActive(i == a);
+            const std::vector<GameObject*>& looks = enemy->looks;
+            int a = Random::Range(0, int(looks.size()));
+            for (int i = 0; i < int(looks.size()); ++i) looks[size_t(i)]->SetActive(i == a);
         }
     wallMap = levelHelper ? levelHelper->wallMap : nullptr;
     roadMap = levelHelper ? levelHelper->roadMap : nullptr;

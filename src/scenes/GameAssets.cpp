@@ -7,7 +7,6 @@
 #endif
 
 #include "art/HintPainter.h"
-#include "art/LogoPainter.h"
 #include "engine/scene/Aside.h"
 
 namespace mr {
@@ -27,11 +26,29 @@ PaintingAside& GameAssets::Aside() {
     return aside;
 }
 
+std::unique_ptr<LogoPainter>& GameAssets::LogoInStages() {
+    static std::unique_ptr<LogoPainter> painter;
+    return painter;
+}
+
+bool GameAssets::PaintLogoStage() {
+    auto& painter = LogoInStages();
+    if (!painter) painter = std::make_unique<LogoPainter>();
+    if (!painter->PaintStage()) return false;
+    SpriteStore().PutLogo(painter->Take());
+    painter.reset();
+    return true;
+}
+
 void GameAssets::DrawSpritePart(int n) {
     const int hint = n - SpriteLibrary::HintPart(0);   // the hint pictures' parts follow one another
     if (hint >= 0 && hint < HintPainter::kCount && Aside().hints[size_t(hint)].valid())
         SpriteStore().PutHint(hint, Aside().hints[size_t(hint)].get());
     if (n == SpriteLibrary::LogoPart() && Aside().logo.valid()) SpriteStore().PutLogo(Aside().logo.get());
+    if (n == SpriteLibrary::LogoPart() && LogoInStages()) {
+        SpriteStore().PutLogo(LogoInStages()->Take());
+        LogoInStages().reset();
+    }
     SpriteStore().DrawPart(n);
 }
 
@@ -48,7 +65,8 @@ const SpriteLibrary& GameAssets::LoadingSprites() {
 std::future<void> GameAssets::DrawLoadingSpritesAside() {
     return RunAside([] {
         SpriteStore().DrawPart(0);
-        SpriteStore().DrawPart(SpriteLibrary::LogoPart());
+        // Without threads the title is painted a stage a frame once the loading scene shows (see Logo).
+        if (kAsideRunsBeside) SpriteStore().DrawPart(SpriteLibrary::LogoPart());
     });
 }
 
@@ -58,6 +76,7 @@ ImagePtr GameAssets::Logo() {
         if (!Aside().logo.valid()) Aside().logo = RunAside([] { return LogoPainter::Paint(); });
         if (Aside().logo.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
     }
+    if (!kAsideRunsBeside && !SpriteStore().HasPart(part) && !PaintLogoStage()) return nullptr;
     DrawSpritePart(part);
     return SpriteStore().Get(SpriteLibrary::kLogoName);
 }

@@ -2,13 +2,16 @@
 // The game's art and sounds, shared by every scene (the loading scene, the main
 // scene, the level loader). The loading scene's own sprites are drawn first (on
 // the desktop while the window opens, the title aside when the loading scene is
-// built without a window, the hint pictures aside once one shows); the
+// built without a window, the hint pictures aside once one shows; in the browser
+// the title a stage a frame once the loading scene shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "art/LogoPainter.h"
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
 #include "engine/scene/SceneBuild.h"
@@ -22,10 +25,11 @@ public:
     static const SpriteLibrary& Sprites();
     // The pieces the loading scene always shows (the rest may not be drawn yet; the title comes from Logo()).
     static const SpriteLibrary& LoadingSprites();
-    // Draws the loading scene's sprites and the title on a worker thread (in the browser, when the
-    // future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
+    // Draws the loading scene's sprites and the title on a worker thread (in the browser the sprites alone, when
+    // the future is waited for), so that the window opens meanwhile; touch no art until the future is ready.
     static std::future<void> DrawLoadingSpritesAside();
-    // The title: drawn now if it is not yet, or on the desktop painted aside and nullptr until it is ready.
+    // The title: on the desktop painted aside and nullptr until it is ready; in the browser painted a stage
+    // each call (each frame it is asked for) and nullptr until the last; drawn now when the sprites are.
     static ImagePtr Logo();
     // A loading hint's picture by sprite name: drawn now if it is not yet, or on the desktop painted aside and
     // nullptr until it is ready (nullptr too for a name that is no hint picture and not drawn).
@@ -46,6 +50,10 @@ private:
     static SoundLibrary& SoundStore();     // the sounds, as far as they are made
     // The title and hint pictures being painted aside (taken into the store when needed).
     static PaintingAside& Aside();
+    // The title being painted a stage at a time (without threads), until it is taken into the store.
+    static std::unique_ptr<LogoPainter>& LogoInStages();
+    // Paints the title's next stage; true once it is painted and in the store.
+    static bool PaintLogoStage();
     // Gives the memory freed by work done aside back to the system.
     static void ReleaseFreedMemory();
     // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.

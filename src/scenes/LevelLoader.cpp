@@ -180,6 +180,7 @@ void LevelLoader::BuildEnemies(const LevelMap& map, GameObject& level, LevelHelp
             GameObject& shown = enemy.AddChild("Look" + std::to_string(look));
             Sprite(shown, art, "enemy" + std::to_string(look), SortingLayer::Enemies);
             shown.SetActive(look == 0);
+            motion.looks.push_back(&shown);
         }
         GameObject& loop = waypoints.AddChild("Enemy" + std::to_string(i + 1) + "Loop");
         for (size_t w = 0; w < plan.waypoints.size(); ++w) {

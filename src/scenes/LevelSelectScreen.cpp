@@ -175,7 +175,8 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
                                          {kButton, kButton}, {0.5f, 1});
     UIImage& image = ui.Image(button, "ui_button", kLockedImage, true);
     image.sprite = sprite;
-    UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
+    UIText& numberText =
+        UiFactory::Text(UiFactory::Stretched(button, "Number"), "", 64, true, UIText::Align::Center, kLockedNumber);
     GameObject& lock = ui.Icon(button, "Lock", "ui_lock", {1, 0}, {-26, 26}, 48);
     GameObject& open = ui.Icon(button, "Open", "ui_play", {1, 0}, {-28, 28}, 52);
     open.GetComponent<UIImage>()->color = UiFactory::kAccent;
@@ -191,7 +192,7 @@ GameObject& LevelSelectScreen::BuildLevelButton(MainSceneParts& parts, const UiF
     };
     button.AddComponent<Animator>().controller = PanelAnimations::Click();
     button.GetComponent<Animator>()->unscaledTime = true;
-    button.AddComponent<LevelButton>();
+    button.AddComponent<LevelButton>().number = &numberText;
     BuildButtonStars(parts, ui, button, number - 1);
     // A level whose map file is missing says so on its button (a tap on it tells why in the notice line).
     if (parts.levelShelf && !parts.levelShelf->Present(number - 1))

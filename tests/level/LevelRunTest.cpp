@@ -73,8 +73,8 @@ TEST(LevelRun, EnemiesGoToTheirFirstWaypointWithOneLookShown) {
             EXPECT_EQ(enemy->indexTarget, 0);
             EXPECT_EQ(enemy->gameObject->transform.position(), enemy->targets[0]->transform.position());
             int shown = 0;
-            for (int i = 0; i < enemy->gameObject->childCount(); ++i)
-                if (enemy->gameObject->GetChild(i)->activeSelf()) {
+            for (int i = 0; i < int(enemy->looks.size()); ++i)
+                if (enemy->looks[size_t(i)]->activeSelf()) {
                     ++shown;
                     looksSeen.insert(i);
                 }

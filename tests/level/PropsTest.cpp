@@ -164,8 +164,8 @@ std::string RunRecord(uint64_t seed) {
                    std::to_string(int(prop->transform.eulerAngles().z)) + ";";
         }
         for (EnemyMotion* enemy : world.enemies)
-            for (int i = 0; i < enemy->gameObject->childCount(); ++i)
-                if (enemy->gameObject->GetChild(i)->activeSelf()) out += "look" + std::to_string(i) + ";";
+            for (int i = 0; i < int(enemy->looks.size()); ++i)
+                if (enemy->looks[size_t(i)]->activeSelf()) out += "look" + std::to_string(i) + ";";
         for (const auto& [cell, tile] : world.walls->Cells()) out += tile->name.back();
         for (const auto& [cell, name] : Decorations(*world.props)) out += name.back();
         out += "|";

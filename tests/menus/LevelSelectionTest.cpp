@@ -36,7 +36,7 @@ std::string Looks(const std::vector<GameObject*>& buttons) {
     auto code = [](Color c) { return c == kWhite ? 'W' : c == kGrey ? 'G' : 'L'; };
     for (GameObject* b : buttons) {
         out += code(b->GetComponent<UIImage>()->color);
-        out += code(b->GetChild(0)->GetComponent<UIText>()->color);
+        out += code(b->GetComponent<LevelButton>()->number->color);
         out += ' ';
     }
     return out;
@@ -90,9 +90,10 @@ protected:
         for (int i = 0; i < kLevels; ++i) {
             GameObject& b = screen.AddChild("Level" + std::to_string(i + 1));
             b.AddComponent<UIImage>().color = kLocked;
-            b.AddChild("Number").AddComponent<UIText>().color = kLocked;
+            UIText& number = b.AddChild("Number").AddComponent<UIText>();
+            number.color = kLocked;
             b.AddComponent<Animator>().controller = ClickController();
-            b.AddComponent<LevelButton>();
+            b.AddComponent<LevelButton>().number = &number;
             buttons.push_back(&b);
         }
         GameObject& display = screen.AddChild("Hearts");
@@ -138,9 +139,10 @@ protected:
 };
 
 TEST_F(LevelSelectionTest, StartGameNumbersTheButtonsFromOne) {
-    EXPECT_EQ(buttons[0]->GetChild(0)->GetComponent<UIText>()->text, "1");
-    EXPECT_EQ(buttons[20]->GetChild(0)->GetComponent<UIText>()->text, "21");
-    EXPECT_EQ(buttons.back()->GetChild(0)->GetComponent<UIText>()->text, std::to_string(kLevels));
+    auto shown = [](GameObject* button) { return button->GetComponent<LevelButton>()->number->text; };
+    EXPECT_EQ(shown(buttons[0]), "1");
+    EXPECT_EQ(shown(buttons[20]), "21");
+    EXPECT_EQ(shown(buttons.back()), std::to_string(kLevels));
 }
 
 TEST_F(LevelSelectionTest, ButtonsShowTheCompletedLevelsAndTheNextOne) {

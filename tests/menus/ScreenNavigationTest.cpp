@@ -188,6 +188,23 @@ TEST_F(ScreenNavigationTest, LoadAgainOnTheLevelScreenPutsTheCarBackOnItsStartAn
     EXPECT_GT(run().timeCount, 60);
 }
 
+TEST_F(ScreenNavigationTest, TheCarModelsMoveToTheNextLevelBuiltAndSitOnItsCarAsBefore) {
+    StartLevelOne();
+    LevelHelper& first = *run().levelHelper;
+    ASSERT_EQ(first.carModels.size(), 20u);
+    const std::vector<CarModelParts*> models = first.carModels;
+    const Vec3 placed = models[0]->gameObject->transform.localPosition;
+    ASSERT_TRUE(screens().prepareLevel(1));
+    auto* second = run().levelsObj[1]->GetComponent<LevelHelper>();
+    ASSERT_NE(second->carPlayer->transform.position(), first.carPlayer->transform.position());
+    EXPECT_TRUE(first.carModels.empty());
+    ASSERT_EQ(second->carModels, models);
+    for (CarModelParts* model : models) {
+        EXPECT_EQ(model->gameObject->parent, second->carPlayer);
+        EXPECT_EQ(model->gameObject->transform.localPosition, placed);
+    }
+}
+
 TEST_F(ScreenNavigationTest, TheCarAndItsLookFollowTheSavedRecord) {
     for (int driven : {2, 0}) {
         SCOPED_TRACE(driven);

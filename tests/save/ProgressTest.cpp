@@ -2,6 +2,7 @@
 #include "SaveFixture.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "menus/LevelButton.h"
 #include "menus/SelectedLevelManager.h"
 #include "scenes/GameSession.h"
 
@@ -112,7 +113,9 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
         for (int i = 0; i < 4; ++i) {
             GameObject& b = screen.AddChild("Level" + std::to_string(i + 1));
             b.AddComponent<UIImage>().color = kLocked;
-            b.AddChild("Number").AddComponent<UIText>().color = kLocked;
+            UIText& number = b.AddChild("Number").AddComponent<UIText>();
+            number.color = kLocked;
+            b.AddComponent<LevelButton>().number = &number;
             buttons.push_back(&b);
         }
         GameSession& session = own.CreateObject("Session").AddComponent<GameSession>();
@@ -127,7 +130,7 @@ TEST_F(ProgressTest, LoadingColoursTheCompletedLevelsButtonsAndTheNextOne) {
         std::string looks;
         auto code = [&](Color k) { return k == Color{1, 1, 1, 1} ? 'W' : k == kLocked ? 'L' : 'G'; };
         for (GameObject* b : buttons)
-            looks += std::string{code(b->GetComponent<UIImage>()->color), code(b->GetChild(0)->GetComponent<UIText>()->color), ' '};
+            looks += std::string{code(b->GetComponent<UIImage>()->color), code(b->GetComponent<LevelButton>()->number->color), ' '};
         EXPECT_EQ(looks, c.looks);
     }
 }

@@ -380,8 +380,8 @@ GameObject& LevelWorld::AddItem(const std::string& tag, Vec2 cell) {
 
 EnemyMotion& LevelWorld::AddEnemy(const std::vector<Vec2>& waypoints, float speed, int looks) {
     GameObject& enemy = AddTouchable("Enemy", "Enemy", waypoints.empty() ? Vec2{} : waypoints[0]);
-    for (int look = 0; look < looks; ++look) enemy.AddChild("Look" + std::to_string(look));
     EnemyMotion& motion = enemy.AddComponent<EnemyMotion>();
+    for (int look = 0; look < looks; ++look) motion.looks.push_back(&enemy.AddChild("Look" + std::to_string(look)));
     motion.speed = speed;
     for (Vec2 w : waypoints) {
         GameObject& point = ItemRoot().AddChild("Waypoint");

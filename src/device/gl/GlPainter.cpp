@@ -1,7 +1,9 @@
 #include "device/gl/GlPainter.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 
 #include "device/gl/Shaders.h"
 #include "engine/scene/Aside.h"
@@ -22,20 +24,41 @@ std::string GlPainter::FontPath(bool isBold) {
 }
 
 void GlPainter::LoadFontsAside() {
-    if (fontsLoading.valid()) return;
+    if (!kAsideRunsBeside || fontsLoading.valid()) return;
     fontsLoading = RunAside([this] { return LoadFonts(); });
+}
+
+std::string GlPainter::FontComplaint(bool isBold) {
+    return "mazerally: cannot read the font " + FontPath(isBold) + "; texts are not drawn\n";
 }
 
 std::string GlPainter::LoadFonts() {
     std::string complaints;
     for (bool isBold : {false, true})
-        if (!(isBold ? bold : regular).Load(FontPath(isBold)))
-            complaints += "mazerally: cannot read the font " + FontPath(isBold) + "; texts are not drawn\n";
+        if (!(isBold ? bold : regular).Load(FontPath(isBold))) complaints += FontComplaint(isBold);
     return complaints;
+}
+
+bool GlPainter::BakeFonts(double seconds) {
+    if (fontsLoading.valid()) return true;
+    const auto started = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    for (bool isBold : {false, true}) {
+        GlyphAtlas& font = isBold ? bold : regular;
+        if (!fontBegun[size_t(isBold)]) {
+            fontBegun[size_t(isBold)] = true;
+            if (!font.Begin(FontPath(isBold))) std::cerr << FontComplaint(isBold);
+            if (spent() >= seconds) return false;
+        }
+        while (!font.BakeSome(kGlyphsPerSlice))
+            if (spent() >= seconds) return false;
+    }
+    return true;
 }
 
 void GlPainter::AwaitFonts() {
     if (fontsLoading.valid()) std::cerr << fontsLoading.get();
+    else BakeFonts(std::numeric_limits<double>::infinity());
 }
 
 void GlPainter::OpenAtlas() {

@@ -21,8 +21,12 @@ namespace mr {
 class GlPainter : public Painter {
 public:
     // Starts reading and baking the fonts on a worker thread; needs no GL context, so it can run
-    // while the window opens. The first Paint waits for them.
+    // while the window opens. The first Paint waits for them. Without threads it does nothing: BakeFonts
+    // bakes them, or the first Paint at once.
     void LoadFontsAside();
+    // Without threads: bakes the fonts for about `seconds` more (a slice of a few glyphs at a time); true once
+    // both are baked (or are being baked aside).
+    bool BakeFonts(double seconds);
     // Builds the sprite program (the dissolve program comes after the first frame) and starts the
     // fonts loading aside unless they are already; needs a current GL context. False when GL refuses.
     bool Start();
@@ -38,8 +42,12 @@ public:
     bool referencePath = false;
 
 private:
+    static constexpr int kGlyphsPerSlice = 16;   // glyphs BakeFonts bakes between two looks at the clock
+
     // Reads and bakes both fonts (no GL); the lines to print for those that cannot be read.
     std::string LoadFonts();
+    // The line to print for a font that cannot be read.
+    static std::string FontComplaint(bool bold);
     // Waits for the fonts loading aside and reports those that cannot be read.
     void AwaitFonts();
     // Starts using the atlas (after the first frame), the fonts' glyphs first.
@@ -60,6 +68,7 @@ private:
     long framesPainted = 0;
     bool atlasReady = false;   // pictures and glyphs come from the atlas (from the second frame on)
     std::future<std::string> fontsLoading;   // the fonts read and baked aside, until the first Paint
+    bool fontBegun[2] = {false, false};       // BakeFonts has begun the regular, the bold font
 };
 
 }  // namespace mr

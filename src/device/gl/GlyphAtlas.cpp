@@ -1,6 +1,7 @@
 #include "device/gl/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -18,14 +19,36 @@ struct Range {
 constexpr Range kRanges[] = {{32, 95}, {160, 224}, {0x2010, 24}, {0x20AC, 1}, {0x2190, 4}, {0x2605, 2}, {0x2713, 2}};
 }  // namespace
 
+// The glyphs being baked: stb_truetype's packing, the ranges' places and the next glyph to bake.
+struct GlyphAtlas::Baking {
+    stbtt_pack_context pack{};
+    std::vector<std::vector<stbtt_packedchar>> packed;   // by range
+    std::vector<stbtt_pack_range> ranges;
+    std::vector<stbrp_rect> rects;                       // every glyph's place, range after range
+    size_t range = 0, inRange = 0, rect = 0;             // the next glyph to bake
+    ~Baking() { stbtt_PackEnd(&pack); }
+};
+
+GlyphAtlas::GlyphAtlas() = default;
+
 GlyphAtlas::~GlyphAtlas() {
     if (texture) glDeleteTextures(1, &texture);
 }
 
 bool GlyphAtlas::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    if (!Begin(path)) return false;
+    while (!BakeSome(INT32_MAX)) {}
+    return loaded();
+}
+
+bool GlyphAtlas::Begin(const std::string& path) {
+    baking.reset();
+    glyphs.clear();
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) return false;
-    fontData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    fontData.resize(size_t(std::max<std::streamoff>(0, file.tellg())));
+    file.seekg(0);
+    if (!file.read(reinterpret_cast<char*>(fontData.data()), std::streamsize(fontData.size()))) return false;
     info.assign(sizeof(stbtt_fontinfo), 0);
     auto* font = reinterpret_cast<stbtt_fontinfo*>(info.data());
     if (fontData.empty() || !stbtt_InitFont(font, fontData.data(), stbtt_GetFontOffsetForIndex(fontData.data(), 0)))
@@ -37,51 +60,86 @@ bool GlyphAtlas::Load(const std::string& path) {
     descent = desc * scale;
     lineGap = gap * scale;
 
-    std::vector<std::vector<stbtt_packedchar>> packed;
     for (int height : {1024, 2048, 4096}) {
+        auto b = std::make_unique<Baking>();
         atlasWidth = 1024;
         atlasHeight = height;
         coverage.assign(size_t(atlasWidth) * atlasHeight, 0);
         // Packed one texel in from the top and the left, so that every glyph has empty texels on all sides
         // (the packing pads the right and the bottom) and the texture can share a page with others.
-        stbtt_pack_context pack;
-        if (!stbtt_PackBegin(&pack, coverage.data() + atlasWidth + 1, atlasWidth - 1, atlasHeight - 1, atlasWidth,
+        if (!stbtt_PackBegin(&b->pack, coverage.data() + atlasWidth + 1, atlasWidth - 1, atlasHeight - 1, atlasWidth,
                              kPadding, nullptr))
             return false;
-        std::vector<stbtt_pack_range> ranges;
-        packed.assign(std::size(kRanges), {});
+        b->packed.assign(std::size(kRanges), {});
+        size_t glyphCount = 0;
         for (size_t i = 0; i < std::size(kRanges); ++i) {
-            packed[i].resize(kRanges[i].count);
+            b->packed[i].resize(kRanges[i].count);
             stbtt_pack_range r{};
             r.font_size = kBakeSize;
             r.first_unicode_codepoint_in_range = int(kRanges[i].first);
             r.num_chars = int(kRanges[i].count);
-            r.chardata_for_range = packed[i].data();
-            ranges.push_back(r);
+            r.chardata_for_range = b->packed[i].data();
+            b->ranges.push_back(r);
+            glyphCount += kRanges[i].count;
         }
-        int ok = stbtt_PackFontRanges(&pack, fontData.data(), 0, ranges.data(), int(ranges.size()));
-        stbtt_PackEnd(&pack);
-        if (ok) break;
+        b->rects.resize(glyphCount);
+        int n = stbtt_PackFontRangesGatherRects(&b->pack, font, b->ranges.data(), int(b->ranges.size()), b->rects.data());
+        stbtt_PackFontRangesPackRects(&b->pack, b->rects.data(), n);
+        if (std::all_of(b->rects.begin(), b->rects.end(), [](const stbrp_rect& r) { return r.was_packed != 0; })) {
+            baking = std::move(b);
+            return true;
+        }
     }
+    return false;
+}
+
+bool GlyphAtlas::BakeSome(int count) {
+    if (!baking) return true;
+    Baking& b = *baking;
+    auto* font = reinterpret_cast<const stbtt_fontinfo*>(info.data());
+    if (b.range >= b.ranges.size()) {
+        Finish();
+        return true;
+    }
+    while (count > 0 && b.range < b.ranges.size()) {
+        // The next glyphs of the range at hand, baked into their places as one range of their own.
+        stbtt_pack_range part = b.ranges[b.range];
+        const int left = part.num_chars - int(b.inRange), now = std::min(count, left);
+        part.first_unicode_codepoint_in_range += int(b.inRange);
+        part.num_chars = now;
+        part.chardata_for_range += b.inRange;
+        stbtt_PackFontRangesRenderIntoRects(&b.pack, font, &part, 1, b.rects.data() + b.rect);
+        b.rect += size_t(now);
+        b.inRange += size_t(now);
+        count -= now;
+        if (now == left) ++b.range, b.inRange = 0;
+    }
+    return false;
+}
+
+void GlyphAtlas::Finish() {
+    auto* font = reinterpret_cast<const stbtt_fontinfo*>(info.data());
     glyphs.clear();
     usedHeight = 0;
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (uint32_t k = 0; k < kRanges[i].count; ++k) {
             uint32_t cp = kRanges[i].first + k;
             if (cp != 32 && stbtt_FindGlyphIndex(font, int(cp)) == 0) continue;
-            const stbtt_packedchar& c = packed[i][k];
+            const stbtt_packedchar& c = baking->packed[i][k];
             float x0 = float(c.x0 + 1), y0 = float(c.y0 + 1), x1 = float(c.x1 + 1), y1 = float(c.y1 + 1);
             glyphs[cp] = {c.xoff, c.yoff, c.xoff2, c.yoff2, x0 / float(atlasWidth), y0 / float(atlasHeight),
                           x1 / float(atlasWidth), y1 / float(atlasHeight), c.xadvance};
             usedHeight = std::max(usedHeight, std::min(c.y1 + 1 + kPadding, atlasHeight));
         }
+    baking.reset();
     // The texture's pixels are made here, so that a load on a worker thread leaves only the upload; the
     // atlas keeps the rows that hold glyphs.
     pixels.resize(coverage.size() * 2);
-    for (size_t i = 0; i < coverage.size(); ++i) pixels[2 * i] = pixels[2 * i + 1] = coverage[i];
+    const unsigned char* from = coverage.data();
+    unsigned char* to = pixels.data();
+    for (size_t i = 0, n = coverage.size(); i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
     coverage.resize(size_t(atlasWidth) * usedHeight);
     coverage.shrink_to_fit();
-    return !glyphs.empty();
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(uint32_t codePoint) const {

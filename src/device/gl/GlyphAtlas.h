@@ -1,7 +1,9 @@
 #pragma once
 // A font's glyphs baked by stb_truetype into one texture, with the metrics
-// that lay text out.
+// that lay text out. Baked at once, or begun and then baked some glyphs at a
+// time (the same texture either way).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,13 +21,19 @@ public:
         float advance = 0;
     };
 
-    GlyphAtlas() = default;
+    GlyphAtlas();
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // Reads a TrueType file and bakes the glyphs; false when the file is missing or unreadable.
     bool Load(const std::string& path);
+    // Reads a TrueType file and places the glyphs, to be baked by BakeSome; false when the file is missing or
+    // unreadable.
+    bool Begin(const std::string& path);
+    // Bakes up to `count` more glyphs of a begun font, or (none left) finishes the texture; true once it is
+    // finished (or nothing was begun).
+    bool BakeSome(int count);
     // A font was read and baked.
     bool loaded() const { return !glyphs.empty(); }
     // The glyph of a code point, or of '?' when the font lacks it (nullptr before loading).
@@ -50,6 +58,11 @@ public:
     float lineGap = 0;    // between lines
 
 private:
+    struct Baking;   // the placed glyphs being baked, between Begin and the end of BakeSome
+    // Takes the baked glyphs into the table and makes the texture's pixels.
+    void Finish();
+
+    std::unique_ptr<Baking> baking;
     std::vector<unsigned char> fontData;
     std::vector<unsigned char> info;   // stbtt_fontinfo storage
     std::unordered_map<uint32_t, Glyph> glyphs;

@@ -41,6 +41,13 @@ std::optional<TextureAtlas::Block> TextureAtlas::Allocate(int w, int h) {
 }
 
 void TextureAtlas::Write(const Block& block, int w, int h, const uint8_t* rgba, int border) {
+    glBindTexture(GL_TEXTURE_2D, pages[size_t(block.page)].texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (border == 0 && w == block.width && h == block.height) {   // the texels as they are
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.spot.x, block.spot.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        ++uploads;
+        return;
+    }
     std::vector<uint8_t> texels(size_t(block.width) * block.height * 4);
     for (int y = 0; y < block.height; ++y) {
         const uint8_t* from = rgba + size_t(std::clamp(y - border, 0, h - 1)) * w * 4;
@@ -49,8 +56,6 @@ void TextureAtlas::Write(const Block& block, int w, int h, const uint8_t* rgba, 
         for (int x = 0; x < border; ++x) std::copy_n(from, 4, to + x * 4);
         for (int x = border + w; x < block.width; ++x) std::copy_n(from + (w - 1) * 4, 4, to + x * 4);
     }
-    glBindTexture(GL_TEXTURE_2D, pages[size_t(block.page)].texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, block.spot.x, block.spot.y, block.width, block.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, texels.data());
     ++uploads;
@@ -112,8 +117,11 @@ std::optional<TextureRegion> TextureAtlas::Find(const GlyphAtlas& font) {
     // The glyphs carry their own empty border, so the block needs none.
     auto block = Allocate(w, rows);
     if (!block) return found;
-    std::vector<uint8_t> rgba(size_t(w) * rows * 4);
-    for (size_t i = 0; i < size_t(w) * rows; ++i) std::fill_n(&rgba[i * 4], 4, font.Coverage()[i]);
+    const size_t texels = size_t(w) * rows;
+    std::vector<uint8_t> rgba(texels * 4);
+    const uint8_t* from = font.Coverage().data();
+    uint8_t* to = rgba.data();
+    for (size_t i = 0; i < texels; ++i) to[4 * i] = to[4 * i + 1] = to[4 * i + 2] = to[4 * i + 3] = from[i];
     Write(*block, w, rows, rgba.data(), 0);
     const float page = float(kPageSize);
     TextureRegion region;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #define GLFW_INCLUDE_ES2
@@ -82,7 +83,17 @@ void WindowDriver::RestBeforeNextFrame() {
 #endif
 }
 
+bool WindowDriver::BakeFontsBeforeFirstFrame() {
+    const double now = glfwGetTime();
+    const bool seldom = lastBakeAt >= 0 && now - lastBakeAt > kSeldomFrameSeconds;
+    lastBakeAt = now;
+    return glPainter.BakeFonts(seldom ? std::numeric_limits<double>::infinity() : kBuildSecondsPerFrame);
+}
+
 bool WindowDriver::Frame() {
+    // Until the first frame the page shows its own loading bar; without threads the fonts are baked meanwhile,
+    // a slice a frame, so that the page stays free to answer.
+    if (frameCount == 0 && !BakeFontsBeforeFirstFrame()) return true;
 #ifdef __EMSCRIPTEN__
     page->BeforeFrame();
 #endif

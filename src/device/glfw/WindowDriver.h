@@ -30,6 +30,9 @@ public:
     // A frame's time for building a scene in the background, beyond its first step: short enough that the
     // frame, its longest step and its painting leave a phone's page free to answer a tap.
     static constexpr double kBuildSecondsPerFrame = 0.004;
+    // Frames further apart than this come from a page the browser draws seldom (one behind another): what is
+    // made in slices before the first frame is then made at once, as no one is waiting on that page.
+    static constexpr double kSeldomFrameSeconds = 0.25;
 
     explicit WindowDriver(const RunOptions& options);
     ~WindowDriver();
@@ -58,6 +61,8 @@ private:
     void RestBeforeNextFrame();
     // Lets the game reach full screen and, where the platform has it, vibration.
     void OfferDeviceHooks();
+    // Before the first frame: a slice of the fonts' baking (all of it where frames come seldom); whether done.
+    bool BakeFontsBeforeFirstFrame();
 
     RunOptions options;
     Window window;
@@ -75,6 +80,7 @@ private:
     RepaintCheck repaint;
     long frameCount = 0;
     long paintCount = 0;
+    double lastBakeAt = -1;   // when the last slice of the fonts was baked (-1: none yet)
     int exitCode = 0;
     bool firstFrameReported = false;
 };
