@@ -104,7 +104,7 @@ await run([
       for (let load = 1; JSON.stringify(await buildOf(fresh)) === '[null,null]'; ++load) {
         check(load <= 5, 'five loads of a new page never ran the new build');
         console.log('     (the new page started the old build before the takeover; loading it again)');
-        await fresh.page.reload();
+        await fresh.page.reload({ waitUntil: 'commit', timeout: 120000 });
         check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'the new page did not start again');
       }
       check(JSON.stringify(await buildOf(fresh)) === '["next","next"]', `the new page runs ${JSON.stringify(await buildOf(fresh))} (page, script)`);
@@ -115,7 +115,7 @@ await run([
       check(await playing.frames(10), 'the playing page stopped when the new build took over');
       check(await playing.page.evaluate(() => performance.timeOrigin) === started, 'the playing page was reloaded');
       check(JSON.stringify(await buildOf(playing)) === '[null,null]', `the playing page runs ${JSON.stringify(await buildOf(playing))}`);
-      await fresh.page.reload();
+      await fresh.page.reload({ waitUntil: 'commit', timeout: 120000 });
       check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'a reload of the new build did not start');
       check(JSON.stringify(await buildOf(fresh)) === '["next","next"]', 'a reload left the new build');
       for (const page of [playing, fresh]) check(!page.fatalErrors().length, `a page reported errors: ${page.fatalErrors()}`);

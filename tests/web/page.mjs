@@ -84,7 +84,9 @@ export class GamePage {
     const page = await context.newPage();
     const cdp = await context.newCDPSession(page);
     const game = new GamePage(page, cdp);
-    await page.goto(`${url}?args=${encodeURIComponent(args)}`);
+    // Only the navigation is awaited: the first frame below is what tells that the game has started, and a
+    // loaded machine can take longer than the browser's 30 s to fire the page's load event.
+    await page.goto(`${url}?args=${encodeURIComponent(args)}`, { waitUntil: 'commit', timeout: 120000 });
     if (!(await game.until(() => game.peek(() => window.mazerallyFirstFrame === true), 120000))) throw new Error('no first frame');
     return game;
   }

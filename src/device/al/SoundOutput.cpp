@@ -105,7 +105,7 @@ void SoundOutput::PlayOneShot(const AudioSource::OneShot& shot) {
     nextOneShot = (nextOneShot + 1) % oneShots.size();
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, ALint(BufferOf(shot.clip)));
-    alSourcef(source, AL_GAIN, std::max(0.f, shot.volume * AudioMixer::soundVolume));
+    alSourcef(source, AL_GAIN, std::max(0.f, kMixGain * shot.volume * AudioMixer::soundVolume));
     alSourcei(source, AL_LOOPING, AL_FALSE);
     alSourcePlay(source);
 }
@@ -131,11 +131,11 @@ void SoundOutput::Update() {
             voice.serial = s->playSerial();
             voice.clip = s->clip.get();
             alSourcei(voice.source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
-            alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume * AudioMixer::Channel(s->music)));
+            alSourcef(voice.source, AL_GAIN, std::max(0.f, kMixGain * s->volume * AudioMixer::Channel(s->music)));
             alSourcePlay(voice.source);
         }
         alSourcei(voice.source, AL_LOOPING, s->loop ? AL_TRUE : AL_FALSE);
-        alSourcef(voice.source, AL_GAIN, std::max(0.f, s->volume * AudioMixer::Channel(s->music)));
+        alSourcef(voice.source, AL_GAIN, std::max(0.f, kMixGain * s->volume * AudioMixer::Channel(s->music)));
     }
     for (auto it = voices.begin(); it != voices.end();) {
         if (it->second.seen) {

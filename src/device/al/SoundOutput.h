@@ -41,6 +41,9 @@ public:
     void Close();
 
     static constexpr int kOneShotVoices = 8;   // one-shots heard at once
+    // The whole mix a decibel down: each sound peaks well under -1 dBFS alone, and this keeps two cues that
+    // land together (a flag and a pickup a cell apart) over the music and the engine under it too.
+    static constexpr float kMixGain = 0.89f;
 
     int voicesPlaying() const;   // AL sources playing now (loops and one-shots)
 
