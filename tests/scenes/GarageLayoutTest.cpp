@@ -18,10 +18,6 @@ constexpr float kCarHalfWidth = 0.65f;   // world units: half a garage car's wid
 
 class GarageLayoutTest : public test::MainSceneWorld {
 protected:
-    void TearDown() override {
-        Screen::width = Screen::kFreshWidth;
-        MainSceneWorld::TearDown();
-    }
     Rect At(const std::string& name) {
         GameObject* o = nullptr;
         for (GameObject* candidate : scene.FindAll(name))

@@ -12,17 +12,9 @@
 namespace mr {
 namespace {
 
-class HeaderTitleLayoutTest : public test::MainSceneWorld {
-protected:
-    void TearDown() override {
-        Screen::width = Screen::kFreshWidth;
-        MainSceneWorld::TearDown();
-    }
-};
+using test::Overlap;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+class HeaderTitleLayoutTest : public test::MainSceneWorld {};
 
 // The shown objects of `paths` whose rectangles the drawn title covers.
 std::vector<std::string> Covered(Scene& scene, const std::string& title, const std::vector<std::string>& paths) {

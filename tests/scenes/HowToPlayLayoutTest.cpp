@@ -11,22 +11,16 @@
 namespace mr {
 namespace {
 
+using test::Overlap;
+
 class HowToPlayLayoutTest : public test::MainSceneWorld {
 protected:
-    void TearDown() override {
-        Screen::width = Screen::kFreshWidth;
-        MainSceneWorld::TearDown();
-    }
     Rect RectOf(const std::string& path) {
         GameObject* o = scene.Find(path);
         EXPECT_NE(o, nullptr) << path;
         return o ? o->GetComponent<RectTransform>()->CanvasRect() : Rect{};
     }
 };
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 bool Within(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.x + inner.width <= outer.x + outer.width && inner.y >= outer.y &&

@@ -13,20 +13,14 @@
 namespace mr {
 namespace {
 
+using test::Overlap;
+
 class HudRowLayoutTest : public test::MainSceneWorld {
 protected:
-    void TearDown() override {
-        Screen::width = Screen::kFreshWidth;
-        MainSceneWorld::TearDown();
-    }
     Rect At(const std::string& name) const {
         return scene.Find("Screens/GameLevel/" + name)->GetComponent<RectTransform>()->CanvasRect();
     }
 };
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 TEST_F(HudRowLayoutTest, TheCounterGroupsAndThePauseButtonStayApartForEitherHandAndEveryWidth) {
     const std::vector<std::string> left = {"Counters/LivesTextIcon", "Counters/LivesText", "Counters/TimeTextIcon",

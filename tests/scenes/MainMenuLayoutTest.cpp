@@ -12,17 +12,9 @@
 namespace mr {
 namespace {
 
-class MainMenuLayoutTest : public test::MainSceneWorld {
-protected:
-    void TearDown() override {
-        Screen::width = Screen::kFreshWidth;
-        MainSceneWorld::TearDown();
-    }
-};
+using test::Overlap;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
+class MainMenuLayoutTest : public test::MainSceneWorld {};
 
 TEST_F(MainMenuLayoutTest, TheTitleAndEveryButtonStandApartInsideTheScreen) {
     const std::string menu = "Screens/MainMenu/";

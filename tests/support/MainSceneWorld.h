@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/data/Storage.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/data/Trace.h"
 #include "scenes/GameSession.h"
@@ -22,6 +23,11 @@
 #include "support/TempDir.h"
 
 namespace mr::test {
+
+// Whether two canvas rectangles share any area (touching edges do not).
+inline bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 class MainSceneWorld : public ::testing::Test {
 public:
@@ -43,7 +49,11 @@ protected:
     }
     // Runs in the empty data directory before the scene is built (files a test starts from).
     virtual void BeforeBuild() {}
-    void TearDown() override { Trace::Enable(nullptr); }
+    // A test may change the screen's width (to lay the screens out at another aspect): the next starts fresh.
+    void TearDown() override {
+        Screen::width = Screen::kFreshWidth;
+        Trace::Enable(nullptr);
+    }
 
     // Steps frames of 1/60 s.
     void Frames(int n) {
