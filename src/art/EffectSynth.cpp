@@ -98,4 +98,24 @@ Signal EffectSynth::OneWay() {
     return s;
 }
 
+Signal EffectSynth::Oil() {
+    Signal s = Signal::Seconds(0.45);
+    ArtRandom rng(29);
+    Signal hiss(s.Size());
+    for (size_t i = 0; i < s.Size(); ++i) hiss[i] = rng.Signed();
+    hiss.LowPass(1800, true);
+    hiss.HighPass(300, true);
+    double phase = 0;
+    for (size_t i = 0; i < s.Size(); ++i) {
+        const double t = double(i) / Signal::kRate;
+        // The swish swells quickly and fades; the squeal falls a fourth and wobbles as the tyres lose grip.
+        const float swish = float(std::min(1.0, t / 0.04) * std::exp(-t / 0.16));
+        phase += (780 - 260 * t / 0.45) / Signal::kRate;
+        const float squeal = float(std::min(1.0, t / 0.02) * std::exp(-t / 0.12) * (1 + 0.3 * std::sin(kTau * 23 * t)));
+        s[i] = 1.6f * swish * hiss[i] + 0.35f * squeal * float(std::sin(kTau * phase));
+    }
+    s.LowPass(5000, false);
+    return s;
+}
+
 }  // namespace mr

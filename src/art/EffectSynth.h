@@ -16,6 +16,8 @@ public:
     static Signal GateOpen();
     // The car drives onto a one-way arrow: three thumps and a rising ping.
     static Signal OneWay();
+    // The car drives onto an oil patch: a wet swish of tyres under a short falling squeal.
+    static Signal Oil();
 };
 
 }  // namespace mr

@@ -75,7 +75,8 @@ GridCell LevelDriver::Decide(const LevelManager& level) {
         planner.carSpeed = snapshot.carSpeed;
         lastPlan = lastErrand.goals.empty()
                        ? RoutePlan{}
-                       : planner.Plan(snapshot.grid, snapshot.forecast, target, snapshot.ArrivalSeconds(), lastErrand.goals);
+                       : planner.Plan(snapshot.grid, snapshot.forecast, target, snapshot.ArrivalSeconds(),
+                                      lastErrand.goals, snapshot.carSlide);
         plannedAt = target;
         itemsPlannedWith = items;
         framesSincePlan = 0;

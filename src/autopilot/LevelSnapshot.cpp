@@ -11,6 +11,7 @@
 #include "engine/draw/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
+#include "play/OilPatches.h"
 #include "play/OneWayRoad.h"
 
 namespace mr {
@@ -28,6 +29,7 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         if (helper->mazeMover) {
             s.carTarget = GridCell::Nearest(helper->mazeMover->targetPos);
             s.carSpeed = helper->mazeMover->Speed;
+            if (helper->mazeMover->SlideStepsLeft() > 0) s.carSlide = GridCell::Nearest(helper->mazeMover->SlideWay());
         } else {
             s.carTarget = GridCell::Nearest(s.carPosition);
         }
@@ -57,6 +59,9 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         for (const OneWayRoad::Arrow& arrow : helper->oneWay->arrows)
             for (int d = 0; d < 4; ++d)
                 if (MazeGrid::kSteps[d].Point() == arrow.way) s.grid.SetOneWay(GridCell::Nearest(arrow.cell), d);
+    // The oil patches, seen as the arrows are.
+    if (helper && helper->oil)
+        for (const Vec2& cell : helper->oil->cells) s.grid.SetOil(GridCell::Nearest(cell));
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

@@ -17,6 +17,7 @@ struct LevelSnapshot {
     MazeGrid grid;                    // free cells as the walls stand now
     Vec2 carPosition;                 // the car in the plane
     GridCell carTarget;               // the grid point the car drives to (or stands on)
+    GridCell carSlide;                // the way an oil slide takes the car on from its target ((0, 0): none)
     float carSpeed = 3;               // the car's cells per second
     std::vector<GridCell> flags;      // flags not yet collected
     std::vector<GridCell> clocks;     // clocks not yet collected

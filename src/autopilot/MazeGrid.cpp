@@ -55,6 +55,20 @@ void MazeGrid::SetOneWay(GridCell c, int direction) {
     oneWay[size_t(Index(c))] = static_cast<signed char>(direction >= 0 && direction < 4 ? direction : -1);
 }
 
+void MazeGrid::SetOil(GridCell c) {
+    if (!Contains(c)) return;
+    if (oil.empty()) oil.assign(free.size(), 0);
+    oil[size_t(Index(c))] = 1;
+}
+
+bool MazeGrid::Oil(GridCell c) const { return !oil.empty() && Contains(c) && oil[size_t(Index(c))]; }
+
+GridCell MazeGrid::SlideOn(GridCell came, GridCell at) const {
+    const GridCell way = at - came;
+    if (way == GridCell{} || (!Oil(at) && !Oil(came)) || !CanStep(at, way)) return {};
+    return way;
+}
+
 bool MazeGrid::CanStep(GridCell from, GridCell step) const {
     const GridCell to = from + step;
     if (!Free(to)) return false;

@@ -27,6 +27,13 @@ public:
     void SetFree(GridCell c, bool free);
     // Makes the cell one-way: the car passes it only along kSteps[direction] (-1: both ways again).
     void SetOneWay(GridCell c, int direction);
+    // Lays an oil patch on the cell: a car that drives onto it goes on straight over it and one cell beyond.
+    void SetOil(GridCell c);
+    // True when an oil patch lies on the cell.
+    bool Oil(GridCell c) const;
+    // The way a car that drove from `came` onto `at` must go on (from a patch, or from the cell after one), when
+    // it can; (0, 0) when it steers freely there.
+    GridCell SlideOn(GridCell came, GridCell at) const;
     // True when the car may drive from `from` one `step` on: the cell there is free and neither cell's
     // arrow points against the step.
     bool CanStep(GridCell from, GridCell step) const;
@@ -47,6 +54,7 @@ private:
     int height = 0;             // cells up
     std::vector<char> free;     // 1 where the car may stand, by Index
     std::vector<signed char> oneWay;   // by Index: the arrow's kSteps index, -1 where none (empty: no arrows)
+    std::vector<char> oil;      // by Index: 1 where an oil patch lies (empty: no oil)
 };
 
 }  // namespace mr

@@ -16,9 +16,10 @@ public:
     float carSpeed = 3;     // the car's cells per second
 
     // The plan from the decision cell `from`, reached `arrival` seconds from now,
-    // to the nearest goal; enemies from `forecast`.
+    // to the nearest goal; enemies from `forecast`. An oil slide takes the car on from `from` in the way
+    // `slide` when that is not (0, 0), and the plan keeps to the slides of every patch it drives over.
     RoutePlan Plan(const MazeGrid& grid, const EnemyForecast& forecast, GridCell from, float arrival,
-                   const std::vector<GridCell>& goals) const;
+                   const std::vector<GridCell>& goals, GridCell slide = {}) const;
 
     // The plain breadth-first way from `from` to the nearest goal, ignoring enemies.
     static RoutePlan Shortest(const MazeGrid& grid, GridCell from, const std::vector<GridCell>& goals);

@@ -6,7 +6,7 @@ namespace mr {
 
 LevelMapGrid::LevelMapGrid(const LevelMap& map)
     : width_(map.width), height_(map.height), road_(size_t(Size())), wall_(size_t(Size())),
-      oneWay_(size_t(Size()), -1) {
+      oneWay_(size_t(Size()), -1), oil_(size_t(Size())) {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             road_[size_t(Cell(x, y))] = !map.TileAt(map.road, x, y).empty();
@@ -18,6 +18,10 @@ LevelMapGrid::LevelMapGrid(const LevelMap& map)
     for (const LevelMap::OneWay& arrow : map.oneWays) {
         const int c = CellAt(arrow.cell);
         if (c >= 0) oneWay_[size_t(c)] = static_cast<signed char>(arrow.direction & 3);
+    }
+    for (const Vec3& oil : map.oils) {
+        const int c = CellAt(oil);
+        if (c >= 0) oil_[size_t(c)] = true;
     }
 }
 

@@ -37,6 +37,8 @@ public:
     int GateCell() const { return gate_; }
     // The arrow's way of a cell (0 right, 1 up, 2 left, 3 down), -1 for a cell that runs both ways.
     int OneWay(int cell) const { return oneWay_[size_t(cell)]; }
+    // True when an oil patch lies on the cell.
+    bool IsOil(int cell) const { return oil_[size_t(cell)]; }
     // True when the arrows let the car step from `from` to its side neighbour `to`: neither cell's arrow
     // points back against the step.
     bool ArrowsAllow(int from, int to) const;
@@ -66,6 +68,7 @@ private:
     int block_ = -1;           // the block cell
     int gate_ = -1;            // the gate's cell
     std::vector<signed char> oneWay_;   // arrow's way per cell, -1 where none
+    std::vector<bool> oil_;    // oil patch per cell
 };
 
 }  // namespace mr

@@ -1,6 +1,7 @@
 #include "levelmap/LevelMapRouteCheck.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace mr {
 
@@ -76,16 +77,17 @@ LevelMapRouteCheck::Drive LevelMapRouteCheck::DriveThrough(const std::vector<int
     if (start_ < 0 || goal_ < 0) return d;
     int at = start_;
     bool gateOpen = gateFlag_ < 0;
+    Slide slide;
     Collect(at, flagAt, clockAt, flagsLeft, thirds, gateOpen);
     while (flagsLeft > 0) {
         int next = NearestFlag(at, flagAt, gateOpen);
         if (next < 0 && !gateOpen) next = gateFlag_;
-        if (next < 0 || !Leg(at, next, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen)) return d;
+        if (next < 0 || !Leg(at, next, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen, slide)) return d;
         at = next;
     }
-    if (!Leg(at, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen) &&
-        (gateOpen || !Leg(at, gateFlag_, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen) ||
-         !Leg(gateFlag_, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen)))
+    if (!Leg(at, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen, slide) &&
+        (gateOpen || !Leg(at, gateFlag_, false, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen, slide) ||
+         !Leg(gateFlag_, goal_, true, flagAt, clockAt, flagsLeft, thirds, d.steps, gateOpen, slide)))
         return d;
     d.won = true;
     d.secondsLeft = thirds / kCarSpeed;
@@ -103,17 +105,37 @@ int LevelMapRouteCheck::NearestFlag(int from, const std::vector<char>& flagAt, b
 
 bool LevelMapRouteCheck::Leg(int from, int to, bool parkingOpen, std::vector<char>& flagAt,
                              std::vector<char>& clockAt, int& flagsLeft, int& thirds, int& steps,
-                             bool& gateOpen) const {
+                             bool& gateOpen, Slide& slide) const {
     std::vector<int> dist, parents;
     grid_.Tree(from, parkingOpen, dist, parents, gateOpen);
     if (dist[size_t(to)] < 0) return false;
     std::vector<int> path = LevelMapGrid::PathTo(parents, to);
-    for (size_t i = 1; i < path.size(); ++i) {
+    // The cells still to drive; a slide past a turn puts the way back in front of them.
+    std::deque<int> ahead(path.begin() + 1, path.end());
+    int at = from;
+    while (!ahead.empty()) {
+        const int want = ahead.front();
+        const int next = NextCell(at, want, slide, parkingOpen, gateOpen);
+        if (next == want) ahead.pop_front();
+        else ahead.push_front(at);
+        if (grid_.IsOil(next)) slide = {2, grid_.X(next) - grid_.X(at), grid_.Y(next) - grid_.Y(at)};
+        at = next;
         ++steps;
         if (--thirds <= 0) return false;
-        Collect(path[i], flagAt, clockAt, flagsLeft, thirds, gateOpen);
+        Collect(at, flagAt, clockAt, flagsLeft, thirds, gateOpen);
     }
     return true;
+}
+
+int LevelMapRouteCheck::NextCell(int at, int want, Slide& slide, bool parkingOpen, bool gateOpen) const {
+    if (slide.left <= 0) return want;
+    const int straight = grid_.Cell(grid_.X(at) + slide.dx, grid_.Y(at) + slide.dy);
+    if (straight < 0 || !grid_.IsDrivable(straight, parkingOpen, gateOpen) || !grid_.ArrowsAllow(at, straight)) {
+        slide.left = 0;   // a wall ends the slide: the car stops and turns from there
+        return want;
+    }
+    --slide.left;
+    return straight;
 }
 
 void LevelMapRouteCheck::Collect(int cell, std::vector<char>& flagAt, std::vector<char>& clockAt, int& flagsLeft,

@@ -13,7 +13,9 @@ namespace mr {
 // each other kind on distinct free road cells, uniformly) and drives from the start to the
 // nearest flag left, flag after flag, then into the opened parking, at the car's speed, with
 // the clock of a level start and the seconds of every clock driven over. Behind a closed gate
-// no flag is near: when none other can be reached the drive goes for the gate's flag.
+// no flag is near: when none other can be reached the drive goes for the gate's flag. Past an
+// oil patch the car slides on as in play, and a turn it could not take there costs the way
+// back.
 class LevelMapRouteCheck {
 public:
     // Cells per second the car drives.
@@ -53,10 +55,18 @@ public:
     const std::vector<int>& FreeCells() const { return free_; }
 
 private:
+    // The car's slide after an oil patch: grid steps it must still go straight on, and their way.
+    struct Slide {
+        int left = 0;
+        int dx = 0, dy = 0;
+    };
+    // The next cell the car drives to from `at` when it wants `want`: straight on while it slides and can,
+    // else `want`. Counts the slide down.
+    int NextCell(int at, int want, Slide& slide, bool parkingOpen, bool gateOpen) const;
     // Drives the path to `to` from `from`, counting time in thirds of a second (one per cell);
     // false when the clock runs out on the way.
     bool Leg(int from, int to, bool parkingOpen, std::vector<char>& flagAt, std::vector<char>& clockAt,
-             int& flagsLeft, int& thirds, int& steps, bool& gateOpen) const;
+             int& flagsLeft, int& thirds, int& steps, bool& gateOpen, Slide& slide) const;
     // Collects what lies in `cell`.
     void Collect(int cell, std::vector<char>& flagAt, std::vector<char>& clockAt, int& flagsLeft, int& thirds,
                  bool& gateOpen) const;

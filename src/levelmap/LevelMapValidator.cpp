@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "engine/data/Json.h"
@@ -101,6 +102,9 @@ bool LevelMapValidator::CheckLimits() {
         Fail(std::to_string(map_.oneWays.size()) + " one-way arrows, at most " + std::to_string(kMaxOneWays));
     for (size_t i = 0; i < map_.oneWays.size() && i < kMaxOneWays; ++i)
         CheckInside(map_.oneWays[i].cell, "oneWay " + std::to_string(i + 1));
+    if (map_.oils.size() > kMaxOils)
+        Fail(std::to_string(map_.oils.size()) + " oil patches, at most " + std::to_string(kMaxOils));
+    for (size_t i = 0; i < map_.oils.size() && i < kMaxOils; ++i) CheckInside(map_.oils[i], "oil " + std::to_string(i + 1));
     for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
         CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
     return report_.failures.size() == before;
@@ -120,6 +124,7 @@ void LevelMapValidator::CheckPlayable() {
     CheckParking();
     CheckGate();
     CheckOneWays();
+    CheckOils();
     CheckEnemies();
     CheckFreeCells();
     CheckCamera();
@@ -265,6 +270,40 @@ void LevelMapValidator::CheckOneWays() {
     if (cells.empty() || start_ < 0 || !report_.Passed()) return;
     if (map_.hasGate) CheckNoTrap(false);
     CheckNoTrap(true);
+}
+
+void LevelMapValidator::CheckOils() {
+    std::vector<int> cells;
+    for (const Vec3& oil : map_.oils) {
+        const int c = grid_.CellAt(oil);
+        const std::string what = "the oil patch " + Where(oil);
+        if (!IsWhole(oil) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        if (c == start_ || c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)) || grid_.OneWay(c) >= 0)
+            Fail(what + " stands on the start, the parking, the gate, its flag or an arrow");
+        if (!IsStraightRoad(c, 1, 0) && !IsStraightRoad(c, 0, 1))
+            Fail(what + " is not on a straight stretch of road (plain road before and after it, none beside it)");
+        for (int other : cells)
+            if (std::abs(grid_.X(other) - grid_.X(c)) + std::abs(grid_.Y(other) - grid_.Y(c)) < kOilSpacing)
+                Fail(what + " lies closer than " + std::to_string(kOilSpacing) + " cells to the oil patch " +
+                     Where(grid_, other));
+        cells.push_back(c);
+    }
+}
+
+bool LevelMapValidator::IsStraightRoad(int cell, int dx, int dy) const {
+    const int x = grid_.X(cell), y = grid_.Y(cell);
+    auto plain = [&](int n) {
+        return n >= 0 && grid_.IsRoad(n) && !grid_.IsWall(n) && n != grid_.BlockCell() && n != grid_.GateCell() &&
+               grid_.OneWay(n) < 0;
+    };
+    auto road = [&](int n) { return n >= 0 && grid_.IsRoad(n); };
+    return plain(grid_.Cell(x + dx, y + dy)) && plain(grid_.Cell(x - dx, y - dy)) &&
+           !road(grid_.Cell(x + dy, y + dx)) && !road(grid_.Cell(x - dy, y - dx));
 }
 
 void LevelMapValidator::CheckNoTrap(bool gateOpen) {

@@ -21,6 +21,10 @@ public:
     static constexpr int kMinRoadColumns = 16;
     // Most one-way arrows a level may have.
     static constexpr size_t kMaxOneWays = 64;
+    // Most oil patches a level may have.
+    static constexpr size_t kMaxOils = 64;
+    // Fewest road steps between two oil patches (a slide never ends on another patch).
+    static constexpr int kOilSpacing = 3;
     // Fewest road steps from the start to any cell an enemy drives over.
     static constexpr int kStartClearance = 2;
     // Item placements the route check drives.
@@ -72,6 +76,12 @@ private:
     // The one-way arrows: on road cells kept free of items, and no cell the car can reach that it cannot leave
     // again for the start, with the gate shut or open.
     void CheckOneWays();
+    // The oil patches: on straight road cells kept free of items, with plain road before and after them and
+    // room between them, so that a slide only makes moves a player could make and every cell stays reachable.
+    void CheckOils();
+    // True when the car may drive straight across `cell` between two plain road cells along (dx, dy) and the
+    // cells to both sides hold no road.
+    bool IsStraightRoad(int cell, int dx, int dy) const;
     // The arrows' trap check for one state of the gate.
     void CheckNoTrap(bool gateOpen);
     // Every enemy's loop.

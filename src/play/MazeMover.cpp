@@ -9,6 +9,7 @@
 #include "engine/platform/Time.h"
 #include "play/JoystickHelper.h"
 #include "play/MovementCar.h"
+#include "play/OilPatches.h"
 #include "play/OneWayRoad.h"
 
 namespace mr {
@@ -40,20 +41,34 @@ void MazeMover::SetDesiredDirection(Vec2 direction) {
 
 void MazeMover::UpdateTargetPosition() {
     if (Vec2::Distance(CarPosition(), targetPos) > 0) return;
-    const Vec2 d = desiredDirection;
+    const Vec2 from = targetPos;
+    const bool sliding = slideSteps > 0;
+    const Vec2 d = NextWay();
     if (d.x != 0 || d.y != 0) {
         float angle = d.x > 0 ? -90.f : d.x < 0 ? 90.f : d.y > 0 ? 0.f : 180.f;
         gameObject->transform.SetEulerAngles({0, 0, angle});
     }
-    const Vec2 from = targetPos;
-    targetPos = FloorPosition(targetPos + desiredDirection);
+    targetPos = FloorPosition(targetPos + d);
     if (!IsRoadTileEmpty(targetPos)) {
         targetPos = CarPosition();
-    } else if (!ArrowsAllow(from, desiredDirection)) {
-        oneWay->Refused(from, desiredDirection);
+    } else if (!ArrowsAllow(from, d)) {
+        oneWay->Refused(from, d);
         targetPos = CarPosition();
     }
+    if (targetPos == from) slideSteps = 0;   // a wall ends a slide: from a stand the car steers again
+    else if (sliding && desiredDirection != d && (desiredDirection.x != 0 || desiredDirection.y != 0))
+        oil->SlidPast(from, desiredDirection);
     if (oneWay && targetPos != from) oneWay->Entering(targetPos);
+    if (oil && targetPos != from && oil->Entering(targetPos)) {
+        slideSteps = OilPatches::kSlideSteps;
+        slideWay = d;
+    }
+}
+
+Vec2 MazeMover::NextWay() {
+    if (slideSteps <= 0) return desiredDirection;
+    --slideSteps;
+    return slideWay;
 }
 
 void MazeMover::MoveToTargetPosition() {

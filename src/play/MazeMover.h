@@ -9,6 +9,7 @@ namespace mr {
 
 class JoystickHelper;
 class LevelManager;
+class OilPatches;
 class OneWayRoad;
 class SoundManager;
 
@@ -24,9 +25,14 @@ public:
     SoundManager* soundManager = nullptr;       // the car sound
     LevelManager* levelManager = nullptr;       // the run, which says when the level is in play
     OneWayRoad* oneWay = nullptr;               // the level's one-way arrows (none on most levels)
+    OilPatches* oil = nullptr;                  // the level's oil patches (none on most levels)
 
     // Takes `direction` when the point one step beyond the target in it is free.
     void SetDesiredDirection(Vec2 direction);
+    // Grid steps the car must still go straight on after an oil patch, from the target on (0: steered).
+    int SlideStepsLeft() const { return slideSteps; }
+    // The way of that slide.
+    Vec2 SlideWay() const { return slideWay; }
 
 protected:
     void Start() override;                  // takes the car's position as target and last position
@@ -35,8 +41,11 @@ protected:
 private:
     Vec2 currentPos;                        // the car's position at the end of the last frame
     Vec2 velocity;                          // the car's velocity over the last frame (for the sound)
+    int slideSteps = 0;                     // steps still to slide straight on after an oil patch
+    Vec2 slideWay;                          // their way
 
     void UpdateTargetPosition();            // on arrival: turn and pick the next point
+    Vec2 NextWay();                         // the way on from the target: the slide's while it lasts, else the asked one
     void MoveToTargetPosition();            // moves toward the target or stops the car
     void MeasureCarSpeed();     // car sound volume from the measured speed
     bool IsRoadTileEmpty(Vec2 point) const; // drivable: in play and no wall tile in its cell

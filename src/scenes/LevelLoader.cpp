@@ -11,6 +11,7 @@
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
+#include "play/OilPatches.h"
 #include "play/OneWayRoad.h"
 #include "play/Player.h"
 #include "engine/contacts/Collider2D.h"
@@ -41,6 +42,13 @@ SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::strin
 bool IsOneWay(const LevelMap& map, const Vec3& cell) {
     for (const LevelMap::OneWay& arrow : map.oneWays)
         if (arrow.cell == cell) return true;
+    return false;
+}
+
+// True when an oil patch lies in the cell.
+bool IsOil(const LevelMap& map, const Vec3& cell) {
+    for (const Vec3& oil : map.oils)
+        if (oil == cell) return true;
     return false;
 }
 
@@ -81,6 +89,24 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     helper.gate = gate;
     helper.oneWay = BuildOneWays(map, level);
     if (helper.mazeMover) helper.mazeMover->oneWay = helper.oneWay;
+    helper.oil = BuildOil(map, level);
+    if (helper.mazeMover) helper.mazeMover->oil = helper.oil;
+}
+
+OilPatches* LevelLoader::BuildOil(const LevelMap& map, GameObject& level) {
+    if (map.oils.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kOil);
+    auto& patches = holder.AddComponent<OilPatches>();
+    for (const Vec3& cell : map.oils) {
+        patches.cells.push_back(cell.xy());
+        GameObject& picture = holder.AddChild("Patch");
+        picture.transform.localPosition = cell;
+        Sprite(picture, art, "oil", SortingLayer::Props);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = oilClip;
+    patches.slideSound = &sound;
+    return &patches;
 }
 
 OneWayRoad* LevelLoader::BuildOneWays(const LevelMap& map, GameObject& level) {
@@ -130,7 +156,8 @@ LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWay(map, cell))
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWay(map, cell) ||
+            IsOil(map, cell))
             continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;

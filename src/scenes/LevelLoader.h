@@ -17,6 +17,7 @@ class CarModelParts;
 
 class LevelGate;
 class LevelHelper;
+class OilPatches;
 class OneWayRoad;
 class SpriteLibrary;
 
@@ -29,9 +30,11 @@ public:
     static constexpr const char* kPlayerCar = "PlayerCar";
     static constexpr const char* kGate = "Gate";
     static constexpr const char* kOneWay = "OneWay";
+    static constexpr const char* kOil = "Oil";
 
     AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
     AudioClipPtr oneWayClip;     // the sound of the car driving onto a one-way arrow
+    AudioClipPtr oilClip;        // the sound of the car driving onto an oil patch
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
 
@@ -60,6 +63,9 @@ private:
     // The one-way arrows painted on their cells, with the OneWayRoad that the car's mover asks (levels that
     // have arrows).
     OneWayRoad* BuildOneWays(const LevelMap& map, GameObject& level);
+    // The oil patches painted on their cells, with the OilPatches that the car's mover asks (levels that
+    // have oil).
+    OilPatches* BuildOil(const LevelMap& map, GameObject& level);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second

@@ -1,6 +1,7 @@
 // Both autopilot players on the levels that bring a new element: the gate of level 31 (each fetches the
-// gate's flag, since flags may lie behind the gate) and the one-way arrows of level 11 (each drives over
-// arrows but never asks the car to go against one, where a player that did not know them would stand stuck).
+// gate's flag, since flags may lie behind the gate), the one-way arrows of level 11 (each drives over
+// arrows but never asks the car to go against one, where a player that did not know them would stand stuck)
+// and the oil of level 21 (each drives over oil but never asks for a turn that a slide takes away).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,6 +91,24 @@ TEST_P(OneWayLevel, ThePlayerDrivesTheArrowsOnlyTheirWay) {
 INSTANTIATE_TEST_SUITE_P(Players, OneWayLevel,
                          ::testing::Values(PlayerCase{"expert", 2, true}, PlayerCase{"expert", 3, true},
                                            PlayerCase{"human", 3, false}, PlayerCase{"human", 4, true}),
+                         CaseName);
+
+class OilLevel : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(OilLevel, ThePlayerPlansItsTurnsPastTheSlides) {
+    const PlayerCase c = GetParam();
+    const LevelRun run = PlayLevel(c, 21, "oil", "oil_slide");
+    EXPECT_GE(run.events, 1) << c.player << " seed " << c.seed << " drove over oil";
+    EXPECT_EQ(run.otherEvents, 0) << c.player << " seed " << c.seed << " asked for a turn a slide took away";
+    if (c.mustWin) {
+        EXPECT_TRUE(run.won) << c.player << " seed " << c.seed;
+    }
+}
+
+// Seeds on whose runs a player blind to the slides asks for a turn just after a patch.
+INSTANTIATE_TEST_SUITE_P(Players, OilLevel,
+                         ::testing::Values(PlayerCase{"expert", 5, false}, PlayerCase{"expert", 10, true},
+                                           PlayerCase{"human", 5, false}, PlayerCase{"human", 10, true}),
                          CaseName);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Level snapshots drawn as text for the planner's tests: rows from top to
 // bottom, '#' wall, '.' road, 'S' the car on its point, 'F' flag, 'C' clock,
 // 'J' jerry can, 'P' car part, 'G' the goal "EndLevel", 'B' the closed block cell, and the one-way road
-// cells '>' '^' '<' 'v' (driven only the way they point).
+// cells '>' '^' '<' 'v' (driven only the way they point), and 'O' an oil patch.
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ inline LevelSnapshot SnapshotFromRows(const std::vector<std::string>& rows) {
                 case '^': s.grid.SetOneWay(c, 1); break;
                 case '<': s.grid.SetOneWay(c, 2); break;
                 case 'v': s.grid.SetOneWay(c, 3); break;
+                case 'O': s.grid.SetOil(c); break;
                 default: break;
             }
         }

@@ -100,6 +100,53 @@ TEST(RoutePlanner, OneWayArrowsAreDrivenOnlyTheWayTheyPoint) {
     }
 }
 
+// Every step of a timed plan keeps to the oil's slides: on a patch and on the cell after it the car goes on
+// straight where it can, and never stands.
+void ExpectSlidesKept(const MazeGrid& grid, const RoutePlan& plan, GridCell slide) {
+    GridCell came = plan.from - slide, at = plan.from;
+    for (GridCell c : plan.timeline) {
+        const GridCell forced = came == at ? GridCell{} : grid.SlideOn(came, at);
+        if (!(forced == GridCell{})) {
+            EXPECT_EQ(c - at, forced) << "a turn or stand on a slide at " << at.x << "," << at.y;
+        }
+        came = at;
+        at = c;
+    }
+}
+
+TEST(RoutePlanner, OilSlidesTheCarPastTheTurnAfterIt) {
+    // The flag lies down the side road at the junction after the patch: sliding past it costs the way back.
+    struct Case { const char* name; const char* row; GridCell slide; bool oilUnderCar; int steps; };
+    const Case cases[] = {
+        {"no oil", "#S.....#", {}, false, 5},
+        {"oil before the junction", "#S.O...#", {}, false, 7},
+        {"oil, and a wall beyond the junction stops the slide", "#S.O.#", {}, false, 5},
+        {"oil on the far side: driven away from it, no slide", "#S...O.#", {}, false, 5},
+        {"the car already slides onto the junction", "#..OS..#", {1, 0}, false, 4},
+        {"the car on the patch slides two on", "#..S...#", {1, 0}, true, 5},
+    };
+    for (const Case& c : cases) {
+        const std::string row(c.row);
+        const std::string below = "####" + std::string(row.size() - 4, '#');
+        std::string side = below, flag = below;
+        side[4] = '.';
+        flag[4] = 'F';
+        LevelSnapshot s = SnapshotFromRows({below, row, side, flag, below});
+        if (c.oilUnderCar) s.grid.SetOil(s.carTarget);
+        // A short look ahead ends inside the slide: the plan drives it out all the same.
+        for (float horizon : {0.6f, 2.0f}) {
+            EnemyForecast none;
+            none.horizon = horizon;
+            const RoutePlan plan = RoutePlanner().Plan(s.grid, none, s.carTarget, 0, s.flags, c.slide);
+            ASSERT_TRUE(plan.found) << c.name;
+            EXPECT_FALSE(plan.wait) << c.name << ", horizon " << horizon;
+            EXPECT_EQ(int(plan.cells.size()), c.steps) << c.name << ", horizon " << horizon;
+            ExpectDrivable(s.grid, plan);
+            ExpectSlidesKept(s.grid, plan, c.slide);
+        }
+    }
+}
+
 TEST(RoutePlanner, WithoutEnemiesTheTimedPlanDrivesTheShortestWayAtOnce) {
     const LevelSnapshot s = SnapshotFromRows({
         "#########",

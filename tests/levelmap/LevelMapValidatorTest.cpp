@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal; a gate 'T' and
-// its flag 'F', and one-way arrows '>' '^' '<' 'v', where a case adds them.
+// its flag 'F', one-way arrows '>' '^' '<' 'v' and oil patches 'O', where a case adds them.
 // Rows from the top; the bottom row is y = 0.
 const std::vector<std::string> kLevel = {
     "##########################",  // y = 18
@@ -84,6 +84,7 @@ nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector
             if (c == 'G') point("EndLevel", x, y);
             if (c == 'B') point("barrier", x, y), point("blockTile", x, y);
             if (c == 'T') point("gate", x, y);
+            if (c == 'O') point("oil", x, y), point("roadBlockTile", x, y);
             if (c == 'F') point("gateFlag", x, y);
             if (c == 'B' || c == 'P' || c == 'G' || c == 'T' || c == 'F') point("roadBlockTile", x, y);
         }
@@ -277,6 +278,56 @@ const Fault kFaults[] = {
          Objects(d).push_back(arrow);
      },
      "stands on the start, the parking, the gate or its flag"},
+    {"oil_on_a_junction", [](std::vector<std::string>& r) { r[6][7] = 'O'; }, nullptr,
+     "the oil patch (7, 12) is not on a straight stretch of road"},
+    {"oil_at_the_end_of_a_dead_end", [](std::vector<std::string>& r) { r[13][9] = '.', r[14][9] = 'O'; }, nullptr,
+     "the oil patch (9, 4) is not on a straight stretch of road"},
+    {"oil_beside_an_arrow", [](std::vector<std::string>& r) { r[6][10] = 'O', r[6][11] = '>'; }, nullptr,
+     "the oil patch (10, 12) is not on a straight stretch of road"},
+    {"oil_beside_the_gate", [](std::vector<std::string>& r) { r[6][10] = 'O', r[6][11] = 'T', r[10][20] = 'F'; },
+     nullptr, "the oil patch (10, 12) is not on a straight stretch of road"},
+    {"oil_beside_the_parking", [](std::vector<std::string>& r) { r[7][5] = '#', r[9][5] = '#', r[8][5] = 'O'; },
+     nullptr, "the oil patch (5, 10) is not on a straight stretch of road"},
+    {"oil_close_to_oil", [](std::vector<std::string>& r) { r[6][10] = 'O', r[6][12] = 'O'; }, nullptr,
+     "the oil patch (12, 12) lies closer than 3 cells to the oil patch (10, 12)"},
+    {"oil_on_a_wall", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Pixel(6, 11, 19));
+         Objects(d).back()["name"] = "oil";
+     },
+     "the oil patch (6, 11) is not on a whole-numbered road cell"},
+    {"oil_on_the_start", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Object(d, "playerStartPos"));
+         Objects(d).back()["name"] = "oil";
+     },
+     "stands on the start, the parking, the gate, its flag or an arrow"},
+    {"oil_on_an_arrow", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Object(d, "oneWay"));
+         Objects(d).back()["name"] = "oil";
+     },
+     "stands on the start, the parking, the gate, its flag or an arrow"},
+    {"oil_not_kept_free", [](std::vector<std::string>& r) { r[6][10] = 'O'; },
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 10.5 * 128) o.erase(i);
+     },
+     "the oil patch (10, 12) must be listed as a roadBlockTile"},
+    {"too_many_oils", [](std::vector<std::string>& r) { r[6][10] = 'O'; },
+     [](nlohmann::json& d) {
+         const nlohmann::json oil = Object(d, "oil");
+         for (int i = 1; i < 65; ++i) Objects(d).push_back(oil);
+     },
+     "65 oil patches, at most 64"},
+    {"oil_outside", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Pixel(6, 11, 19));
+         Objects(d).back()["name"] = "oil";
+         Objects(d).back()["x"] = -1e9;
+     },
+     "oil 1 (-7.8125e+06, 11) lies outside the map"},
     {"too_many_enemies", nullptr,
      [](nlohmann::json& d) {
          const nlohmann::json enemy = Object(d, "enemy");
@@ -587,9 +638,49 @@ TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
     EXPECT_FALSE(grid.ArrowsAllow(across, right));
 }
 
+TEST(LevelValidator, OilPatchesAreReadAndPass) {
+    std::vector<std::string> rows = kLevel;
+    rows[6][10] = 'O';    // (10, 12), on the top road
+    rows[10][14] = 'O';   // (14, 8)
+    const std::string path = WriteFile("oil.json", LevelJson(rows, kLoop).dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.freeCells, 104) << "no item covers a patch";
+    LevelMap map = LevelMap::Load(path);
+    EXPECT_EQ(map.oils, (std::vector<Vec3>{Vec3(10, 12), Vec3(14, 8)}));
+    LevelMapGrid grid(map);
+    EXPECT_TRUE(grid.IsOil(grid.Cell(10, 12)));
+    EXPECT_FALSE(grid.IsOil(grid.Cell(11, 12)));
+}
+
 // A map from picture rows, road-block cells and start, without the file round trip.
 LevelMap MapOf(const std::vector<std::string>& rows) {
     return LevelMap::Load(WriteFile("map.json", LevelJson(rows, kLoop).dump()));
+}
+
+TEST(LevelRoute, ASlidePastATurnCostsTheWayBack) {
+    // The car drives from the start (7, 6) to a flag at (7, 8), then to a second flag up the side road of the
+    // junction after a patch, then into the parking.
+    struct Case { const char* name; int oilX, oilY; int flagX, flagY; int extraSteps; };
+    const Case cases[] = {
+        {"right over (8, 8) to the junction (9, 8): on to (10, 8) and back", 8, 8, 9, 10, 2},
+        {"left over (6, 8) to (5, 8), the parking's closed block straight on: no slide", 6, 8, 5, 10, 0},
+        {"a patch off the way", 14, 8, 9, 10, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = kLevel;
+        const LevelMap plain = MapOf(rows);
+        rows[size_t(18 - c.oilY)][size_t(c.oilX)] = 'O';
+        const LevelMap oily = MapOf(rows);
+        auto steps = [&](const LevelMap& map) {
+            const LevelMapGrid grid(map);
+            const LevelMapRouteCheck route(map, grid);
+            const LevelMapRouteCheck::Drive d = route.DriveThrough({grid.Cell(7, 8), grid.Cell(c.flagX, c.flagY)}, {});
+            EXPECT_TRUE(d.won) << c.name;
+            return d.steps;
+        };
+        EXPECT_EQ(steps(oily) - steps(plain), c.extraSteps) << c.name;
+    }
 }
 
 TEST(LevelCamera, BoundsComeFromTheRoadAndNarrowAtRoadBlockCells) {

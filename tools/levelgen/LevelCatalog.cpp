@@ -69,6 +69,22 @@ int ArrowsOf(int number) {
     return 0;
 }
 
+// The levels with oil patches, from the second chapter on, and how many each has: two on the level that
+// brings oil in, then on some later levels, never on a chapter's last.
+struct OilLevel {
+    int level;        // level number
+    int patches;      // oil patches laid
+};
+constexpr OilLevel kOilLevels[] = {{21, 2}, {23, 1}, {25, 2}, {28, 2}, {32, 2},
+                                   {36, 2}, {39, 2}, {46, 2}, {50, 2}, {56, 2}};
+
+// The oil patches of level `number`.
+int OilsOf(int number) {
+    for (const OilLevel& o : kOilLevels)
+        if (o.level == number) return o.patches;
+    return 0;
+}
+
 // Enemy cars of a level other than a chapter's finale, at most.
 constexpr int kMostEnemiesBeforeFinale = 3;
 
@@ -107,6 +123,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     }
     p.gate = HasGate(number);
     p.oneWays = ArrowsOf(number);
+    p.oils = OilsOf(number);
     return p;
 }
 
