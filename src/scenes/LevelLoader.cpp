@@ -49,6 +49,7 @@ bool IsOneWayOrBridge(const LevelMap& map, const Vec3& cell) {
 
 // The bridges' deck lies over the enemies, which drive underneath, and under the player's car.
 constexpr int kBridgeOverEnemies = 50;
+constexpr float kBridgeLength = 1.0625f;   // cells along its corridor
 
 // Fills a tilemap from one layer of the map.
 void Fill(Tilemap& map, const LevelMap& level, const std::vector<std::string>& layer, LevelLoader& loader) {
@@ -104,6 +105,9 @@ BridgeDeck* LevelLoader::BuildBridges(const LevelMap& map, GameObject& level, Ga
         const int x = int(cell.x), y = int(cell.y);
         if (map.TileAt(map.walls, x, y + 1).empty() && !map.TileAt(map.road, x, y + 1).empty())
             picture.transform.SetEulerAngles({0, 0, 90});
+        // A touch longer than its cell, the deck's ends rest on the road beyond; so drawn, it also shares the
+        // cars' way of drawing and costs the frame no draw call of its own between them.
+        picture.transform.localScale = {kBridgeLength, 1, 1};
         Sprite(picture, art, "bridge", SortingLayer::Enemies, kBridgeOverEnemies);
     }
     auto& sound = holder.AddComponent<AudioSource>();
