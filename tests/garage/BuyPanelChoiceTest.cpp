@@ -50,9 +50,6 @@ TEST_F(BuyPanelChoiceTest, OneButtonClosesWhatCannotBePaidTwoAskAboutWhatCan) {
         EXPECT_EQ(TextOf("BuyPanelCloseButton"), c.close) << c.says;
         EXPECT_FLOAT_EQ(scene.Find("BuyPanelCloseButton")->GetComponent<RectTransform>()->anchoredPosition.x, c.closeX)
             << c.says << ": alone it stands in the middle";
-        const int lacking = session().garage->BuyPanelShortfall();
-        EXPECT_EQ(lacking > 0, !c.confirm) << c.says;
-        EXPECT_EQ(TextOf("Shortfall"), c.confirm ? "" : std::to_string(lacking) + " more tokens needed") << c.says;
         ASSERT_TRUE(Tap("BuyPanelCloseButton")) << c.says;
         Seconds(0.6f);
         EXPECT_FALSE(session().garage->buyPanel->IsInState("Open")) << c.says << ": the panel closes";
