@@ -11,6 +11,7 @@
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
 #include "art/OilPainter.h"
+#include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/PixelCanvas.h"
@@ -153,6 +154,7 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"item_gate_flag", GatePainter::Flag},
                        {"one_way", ArrowPainter::OneWay},
                        {"oil", OilPainter::Oil},
+                       {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

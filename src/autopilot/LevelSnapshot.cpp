@@ -12,7 +12,9 @@
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/OilPatches.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "save/LevelRecords.h"
 
 namespace mr {
 
@@ -62,6 +64,12 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
     // The oil patches, seen as the arrows are.
     if (helper && helper->oil)
         for (const Vec2& cell : helper->oil->cells) s.grid.SetOil(GridCell::Nearest(cell));
+    // The bridges, where no enemy can hit the car.
+    if (helper && helper->bridges) {
+        for (const Vec2& cell : helper->bridges->cells) s.forecast.shelters.push_back(GridCell::Nearest(cell));
+        const LevelRecords* records = helper->bridges->records;
+        s.bridgesExplained = records && records->HintShown(BridgeDeck::hintName);
+    }
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

@@ -13,6 +13,7 @@ class LevelGate;
 class MazeMover;
 class MovementCar;
 class OilPatches;
+class BridgeDeck;
 class OneWayRoad;
 class Tilemap;
 
@@ -33,6 +34,7 @@ public:
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
     OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
     OilPatches* oil = nullptr;               // the oil patches, on levels that have them
+    BridgeDeck* bridges = nullptr;           // the bridges, on levels that have them
 };
 
 }  // namespace mr

@@ -12,6 +12,7 @@
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
 #include "play/OilPatches.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
@@ -220,6 +221,10 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OilPatches* oil = helper->oil) {
         oil->records = records;
         oil->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (BridgeDeck* bridges = helper->bridges) {
+        bridges->records = records;
+        bridges->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

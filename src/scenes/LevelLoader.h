@@ -15,6 +15,7 @@ namespace mr {
 
 class CarModelParts;
 
+class BridgeDeck;
 class LevelGate;
 class LevelHelper;
 class OilPatches;
@@ -30,10 +31,12 @@ public:
     static constexpr const char* kPlayerCar = "PlayerCar";
     static constexpr const char* kGate = "Gate";
     static constexpr const char* kOneWay = "OneWay";
+    static constexpr const char* kBridges = "Bridges";
     static constexpr const char* kOil = "Oil";
 
     AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
     AudioClipPtr oneWayClip;     // the sound of the car driving onto a one-way arrow
+    AudioClipPtr bridgeClip;     // the sound of the car driving onto a bridge
     AudioClipPtr oilClip;        // the sound of the car driving onto an oil patch
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
@@ -66,6 +69,9 @@ private:
     // The oil patches painted on their cells, with the OilPatches that the car's mover asks (levels that
     // have oil).
     OilPatches* BuildOil(const LevelMap& map, GameObject& level);
+    // The bridges laid along their corridors, drawn over the enemies and under the car, with the BridgeDeck
+    // that the car's contacts ask (levels that have bridges).
+    BridgeDeck* BuildBridges(const LevelMap& map, GameObject& level, GameObject& car);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second

@@ -20,6 +20,7 @@ struct LevelPlan {
     bool gate = false;          // a gate with its own flag closes part of the road
     int oneWays = 0;            // one-way arrows painted into corridors
     int oils = 0;               // oil patches laid before junctions
+    int bridges = 0;            // bridges over corridors an enemy drives through
 
     // "seed 7, 9x5 rooms, ..." for logs.
     std::string Describe() const;
