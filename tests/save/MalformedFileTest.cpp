@@ -92,7 +92,8 @@ TEST_F(MalformedFileTest, AnEarlierKeptFileIsNeverOverwritten) {
 
 TEST_F(MalformedFileTest, FilesThatOnlyLookLikeKeptCopiesAreLeftAlone) {
     const char* lookalikes[] = {"DataTokens.json.unreadable.", "DataTokens.json.unreadable.7x",
-                                "DataTokens.json.unreadable.99999999999", "DataTokens.json.unreadableX"};
+                                "DataTokens.json.unreadable.9999999999", "DataTokens.json.unreadable.99999999999",
+                                "DataTokens.json.unreadableX"};
     for (const char* name : lookalikes) WriteFile(name, "theirs");
     WriteFile("DataTokens.json", "broken");
     StartKeepers();
@@ -110,6 +111,25 @@ TEST_F(MalformedFileTest, OnlyTheNewestSetAsideCopiesAreKept) {
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.3"), "broken 3");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.4"), "broken 4");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.5"), "broken 5");
+}
+
+TEST_F(MalformedFileTest, ManyCopiesFromBeforeArePrunedAtOnceAndThePageIsToldOfEachOneRemoved) {
+    for (const char* older : {"", ".1", ".2", ".3", ".4"})
+        WriteFile(std::string("DataTokens.json.unreadable") + older, std::string("older") + older);
+    static std::vector<std::string> told;
+    told.clear();
+    Storage::changed = [](const std::string& path) { told.push_back(path); };
+    WriteFile("DataTokens.json", "broken");
+    StartKeepers();
+    Storage::changed = nullptr;
+    for (const char* gone : {"", ".1", ".2"}) {
+        EXPECT_EQ(ReadFile(std::string("DataTokens.json.unreadable") + gone), "<missing>") << gone;
+        EXPECT_EQ(std::count(told.begin(), told.end(), PathOf(std::string("DataTokens.json.unreadable") + gone)), 1)
+            << gone << ": the browser's copy of the folder forgets it too";
+    }
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.3"), "older.3");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.4"), "older.4");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.5"), "broken");
 }
 
 TEST_F(MalformedFileTest, WhatStandsInASaveFilesPlaceIsNamedInTheLog) {
