@@ -170,6 +170,18 @@ TEST_F(MalformedFileTest, AKeyWrittenTwiceIsLoggedAndTheLastOneTaken) {
     EXPECT_EQ(trace.str().find("livesCount\\\" appears"), std::string::npos);
 }
 
+TEST_F(MalformedFileTest, KeysOfNestedObjectsAreNotTakenForKeysWrittenTwice) {
+    StartKeepers();   // the first-run files, written by the game
+    trace.str("");
+    StartKeepers();   // read back: each car's "currentHorn" sits beside the records' own "currentHorn"
+    EXPECT_EQ(trace.str().find("appears more than once"), std::string::npos) << trace.str().substr(0, 2000);
+    WriteFile("DataTokens.json", "{\"a\":{\"tokensCount\":1},\"livesCount\":2,\"tokensCount\":7,\"maxLivesCount\":5}");
+    trace.str("");
+    StartKeepers();
+    EXPECT_EQ(firstRunTokens, 7);
+    EXPECT_EQ(trace.str().find("appears more than once"), std::string::npos) << trace.str().substr(0, 2000);
+}
+
 TEST_F(MalformedFileTest, ADirectoryInTheFilesPlaceIsMovedAsideNotWrittenOver) {
     std::filesystem::create_directories(PathOf("Data.json") + "/inside");
     StartKeepers();
