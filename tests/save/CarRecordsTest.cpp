@@ -1,4 +1,5 @@
 // The car records' file: first run, round trip, dressing the garage, short and odd files.
+#include <cmath>
 #include <functional>
 
 #include "support/CarObject.h"
@@ -148,6 +149,11 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
     EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
     EXPECT_EQ(custom.currentIndexLicensePlate, 1);
     EXPECT_EQ(custom.currentIndexHorn, 4);
+    // A reset from the settings puts the first plate back on show.
+    scene.Find("CarRecords")->GetComponent<CarRecords>()->WriteFirstRun();
+    EXPECT_TRUE(custom.licensePlate[0]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[1]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
 }
 
 TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
@@ -155,8 +161,13 @@ TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
     StartScene();
     for (float left : {-0.016665434f, -0.f}) {
         records.cars[0].fuelCount = left;
+        records.cars[7].fuelCount = left;
         records.Saved();
         EXPECT_NE(ReadFile("Data.json").find("\"fuelCount\":0.0,"), std::string::npos) << ReadFile("Data.json");
+        Json saved;
+        ASSERT_TRUE(ParseJson(ReadFile("Data.json"), saved));
+        EXPECT_EQ(saved["cars"][7]["fuelCount"].get<float>(), 0.f) << "every car, not only the first";
+        EXPECT_FALSE(std::signbit(saved["cars"][7]["fuelCount"].get<float>()));
     }
     LoadInOwnScene(ReadFile("Data.json"), [](CarRecords& loaded) { EXPECT_EQ(loaded.cars[0].fuelCount, 0.f); });
     for (const auto& entry : std::filesystem::directory_iterator(dir))
