@@ -154,6 +154,10 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
     EXPECT_TRUE(custom.licensePlate[0]->activeSelf());
     EXPECT_FALSE(custom.licensePlate[1]->activeSelf());
     EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
+    const CarModelParts::Variant& second = custom.cars[1]->variants[0];
+    EXPECT_TRUE(second.body->activeSelf()) << "and every car its first-run look";
+    EXPECT_FALSE(second.spoiler->activeSelf());
+    EXPECT_TRUE(second.normalWindows->activeSelf());
 }
 
 TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
@@ -222,6 +226,19 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
              EXPECT_EQ(r.currentHorn, 0);
+         }, true},
+        {"stray fuel and tanks of no size on later cars are brought into range",
+         "{\"cars\":[{\"maxCountFuel\":60},{\"fuelCount\":99,\"maxCountFuel\":40},"
+         "{\"fuelCount\":10,\"maxCountFuel\":-5},{\"fuelCount\":-3,\"maxCountFuel\":40},"
+         "{\"fuelCount\":55,\"maxCountFuel\":0},{\"fuelCount\":25,\"maxCountFuel\":40}]}",
+         [](CarRecords& r) {
+             EXPECT_EQ(r.cars[1].fuelCount, 40) << "no more than the tank holds";
+             EXPECT_EQ(r.cars[2].maxCountFuel, 40) << "the configured tank";
+             EXPECT_EQ(r.cars[2].fuelCount, 10);
+             EXPECT_EQ(r.cars[3].fuelCount, 0);
+             EXPECT_EQ(r.cars[4].maxCountFuel, 40);
+             EXPECT_EQ(r.cars[4].fuelCount, 40) << "into the configured tank";
+             EXPECT_EQ(r.cars[5].fuelCount, 25);
          }, true},
         {"indexes inside the lists are taken",
          "{\"cars\":[{\"currentColor\":6,\"maxCountFuel\":60}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"
