@@ -16,6 +16,8 @@ public:
     static Signal GateOpen();
     // The car drives onto a one-way arrow: three thumps and a rising ping.
     static Signal OneWay();
+    // The car rolls onto a bridge: two hollow knocks of wheels over a plank seam and a short wooden rumble.
+    static Signal Bridge();
 };
 
 }  // namespace mr

@@ -10,6 +10,7 @@
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
+#include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/PixelCanvas.h"
@@ -151,6 +152,7 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"gate", GatePainter::Gate},
                        {"item_gate_flag", GatePainter::Flag},
                        {"one_way", ArrowPainter::OneWay},
+                       {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

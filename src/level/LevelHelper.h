@@ -12,6 +12,7 @@ class EnemyMotion;
 class LevelGate;
 class MazeMover;
 class MovementCar;
+class BridgeDeck;
 class OneWayRoad;
 class Tilemap;
 
@@ -31,6 +32,7 @@ public:
     Tilemap* propsMap = nullptr;             // the wall decorations
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
     OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
+    BridgeDeck* bridges = nullptr;           // the bridges, on levels that have them
 };
 
 }  // namespace mr

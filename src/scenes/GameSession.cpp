@@ -11,6 +11,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
@@ -215,6 +216,10 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OneWayRoad* oneWay = helper->oneWay) {
         oneWay->records = records;
         oneWay->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (BridgeDeck* bridges = helper->bridges) {
+        bridges->records = records;
+        bridges->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

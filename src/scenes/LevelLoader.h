@@ -15,6 +15,7 @@ namespace mr {
 
 class CarModelParts;
 
+class BridgeDeck;
 class LevelGate;
 class LevelHelper;
 class OneWayRoad;
@@ -29,9 +30,11 @@ public:
     static constexpr const char* kPlayerCar = "PlayerCar";
     static constexpr const char* kGate = "Gate";
     static constexpr const char* kOneWay = "OneWay";
+    static constexpr const char* kBridges = "Bridges";
 
     AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
     AudioClipPtr oneWayClip;     // the sound of the car driving onto a one-way arrow
+    AudioClipPtr bridgeClip;     // the sound of the car driving onto a bridge
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
 
@@ -60,6 +63,9 @@ private:
     // The one-way arrows painted on their cells, with the OneWayRoad that the car's mover asks (levels that
     // have arrows).
     OneWayRoad* BuildOneWays(const LevelMap& map, GameObject& level);
+    // The bridges laid along their corridors, drawn over the enemies and under the car, with the BridgeDeck
+    // that the car's contacts ask (levels that have bridges).
+    BridgeDeck* BuildBridges(const LevelMap& map, GameObject& level, GameObject& car);
 
     const SpriteLibrary& art;                  // the pictures
     float carSpeed;                            // the player car's tiles per second
