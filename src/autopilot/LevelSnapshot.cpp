@@ -12,6 +12,7 @@
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 
 namespace mr {
 
@@ -57,6 +58,9 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         for (const OneWayRoad::Arrow& arrow : helper->oneWay->arrows)
             for (int d = 0; d < 4; ++d)
                 if (MazeGrid::kSteps[d].Point() == arrow.way) s.grid.SetOneWay(GridCell::Nearest(arrow.cell), d);
+    if (helper && helper->smoke)
+        for (const SmokePuffs::Can& can : helper->smoke->cans)
+            if (!can.taken) s.smokeCans.push_back(GridCell::Nearest(can.cell));
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

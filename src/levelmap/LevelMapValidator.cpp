@@ -101,6 +101,10 @@ bool LevelMapValidator::CheckLimits() {
         Fail(std::to_string(map_.oneWays.size()) + " one-way arrows, at most " + std::to_string(kMaxOneWays));
     for (size_t i = 0; i < map_.oneWays.size() && i < kMaxOneWays; ++i)
         CheckInside(map_.oneWays[i].cell, "oneWay " + std::to_string(i + 1));
+    if (map_.smokes.size() > kMaxSmokes)
+        Fail(std::to_string(map_.smokes.size()) + " smoke cans, at most " + std::to_string(kMaxSmokes));
+    for (size_t i = 0; i < map_.smokes.size() && i < kMaxSmokes; ++i)
+        CheckInside(map_.smokes[i], "smoke " + std::to_string(i + 1));
     for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
         CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
     return report_.failures.size() == before;
@@ -121,6 +125,7 @@ void LevelMapValidator::CheckPlayable() {
     CheckGate();
     CheckOneWays();
     CheckEnemies();
+    CheckSmokes();
     CheckFreeCells();
     CheckCamera();
     CheckProps();
@@ -265,6 +270,34 @@ void LevelMapValidator::CheckOneWays() {
     if (cells.empty() || start_ < 0 || !report_.Passed()) return;
     if (map_.hasGate) CheckNoTrap(false);
     CheckNoTrap(true);
+}
+
+void LevelMapValidator::CheckSmokes() {
+    if (map_.smokes.empty()) return;
+    const std::vector<bool> rounds = grid_.EnemyCells(map_);
+    const std::vector<int> fromStart =
+        start_ >= 0 ? grid_.Distances(start_, false) : std::vector<int>(size_t(grid_.Size()), -1);
+    std::vector<int> cells;
+    for (const Vec3& can : map_.smokes) {
+        const int c = grid_.CellAt(can);
+        const std::string what = "the smoke can " + Where(can);
+        if (!IsWhole(can) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        bool onArrow = false;
+        for (const LevelMap::OneWay& arrow : map_.oneWays) onArrow = onArrow || grid_.CellAt(arrow.cell) == c;
+        if (c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onArrow ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the parking, the gate, its flag or an arrow");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+        if (start_ >= 0 && fromStart[size_t(c)] < 0) Fail(what + " cannot be reached from the start");
+        else if (start_ >= 0 && fromStart[size_t(c)] < kSmokeStartDistance)
+            Fail(what + " lies fewer than " + std::to_string(kSmokeStartDistance) + " road steps from the start");
+        if (!rounds[size_t(c)]) Fail(what + " lies on no enemy's round: its cloud would stop nobody");
+    }
 }
 
 void LevelMapValidator::CheckNoTrap(bool gateOpen) {

@@ -12,6 +12,7 @@
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/EmptyTankQuestion.h"
@@ -215,6 +216,11 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OneWayRoad* oneWay = helper->oneWay) {
         oneWay->records = records;
         oneWay->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (SmokePuffs* smoke = helper->smoke) {
+        smoke->records = records;
+        smoke->tutorial = game ? game->tutorial : nullptr;
+        smoke->eventManager = events;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

@@ -1,6 +1,7 @@
 // Both autopilot players on the levels that bring a new element: the gate of level 31 (each fetches the
-// gate's flag, since flags may lie behind the gate) and the one-way arrows of level 11 (each drives over
-// arrows but never asks the car to go against one, where a player that did not know them would stand stuck).
+// gate's flag, since flags may lie behind the gate), the one-way arrows of level 11 (each drives over
+// arrows but never asks the car to go against one, where a player that did not know them would stand stuck)
+// and the smoke cans of level 51 (each bursts one, and its cloud holds an enemy).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,7 +41,7 @@ LevelRun PlayLevel(const PlayerCase& c, int level, const std::string& event, con
     std::string done;
     for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < level - 1 ? "true" : "false");
     std::ofstream(data + "/Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    // A level takes about 3000 frames; 4500 leave room for a first-time hint.
+    // A level takes about 3000 frames (chapter 3's up to 4200); 4500 leave room for a first-time hint.
     const GameTrace run = TraceOf(RunGame("--headless --autopilot --autopilot-player " + std::string(c.player) +
                                           " --seed " + std::to_string(c.seed) + " --data-dir " + data +
                                           " --frames 4500 --trace"));
@@ -90,6 +91,23 @@ TEST_P(OneWayLevel, ThePlayerDrivesTheArrowsOnlyTheirWay) {
 INSTANTIATE_TEST_SUITE_P(Players, OneWayLevel,
                          ::testing::Values(PlayerCase{"expert", 2, true}, PlayerCase{"expert", 3, true},
                                            PlayerCase{"human", 3, false}, PlayerCase{"human", 4, true}),
+                         CaseName);
+
+class SmokeLevel : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(SmokeLevel, ThePlayerBurstsACanWhoseCloudHoldsAnEnemy) {
+    const PlayerCase c = GetParam();
+    const LevelRun run = PlayLevel(c, 51, "smoke", "smoke_hold");
+    EXPECT_GE(run.events, 1) << c.player << " seed " << c.seed << " burst a can";
+    EXPECT_GE(run.otherEvents, 1) << c.player << " seed " << c.seed << " held an enemy in the cloud";
+    if (c.mustWin) {
+        EXPECT_TRUE(run.won) << c.player << " seed " << c.seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SmokeLevel,
+                         ::testing::Values(PlayerCase{"expert", 5, false}, PlayerCase{"expert", 6, true},
+                                           PlayerCase{"human", 3, true}, PlayerCase{"human", 8, false}),
                          CaseName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ArrowPlacer.h"
 #include "EnemyRouter.h"
 #include "GatePlacer.h"
+#include "SmokePlacer.h"
 #include "WallPainter.h"
 #include "levelmap/LevelMapTileset.h"
 
@@ -29,6 +30,7 @@ LevelMap LevelBuilder::Build() {
     map.enemies = router.Route(plan_.enemies, plan_.enemySpeed);
     if (plan_.gate) GatePlacer(map, rng_).Place();
     if (plan_.oneWays > 0) ArrowPlacer(map, rng_).Place(plan_.oneWays);
+    if (plan_.smokes > 0) SmokePlacer(map, rng_).Place(plan_.smokes);
     return map;
 }
 
