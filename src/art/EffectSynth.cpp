@@ -115,4 +115,22 @@ Signal EffectSynth::Smoke() {
     return s;
 }
 
+Signal EffectSynth::Bridge() {
+    // Front wheels, then rear wheels, over the deck's first seam: low knocks with a woody overtone.
+    Signal s = Signal::Seconds(0.4);
+    for (double at : {0.0, 0.11}) {
+        Ping(s, size_t(at * Signal::kRate), 0.12, 210, 150, 0.9f, 0.03);
+        Ping(s, size_t(at * Signal::kRate), 0.06, 620, 540, 0.35f, 0.012);
+    }
+    // The planks hum under the car for a moment.
+    ArtRandom rng(29);
+    const size_t from = size_t(0.05 * Signal::kRate), to = s.Size();
+    for (size_t i = from; i < to; ++i) {
+        const float t = float(i - from) / float(to - from);
+        s[i] += 0.18f * rng.Signed() * std::min(1.f, t * 8) * (1 - t);
+    }
+    s.LowPass(1800, false);
+    return s;
+}
+
 }  // namespace mr

@@ -11,6 +11,7 @@
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
 #include "art/SmokePainter.h"
+#include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/PixelCanvas.h"
@@ -154,6 +155,7 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"one_way", ArrowPainter::OneWay},
                        {"smoke_can", SmokePainter::Can},
                        {"smoke_cloud", SmokePainter::Cloud},
+                       {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

@@ -108,6 +108,12 @@ LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     keepSeen(known.parts);
     keepSeen(known.smokeCans);
     known.goalKnown = Seen(truth.goal) || (radar && truth.parkingOpen);
+    // A bridge shelters the car only for one who has seen it on screen (the radar draws none) and has been told
+    // what bridges do.
+    known.forecast.shelters.clear();
+    if (truth.bridgesExplained)
+        for (GridCell c : truth.forecast.shelters)
+            if (Seen(c)) known.forecast.shelters.push_back(c);
     // The way on into the unknown: known road, reachable from the car, with an unknown neighbour.
     known.frontier.clear();
     const DistanceField reach(known.grid, {truth.carTarget}, DistanceField::Way::fromSources);

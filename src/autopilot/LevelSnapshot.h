@@ -31,7 +31,8 @@ struct LevelSnapshot {
     float timeLeft = 0;               // seconds on the clock
     float fuelLeft = 0;               // seconds in the tank
     float maxFuel = 0;                // the tank's size
-    EnemyForecast forecast;           // the enemy cars ahead
+    EnemyForecast forecast;           // the enemy cars ahead (and the bridges they pass under)
+    bool bridgesExplained = false;    // the player has been shown what a bridge does
 
     // The run of the level manager as it stands (its active level, car, items and enemies).
     static LevelSnapshot Read(const LevelManager& level);

@@ -12,6 +12,7 @@ class EnemyMotion;
 class LevelGate;
 class MazeMover;
 class MovementCar;
+class BridgeDeck;
 class OneWayRoad;
 class SmokePuffs;
 class Tilemap;
@@ -33,6 +34,7 @@ public:
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
     OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
     SmokePuffs* smoke = nullptr;             // the smoke cans, on levels that have them
+    BridgeDeck* bridges = nullptr;           // the bridges, on levels that have them
 };
 
 }  // namespace mr

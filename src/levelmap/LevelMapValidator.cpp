@@ -105,6 +105,10 @@ bool LevelMapValidator::CheckLimits() {
         Fail(std::to_string(map_.smokes.size()) + " smoke cans, at most " + std::to_string(kMaxSmokes));
     for (size_t i = 0; i < map_.smokes.size() && i < kMaxSmokes; ++i)
         CheckInside(map_.smokes[i], "smoke " + std::to_string(i + 1));
+    if (map_.bridges.size() > kMaxBridges)
+        Fail(std::to_string(map_.bridges.size()) + " bridges, at most " + std::to_string(kMaxBridges));
+    for (size_t i = 0; i < map_.bridges.size() && i < kMaxBridges; ++i)
+        CheckInside(map_.bridges[i], "bridge " + std::to_string(i + 1));
     for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
         CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
     return report_.failures.size() == before;
@@ -124,6 +128,7 @@ void LevelMapValidator::CheckPlayable() {
     CheckParking();
     CheckGate();
     CheckOneWays();
+    CheckBridges();
     CheckEnemies();
     CheckSmokes();
     CheckFreeCells();
@@ -286,11 +291,12 @@ void LevelMapValidator::CheckSmokes() {
             continue;
         }
         if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
-        bool onArrow = false;
-        for (const LevelMap::OneWay& arrow : map_.oneWays) onArrow = onArrow || grid_.CellAt(arrow.cell) == c;
-        if (c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onArrow ||
+        bool onOther = false;
+        for (const LevelMap::OneWay& arrow : map_.oneWays) onOther = onOther || grid_.CellAt(arrow.cell) == c;
+        for (const Vec3& bridge : map_.bridges) onOther = onOther || grid_.CellAt(bridge) == c;
+        if (c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onOther ||
             (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
-            Fail(what + " stands on the parking, the gate, its flag or an arrow");
+            Fail(what + " stands on the parking, the gate, its flag, an arrow or a bridge");
         if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
         cells.push_back(c);
         if (start_ >= 0 && fromStart[size_t(c)] < 0) Fail(what + " cannot be reached from the start");
@@ -310,6 +316,44 @@ void LevelMapValidator::CheckNoTrap(bool gateOpen) {
              (gateOpen ? "" : " while the gate is shut"));
         return;
     }
+}
+
+void LevelMapValidator::CheckBridges() {
+    std::vector<int> cells;
+    const std::vector<int> fromStart = start_ >= 0 ? grid_.Distances(start_, true) : std::vector<int>{};
+    for (const Vec3& bridge : map_.bridges) {
+        const int c = grid_.CellAt(bridge);
+        const std::string what = "the bridge " + Where(bridge);
+        if (!IsWhole(bridge) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        const bool onArrow = std::any_of(map_.oneWays.begin(), map_.oneWays.end(),
+                                         [&](const LevelMap::OneWay& a) { return grid_.CellAt(a.cell) == c; });
+        if (c == start_ || c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onArrow ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the start, the parking, the gate, its flag or an arrow");
+        if (!OnStraightRoad(c)) Fail(what + " does not span a straight stretch of road (road on two opposite sides, "
+                                            "walls on the other two)");
+        if (!fromStart.empty() && fromStart[size_t(c)] < 0) Fail(what + " lies where the car never comes");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+    }
+}
+
+bool LevelMapValidator::OnStraightRoad(int c) const {
+    const int x = grid_.X(c), y = grid_.Y(c);
+    auto road = [&](int dx, int dy) {
+        const int n = grid_.Cell(x + dx, y + dy);
+        return n >= 0 && grid_.IsRoad(n) && !grid_.IsWall(n);
+    };
+    auto wall = [&](int dx, int dy) {
+        const int n = grid_.Cell(x + dx, y + dy);
+        return n < 0 || grid_.IsWall(n);
+    };
+    return (road(1, 0) && road(-1, 0) && wall(0, 1) && wall(0, -1)) ||
+           (road(0, 1) && road(0, -1) && wall(1, 0) && wall(-1, 0));
 }
 
 void LevelMapValidator::CheckStart() {

@@ -25,6 +25,8 @@ public:
     static constexpr size_t kMaxSmokes = 16;
     // Fewest road steps from the start to a smoke can (the car would puff it before anyone follows).
     static constexpr int kSmokeStartDistance = 3;
+    // Most bridges a level may have.
+    static constexpr size_t kMaxBridges = 16;
     // Fewest road steps from the start to any cell an enemy drives over.
     static constexpr int kStartClearance = 2;
     // Item placements the route check drives.
@@ -81,6 +83,11 @@ private:
     void CheckSmokes();
     // The arrows' trap check for one state of the gate.
     void CheckNoTrap(bool gateOpen);
+    // The bridges: each on a straight stretch of road the car can reach, kept free of items, alone in its cell
+    // and off the start, the parking, the gate, its flag and the arrows.
+    void CheckBridges();
+    // True when the bridge's cell `c` has road on both sides along one axis and wall on both sides across it.
+    bool OnStraightRoad(int c) const;
     // Every enemy's loop.
     void CheckEnemies();
     // One enemy's loop; `n` counts enemies from 1 for messages.

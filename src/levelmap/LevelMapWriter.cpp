@@ -129,6 +129,7 @@ nlohmann::ordered_json LevelMapWriter::ObjectLayer(int id) {
         objects.push_back(std::move(object));
     }
     for (const auto& can : map_.smokes) objects.push_back(Point("smoke", can));
+    for (const auto& cell : map_.bridges) objects.push_back(Point("bridge", cell));
     return layer;
 }
 

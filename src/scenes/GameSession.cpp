@@ -11,6 +11,7 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
 #include "play/SmokePuffs.h"
 #include "level/LevelHelper.h"
@@ -221,6 +222,10 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
         smoke->records = records;
         smoke->tutorial = game ? game->tutorial : nullptr;
         smoke->eventManager = events;
+    }
+    if (BridgeDeck* bridges = helper->bridges) {
+        bridges->records = records;
+        bridges->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

@@ -10,6 +10,7 @@
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
+#include "play/BridgeDeck.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
@@ -41,12 +42,18 @@ SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::strin
     return r;
 }
 
-// True when a one-way arrow stands in the cell.
-bool IsOneWay(const LevelMap& map, const Vec3& cell) {
+// True when a one-way arrow or a bridge stands in the cell.
+bool IsOneWayOrBridge(const LevelMap& map, const Vec3& cell) {
     for (const LevelMap::OneWay& arrow : map.oneWays)
         if (arrow.cell == cell) return true;
+    for (const Vec3& bridge : map.bridges)
+        if (bridge == cell) return true;
     return false;
 }
+
+// The bridges' deck lies over the enemies, which drive underneath, and under the player's car.
+constexpr int kBridgeOverEnemies = 50;
+constexpr float kBridgeLength = 1.0625f;   // cells along its corridor
 
 // Fills a tilemap from one layer of the map.
 void Fill(Tilemap& map, const LevelMap& level, const std::vector<std::string>& layer, LevelLoader& loader) {
@@ -85,6 +92,8 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     helper.gate = gate;
     helper.oneWay = BuildOneWays(map, level);
     if (helper.mazeMover) helper.mazeMover->oneWay = helper.oneWay;
+    helper.bridges = BuildBridges(map, level, car);
+    if (Player* player = car.GetComponent<Player>()) player->bridges = helper.bridges;
     helper.smoke = BuildSmoke(map, level, helper);
 }
 
@@ -113,6 +122,30 @@ SmokePuffs* LevelLoader::BuildSmoke(const LevelMap& map, GameObject& level, cons
     sound.clip = smokeClip;
     puffs.puffSound = &sound;
     return &puffs;
+}
+
+BridgeDeck* LevelLoader::BuildBridges(const LevelMap& map, GameObject& level, GameObject& car) {
+    if (map.bridges.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kBridges);
+    auto& deck = holder.AddComponent<BridgeDeck>();
+    deck.car = &car;
+    for (const Vec3& cell : map.bridges) {
+        deck.cells.push_back(cell.xy());
+        GameObject& picture = holder.AddChild("Bridge");
+        picture.transform.localPosition = cell;
+        // The picture spans a corridor that runs left and right; one that runs up and down turns it upright.
+        const int x = int(cell.x), y = int(cell.y);
+        if (map.TileAt(map.walls, x, y + 1).empty() && !map.TileAt(map.road, x, y + 1).empty())
+            picture.transform.SetEulerAngles({0, 0, 90});
+        // A touch longer than its cell, the deck's ends rest on the road beyond; so drawn, it also shares the
+        // cars' way of drawing and costs the frame no draw call of its own between them.
+        picture.transform.localScale = {kBridgeLength, 1, 1};
+        Sprite(picture, art, "bridge", SortingLayer::Enemies, kBridgeOverEnemies);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = bridgeClip;
+    deck.driveSound = &sound;
+    return &deck;
 }
 
 OneWayRoad* LevelLoader::BuildOneWays(const LevelMap& map, GameObject& level) {
@@ -162,8 +195,8 @@ LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWay(map, cell) ||
-            std::find(map.smokes.begin(), map.smokes.end(), cell) != map.smokes.end())
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) ||
+            IsOneWayOrBridge(map, cell) || std::find(map.smokes.begin(), map.smokes.end(), cell) != map.smokes.end())
             continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;

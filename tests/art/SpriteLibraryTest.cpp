@@ -39,7 +39,7 @@ const char* const kChapters[] = {"town", "desert", "snow"};
 std::vector<std::string> WorldNames() {
     std::vector<std::string> names{"item_flag", "item_clock", "item_fuel", "item_rudder", "item_mirror", "item_carburetor",
                                    "parking", "barrier", "gate", "item_gate_flag", "one_way",
-                                   "smoke_can", "smoke_cloud"};
+                                   "smoke_can", "smoke_cloud", "bridge"};
     for (int i = 0; i < 20; ++i)
         for (const char* layer : {"_body", "_trim", "_windows", "_windows_dark", "_spoiler"}) names.push_back("car" + std::to_string(i) + layer);
     for (int k = 0; k < 4; ++k) names.push_back("enemy" + std::to_string(k));

@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal; a gate 'T' and
-// its flag 'F', one-way arrows '>' '^' '<' 'v' and smoke cans 'K', where a case adds them.
+// its flag 'F', one-way arrows '>' '^' '<' 'v', smoke cans 'K' and bridges '=', where a case adds them.
 // Rows from the top; the bottom row is y = 0.
 const std::vector<std::string> kLevel = {
     "##########################",  // y = 18
@@ -79,6 +79,7 @@ nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector
                 objects.back()["properties"] = {{{"name", "direction"}, {"type", "string"}, {"value", names[way - ">^<v"]}}};
                 point("roadBlockTile", x, y);
             }
+            if (c == '=') point("bridge", x, y), point("roadBlockTile", x, y);
             walls.push_back(c == '#' ? 2 : c == 'B' ? 3 : 0);
             if (c == 'S') point("playerStartPos", x, y);
             if (c == 'G') point("EndLevel", x, y);
@@ -134,6 +135,14 @@ void DropObjects(nlohmann::json& doc, const std::string& name) {
     auto& o = Objects(doc);
     for (size_t i = o.size(); i-- > 0;)
         if (o[i]["name"] == name) o.erase(i);
+}
+
+// Adds a point object `name` at cell (x, y) of the test level.
+void AddObject(nlohmann::json& doc, const char* name, int x, int y) {
+    nlohmann::json o = Pixel(x, y, int(kLevel.size()));
+    o["name"] = name;
+    o["point"] = true;
+    Objects(doc).push_back(o);
 }
 
 // One malformed level: how it differs from the good one, and the words its refusal contains.
@@ -312,7 +321,9 @@ const Fault kFaults[] = {
          can.erase("properties");
          Objects(d).push_back(can);
      },
-     "stands on the parking, the gate, its flag or an arrow"},
+     "stands on the parking, the gate, its flag, an arrow or a bridge"},
+    {"smoke_on_a_bridge", [](std::vector<std::string>& r) { r[8][17] = '='; },
+     [](nlohmann::json& d) { AddObject(d, "smoke", 17, 10); }, "the smoke can (17, 10) stands on the parking, the gate"},
     {"smoke_on_the_parking", nullptr,
      [](nlohmann::json& d) {
          nlohmann::json can = Object(d, "EndLevel");
@@ -525,6 +536,27 @@ const Fault kFaults[] = {
      "speed is not a number"},
     {"enemy_without_waypoints", nullptr, [](nlohmann::json& d) { Object(d, "enemy").erase("polyline"); },
      "has no waypoints"},
+    {"bridge_at_a_junction", [](std::vector<std::string>& r) { r[6][7] = '='; }, nullptr,
+     "the bridge (7, 12) does not span a straight stretch of road"},
+    {"bridge_on_a_wall", nullptr, [](nlohmann::json& d) { AddObject(d, "bridge", 6, 11); },
+     "the bridge (6, 11) is not on a whole-numbered road cell"},
+    {"bridge_not_kept_free", nullptr, [](nlohmann::json& d) { AddObject(d, "bridge", 16, 12); },
+     "the bridge (16, 12) must be listed as a roadBlockTile"},
+    {"bridge_on_an_arrow", [](std::vector<std::string>& r) { r[6][10] = '>'; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 10, 12); }, "the bridge (10, 12) stands on the start, the parking"},
+    {"bridge_on_the_start", nullptr, [](nlohmann::json& d) { AddObject(d, "bridge", 7, 6); AddObject(d, "roadBlockTile", 7, 6); },
+     "the bridge (7, 6) stands on the start"},
+    {"two_bridges_on_one_cell", [](std::vector<std::string>& r) { r[6][16] = '='; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 16, 12); }, "the bridge (16, 12) shares its cell with another"},
+    {"bridge_where_the_car_never_comes",
+     // Below the arrow at (9, 5), which lets the car out upward but never in, the bridge at (9, 4) over a dead end.
+     [](std::vector<std::string>& r) { r[13][9] = '^', r[14][9] = '=', r[15][9] = '.'; }, nullptr,
+     "the bridge (9, 4) lies where the car never comes"},
+    {"too_many_bridges", nullptr,
+     [](nlohmann::json& d) {
+         for (int i = 0; i < 17; ++i) AddObject(d, "bridge", 6, 12);
+     },
+     "17 bridges, at most 16"},
     {"block_cell_without_closing_tile", nullptr, [](nlohmann::json& d) { d["layers"][1]["data"][8 * 26 + 4] = 0; },
      "no closing tile in layer 'Walls' at blockTile (4, 10)"},
 };
@@ -671,6 +703,18 @@ TEST(LevelValidator, SmokeCansAreReadAndPass) {
         EXPECT_TRUE(round[size_t(grid.Cell(x, y))]) << x << "," << y;
     EXPECT_FALSE(round[size_t(grid.Cell(17, 11))]);
     EXPECT_FALSE(round[size_t(grid.Cell(14, 10))]);
+}
+
+TEST(LevelValidator, BridgesAreReadAndPass) {
+    std::vector<std::string> rows = kLevel;
+    rows[6][16] = '=';    // (16, 12): on the enemy's round
+    rows[6][10] = '=';    // (10, 12)
+    const std::string path = WriteFile("bridges.json", LevelJson(rows, kLoop).dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.freeCells, 104) << "no item covers a bridge";
+    const LevelMap map = LevelMap::Load(path);
+    EXPECT_EQ(map.bridges, (std::vector<Vec3>{{10, 12, 0}, {16, 12, 0}}));
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.
