@@ -631,6 +631,11 @@ TEST(LevelValidator, BridgesAreReadAndPass) {
     EXPECT_EQ(report.freeCells, 104) << "no item covers a bridge";
     const LevelMap map = LevelMap::Load(path);
     EXPECT_EQ(map.bridges, (std::vector<Vec3>{{10, 12, 0}, {16, 12, 0}}));
+    // Beside a gate and its flag as well.
+    rows[6][10] = 'T';
+    rows[10][20] = 'F';
+    const LevelMapReport gated = LevelMapValidator::ValidateFile(WriteFile("bridges_gate.json", LevelJson(rows, kLoop).dump()));
+    EXPECT_TRUE(gated.Passed()) << gated.Line();
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.
@@ -643,7 +648,8 @@ TEST(LevelValidator, ABridgeSpansOnlyAStraightStretchOfRoad) {
     const Case cases[] = {
         {"across, a wall two cells left", 6, 12, true},    {"across, a wall two cells right", 22, 12, true},
         {"across, side roads diagonally", 6, 10, true},    {"up and down", 5, 11, true},
-        {"up and down, on the right", 23, 9, true},         {"a corner, top left", 5, 12, false},
+        {"up and down, on the right", 23, 9, true},         {"across, by the bottom wall", 10, 6, true},
+        {"up and down, over the bottom row", 23, 7, true},  {"a corner, top left", 5, 12, false},
         {"a corner, top right", 23, 12, false},             {"a T", 7, 12, false},
         {"a crossing", 7, 10, false},                       {"a dead end", 9, 5, false},
     };
