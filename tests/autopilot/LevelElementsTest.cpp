@@ -115,11 +115,12 @@ TEST_P(BridgeLevel, ThePlayerDrivesOverTheBridges) {
     }
 }
 
-// Expert seed 3 waits on a bridge for an enemy to pass beneath; blind to the bridges it goes round instead.
+// Expert seed 3 and human-like seed 10 wait on a bridge for an enemy to pass beneath; blind to the bridges
+// (or, for the human-like player, never told what they do) both go round instead.
 INSTANTIATE_TEST_SUITE_P(Players, BridgeLevel,
                          ::testing::Values(BridgeCase{{"expert", 3, true}, true}, BridgeCase{{"expert", 5, true}, false},
                                            BridgeCase{{"human", 3, true}, false},
-                                           BridgeCase{{"human", 1, false}, false}),
+                                           BridgeCase{{"human", 1, false}, false}, BridgeCase{{"human", 10, true}, true}),
                          [](const ::testing::TestParamInfo<BridgeCase>& i) {
                              return std::string(i.param.player.player) + "_seed" + std::to_string(i.param.player.seed);
                          });

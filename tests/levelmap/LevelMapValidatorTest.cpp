@@ -544,6 +544,10 @@ const Fault kFaults[] = {
      "the bridge (16, 12) must be listed as a roadBlockTile"},
     {"bridge_on_an_arrow", [](std::vector<std::string>& r) { r[6][10] = '>'; },
      [](nlohmann::json& d) { AddObject(d, "bridge", 10, 12); }, "the bridge (10, 12) stands on the start, the parking"},
+    {"bridge_on_the_gate", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 10, 12); }, "the bridge (10, 12) stands on the start, the parking, the gate"},
+    {"bridge_on_the_gates_flag", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 20, 8); }, "the bridge (20, 8) stands on the start, the parking, the gate"},
     {"bridge_on_the_start", nullptr, [](nlohmann::json& d) { AddObject(d, "bridge", 7, 6); AddObject(d, "roadBlockTile", 7, 6); },
      "the bridge (7, 6) stands on the start"},
     {"two_bridges_on_one_cell", [](std::vector<std::string>& r) { r[6][16] = '='; },
@@ -715,11 +719,38 @@ TEST(LevelValidator, BridgesAreReadAndPass) {
     EXPECT_EQ(report.freeCells, 104) << "no item covers a bridge";
     const LevelMap map = LevelMap::Load(path);
     EXPECT_EQ(map.bridges, (std::vector<Vec3>{{10, 12, 0}, {16, 12, 0}}));
+    // Beside a gate and its flag as well.
+    rows[6][10] = 'T';
+    rows[10][20] = 'F';
+    const LevelMapReport gated = LevelMapValidator::ValidateFile(WriteFile("bridges_gate.json", LevelJson(rows, kLoop).dump()));
+    EXPECT_TRUE(gated.Passed()) << gated.Line();
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.
 LevelMap MapOf(const std::vector<std::string>& rows) {
     return LevelMap::Load(WriteFile("map.json", LevelJson(rows, kLoop).dump()));
+}
+
+TEST(LevelValidator, ABridgeSpansOnlyAStraightStretchOfRoad) {
+    struct Case { const char* what; int x, y; bool straight; };
+    const Case cases[] = {
+        {"across, a wall two cells left", 6, 12, true},    {"across, a wall two cells right", 22, 12, true},
+        {"across, side roads diagonally", 6, 10, true},    {"up and down", 5, 11, true},
+        {"up and down, on the right", 23, 9, true},         {"across, by the bottom wall", 10, 6, true},
+        {"up and down, over the bottom row", 23, 7, true},  {"a corner, top left", 5, 12, false},
+        {"a corner, top right", 23, 12, false},             {"a T", 7, 12, false},
+        {"a crossing", 7, 10, false},                       {"a dead end", 9, 5, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = kLevel;
+        rows[size_t(18 - c.y)][size_t(c.x)] = '=';
+        const LevelMapReport report = LevelMapValidator::ValidateForPlay(MapOf(rows));
+        const bool refused = report.Line().find("does not span a straight stretch") != std::string::npos;
+        EXPECT_EQ(refused, !c.straight) << c.what << ": " << report.Line();
+        if (c.straight) {
+            EXPECT_TRUE(report.Passed()) << c.what << ": " << report.Line();
+        }
+    }
 }
 
 TEST(LevelCamera, BoundsComeFromTheRoadAndNarrowAtRoadBlockCells) {
