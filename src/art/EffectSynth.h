@@ -18,6 +18,8 @@ public:
     static Signal OneWay();
     // The car drives onto an oil patch: a wet swish of tyres under a short falling squeal.
     static Signal Oil();
+    // A smoke can bursts behind the car: a soft pop, then a hiss that swells and dies away, about 0.7 s.
+    static Signal Smoke();
     // The car rolls onto a bridge: two hollow knocks of wheels over a plank seam and a short wooden rumble.
     static Signal Bridge();
 };

@@ -52,6 +52,7 @@ const std::vector<SoundPart>& Parts() {
             {"gate_open", EffectSynth::GateOpen, kCuePeak},
             {"one_way", EffectSynth::OneWay, kCuePeak},
             {"oil", EffectSynth::Oil, kCuePeak},
+            {"smoke", EffectSynth::Smoke, kCuePeak},
             {"bridge", EffectSynth::Bridge, kCuePeak},
         };
         // The music a stage a part: each part stays short enough to leave the frame it runs in responsive.

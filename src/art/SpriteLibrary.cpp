@@ -11,6 +11,7 @@
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
 #include "art/OilPainter.h"
+#include "art/SmokePainter.h"
 #include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
@@ -154,6 +155,8 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"item_gate_flag", GatePainter::Flag},
                        {"one_way", ArrowPainter::OneWay},
                        {"oil", OilPainter::Oil},
+                       {"smoke_can", SmokePainter::Can},
+                       {"smoke_cloud", SmokePainter::Cloud},
                        {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},

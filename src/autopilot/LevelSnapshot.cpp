@@ -14,6 +14,7 @@
 #include "play/OilPatches.h"
 #include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "save/LevelRecords.h"
 
 namespace mr {
@@ -64,6 +65,9 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
     // The oil patches, seen as the arrows are.
     if (helper && helper->oil)
         for (const Vec2& cell : helper->oil->cells) s.grid.SetOil(GridCell::Nearest(cell));
+    if (helper && helper->smoke)
+        for (const SmokePuffs::Can& can : helper->smoke->cans)
+            if (!can.taken) s.smokeCans.push_back(GridCell::Nearest(can.cell));
     // The bridges, where no enemy can hit the car.
     if (helper && helper->bridges) {
         for (const Vec2& cell : helper->bridges->cells) s.forecast.shelters.push_back(GridCell::Nearest(cell));

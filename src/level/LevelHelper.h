@@ -15,6 +15,7 @@ class MovementCar;
 class OilPatches;
 class BridgeDeck;
 class OneWayRoad;
+class SmokePuffs;
 class Tilemap;
 
 class LevelHelper : public Cloneable<LevelHelper, Behaviour> {
@@ -34,6 +35,7 @@ public:
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
     OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
     OilPatches* oil = nullptr;               // the oil patches, on levels that have them
+    SmokePuffs* smoke = nullptr;             // the smoke cans, on levels that have them
     BridgeDeck* bridges = nullptr;           // the bridges, on levels that have them
 };
 

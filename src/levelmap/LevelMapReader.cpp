@@ -163,6 +163,8 @@ void LevelMapReader::ReadObject(const nlohmann::json& object) {
         map_.oneWays.push_back(ReadOneWay(object));
     } else if (name == "oil") {
         map_.oils.push_back(ObjectPosition(object));
+    } else if (name == "smoke") {
+        map_.smokes.push_back(ObjectPosition(object));
     } else if (name == "bridge") {
         map_.bridges.push_back(ObjectPosition(object));
     } else if (name == "roadBlockTile") {

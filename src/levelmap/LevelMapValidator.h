@@ -25,6 +25,10 @@ public:
     static constexpr size_t kMaxOils = 64;
     // Fewest road steps between two oil patches (a slide never ends on another patch).
     static constexpr int kOilSpacing = 3;
+    // Most smoke cans a level may have.
+    static constexpr size_t kMaxSmokes = 16;
+    // Fewest road steps from the start to a smoke can (the car would puff it before anyone follows).
+    static constexpr int kSmokeStartDistance = 3;
     // Most bridges a level may have.
     static constexpr size_t kMaxBridges = 16;
     // Fewest road steps from the start to any cell an enemy drives over.
@@ -84,6 +88,9 @@ private:
     // True when the car may drive straight across `cell` between two plain road cells along (dx, dy) and the
     // cells to both sides hold no road.
     bool IsStraightRoad(int cell, int dx, int dy) const;
+    // The smoke cans: on road cells kept free of items, apart from the start and the other elements, reachable,
+    // and on an enemy's round (where its cloud can stop one).
+    void CheckSmokes();
     // The arrows' trap check for one state of the gate.
     void CheckNoTrap(bool gateOpen);
     // The bridges: each on a straight stretch of road the car can reach, kept free of items, alone in its cell

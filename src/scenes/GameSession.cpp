@@ -14,6 +14,7 @@
 #include "play/OilPatches.h"
 #include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/EmptyTankQuestion.h"
@@ -221,6 +222,11 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OilPatches* oil = helper->oil) {
         oil->records = records;
         oil->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (SmokePuffs* smoke = helper->smoke) {
+        smoke->records = records;
+        smoke->tutorial = game ? game->tutorial : nullptr;
+        smoke->eventManager = events;
     }
     if (BridgeDeck* bridges = helper->bridges) {
         bridges->records = records;

@@ -87,6 +87,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
     parts.levelShelf->tiles().oneWayClip = GameAssets::Sounds().Get("one_way");
     parts.levelShelf->tiles().oilClip = GameAssets::Sounds().Get("oil");
+    parts.levelShelf->tiles().smokeClip = GameAssets::Sounds().Get("smoke");
     parts.levelShelf->tiles().bridgeClip = GameAssets::Sounds().Get("bridge");
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);

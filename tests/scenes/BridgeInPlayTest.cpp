@@ -65,6 +65,12 @@ protected:
         helper->movementCar->newDir = way;
         session().joystick->movementStatus = way.x != 0 || way.y != 0;
     }
+    // How many trace lines hold `text`.
+    int TraceCount(const std::string& text) const {
+        int n = 0;
+        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
+        return n;
+    }
     StatusCurrentLevel Status() const { return session().level->statusCurrentLevel; }
     Tutorial& Hint() const { return *session().game->tutorial; }
 
@@ -85,6 +91,7 @@ TEST_F(BridgeInPlayTest, AnEnemyDrivesBeneathTheCarUpOnABridge) {
     EXPECT_EQ(Hint().descriptionTutorialText->text, BridgeDeck::hintText);
     EXPECT_TRUE(session().records->HintShown(BridgeDeck::hintName));
     Seconds(6);
+    EXPECT_EQ(TraceCount("\"ev\":\"bridge\""), 1) << "told once while the car stays up on the bridge";
     Hint().ContinueGame();
     Frames(2);
     ASSERT_EQ(Status(), StatusCurrentLevel::process);
@@ -122,6 +129,40 @@ TEST_F(BridgeInPlayTest, AnEnemyStillTouchingTheCarAsItLeavesTheBridgeOrOffItIsA
     const Vec3 car = helper->carPlayer->transform.position();
     EXPECT_GT(std::fabs(car.x - bridge.x) + std::fabs(car.y - bridge.y), 0.5f) << "the crash came off the bridge";
     EXPECT_EQ(session().wallet->livesCount, lives - 1);
+}
+
+TEST_F(BridgeInPlayTest, OffTheBridgeOnlyAnEnemyStillInPlayCrashesAndOnlyOncePlayGoesOn) {
+    StartLevel41();
+    session().records->MarkHintShown(BridgeDeck::hintName);
+    // The car set down off the bridge by hand, the enemy still beside it.
+    auto offTheBridge = [&] {
+        CarAt(bridge + along * 0.55f, {});
+        Frames(2);
+    };
+    CarAt(bridge, {});
+    PlaceEnemy(bridge);
+    Frames(2);
+    // Paused: nothing happens until play goes on, and then the touch counts.
+    session().game->PauseGame();
+    Frames(2);
+    ASSERT_NE(Status(), StatusCurrentLevel::process);
+    offTheBridge();
+    EXPECT_NE(Status(), StatusCurrentLevel::collisionEnemy) << "no crash while paused";
+    session().game->ContinueGame();
+    Seconds(1);
+    EXPECT_EQ(Status(), StatusCurrentLevel::collisionEnemy) << "play went on with the enemy touching the car";
+}
+
+TEST_F(BridgeInPlayTest, AnEnemySwitchedOffBeneathTheCarIsNoCrashOnceTheCarDrivesOff) {
+    StartLevel41();
+    session().records->MarkHintShown(BridgeDeck::hintName);
+    CarAt(bridge, {});
+    PlaceEnemy(bridge);
+    Frames(2);
+    enemy->SetActive(false);
+    CarAt(bridge + along * 0.55f, {});
+    Frames(3);
+    EXPECT_EQ(Status(), StatusCurrentLevel::process);
 }
 
 TEST_F(BridgeInPlayTest, OffABridgeAnEnemysTouchIsACrashAsEver) {

@@ -21,6 +21,7 @@ struct LevelPlan {
     int oneWays = 0;            // one-way arrows painted into corridors
     int oils = 0;               // oil patches laid before junctions
     int bridges = 0;            // bridges over corridors an enemy drives through
+    int smokes = 0;             // smoke cans laid on enemy rounds
 
     // "seed 7, 9x5 rooms, ..." for logs.
     std::string Describe() const;
