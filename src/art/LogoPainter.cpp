@@ -38,8 +38,9 @@ void LogoPainter::Walls(PixelCanvas& c) {
     }
 }
 
-void LogoPainter::Car(PixelCanvas& c) {
-    CarLayers car = CarPainter::Paint(CarCatalog::All()[6]);
+CarLayers LogoPainter::CarPainted() { return CarPainter::Paint(CarCatalog::All()[6]); }
+
+void LogoPainter::Car(PixelCanvas& c, const CarLayers& car) {
     Vec2 at{848, 236};
     float angle = kPi / 2 - 0.18f;
     for (int i = 0; i < 3; ++i) {
@@ -67,10 +68,11 @@ bool LogoPainter::PaintStage() {
     switch (next) {
         case 0: Badge(c); break;
         case 1: Walls(c); break;
-        case 2: Car(c); break;
-        case 3: Word(c, "MAZE", 96, 58); break;
-        case 4: Word(c, "RALLY", 150, 214); break;
-        case 5: c.DropShadow({5, 6}, 6, 0.25f); break;
+        case 2: car = CarPainted(); break;
+        case 3: Car(c, car); car = {}; break;
+        case 4: Word(c, "MAZE", 96, 58); break;
+        case 5: Word(c, "RALLY", 150, 214); break;
+        case 6: c.DropShadow({5, 6}, 6, 0.25f); break;
         default: return true;
     }
     return ++next >= kStages;

@@ -3,6 +3,7 @@
 // Painted at once, or a stage at a time by one painter object (the same picture).
 #include <memory>
 
+#include "art/CarLayers.h"
 #include "engine/draw/Image.h"
 
 namespace mr {
@@ -14,8 +15,8 @@ public:
     // The title art at screen size (1024 x 400).
     static ImagePtr Paint();
 
-    // The stages: the badge, its maze walls, the car, each word of the title, the shadow.
-    static constexpr int kStages = 6;
+    // The stages: the badge, its maze walls, the car's layers, the car drawn, each word of the title, the shadow.
+    static constexpr int kStages = 7;
     LogoPainter();
     ~LogoPainter();
     // Paints the next stage; true once every stage is painted.
@@ -27,12 +28,14 @@ private:
     // The badge, and its faint maze walls.
     static void Badge(PixelCanvas& c);
     static void Walls(PixelCanvas& c);
-    // The small car speeding out of the badge.
-    static void Car(PixelCanvas& c);
+    // The small car's layers, and the car speeding out of the badge.
+    static CarLayers CarPainted();
+    static void Car(PixelCanvas& c, const CarLayers& car);
     // One word of the title at its place.
     static void Word(PixelCanvas& c, const char* word, float x, float y);
 
     std::unique_ptr<PixelCanvas> canvas;
+    CarLayers car;   // painted a stage before it is drawn
     int next = 0;   // the next stage to paint
 };
 
