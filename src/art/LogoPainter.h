@@ -15,8 +15,9 @@ public:
     // The title art at screen size (1024 x 400).
     static ImagePtr Paint();
 
-    // The stages: the badge, its maze walls, the car's layers, the car drawn, each word of the title, the shadow.
-    static constexpr int kStages = 7;
+    // The stages: the badge, its maze walls, the car's layers, the car's body, its glass, each word of the
+    // title, the shadow.
+    static constexpr int kStages = 8;
     LogoPainter();
     ~LogoPainter();
     // Paints the next stage; true once every stage is painted.
@@ -28,9 +29,10 @@ private:
     // The badge, and its faint maze walls.
     static void Badge(PixelCanvas& c);
     static void Walls(PixelCanvas& c);
-    // The small car's layers, and the car speeding out of the badge.
+    // The small car's layers; the car speeding out of the badge: its body (and speed lines), its glass.
     static CarLayers CarPainted();
-    static void Car(PixelCanvas& c, const CarLayers& car);
+    static void CarBody(PixelCanvas& c, const CarLayers& car);
+    static void CarGlass(PixelCanvas& c, const CarLayers& car);
     // One word of the title at its place.
     static void Word(PixelCanvas& c, const char* word, float x, float y);
 
