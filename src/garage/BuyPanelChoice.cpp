@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "garage/GarageManager.h"
+#include "save/PlayerWallet.h"
 
 namespace mr {
 
@@ -14,8 +15,15 @@ void BuyPanelChoice::LateUpdate() {
     if (confirm && confirm->activeSelf() == refused) confirm->SetActive(!refused);
     if (close) close->anchoredPosition.x = refused ? 0 : kCloseX;
     if (closeCaption) closeCaption->text = refused ? "OK" : "No";
-    const int lacking = refused && missing ? missing() : 0;
-    if (shortfall) shortfall->text = lacking > 0 ? std::to_string(lacking) + " more tokens needed" : "";
+    const int cost = price ? price() : 0;
+    const int balance = wallet ? wallet->tokensCount : 0;
+    if (priceLine)
+        priceLine->text = cost > 0 ? (goods ? goods() : "It") + " for " + std::to_string(cost) + " tokens" : "";
+    if (!shortfall) return;
+    const bool lacking = refused && cost > balance;
+    shortfall->color = lacking ? missingColor : balanceColor;
+    if (lacking) shortfall->text = std::to_string(cost - balance) + " more tokens needed";
+    else shortfall->text = wallet && cost > 0 ? "You have " + std::to_string(balance) + " tokens" : "";
 }
 
 }  // namespace mr

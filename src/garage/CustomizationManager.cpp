@@ -1,5 +1,7 @@
 #include "garage/CustomizationManager.h"
 
+#include <cctype>
+
 #include "level/CarModelParts.h"
 #include "core/EventManager.h"
 #include "core/SoundManager.h"
@@ -248,6 +250,22 @@ void CustomizationManager::ChangeBuyButtonItems() {
         confirm->RemoveAllListeners();
         confirm->AddListener([this] { BuyItemsForCurrentCar(); });
     }
+}
+
+std::string CustomizationManager::ChosenItems() const {
+    const CarRecord* car = CurrentRecord();
+    std::vector<std::string> items;
+    if (countPriceColor > 0) items.push_back("colour");
+    if (countPriceLicensePlate > 0) items.push_back("plate");
+    if (countPriceHorn > 0) items.push_back("horn");
+    if (car && spoilerSelected && !car->Spoiler) items.push_back("spoiler");
+    if (car && darkenedWindowSelected && !car->darkenedWindow) items.push_back("dark windows");
+    std::string named = items.size() > 2    ? std::to_string(items.size()) + " changes"
+                        : items.size() == 2 ? items[0] + " and " + items[1]
+                        : items.empty()     ? "changes"
+                                            : items[0];
+    named[0] = char(std::toupper((unsigned char)named[0]));
+    return named;
 }
 
 void CustomizationManager::BuyItemsForCurrentCar() {

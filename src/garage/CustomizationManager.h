@@ -100,6 +100,8 @@ public:
     void ChangeBuyButtonItems();
     // Pays the total and records the choice.
     void BuyItemsForCurrentCar();
+    // What the total pays for: "Colour", "Colour and horn", or "3 changes" for more.
+    std::string ChosenItems() const;
 
 protected:
     // Counts the plates.

@@ -1,6 +1,7 @@
 #include "garage/GarageManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/EventManager.h"
@@ -135,11 +136,17 @@ int GarageManager::PriceOf(int index) const {
     return carPrices[size_t(index)];
 }
 
-int GarageManager::BuyPanelShortfall() const {
-    const int price = statusBuyButton == StatusBuyButton::buyTokensBuyCar ? countPriceCar
-                      : customization                                   ? customization->countBuyItems
-                                                                        : 0;
-    return wallet && price > wallet->tokensCount ? price - wallet->tokensCount : 0;
+int GarageManager::BuyPanelPrice() const {
+    if (statusBuyButton == StatusBuyButton::buyTokensBuyCar) return countPriceCar;
+    return customization ? customization->countBuyItems : 0;
+}
+
+std::string GarageManager::BuyPanelGoods() const {
+    if (statusBuyButton != StatusBuyButton::buyTokensBuyCar) return customization ? customization->ChosenItems() : "";
+    const size_t index = size_t(CurrentCarIndex());
+    std::string name = index < carNames.size() && !carNames[index].empty() ? carNames[index] : "car";
+    name[0] = char(std::toupper((unsigned char)name[0]));
+    return name;
 }
 
 void GarageManager::BuyCar() {

@@ -51,6 +51,7 @@ public:
     float distanceXScroll = 0;                             // x distance between carousel slots
     std::vector<UIText*> carPrice;                         // each car's price as shown, by car index
     std::vector<int> carPrices;                            // each car's price in tokens (or not for sale), by car index
+    std::vector<std::string> carNames;                     // what each car is, for the buy question ("sedan"), by car index
     int countPriceCar = 0;                                 // the price of the car in the buy panel
     int fuelPrice = 0;                                     // tokens for a quarter tank (from the content)
 
@@ -94,8 +95,10 @@ public:
 
     // The tokens car `index` costs, or not for sale.
     int PriceOf(int index) const;
-    // The tokens the purchase in the buy panel lacks: the car's price, or the customization total.
-    int BuyPanelShortfall() const;
+    // The tokens the purchase in the buy panel costs: the car's price, or the customization total.
+    int BuyPanelPrice() const;
+    // What the buy panel sells, as its price line names it ("Sedan", "Colour and horn").
+    std::string BuyPanelGoods() const;
 
 protected:
     // Measures the carousel and opens the play button.

@@ -30,6 +30,7 @@
 #include "level/CarModelParts.h"
 #include "scenes/GameSession.h"
 #include "save/CarPrice.h"
+#include "art/CarCatalog.h"
 
 namespace mr {
 
@@ -94,6 +95,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
         UIText& price = prices.AddChild("CarPrice" + std::to_string(i)).AddComponent<UIText>();
         if (size_t(i) < parts.content->carPrices.size()) price.text = parts.content->carPrices[size_t(i)];
         garage.carPrice.push_back(&price);
+        garage.carNames.push_back(CarCatalog::All()[size_t(i)].kind);
         garage.carPrices.push_back(size_t(i) < parts.content->carPriceTokens.size()
                                        ? parts.content->carPriceTokens[size_t(i)]
                                        : CarPrice::notForSale);
@@ -126,6 +128,7 @@ GarageManager* GarageScreen::Build(MainSceneParts& parts, GameObject& screen) {
         shown.also = [c] { return !(c->Customize_window && c->Customize_window->IsInState("Open")); };
     }
     BuildBuyPanel(ui, panels, screen, garage, custom);
+    screen.FindPath("BuyPanel")->GetComponent<BuyPanelChoice>()->wallet = parts.session->wallet;
     BuildFuelPanel(parts, ui, panels, screen, garage);
     return &garage;
 }
@@ -228,12 +231,12 @@ void GarageScreen::BuildButtons(MainSceneParts& parts, const UiFactory& ui, cons
 
 void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels, GameObject& screen,
                                  GarageManager& garage, CustomizationManager& custom) {
-    GameObject& panel = panels.Panel(screen, "BuyPanel", {900, 480});
+    GameObject& panel = panels.Panel(screen, "BuyPanel", {900, 540});
     GameObject& window = PanelFactory::Window(panel);
     UiFactory::Text(UiFactory::Rect(window, "Title", {0.5f, 1}, {0, -70}, {800, 90}), "Buy", 64, true,
                     UIText::Align::Center, UiFactory::kAccent);
     custom.BuyPanelDescriptionText =
-        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 50}, {800, 120}), "", 52, false);
+        &UiFactory::Text(UiFactory::Rect(window, "Description", {0.5f, 0.5f}, {0, 85}, {800, 100}), "", 52, false);
     CustomizationManager* c = &custom;
     GameObject& confirm = ui.Button(window, "BuyConfirmButton", "Yes", {0.5f, 0}, {-190, 100}, {320, 130},
                                     UiFactory::kGo, nullptr);
@@ -247,10 +250,15 @@ void GarageScreen::BuildBuyPanel(const UiFactory& ui, const PanelFactory& panels
     choice.confirm = &confirm;
     choice.close = no.GetComponent<RectTransform>();
     choice.closeCaption = no.Find("Caption")->GetComponent<UIText>();
-    choice.shortfall = &UiFactory::Text(UiFactory::Rect(window, "Shortfall", {0.5f, 0.5f}, {0, -40}, {800, 56}), "", 44,
-                                        true, UIText::Align::Center, Color::Hex(0xff8a65));
+    choice.priceLine = &UiFactory::Text(UiFactory::Rect(window, "BuyPanelPrice", {0.5f, 0.5f}, {0, 12}, {800, 56}), "", 44,
+                                        true, UIText::Align::Center, UiFactory::kAccent);
+    choice.shortfall = &UiFactory::Text(UiFactory::Rect(window, "Shortfall", {0.5f, 0.5f}, {0, -50}, {800, 50}), "", 40,
+                                        false, UIText::Align::Center, UiFactory::kInk);
+    choice.balanceColor = UiFactory::kInk;
+    choice.missingColor = Color::Hex(0xff8a65);
     GarageManager* g = &garage;
-    choice.missing = [g] { return g->BuyPanelShortfall(); };
+    choice.price = [g] { return g->BuyPanelPrice(); };
+    choice.goods = [g] { return g->BuyPanelGoods(); };
     garage.buyPanel = &PanelFactory::AnimatorOf(panel);
 }
 

@@ -275,6 +275,17 @@ TEST_F(KeyFocusTest, LeavingAListOfPagesUpOrDownTurnsItsPageFirst) {
     EXPECT_EQ(Focused(), "Next") << "the first row of the list, not the control nearest to where the focus was";
     EXPECT_EQ(Walk({Way::Up}), "Next");
     EXPECT_EQ(pages.asked, (std::vector<int>{1, -1})) << "up from the top row: the previous page";
+    next.SetActive(false);
+    scene.Find("Canvas/List/L1")->SetActive(true);
+    scene.Find("Canvas/List/L2")->SetActive(true);
+    Step();
+    EXPECT_EQ(Focused(), "L2") << "the previous page comes in from above: its last row";
+    scene.Find("Canvas/List/L2")->SetActive(false);
+    Step();
+    EXPECT_EQ(Focused(), "B") << "the page is in: a control that goes hands the focus to the main button";
+    scene.Find("Canvas/List/L2")->SetActive(true);
+    Step();
+    EXPECT_EQ(Walk({Way::Left, Way::Down, Way::Down}), "A L1 L2");
     pages.grants = false;
     EXPECT_EQ(Walk({Way::Down}), "D") << "no page that way: the focus leaves the list";
     EXPECT_EQ(pages.asked, (std::vector<int>{1, -1, 1})) << "asked, and refused";

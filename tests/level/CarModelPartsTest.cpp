@@ -12,6 +12,7 @@ TEST(CarModelParts, AColourTheModelLacksHasNoBodyAndLeavesNoneShown) {
     Scene scene("Main");
     CarModelParts& car = AddColorVariants(scene.CreateObject("Car"), 3);
     for (int color : {-1, 3, 99}) EXPECT_EQ(car.Body(color), nullptr) << color;
+    EXPECT_EQ(car.Body(0), car.variants[0].body);
     EXPECT_EQ(car.Body(2), car.variants[2].body);
     EXPECT_EQ(car.ShownColor(), 0) << "as built";
     car.ShowColor(2);

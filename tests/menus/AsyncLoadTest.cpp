@@ -97,5 +97,20 @@ TEST_F(AsyncLoadTest, TwoTapsWithinHalfASecondStartTheGameButSlowerOnesDoNot) {
     }
 }
 
+TEST_F(AsyncLoadTest, SingleTapsLongApartNeverAddUpAndADoubleTapAfterThemStillStarts) {
+    Open();
+    Run(4.5f);
+    for (int i = 0; i < 3; ++i) {
+        Tap();
+        Run(1);
+        EXPECT_FALSE(OnMain()) << "single tap " << i + 1;
+    }
+    Tap();
+    Run(0.1f);
+    Tap();
+    Run(1.5f);
+    EXPECT_TRUE(OnMain());
+}
+
 }  // namespace
 }  // namespace mr

@@ -4,13 +4,16 @@
 
 #include "core/EventManager.h"
 #include "play/LevelManager.h"
+#include "menus/EmptyTankQuestion.h"
 #include "menus/LevelButton.h"
+#include "menus/ScreenNumbers.h"
 #include "menus/ScreenManager.h"
 #include "menus/SelectedLevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Scene.h"
 #include "engine/data/Storage.h"
 #include "engine/platform/Time.h"
+#include "engine/ui/ButtonRole.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "core/SoundManager.h"
@@ -18,6 +21,7 @@
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
 #include "scenes/GameSession.h"
+#include "save/CarRecords.h"
 #include "save/LevelProgress.h"
 #include "save/PlayerWallet.h"
 #include "support/RuntimeReset.h"
@@ -249,6 +253,141 @@ TEST_F(LevelSelectionTest, APressStartsALevelOnlyWithALifeAndTheLevelBeforeCompl
         }
     }
     EXPECT_EQ(wallet->livesCount, 1) << "a press spends no life";
+}
+
+TEST_F(LevelSelectionTest, APressThatCannotStartSaysWhy) {
+    progress->statusLevelComply.assign(3, true);
+    wallet->livesCount = 2;
+    // `refusal`: "" when the level starts; nullptr for a refused button no level of the game can show.
+    struct Case { const char* shown; const char* refusal; };
+    const Case cases[] = {
+        {"1", ""},
+        {"4", ""},
+        {"5", "Finish level 4 first"},     // the records end before the level before it
+        {"40", "Finish level 39 first"},
+        {"0", nullptr},
+        {"-3", nullptr},
+        {"", nullptr},                      // a button without a number starts nothing
+        {"x2", nullptr},
+    };
+    LevelButton& button = *buttons[0]->GetComponent<LevelButton>();
+    for (const Case& c : cases) {
+        button.number->text = c.shown;
+        run->currentLevel = -1;
+        Press(1);
+        const bool starts = c.refusal && std::string(c.refusal).empty();
+        EXPECT_EQ(run->currentLevel, starts ? std::atoi(c.shown) - 1 : -1) << "'" << c.shown << "'";
+        const std::string refusal = LevelButton::Refusal(button.currentClickLevel, *wallet, *progress);
+        if (c.refusal) EXPECT_EQ(refusal, c.refusal) << c.shown;
+        else EXPECT_NE(refusal, "") << "'" << c.shown << "'";
+    }
+    wallet->livesCount = 0;
+    EXPECT_EQ(LevelButton::Refusal(1, *wallet, *progress), "No lives left: the +1 life video gives you one");
+}
+
+TEST_F(LevelSelectionTest, RelockingAfterAResetLeavesOnlyLevelOneOpen) {
+    auto mains = [&] {
+        std::string out;
+        for (GameObject* b : buttons) {
+            const ButtonRole* role = b->GetComponent<ButtonRole>();
+            out += role && role->main ? 'M' : '-';
+        }
+        return out;
+    };
+    selection->lockedImage = kLocked;
+    selection->lockedNumber = kLocked;
+    Complete(5);
+    selection->CheckLastFinishLevel();
+    ASSERT_EQ(selection->lastFinishLevel, 5);
+    EXPECT_EQ(mains(), "------M" + std::string(kLevels - 7, '-')) << "Enter starts the next level to finish";
+    progress->statusLevelComply.assign(kLevels, false);
+    selection->Relock();
+    EXPECT_EQ(selection->lastFinishLevel, 0);
+    EXPECT_EQ(Looks(std::vector<GameObject*>(buttons.begin(), buttons.begin() + 8)), "WG LL LL LL LL LL LL LL ");
+    EXPECT_EQ(mains(), "M" + std::string(kLevels - 1, '-')) << "Enter starts level 1 again, not the old next level";
+}
+
+// A "Shut" state the question starts in, "Shown" after "Open" and "Shut" again after "Close".
+AnimatorControllerPtr QuestionController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Shut", nullptr, 1}, {"Shown", nullptr, 1}};
+    AnimatorTransition open, close;
+    open.to = "Shown";
+    open.conditions.push_back({AnimatorCondition::Trigger, "Open"});
+    close.to = "Shut";
+    close.conditions.push_back({AnimatorCondition::Trigger, "Close"});
+    c->transitions = {open, close};
+    c->defaultState = "Shut";
+    return c;
+}
+
+TEST_F(LevelSelectionTest, AnEmptyTankIsAskedAboutBeforeTheLevelStarts) {
+    Scene store{"Store"};   // the car records, never started: nothing loads or saves them
+    CarRecords& cars = store.CreateObject("Cars").AddComponent<CarRecords>();
+    GameObject& panel = scene.CreateObject("EmptyTank");
+    Animator& shown = panel.AddComponent<Animator>();
+    shown.controller = QuestionController();
+    auto& question = panel.AddComponent<EmptyTankQuestion>();
+    question.panel = &shown;
+    question.cars = &cars;
+    question.screens = screens;
+    for (GameObject* b : buttons) b->GetComponent<LevelButton>()->tankQuestion = &question;
+    progress->statusLevelComply.assign(kLevels, true);
+
+    struct Fuel { const char* name; int car; float fuel; bool empty; };
+    const Fuel tanks[] = {
+        {"the first car, empty", 0, 0, true},
+        {"the first car, a drop left", 0, 0.01f, false},
+        {"the last car, empty", CarRecords::carCount - 1, 0, true},
+        {"no car driven", -1, 0, false},
+        {"a car past the list", CarRecords::carCount, 0, false},
+    };
+    for (const Fuel& t : tanks) {
+        for (CarRecord& car : cars.cars) car.fuelCount = 5;
+        if (t.car >= 0 && t.car < CarRecords::carCount) cars.cars[size_t(t.car)].fuelCount = t.fuel;
+        cars.currentCar = t.car;
+        EXPECT_EQ(question.TankEmpty(), t.empty) << t.name;
+    }
+
+    cars.currentCar = 3;
+    cars.cars[3].fuelCount = 0;
+    auto askedAbout = [&](int number) {
+        run->currentLevel = -1;
+        screens->nextScreen = 0;
+        Press(number);
+        shown.Step(0.01f);
+        EXPECT_TRUE(shown.IsInState("Shown")) << "level " << number;
+        EXPECT_EQ(run->currentLevel, -1) << "nothing starts while the question is open";
+    };
+    askedAbout(7);
+    question.Back();
+    shown.Step(0.01f);
+    EXPECT_TRUE(shown.IsInState("Shut"));
+    EXPECT_EQ(run->currentLevel, -1);
+    EXPECT_EQ(screens->nextScreen, 0);
+
+    askedAbout(7);
+    question.GetFuel();
+    shown.Step(0.01f);
+    EXPECT_TRUE(shown.IsInState("Shut"));
+    EXPECT_EQ(run->currentLevel, -1);
+    EXPECT_EQ(screens->nextScreen, kGarageScreen);
+
+    askedAbout(9);
+    Press(2);   // another press while asked: that one is the level started
+    shown.Step(0.01f);
+    question.PlayAnyway();
+    shown.Step(0.01f);
+    EXPECT_TRUE(shown.IsInState("Shut"));
+    EXPECT_EQ(run->currentLevel, 1);
+    EXPECT_EQ(screens->nextScreen, kGameLevelScreen);
+    run->currentLevel = -1;
+    question.PlayAnyway();
+    EXPECT_EQ(run->currentLevel, -1) << "the answer starts the level once";
+
+    cars.cars[3].fuelCount = 2;
+    Press(5);
+    EXPECT_EQ(run->currentLevel, 4) << "fuel in the tank: no question";
 }
 
 }  // namespace

@@ -96,5 +96,27 @@ TEST_F(CrashShowTest, LeavingTheScreenMidShowOrCrashingAgainLeavesTheCarAsItWas)
     }
 }
 
+TEST_F(CrashShowTest, EveryShownPictureFlashesAndComesBackMidFlashAndAfterARepaint) {
+    SpriteRenderer& wheels = car->AddChild("Wheels").AddComponent<SpriteRenderer>();
+    const Color grey = Color::Hex(0x404040);
+    wheels.color = grey;
+    show->Show(*car);
+    for (int frames = 0; body->color == blue && frames < 60; ++frames) Step();
+    ASSERT_FALSE(body->color == blue) << "a red frame comes";
+    EXPECT_EQ(wheels.color, body->color) << "every shown picture flashes together";
+    show->gameObject->SetActive(false);   // the screen is left on a red frame
+    EXPECT_EQ(body->color, blue);
+    EXPECT_EQ(wheels.color, grey);
+
+    show->gameObject->SetActive(true);
+    const Color green = Color::Hex(0x30c050);
+    body->color = green;   // the car repainted in the garage before its next crash
+    show->Show(*car);
+    Step(int(CrashShow::kSeconds * 60) + 2);
+    EXPECT_FALSE(show->showing());
+    EXPECT_EQ(body->color, green) << "the last crash's colours are not put back";
+    EXPECT_EQ(wheels.color, grey);
+}
+
 }  // namespace
 }  // namespace mr

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 
 #include "support/LevelWorld.h"
 #include "core/WholeNumber.h"
 #include "menus/ScreenManager.h"
 #include "engine/data/Json.h"
 #include "engine/data/Storage.h"
+#include "engine/data/Trace.h"
+#include "engine/ui/UIImage.h"
+#include "save/LevelRecords.h"
 #include "engine/platform/Time.h"
 
 namespace mr {
@@ -269,6 +273,98 @@ TEST_F(Outcome, TheClockWarningSoundsWhenTheRunGivesIt) {
     EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelEnd::CheckStartClockSound), 1u)
         << "stands once however often a level starts";
     EXPECT_FALSE(world.level->timeLess10Seconds);
+}
+
+TEST_F(Outcome, AWinLightsItsStarsAndSaysWhatItBettered) {
+    LevelRecords& records = world.scene.CreateObject("Records").AddComponent<LevelRecords>();
+    world.Step();
+    records.levels.assign(3, {});
+    world.comply->records = &records;
+    UIText& line = world.scene.CreateObject("RecordLine").AddComponent<UIText>();
+    world.comply->recordLine = &line;
+    const Color lit{1, 0.8f, 0, 1}, dim{0.2f, 0.2f, 0.2f, 1};
+    world.comply->litStar = lit;
+    world.comply->dimStar = dim;
+    world.comply->stars.clear();
+    for (int i = 0; i < 3; ++i)
+        world.comply->stars.push_back(&world.scene.CreateObject("Star").AddComponent<UIImage>());
+    std::ostringstream trace;
+    Trace::Enable(&trace);
+    struct Case { float secondsLeft, secondsDriven; int points; const char* stars; const char* line; bool newBest; };
+    const Case cases[] = {
+        {30, 20, 45, "**-", "Time 20.0 s", false},                       // the first win: nothing to better
+        {10, 25, 45, "*--", "Time 25.0 s - best 20.0 s", false},
+        {50, 26, 45, "***", "New best! 3 stars", true},
+        {50, 19.5f, 45, "***", "New best time! 19.5 s", true},
+        {46, 30, 300, "***", "New best! 300 points", true},
+    };
+    for (const Case& c : cases) {
+        world.StartRun();
+        trace.str("");
+        world.level->timeCount = c.secondsLeft;
+        world.level->secondsDriven = c.secondsDriven;
+        Win(c.points);
+        std::string stars;
+        for (UIImage* star : world.comply->stars) stars += star->color == lit ? '*' : star->color == dim ? '-' : '?';
+        EXPECT_EQ(stars, c.stars) << c.line;
+        EXPECT_EQ(line.text, c.line);
+        Json event;
+        const std::string text = trace.str();
+        const size_t at = text.rfind('\n', text.find("\"ev\":\"stars\""));
+        ASSERT_TRUE(ParseJson(text.substr(at + 1, text.find('\n', at + 1) - at - 1), event)) << text;
+        EXPECT_EQ(event["ev"], "stars") << c.line;
+        EXPECT_EQ(event["level"], 1) << c.line;
+        EXPECT_EQ(event["stars"], int(std::count(stars.begin(), stars.end(), '*'))) << c.line;
+        EXPECT_FLOAT_EQ(event["seconds"].get<float>(), c.secondsDriven) << c.line;
+        EXPECT_EQ(event["newBest"], c.newBest) << c.line;
+        world.Step();
+        world.nextButton->Play("Closed");
+        world.menuButton->Play("Closed");
+        world.camera->SetEnabled(false);
+    }
+    Trace::Enable(nullptr);
+    EXPECT_EQ(records.Of(0).stars, 3);
+    EXPECT_FLOAT_EQ(records.Of(0).seconds, 19.5f);
+    EXPECT_EQ(records.Of(0).points, 300);
+}
+
+TEST_F(Outcome, AWinSoundsAtOnceAndALossAMomentAfterItsPanel) {
+    AudioSource& cueSource = world.scene.CreateObject("Cues").AddComponent<AudioSource>();
+    world.sound->cueSource = &cueSource;
+    world.sound->cues.clear();
+    for (int i = 0; i < int(SoundManager::Cue::Count); ++i) world.sound->cues.push_back(std::make_shared<AudioClip>());
+    auto heard = [&] {
+        std::string out;
+        for (const AudioSource::OneShot& shot : AudioSource::DrainOneShots())
+            for (size_t i = 0; i < world.sound->cues.size(); ++i)
+                if (shot.clip == world.sound->cues[i]) out += char('0' + i);
+        return out;
+    };
+    const std::string win(1, char('0' + int(SoundManager::Cue::Win)));
+    const std::string loss(1, char('0' + int(SoundManager::Cue::Loss)));
+    heard();
+    Win(45);
+    EXPECT_EQ(heard(), win);
+    world.Step();
+    world.nextButton->Play("Closed");
+    world.menuButton->Play("Closed");
+    world.camera->SetEnabled(false);
+
+    world.StartRun();
+    world.Step(6);
+    heard();
+    world.level->timeCount = 0.01f;
+    world.Step(2);
+    ASSERT_TRUE(world.gameOverPanel->IsInState("Open"));
+    EXPECT_EQ(heard().find(loss), std::string::npos) << "not with the panel";
+    const double openedAt = Time::time;
+    double lossAt = -1;
+    ASSERT_TRUE(world.StepUntil([&] {
+        if (heard().find(loss) == std::string::npos) return false;
+        lossAt = Time::time;
+        return true;
+    }, 200));
+    EXPECT_NEAR(lossAt - openedAt, 0.6, 2.5 / 60) << "the loss cue follows the panel by 0.6 s of game time";
 }
 
 }  // namespace

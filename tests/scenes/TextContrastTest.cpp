@@ -1,4 +1,4 @@
-// Every text the menu screens and the level's counters show, in the real main scene, stands
+// Every text the screens, panels, questions and overlays show, in the real main scene, stands
 // out from what is drawn behind it by a contrast of at least 4.5:1. What lies behind a text is
 // taken from the colours drawn: the pictures of the objects that hold it, from the nearest
 // opaque one up, each sprite by the mean of its middle, over the screen's background.
@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "engine/draw/Image.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "level/ItemCollect.h"
+#include "level/LevelHelper.h"
+#include "play/EnemyMotion.h"
 #include "save/CarRecords.h"
 #include "save/LevelProgress.h"
 #include "save/PlayerWallet.h"
@@ -121,6 +125,96 @@ TEST_F(TextContrastTest, EveryTextOnTheMenuScreensTheCountersAndThePauseStandsOu
     ASSERT_TRUE(Tap("PauseButton"));
     Seconds(1);
     ExpectReadable("pause");
+}
+
+// The garage's question before a purchase, for a car and for a customization, paid or refused.
+TEST_F(TextContrastTest, EveryTextOfTheGaragesBuyQuestionStandsOut) {
+    struct Step { int tokens; const char* taps[3]; const char* where; };
+    const Step steps[] = {
+        {5000, {"GarageButton", "GarageRight", "BuyCarButton"}, "buying a car"},
+        {0, {"BuyPanelCloseButton", "BuyCarButton", nullptr}, "a car too dear"},
+        {5000, {"BuyPanelCloseButton", "GarageLeft", "CustomizeButton"}, "customization"},
+        {5000, {"ColorRight", "CustomizeBuyButton", nullptr}, "buying a colour"},
+        {0, {"BuyPanelCloseButton", "CustomizeBuyButton", nullptr}, "a colour too dear"},
+    };
+    for (const Step& s : steps) {
+        session().wallet->tokensCount = s.tokens;
+        for (const char* tap : s.taps)
+            if (tap) {
+                ASSERT_TRUE(Tap(tap)) << s.where << ": " << tap;
+                Seconds(1.5f);
+            }
+        ExpectReadable(s.where);
+    }
+}
+
+// The level list's answers to refused taps; in a level: a hint counting down and waiting, a won level's
+// panel, the panels of a lost run, an advertisement's overlay and a crash.
+TEST_F(TextContrastTest, EveryTextOfTheRefusalsHintsPanelsAndTheAdvertisementStandsOut) {
+    PlayerWallet& wallet = *session().wallet;
+    const float tank = session().cars->cars[0].fuelCount;
+    ASSERT_TRUE(Tap("PlayButton"));
+    Seconds(1.5f);
+    wallet.livesCount = 0;
+    ASSERT_TRUE(Tap("Level1"));
+    Seconds(0.5f);
+    ExpectReadable("no lives left to start");
+    wallet.livesCount = 5;
+    ASSERT_TRUE(Tap("Level3"));
+    Seconds(0.5f);
+    ExpectReadable("a locked level");
+    ASSERT_TRUE(Tap("Level1"));
+    Seconds(2);
+    LevelManager& run = *session().level;
+    for (ItemCollect* item : run.itemInScene)
+        if (item && item->gameObject->tag == "Flag" && item->gameObject->activeInHierarchy()) {
+            item->gameObject->transform.SetPosition(run.levelHelper->carPlayer->transform.position());
+            break;
+        }
+    Seconds(1.5f);
+    ASSERT_EQ(Time::timeScale, 0.f) << "the flag's hint holds the game";
+    ExpectReadable("a hint counting down");
+    Seconds(5);
+    ExpectReadable("a hint waiting");
+    ASSERT_TRUE(Tap("TutorialContinueButton"));
+    Seconds(1);
+    run.countPoints = 450;
+    run.ChangeStatus(StatusCurrentLevel::win);
+    Seconds(5);
+    ExpectReadable("the win panel");
+    ASSERT_TRUE(Tap("NextLevelButton"));
+    Seconds(3);
+    ASSERT_EQ(run.statusCurrentLevel, StatusCurrentLevel::process);
+    run.timeCount = 0.01f;
+    Seconds(1.5f);
+    ExpectReadable("time is up");
+    wallet.tokensCount = 5000;
+    Seconds(0.5f);
+    ExpectReadable("time is up, a continue paid");
+    ASSERT_TRUE(Tap("MoreTimeAdButton"));
+    Seconds(1);
+    ExpectReadable("an advertisement");
+    Seconds(1.5f);
+    ExpectReadable("an advertisement that may be closed");
+    Seconds(5);
+    ASSERT_EQ(run.statusCurrentLevel, StatusCurrentLevel::process);
+    run.fuelCount = 0.01f;
+    Seconds(1.5f);
+    ExpectReadable("out of fuel");
+    ASSERT_TRUE(Tap("GameOverMenuButton"));
+    Seconds(2);
+    session().cars->cars[0].fuelCount = tank;   // no question before the start
+    ASSERT_TRUE(Tap("Level1"));
+    Seconds(3);
+    ASSERT_EQ(run.statusCurrentLevel, StatusCurrentLevel::process);
+    wallet.livesCount = 1;
+    LevelHelper& level = *run.levelHelper;
+    ASSERT_FALSE(level.enemyMotions.empty());
+    level.enemyMotions[0]->gameObject->transform.SetPosition(level.carPlayer->transform.position());
+    Frames(2);
+    ExpectReadable("a crash");
+    Seconds(1.5f);
+    ExpectReadable("no lives left");
 }
 
 }  // namespace

@@ -104,6 +104,13 @@ await run([
       for (let load = 1; JSON.stringify(await buildOf(fresh)) === '[null,null]'; ++load) {
         check(load <= 5, 'five loads of a new page never ran the new build');
         console.log('     (the new page started the old build before the takeover; loading it again)');
+        // A take-over this page asked for can come late (the browser lets the old worker go idle first), and a
+        // reload before it comes is held by the browser: wait for it.
+        if (await fresh.peek(() => window.mazerallyTakeOverAsked === true)) {
+          const t0 = Date.now();
+          check(await fresh.until(() => fresh.peek(async () => !(await navigator.serviceWorker.getRegistration())?.waiting), 120000), 'the take-over this page asked for never came');
+          console.log(`     (the take-over this page asked for came after ${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+        }
         await fresh.page.reload({ waitUntil: 'commit', timeout: 120000 });
         check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'the new page did not start again');
       }
