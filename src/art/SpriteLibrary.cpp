@@ -10,6 +10,8 @@
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
+#include "art/SmokePainter.h"
+#include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
 #include "art/PixelCanvas.h"
@@ -151,6 +153,9 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"gate", GatePainter::Gate},
                        {"item_gate_flag", GatePainter::Flag},
                        {"one_way", ArrowPainter::OneWay},
+                       {"smoke_can", SmokePainter::Can},
+                       {"smoke_cloud", SmokePainter::Cloud},
+                       {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},
                        {"ui_joystick_bg", UiSpritePainter::JoystickBase},

@@ -27,6 +27,7 @@ Vec2 EnemyForecast::EnemyAt(size_t enemy, float seconds) const {
 
 bool EnemyForecast::Clear(Vec2 car, float seconds) const {
     if (seconds > horizon) return true;
+    if (std::find(shelters.begin(), shelters.end(), GridCell::Nearest(car)) != shelters.end()) return true;
     for (size_t i = 0; i < enemies.size(); ++i) {
         const Vec2 e = EnemyAt(i, seconds);
         if (std::fabs(e.x - car.x) < clearance && std::fabs(e.y - car.y) < clearance) return false;

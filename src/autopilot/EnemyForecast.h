@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autopilot/EnemyTrack.h"
+#include "autopilot/GridCell.h"
 #include "engine/math/Math.h"
 
 namespace mr {
@@ -14,8 +15,9 @@ public:
     float clearance = 1.0f;            // nearest allowed centre distance on both axes (box touch is 0.65)
     float horizon = 2.0f;              // seconds ahead the tracks are trusted; later points count as clear
     float sampleStep = 0.05f;          // seconds between the tests along a move
+    std::vector<GridCell> shelters;    // bridge cells: a car whose nearest cell is one of them cannot be hit
 
-    // True when the car at `car`, `seconds` from now, keeps clear of every enemy.
+    // True when the car at `car`, `seconds` from now, keeps clear of every enemy (or is up on a bridge).
     bool Clear(Vec2 car, float seconds) const;
     // True when a straight drive from `from` (at `t0`) to `to` (at `t1`) keeps clear all along.
     bool SegmentClear(Vec2 from, Vec2 to, float t0, float t1) const;

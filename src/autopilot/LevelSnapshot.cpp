@@ -11,7 +11,10 @@
 #include "engine/draw/Tilemap.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
+#include "save/LevelRecords.h"
 
 namespace mr {
 
@@ -57,6 +60,15 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         for (const OneWayRoad::Arrow& arrow : helper->oneWay->arrows)
             for (int d = 0; d < 4; ++d)
                 if (MazeGrid::kSteps[d].Point() == arrow.way) s.grid.SetOneWay(GridCell::Nearest(arrow.cell), d);
+    if (helper && helper->smoke)
+        for (const SmokePuffs::Can& can : helper->smoke->cans)
+            if (!can.taken) s.smokeCans.push_back(GridCell::Nearest(can.cell));
+    // The bridges, where no enemy can hit the car.
+    if (helper && helper->bridges) {
+        for (const Vec2& cell : helper->bridges->cells) s.forecast.shelters.push_back(GridCell::Nearest(cell));
+        const LevelRecords* records = helper->bridges->records;
+        s.bridgesExplained = records && records->HintShown(BridgeDeck::hintName);
+    }
     s.parkingOpen = level.maxCountFlagInLevel > 0 && level.countCollectFlags >= level.maxCountFlagInLevel &&
                     s.grid.Free(s.blockCell);
     s.timeLeft = level.timeCount;

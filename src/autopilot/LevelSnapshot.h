@@ -22,6 +22,7 @@ struct LevelSnapshot {
     std::vector<GridCell> clocks;     // clocks not yet collected
     std::vector<GridCell> fuels;      // jerry cans not yet collected
     std::vector<GridCell> parts;      // car parts not yet collected
+    std::vector<GridCell> smokeCans;  // smoke cans not yet burst
     bool parkingOpen = false;         // every flag is in and the block cell is free
     GridCell goal;                    // the object "EndLevel"
     bool goalKnown = true;            // the parking's place is known (a person must have seen it)
@@ -30,7 +31,8 @@ struct LevelSnapshot {
     float timeLeft = 0;               // seconds on the clock
     float fuelLeft = 0;               // seconds in the tank
     float maxFuel = 0;                // the tank's size
-    EnemyForecast forecast;           // the enemy cars ahead
+    EnemyForecast forecast;           // the enemy cars ahead (and the bridges they pass under)
+    bool bridgesExplained = false;    // the player has been shown what a bridge does
 
     // The run of the level manager as it stands (its active level, car, items and enemies).
     static LevelSnapshot Read(const LevelManager& level);

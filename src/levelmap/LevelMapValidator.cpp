@@ -101,6 +101,14 @@ bool LevelMapValidator::CheckLimits() {
         Fail(std::to_string(map_.oneWays.size()) + " one-way arrows, at most " + std::to_string(kMaxOneWays));
     for (size_t i = 0; i < map_.oneWays.size() && i < kMaxOneWays; ++i)
         CheckInside(map_.oneWays[i].cell, "oneWay " + std::to_string(i + 1));
+    if (map_.smokes.size() > kMaxSmokes)
+        Fail(std::to_string(map_.smokes.size()) + " smoke cans, at most " + std::to_string(kMaxSmokes));
+    for (size_t i = 0; i < map_.smokes.size() && i < kMaxSmokes; ++i)
+        CheckInside(map_.smokes[i], "smoke " + std::to_string(i + 1));
+    if (map_.bridges.size() > kMaxBridges)
+        Fail(std::to_string(map_.bridges.size()) + " bridges, at most " + std::to_string(kMaxBridges));
+    for (size_t i = 0; i < map_.bridges.size() && i < kMaxBridges; ++i)
+        CheckInside(map_.bridges[i], "bridge " + std::to_string(i + 1));
     for (size_t i = 0; i < map_.roadBlockTiles.size() && i < kMaxRoadBlockTiles; ++i)
         CheckInside(map_.roadBlockTiles[i], "roadBlockTile " + std::to_string(i + 1));
     return report_.failures.size() == before;
@@ -120,7 +128,9 @@ void LevelMapValidator::CheckPlayable() {
     CheckParking();
     CheckGate();
     CheckOneWays();
+    CheckBridges();
     CheckEnemies();
+    CheckSmokes();
     CheckFreeCells();
     CheckCamera();
     CheckProps();
@@ -267,6 +277,35 @@ void LevelMapValidator::CheckOneWays() {
     CheckNoTrap(true);
 }
 
+void LevelMapValidator::CheckSmokes() {
+    if (map_.smokes.empty()) return;
+    const std::vector<bool> rounds = grid_.EnemyCells(map_);
+    const std::vector<int> fromStart =
+        start_ >= 0 ? grid_.Distances(start_, false) : std::vector<int>(size_t(grid_.Size()), -1);
+    std::vector<int> cells;
+    for (const Vec3& can : map_.smokes) {
+        const int c = grid_.CellAt(can);
+        const std::string what = "the smoke can " + Where(can);
+        if (!IsWhole(can) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        bool onOther = false;
+        for (const LevelMap::OneWay& arrow : map_.oneWays) onOther = onOther || grid_.CellAt(arrow.cell) == c;
+        for (const Vec3& bridge : map_.bridges) onOther = onOther || grid_.CellAt(bridge) == c;
+        if (c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onOther ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the parking, the gate, its flag, an arrow or a bridge");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+        if (start_ >= 0 && fromStart[size_t(c)] < 0) Fail(what + " cannot be reached from the start");
+        else if (start_ >= 0 && fromStart[size_t(c)] < kSmokeStartDistance)
+            Fail(what + " lies fewer than " + std::to_string(kSmokeStartDistance) + " road steps from the start");
+        if (!rounds[size_t(c)]) Fail(what + " lies on no enemy's round: its cloud would stop nobody");
+    }
+}
+
 void LevelMapValidator::CheckNoTrap(bool gateOpen) {
     const std::vector<int> out = grid_.Distances(start_, false, gateOpen);
     const std::vector<int> back = grid_.DistancesTo(start_, false, gateOpen);
@@ -277,6 +316,44 @@ void LevelMapValidator::CheckNoTrap(bool gateOpen) {
              (gateOpen ? "" : " while the gate is shut"));
         return;
     }
+}
+
+void LevelMapValidator::CheckBridges() {
+    std::vector<int> cells;
+    const std::vector<int> fromStart = start_ >= 0 ? grid_.Distances(start_, true) : std::vector<int>{};
+    for (const Vec3& bridge : map_.bridges) {
+        const int c = grid_.CellAt(bridge);
+        const std::string what = "the bridge " + Where(bridge);
+        if (!IsWhole(bridge) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        const bool onArrow = std::any_of(map_.oneWays.begin(), map_.oneWays.end(),
+                                         [&](const LevelMap::OneWay& a) { return grid_.CellAt(a.cell) == c; });
+        if (c == start_ || c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onArrow ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the start, the parking, the gate, its flag or an arrow");
+        if (!OnStraightRoad(c)) Fail(what + " does not span a straight stretch of road (road on two opposite sides, "
+                                            "walls on the other two)");
+        if (!fromStart.empty() && fromStart[size_t(c)] < 0) Fail(what + " lies where the car never comes");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+    }
+}
+
+bool LevelMapValidator::OnStraightRoad(int c) const {
+    const int x = grid_.X(c), y = grid_.Y(c);
+    auto road = [&](int dx, int dy) {
+        const int n = grid_.Cell(x + dx, y + dy);
+        return n >= 0 && grid_.IsRoad(n) && !grid_.IsWall(n);
+    };
+    auto wall = [&](int dx, int dy) {
+        const int n = grid_.Cell(x + dx, y + dy);
+        return n < 0 || grid_.IsWall(n);
+    };
+    return (road(1, 0) && road(-1, 0) && wall(0, 1) && wall(0, -1)) ||
+           (road(0, 1) && road(0, -1) && wall(1, 0) && wall(-1, 0));
 }
 
 void LevelMapValidator::CheckStart() {

@@ -5,7 +5,10 @@
 #include "play/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/contacts/Collider2D.h"
+#include "engine/data/Json.h"
+#include "engine/data/Trace.h"
 #include "engine/ui/UIText.h"
+#include "play/BridgeDeck.h"
 #include "play/GameManager.h"
 #include "play/LevelEnd.h"
 #include "play/Tutorial.h"
@@ -25,7 +28,7 @@ void Player::OnTriggerEnter2D(Collider2D& other) {
     TouchFlag(o);
     TouchCarPart(o);
     TouchClockOrFuel(o);
-    TouchEnemy(o);
+    TouchEnemy(other);
 }
 
 void Player::TouchGoal(GameObject& other) {
@@ -75,10 +78,33 @@ void Player::TouchClockOrFuel(GameObject& other) {
     CollectEffect(*item);
 }
 
-void Player::TouchEnemy(GameObject& other) {
-    if (other.tag != "Enemy") return;
+void Player::TouchEnemy(Collider2D& other) {
+    if (other.gameObject->tag != "Enemy") return;
     LevelManager& level = *levelManager;
     if (level.statusCurrentLevel != StatusCurrentLevel::process) return;
+    if (bridges && bridges->CarriesCar()) {
+        passingUnder.push_back(&other);
+        if (Trace::enabled()) Trace::Emit("bridge_under", Json{{"enemy", other.gameObject->name}});
+        return;
+    }
+    Crash();
+}
+
+void Player::Update() {
+    if (passingUnder.empty()) return;
+    const Collider2D* mine = gameObject->GetComponent<Collider2D>();
+    // Only enemies still in play and still overlapping the car count.
+    std::erase_if(passingUnder, [mine](Collider2D* enemy) {
+        return !mine || !Component::IsAlive(enemy) || !enemy->IsActiveAndEnabled() ||
+               !Collider2D::Overlap(*mine, *enemy);
+    });
+    if (passingUnder.empty() || levelManager->statusCurrentLevel != StatusCurrentLevel::process) return;
+    if (bridges && bridges->CarriesCar()) return;
+    passingUnder.clear();
+    Crash();
+}
+
+void Player::Crash() {
     levelEnd->SaveCarFuel();
     playerSettings->Vibrate(kCrashBuzz);
     PlayCue(SoundManager::Cue::Crash);

@@ -11,7 +11,9 @@
 #include "garage/CustomizationManager.h"
 #include "garage/GarageManager.h"
 #include "play/LevelGate.h"
+#include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/EmptyTankQuestion.h"
@@ -215,6 +217,15 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OneWayRoad* oneWay = helper->oneWay) {
         oneWay->records = records;
         oneWay->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (SmokePuffs* smoke = helper->smoke) {
+        smoke->records = records;
+        smoke->tutorial = game ? game->tutorial : nullptr;
+        smoke->eventManager = events;
+    }
+    if (BridgeDeck* bridges = helper->bridges) {
+        bridges->records = records;
+        bridges->tutorial = game ? game->tutorial : nullptr;
     }
     if (MazeMover* mover = helper->mazeMover) {
         mover->joystickHelper = joystick;

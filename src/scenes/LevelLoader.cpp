@@ -1,5 +1,7 @@
 #include "scenes/LevelLoader.h"
 
+#include <algorithm>
+
 #include "level/CarModelParts.h"
 #include "art/CarPalette.h"
 #include "art/EnemyPainter.h"
@@ -8,11 +10,13 @@
 #include "play/LevelGate.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
+#include "play/BridgeDeck.h"
 #include "play/EnemyMotion.h"
 #include "play/MazeMover.h"
 #include "play/MovementCar.h"
 #include "play/OneWayRoad.h"
 #include "play/Player.h"
+#include "play/SmokePuffs.h"
 #include "engine/contacts/Collider2D.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Tilemap.h"
@@ -25,6 +29,7 @@ constexpr Vec2 kCarShape{0.6f, 0.6f};
 constexpr Vec2 kEnemyShape{0.7f, 0.7f};
 constexpr Vec2 kGoalShape{0.5f, 0.5f};
 constexpr Vec2 kItemShape{0.6f, 0.6f};
+constexpr float kCloudScale = 1.4f;
 
 // A sprite on its own child object.
 SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::string& name, SortingLayer layer,
@@ -37,12 +42,18 @@ SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::strin
     return r;
 }
 
-// True when a one-way arrow stands in the cell.
-bool IsOneWay(const LevelMap& map, const Vec3& cell) {
+// True when a one-way arrow or a bridge stands in the cell.
+bool IsOneWayOrBridge(const LevelMap& map, const Vec3& cell) {
     for (const LevelMap::OneWay& arrow : map.oneWays)
         if (arrow.cell == cell) return true;
+    for (const Vec3& bridge : map.bridges)
+        if (bridge == cell) return true;
     return false;
 }
+
+// The bridges' deck lies over the enemies, which drive underneath, and under the player's car.
+constexpr int kBridgeOverEnemies = 50;
+constexpr float kBridgeLength = 1.0625f;   // cells along its corridor
 
 // Fills a tilemap from one layer of the map.
 void Fill(Tilemap& map, const LevelMap& level, const std::vector<std::string>& layer, LevelLoader& loader) {
@@ -81,6 +92,60 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     helper.gate = gate;
     helper.oneWay = BuildOneWays(map, level);
     if (helper.mazeMover) helper.mazeMover->oneWay = helper.oneWay;
+    helper.bridges = BuildBridges(map, level, car);
+    if (Player* player = car.GetComponent<Player>()) player->bridges = helper.bridges;
+    helper.smoke = BuildSmoke(map, level, helper);
+}
+
+SmokePuffs* LevelLoader::BuildSmoke(const LevelMap& map, GameObject& level, const LevelHelper& helper) {
+    if (map.smokes.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kSmoke);
+    auto& puffs = holder.AddComponent<SmokePuffs>();
+    puffs.car = helper.carPlayer;
+    puffs.enemies = helper.enemyMotions;
+    for (const Vec3& cell : map.smokes) {
+        SmokePuffs::Can can;
+        can.cell = cell.xy();
+        can.picture = &holder.AddChild("SmokeCan");
+        can.picture->transform.localPosition = cell;
+        Sprite(*can.picture, art, "smoke_can", SortingLayer::Items);
+        can.cloud = &holder.AddChild("SmokeCloud");
+        can.cloud->transform.localPosition = cell;
+        // The cloud spills over its cell's sides.
+        can.cloud->transform.localScale = {kCloudScale, kCloudScale, 1};
+        // Over the enemy it holds, under the car.
+        can.cloudSprite = &Sprite(*can.cloud, art, "smoke_cloud", SortingLayer::Enemies, 10);
+        can.cloud->SetActive(false);
+        puffs.cans.push_back(can);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = smokeClip;
+    puffs.puffSound = &sound;
+    return &puffs;
+}
+
+BridgeDeck* LevelLoader::BuildBridges(const LevelMap& map, GameObject& level, GameObject& car) {
+    if (map.bridges.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kBridges);
+    auto& deck = holder.AddComponent<BridgeDeck>();
+    deck.car = &car;
+    for (const Vec3& cell : map.bridges) {
+        deck.cells.push_back(cell.xy());
+        GameObject& picture = holder.AddChild("Bridge");
+        picture.transform.localPosition = cell;
+        // The picture spans a corridor that runs left and right; one that runs up and down turns it upright.
+        const int x = int(cell.x), y = int(cell.y);
+        if (map.TileAt(map.walls, x, y + 1).empty() && !map.TileAt(map.road, x, y + 1).empty())
+            picture.transform.SetEulerAngles({0, 0, 90});
+        // A touch longer than its cell, the deck's ends rest on the road beyond; so drawn, it also shares the
+        // cars' way of drawing and costs the frame no draw call of its own between them.
+        picture.transform.localScale = {kBridgeLength, 1, 1};
+        Sprite(picture, art, "bridge", SortingLayer::Enemies, kBridgeOverEnemies);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = bridgeClip;
+    deck.driveSound = &sound;
+    return &deck;
 }
 
 OneWayRoad* LevelLoader::BuildOneWays(const LevelMap& map, GameObject& level) {
@@ -130,7 +195,8 @@ LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWay(map, cell))
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) ||
+            IsOneWayOrBridge(map, cell) || std::find(map.smokes.begin(), map.smokes.end(), cell) != map.smokes.end())
             continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;

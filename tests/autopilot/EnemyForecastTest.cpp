@@ -35,6 +35,17 @@ TEST(EnemyForecast, ACarTouchesTheEnemyWithinTheClearanceAtAnyMomentUpToTheHoriz
     }
 }
 
+TEST(EnemyForecast, ACarUpOnABridgeIsClearOfTheEnemyBeneathButNotOnceOff) {
+    EnemyForecast f = OneEnemy();
+    f.shelters = {{2, 0}};
+    f.Prepare();
+    // At 1 s the enemy is at (2, 0), under the bridge.
+    struct Case { Vec2 car; bool clear; };
+    for (const Case& c : {Case{{2, 0}, true}, Case{{2.49f, 0}, true}, Case{{1.6f, 0}, true}, Case{{2.51f, 0}, false},
+                          Case{{1.49f, 0}, false}, Case{{2, 0.51f}, false}})
+        EXPECT_EQ(f.Clear(c.car, 1), c.clear) << "car at " << c.car.x << ", " << c.car.y;
+}
+
 TEST(EnemyForecast, ADriveIsClearOnlyWhenNoMomentOfItMeetsTheEnemy) {
     EnemyForecast f = OneEnemy();
     f.Prepare();

@@ -56,6 +56,21 @@ TEST(HumanSight, OnlyWhatTheCameraHasShownIsKnownAndTheUnseenRoadIsTheWayOn) {
     EXPECT_TRUE(known.goalKnown);
 }
 
+TEST(HumanSight, ABridgeSheltersOnlyOnceSeenAndExplained) {
+    // Bridges at x 10 (on screen) and x 30 (never shown); the radar draws no bridge.
+    struct Case { bool explained; bool radar; std::vector<GridCell> known; };
+    for (const Case& c : {Case{false, false, {}}, Case{false, true, {}}, Case{true, true, {{10, 1}}},
+                          Case{true, false, {{10, 1}}}}) {
+        HumanSight sight = SteadySight();
+        sight.radar = c.radar;
+        LevelSnapshot truth = Corridor();
+        truth.forecast.shelters = {{10, 1}, {30, 1}};
+        truth.bridgesExplained = c.explained;
+        sight.Watch(truth, {8, 1}, 1.f / 60);
+        EXPECT_EQ(sight.Know(truth).forecast.shelters, c.known) << "explained " << c.explained << ", radar " << c.radar;
+    }
+}
+
 TEST(HumanSight, TheParkingUnseenIsLookedForEvenWhenOpen) {
     HumanSight sight = SteadySight();
     LevelSnapshot truth = Corridor();

@@ -194,6 +194,38 @@ TEST(RoutePlanner, ItGoesRoundOnTheRoadTheEnemyDoesNotDrive) {
     }
 }
 
+TEST(RoutePlanner, ItLetsAnEnemyPassBeneathItUpOnABridge) {
+    // One corridor, and an enemy coming down it toward the car: only the bridge at (4, 1) lets it by.
+    const LevelSnapshot s = SnapshotFromRows({"############", "#S........F#", "############"});
+    const EnemyTrack enemy = Shuttle({8, 1}, {1, 1}, 2);
+    for (bool bridge : {false, true}) {
+        EnemyForecast f;
+        f.enemies = {enemy};
+        f.horizon = 6;
+        if (bridge) f.shelters = {{4, 1}};
+        f.Prepare();
+        const RoutePlan plan = RoutePlanner().Plan(s.grid, f, s.carTarget, 0, s.flags);
+        EXPECT_EQ(plan.safe, bridge) << (bridge ? "with" : "without") << " the bridge";
+        if (!bridge) continue;
+        ASSERT_TRUE(plan.found);
+        EXPECT_GT(plan.Stands(), 0) << "it waits for the enemy to pass";
+        // Every moment it could touch the enemy, it stands on the bridge.
+        GridCell at = plan.from;
+        float t = 0;
+        for (GridCell c : plan.timeline) {
+            for (float a = 0; a <= 1; a += 0.05f) {
+                const Vec2 car = at.Point() + (c.Point() - at.Point()) * a, e = enemy.At(t + a / 3);
+                if (std::fabs(e.x - car.x) < 0.65f && std::fabs(e.y - car.y) < 0.65f) {
+                    EXPECT_EQ(GridCell::Nearest(car), (GridCell{4, 1})) << "touching off the bridge at " << t + a / 3;
+                }
+            }
+            at = c;
+            t += 1.f / 3;
+        }
+        ExpectDrivable(s.grid, plan);
+    }
+}
+
 TEST(RoutePlanner, APlanStartsAtTheCarsNextPointAndCountsTheWayThere) {
     const LevelSnapshot s = SnapshotFromRows({"#######", "#S...F#", "#######"});
     EnemyForecast none;

@@ -38,8 +38,9 @@ namespace {
 constexpr int kChannelTolerance = 2;
 // A level frame at the bench size on the fast path: the road, the walls, the props, the sprites (those drawn
 // texel for pixel and the turned ones each from their own atlas page), the interface (its plain quads, then
-// its pictures and texts).
-constexpr int kLevelFrameDrawCalls = 7;
+// its pictures and texts), and one more that level 41's first frame has taken since its bridges' cells are kept
+// free of items and the items lie elsewhere (the bridges' own pictures make no difference to the count).
+constexpr int kLevelFrameDrawCalls = 8;
 
 struct FrameCase {
     const char* label;

@@ -271,16 +271,27 @@ TEST_F(LevelSelectionTest, APressThatCannotStartSaysWhy) {
         {"x2", nullptr},
     };
     LevelButton& button = *buttons[0]->GetComponent<LevelButton>();
+    // The loading cover, whose "Load" trigger leads to state "Loading".
+    auto cover = std::make_shared<AnimatorController>();
+    cover->states = {{"Idle", nullptr, 1}, {"Loading", nullptr, 1}};
+    cover->defaultState = "Idle";
+    cover->transitions = {{"", "Loading", {{AnimatorCondition::Trigger, "Load"}}, false, 1}};
+    screens->screenLoad->controller = cover;
     for (const Case& c : cases) {
         button.number->text = c.shown;
         run->currentLevel = -1;
+        screens->screenLoad->Play("Idle");
         Press(1);
+        screens->screenLoad->Step(0.01f);
         const bool starts = c.refusal && std::string(c.refusal).empty();
         EXPECT_EQ(run->currentLevel, starts ? std::atoi(c.shown) - 1 : -1) << "'" << c.shown << "'";
+        EXPECT_EQ(screens->screenLoad->IsInState("Loading"), starts) << "'" << c.shown << "': the level starts behind the cover";
         const std::string refusal = LevelButton::Refusal(button.currentClickLevel, *wallet, *progress);
         if (c.refusal) EXPECT_EQ(refusal, c.refusal) << c.shown;
         else EXPECT_NE(refusal, "") << "'" << c.shown << "'";
     }
+    wallet->livesCount = 1;
+    EXPECT_EQ(LevelButton::Refusal(5, *wallet, *progress), "Finish level 4 first") << "the last life still plays";
     wallet->livesCount = 0;
     EXPECT_EQ(LevelButton::Refusal(1, *wallet, *progress), "No lives left: the +1 life video gives you one");
 }

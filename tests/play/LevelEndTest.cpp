@@ -12,6 +12,7 @@
 #include "engine/data/Storage.h"
 #include "engine/data/Trace.h"
 #include "engine/ui/UIImage.h"
+#include "play/CrashShow.h"
 #include "save/LevelRecords.h"
 #include "engine/platform/Time.h"
 
@@ -70,6 +71,8 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFivesToExactlyThePay) 
         world.countBuyItemsText->text = "";
         world.tokensText->text = "old";
         world.tokensDisplay->SetActive(false);
+        world.pointsDisplay->SetActive(false);
+        world.summaryText->text = "the last win's";
         const double wonAt = Time::time;
         Win(c.points);
         EXPECT_EQ(world.wallet->tokensCount, before + c.paid) << c.points;
@@ -78,6 +81,7 @@ TEST_F(Outcome, AWinPaysPointsOverTwoPointTwoAndCountsUpInFivesToExactlyThePay) 
         EXPECT_TRUE(world.tokensDisplay->activeSelf());
         EXPECT_EQ(world.pointsText->text, "");
         EXPECT_EQ(world.tokensText->text, "");
+        EXPECT_EQ(world.summaryText->text, "") << "the summary comes with the count-up";
         world.Step();
         EXPECT_TRUE(world.winPanel->IsInState("Open"));
         const std::string balance = std::to_string(world.wallet->tokensCount);
@@ -225,6 +229,29 @@ TEST_F(Outcome, ACrashWithALifeLeftRestartsBehindTheLoadTransition) {
     EXPECT_TRUE(load.IsInState("Loading"));
 }
 
+TEST_F(Outcome, ACrashShowsBeforeTheRestartAndAPauseOpenedMeanwhileCloses) {
+    Animator& load = AddScreens();
+    CrashShow& show = world.scene.CreateObject("CrashShow").AddComponent<CrashShow>();
+    world.comply->crashShow = &show;
+    int interstitials = 0;
+    world.comply->showInterstitial = [&] { ++interstitials; };
+    world.wallet->livesCount = 3;
+    world.AddTouchable("Enemy", "Enemy", world.CarAt());
+    world.Step(2);
+    ASSERT_EQ(world.wallet->livesCount, 2);
+    EXPECT_TRUE(show.showing()) << "the crash shows first";
+    EXPECT_FALSE(load.IsInState("Loading"));
+    EXPECT_EQ(interstitials, 0);
+    world.game->PauseGame();
+    world.Step();
+    ASSERT_TRUE(world.pauseMenu->IsInState("Open"));
+    ASSERT_TRUE(world.StepUntil([&] { return !show.showing(); }, 200));
+    world.Step();
+    EXPECT_TRUE(load.IsInState("Loading")) << "then the restart behind the cover";
+    EXPECT_EQ(interstitials, 1) << "with the advertisement";
+    EXPECT_TRUE(world.pauseMenu->IsInState("Closed")) << "the pause opened during the show closes";
+}
+
 TEST_F(Outcome, TheMenuButtonAttachesOnceMoreAndTheMenuLoadDetachesOnce) {
     Animator& load = AddScreens();
     ScreenManager& screens = *world.session->screens;
@@ -273,6 +300,9 @@ TEST_F(Outcome, TheClockWarningSoundsWhenTheRunGivesIt) {
     EXPECT_EQ(world.bus->NotEnoughTimeEvent.Count(world.comply, &LevelEnd::CheckStartClockSound), 1u)
         << "stands once however often a level starts";
     EXPECT_FALSE(world.level->timeLess10Seconds);
+    world.sound->notEnoughTime->Stop();
+    world.comply->CheckStartClockSound(false);
+    EXPECT_FALSE(world.sound->notEnoughTime->isPlaying()) << "the end of the warning starts nothing";
 }
 
 TEST_F(Outcome, AWinLightsItsStarsAndSaysWhatItBettered) {

@@ -1,4 +1,5 @@
 // The car records' file: first run, round trip, dressing the garage, short and odd files.
+#include <cmath>
 #include <functional>
 
 #include "support/CarObject.h"
@@ -148,6 +149,15 @@ TEST_F(CarRecordsTest, LoadingDressesEveryGarageCarWithItsSavedLook) {
     EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
     EXPECT_EQ(custom.currentIndexLicensePlate, 1);
     EXPECT_EQ(custom.currentIndexHorn, 4);
+    // A reset from the settings puts the first plate back on show.
+    scene.Find("CarRecords")->GetComponent<CarRecords>()->WriteFirstRun();
+    EXPECT_TRUE(custom.licensePlate[0]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[1]->activeSelf());
+    EXPECT_FALSE(custom.licensePlate[2]->activeSelf());
+    const CarModelParts::Variant& second = custom.cars[1]->variants[0];
+    EXPECT_TRUE(second.body->activeSelf()) << "and every car its first-run look";
+    EXPECT_FALSE(second.spoiler->activeSelf());
+    EXPECT_TRUE(second.normalWindows->activeSelf());
 }
 
 TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
@@ -155,8 +165,13 @@ TEST_F(CarRecordsTest, ATankRunDryIsSavedEmptyNotBelowAndLoadsWithoutRepair) {
     StartScene();
     for (float left : {-0.016665434f, -0.f}) {
         records.cars[0].fuelCount = left;
+        records.cars[7].fuelCount = left;
         records.Saved();
         EXPECT_NE(ReadFile("Data.json").find("\"fuelCount\":0.0,"), std::string::npos) << ReadFile("Data.json");
+        Json saved;
+        ASSERT_TRUE(ParseJson(ReadFile("Data.json"), saved));
+        EXPECT_EQ(saved["cars"][7]["fuelCount"].get<float>(), 0.f) << "every car, not only the first";
+        EXPECT_FALSE(std::signbit(saved["cars"][7]["fuelCount"].get<float>()));
     }
     LoadInOwnScene(ReadFile("Data.json"), [](CarRecords& loaded) { EXPECT_EQ(loaded.cars[0].fuelCount, 0.f); });
     for (const auto& entry : std::filesystem::directory_iterator(dir))
@@ -211,6 +226,19 @@ TEST_F(CarRecordsTest, ShortArraysAndStrayIndexesStayWithinBounds) {
              EXPECT_EQ(r.currentLicensePlate, 0);
              EXPECT_EQ(r.currentCar, 0);
              EXPECT_EQ(r.currentHorn, 0);
+         }, true},
+        {"stray fuel and tanks of no size on later cars are brought into range",
+         "{\"cars\":[{\"maxCountFuel\":60},{\"fuelCount\":99,\"maxCountFuel\":40},"
+         "{\"fuelCount\":10,\"maxCountFuel\":-5},{\"fuelCount\":-3,\"maxCountFuel\":40},"
+         "{\"fuelCount\":55,\"maxCountFuel\":0},{\"fuelCount\":25,\"maxCountFuel\":40}]}",
+         [](CarRecords& r) {
+             EXPECT_EQ(r.cars[1].fuelCount, 40) << "no more than the tank holds";
+             EXPECT_EQ(r.cars[2].maxCountFuel, 40) << "the configured tank";
+             EXPECT_EQ(r.cars[2].fuelCount, 10);
+             EXPECT_EQ(r.cars[3].fuelCount, 0);
+             EXPECT_EQ(r.cars[4].maxCountFuel, 40);
+             EXPECT_EQ(r.cars[4].fuelCount, 40) << "into the configured tank";
+             EXPECT_EQ(r.cars[5].fuelCount, 25);
          }, true},
         {"indexes inside the lists are taken",
          "{\"cars\":[{\"currentColor\":6,\"maxCountFuel\":60}],\"LicensePlate\":[true,false],\"currentLicensePlate\":1,"

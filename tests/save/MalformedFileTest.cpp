@@ -92,7 +92,8 @@ TEST_F(MalformedFileTest, AnEarlierKeptFileIsNeverOverwritten) {
 
 TEST_F(MalformedFileTest, FilesThatOnlyLookLikeKeptCopiesAreLeftAlone) {
     const char* lookalikes[] = {"DataTokens.json.unreadable.", "DataTokens.json.unreadable.7x",
-                                "DataTokens.json.unreadable.99999999999", "DataTokens.json.unreadableX"};
+                                "DataTokens.json.unreadable.9999999999", "DataTokens.json.unreadable.99999999999",
+                                "DataTokens.json.unreadableX"};
     for (const char* name : lookalikes) WriteFile(name, "theirs");
     WriteFile("DataTokens.json", "broken");
     StartKeepers();
@@ -110,6 +111,25 @@ TEST_F(MalformedFileTest, OnlyTheNewestSetAsideCopiesAreKept) {
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.3"), "broken 3");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.4"), "broken 4");
     EXPECT_EQ(ReadFile("DataTokens.json.unreadable.5"), "broken 5");
+}
+
+TEST_F(MalformedFileTest, ManyCopiesFromBeforeArePrunedAtOnceAndThePageIsToldOfEachOneRemoved) {
+    for (const char* older : {"", ".1", ".2", ".3", ".4"})
+        WriteFile(std::string("DataTokens.json.unreadable") + older, std::string("older") + older);
+    static std::vector<std::string> told;
+    told.clear();
+    Storage::changed = [](const std::string& path) { told.push_back(path); };
+    WriteFile("DataTokens.json", "broken");
+    StartKeepers();
+    Storage::changed = nullptr;
+    for (const char* gone : {"", ".1", ".2"}) {
+        EXPECT_EQ(ReadFile(std::string("DataTokens.json.unreadable") + gone), "<missing>") << gone;
+        EXPECT_EQ(std::count(told.begin(), told.end(), PathOf(std::string("DataTokens.json.unreadable") + gone)), 1)
+            << gone << ": the browser's copy of the folder forgets it too";
+    }
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.3"), "older.3");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.4"), "older.4");
+    EXPECT_EQ(ReadFile("DataTokens.json.unreadable.5"), "broken");
 }
 
 TEST_F(MalformedFileTest, WhatStandsInASaveFilesPlaceIsNamedInTheLog) {
@@ -148,6 +168,18 @@ TEST_F(MalformedFileTest, AKeyWrittenTwiceIsLoggedAndTheLastOneTaken) {
     EXPECT_NE(trace.str().find("DataTokens.json: key \\\"tokensCount\\\" appears more than once"), std::string::npos)
         << trace.str().substr(0, 2000);
     EXPECT_EQ(trace.str().find("livesCount\\\" appears"), std::string::npos);
+}
+
+TEST_F(MalformedFileTest, KeysOfNestedObjectsAreNotTakenForKeysWrittenTwice) {
+    StartKeepers();   // the first-run files, written by the game
+    trace.str("");
+    StartKeepers();   // read back: each car's "currentHorn" sits beside the records' own "currentHorn"
+    EXPECT_EQ(trace.str().find("appears more than once"), std::string::npos) << trace.str().substr(0, 2000);
+    WriteFile("DataTokens.json", "{\"a\":{\"tokensCount\":1},\"livesCount\":2,\"tokensCount\":7,\"maxLivesCount\":5}");
+    trace.str("");
+    StartKeepers();
+    EXPECT_EQ(firstRunTokens, 7);
+    EXPECT_EQ(trace.str().find("appears more than once"), std::string::npos) << trace.str().substr(0, 2000);
 }
 
 TEST_F(MalformedFileTest, ADirectoryInTheFilesPlaceIsMovedAsideNotWrittenOver) {

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "ArrowPlacer.h"
+#include "BridgePlacer.h"
 #include "EnemyRouter.h"
 #include "GatePlacer.h"
+#include "SmokePlacer.h"
 #include "WallPainter.h"
 #include "levelmap/LevelMapTileset.h"
 
@@ -29,6 +31,8 @@ LevelMap LevelBuilder::Build() {
     map.enemies = router.Route(plan_.enemies, plan_.enemySpeed);
     if (plan_.gate) GatePlacer(map, rng_).Place();
     if (plan_.oneWays > 0) ArrowPlacer(map, rng_).Place(plan_.oneWays);
+    if (plan_.bridges > 0) BridgePlacer(map, rng_).Place(plan_.bridges);
+    if (plan_.smokes > 0) SmokePlacer(map, rng_).Place(plan_.smokes);
     return map;
 }
 

@@ -69,6 +69,34 @@ int ArrowsOf(int number) {
     return 0;
 }
 
+// The levels with smoke cans, from the second half of the last chapter on, and how many each has.
+struct SmokeLevel {
+    int level;        // level number
+    int cans;         // cans laid
+};
+constexpr SmokeLevel kSmokeLevels[] = {{51, 2}, {53, 1}, {55, 2}, {56, 1}, {58, 2}};
+
+// The smoke cans of level `number`.
+int SmokesOf(int number) {
+    for (const SmokeLevel& s : kSmokeLevels)
+        if (s.level == number) return s.cans;
+    return 0;
+}
+
+// The levels with bridges, from the start of the third chapter on, and how many each has.
+struct BridgeLevel {
+    int level;        // level number
+    int bridges;      // bridges laid
+};
+constexpr BridgeLevel kBridgeLevels[] = {{41, 2}, {45, 1}, {48, 2}, {54, 2}, {58, 2}};
+
+// The bridges of level `number`.
+int BridgesOf(int number) {
+    for (const BridgeLevel& b : kBridgeLevels)
+        if (b.level == number) return b.bridges;
+    return 0;
+}
+
 // Enemy cars of a level other than a chapter's finale, at most.
 constexpr int kMostEnemiesBeforeFinale = 3;
 
@@ -107,6 +135,8 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     }
     p.gate = HasGate(number);
     p.oneWays = ArrowsOf(number);
+    p.smokes = SmokesOf(number);
+    p.bridges = BridgesOf(number);
     return p;
 }
 
