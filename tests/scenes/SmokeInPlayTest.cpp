@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/LevelButton.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -17,7 +15,6 @@
 #include "play/SmokePuffs.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
-#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/MainSceneWorld.h"
 
@@ -27,22 +24,10 @@ namespace {
 class SmokeInPlayTest : public test::MainSceneWorld {
 protected:
     // Levels 1 to 50 complete: level 51, the first with smoke, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 50 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 51 in play, its enemies parked out of the way and the items' hints seen.
+    void BeforeBuild() override { CompleteLevelsBefore(51); }
+    // Level 51 in play, its enemies parked out of the way.
     void StartLevel51() {
-        PlayerWallet& wallet = *session().wallet;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level51")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(51);
         helper = session().level->levelHelper;
         ASSERT_NE(helper->smoke, nullptr);
         ASSERT_FALSE(helper->smoke->cans.empty());
@@ -85,11 +70,6 @@ protected:
     }
     Vec2 EnemyAt(size_t i) const { return helper->enemyMotions[i]->gameObject->transform.position().xy(); }
     void PutEnemy(size_t i, Vec2 at) { helper->enemyMotions[i]->gameObject->transform.SetPosition({at.x, at.y, 0}); }
-    int TraceCount(const std::string& text) const {
-        int n = 0;
-        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
-        return n;
-    }
     Tutorial& Hint() const { return *session().game->tutorial; }
     LevelHelper* helper = nullptr;
 };
