@@ -37,7 +37,8 @@ TEST(RoadGuess, TheRoadIsFollowedRoundBendsBackFromDeadEndsAndEveryWayAtAFork) {
         std::vector<std::pair<float, float>> reached;
     };
     const Case cases[] = {
-        {"standing: stays", {2, 2}, {0.05f, 0}, 1, {{2, 2}}},
+        {"standing: stays", {2, 2}, {0.05f, 0}, 4, {{2, 2}}},
+        {"slow but moving: on along the road", {2, 2}, {0.3f, 0}, 1, {{2.3f, 2}}},
         {"toward the dead end: there, then back", {2, 2}, {-1, 0}, 2, {{2, 2}}},
         {"into the crossing: straight, up and down", {3, 2}, {1, 0}, 2, {{4, 1}, {4, 3}, {5, 2}}},
         {"up a dead end and back: then every way from the crossing", {4, 2}, {0, 1}, 3, {{3, 2}, {4, 1}, {5, 2}}},
