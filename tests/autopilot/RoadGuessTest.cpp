@@ -89,5 +89,35 @@ TEST(RoadGuess, AForkOnOneSideAndAComblikeRoadKeepToAFewTracks) {
 
 }
 
+TEST(RoadGuess, OutOfTracksAtAJunctionOfTwoSidesTheSidePickedIsTaken) {
+    // Side roads up at x 3, 5 and 7 take the tracks; the road ends at x 9 in a junction up and down.
+    const MazeGrid grid = MazeGrid::FromRows({
+        "###########",
+        "#########.#",
+        "###.#.#.#.#",
+        "#.........#",
+        "#########.#",
+        "#########.#",
+        "###########",
+    });
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left picked" : "right picked");
+        int asked = 0;
+        const std::vector<EnemyTrack> tracks = RoadGuess::Along(grid, {2, 3}, {1, 0}, [&] {
+            ++asked;
+            return left;
+        });
+        EXPECT_GE(asked, 1) << "asked where the tracks ran out";
+        // After 8.5 s only the track that stayed on the road has come to the junction's arms.
+        std::vector<Vec2> there;
+        for (const EnemyTrack& t : tracks)
+            if (t.At(8.5f).x > 8.5f) there.push_back(t.At(8.5f));
+        ASSERT_EQ(there.size(), 1u);
+        EXPECT_NEAR(there[0].x, 9, 0.15f);
+        if (left) EXPECT_GT(there[0].y, 3.5f) << "up: the driver's left";
+        else EXPECT_LT(there[0].y, 2.5f) << "down: the driver's right";
+    }
+}
+
 }  // namespace
 }  // namespace mr
