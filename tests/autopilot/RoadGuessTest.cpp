@@ -39,6 +39,8 @@ TEST(RoadGuess, TheRoadIsFollowedRoundBendsBackFromDeadEndsAndEveryWayAtAFork) {
     const Case cases[] = {
         {"standing: stays", {2, 2}, {0.05f, 0}, 4, {{2, 2}}},
         {"slow but moving: on along the road", {2, 2}, {0.3f, 0}, 1, {{2.3f, 2}}},
+        {"slowly left", {6, 2}, {-0.5f, 0}, 1, {{5.5f, 2}}},
+        {"slowly down from the crossing", {4, 2}, {0, -0.5f}, 1, {{4, 1.5f}}},
         {"toward the dead end: there, then back", {2, 2}, {-1, 0}, 2, {{2, 2}}},
         {"into the crossing: straight, up and down", {3, 2}, {1, 0}, 2, {{4, 1}, {4, 3}, {5, 2}}},
         {"up a dead end and back: then every way from the crossing", {4, 2}, {0, 1}, 3, {{3, 2}, {4, 1}, {5, 2}}},
