@@ -80,11 +80,13 @@ bool HasDisplay(benchmark::State& state) {
 // the processor time it took (all threads), `vs_bare_start` the time over a start that only
 // prints the usage. In a window, runs of a bare window take turns with the game's: GLFW, a GL
 // context, one clear and swap, what the window system and Mesa take before the game does
-// anything (`bare_window_ms`, and the game's time over it `vs_bare_window`).
+// anything (`bare_window_ms`, and the game's time over it `vs_bare_window`); and runs of that window
+// showing one blended picture through the game's sprite program, what Mesa takes to make its first
+// textured draw (`picture_window_ms`, `vs_picture_window`).
 void FirstFrame(benchmark::State& state, bool headless) {
     std::vector<std::string> args = {"--frames", "1", "--trace"};
     if (headless) args.push_back("--headless");
-    std::vector<bench::ChildRun> games(kRuns), bareWindows(kRuns);
+    std::vector<bench::ChildRun> games(kRuns), bareWindows(kRuns), pictureWindows(kRuns);
     bench::ChildRun bare;
     bool ran = true;
     for (auto _ : state) {
@@ -94,6 +96,8 @@ void FirstFrame(benchmark::State& state, bool headless) {
             if (headless || !ran) continue;
             Pause();
             ran = bareWindows[size_t(i)].Run(MAZERALLY_BARE_WINDOW, {}, kFirstFrameMark);
+            Pause();
+            ran = ran && pictureWindows[size_t(i)].Run(MAZERALLY_BARE_WINDOW, {"--picture"}, kFirstFrameMark);
         }
         ran = ran && Median({"--help"}, bare);
     }
@@ -115,6 +119,9 @@ void FirstFrame(benchmark::State& state, bool headless) {
     bench::ChildRun bareWindow = Medians(bareWindows);
     state.counters["bare_window_ms"] = bareWindow.markSeconds * 1000;
     state.counters["vs_bare_window"] = bareWindow.markSeconds > 0 ? first.markSeconds / bareWindow.markSeconds : 0;
+    bench::ChildRun pictureWindow = Medians(pictureWindows);
+    state.counters["picture_window_ms"] = pictureWindow.markSeconds * 1000;
+    state.counters["vs_picture_window"] = pictureWindow.markSeconds > 0 ? first.markSeconds / pictureWindow.markSeconds : 0;
 }
 
 void BM_FirstFrameHeadless(benchmark::State& state) { FirstFrame(state, true); }

@@ -1,6 +1,7 @@
 // Trigger contacts: overlaps of boxes and circles begin contacts that reach both objects' behaviours.
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "Recorder.h"
 #include "SceneTest.h"
@@ -326,6 +327,16 @@ INSTANTIATE_TEST_SUITE_P(
         CrowdCase{"everyone on one spot, then moving apart", 60,
                   [](int i, int step) { return Vec2{float(step) * float(i % 7) * 0.3f, float(step * (i % 5)) * 0.25f}; },
                   [](int i) { return Vec2{0.5f + float(i % 4) * 0.25f, 0.5f}; }},
+        CrowdCase{"some shapes beyond measure among a crowd", 90,
+                  [](int i, int step) {
+                      if (i % 9 == 4) return Vec2{std::numeric_limits<float>::quiet_NaN(), float(i % 5)};
+                      if (i % 9 == 7) return Vec2{std::numeric_limits<float>::infinity() * float(step % 2 ? 1 : -1), 1};
+                      return Vec2{float(Scatter(i, 7) % 100) / 10 + float(step) * 0.3f, float(Scatter(i, 8) % 60) / 10};
+                  },
+                  [](int) { return Vec2{1, 1}; }},
+        CrowdCase{"rows of shapes overlapping by a hair, then less", 40,
+                  [](int i, int step) { return Vec2{float(i % 10) * (0.999f + float(step) * 0.0003f), float(i / 10) * 3}; },
+                  [](int) { return Vec2{1, 1}; }},
         CrowdCase{"shapes touching edge to edge on cell borders", 100,
                   [](int i, int step) { return Vec2{float(i % 10) + (step % 2 ? 0.f : 0.01f), float(i / 10)}; },
                   [](int) { return Vec2{1, 1}; }}),

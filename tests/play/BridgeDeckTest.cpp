@@ -1,6 +1,5 @@
-// A level's bridges: which points are up on one (the nearest cell, halves
-// rounded up), and the car driving onto one: its sound and trace each time, the
-// first-time hint once per player.
+// Which car positions a bridge carries: those whose nearest cell is the bridge's, halves rounded upward as the
+// tilemap rounds; and the car driving onto one: its sound and trace each time, the first-time hint once.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,18 +18,15 @@
 namespace mr {
 namespace {
 
-TEST(BridgeDeck, APointIsUpOnABridgeWhenItsNearestCellIsOne) {
+TEST(BridgeDeck, CarriesACarWhoseNearestCellIsABridges) {
     BridgeDeck deck;
-    deck.cells = {{3, 2}, {-1, 4}};
-    struct Case { Vec2 at; bool up; };
-    const Case cases[] = {
-        {{3, 2}, true},       {{3.49f, 2}, true},   {{2.5f, 2}, true},     {{3.5f, 2}, false},
-        {{2.49f, 2}, false},  {{3, 1.5f}, true},    {{3, 2.5f}, false},    {{3, 1.49f}, false},
-        {{-1, 4}, true},      {{-1.5f, 4}, true},   {{-0.51f, 4}, true},  {{-0.49f, 4}, false},  {{4, 3}, false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(deck.Carries(c.at), c.up) << c.at.x << ", " << c.at.y;
-    deck.cells.clear();
-    EXPECT_FALSE(deck.Carries({3, 2})) << "no bridges";
+    deck.cells = {{3, 2}, {7, 5}};
+    struct Case { Vec2 car; bool carried; };
+    for (const Case& c : {Case{{3, 2}, true}, Case{{3.49f, 2}, true}, Case{{2.5f, 2}, true}, Case{{3.5f, 2}, false},
+                          Case{{2.49f, 2}, false}, Case{{3, 1.7f}, true}, Case{{3, 2.49f}, true}, Case{{3, 1.49f}, false},
+                          Case{{3, 2.5f}, false}, Case{{7, 5}, true}, Case{{7, 2}, false}, Case{{3, 5}, false}})
+        EXPECT_EQ(deck.Carries(c.car), c.carried) << c.car.x << ", " << c.car.y;
+    EXPECT_FALSE(deck.CarriesCar()) << "no car";
 }
 
 TEST(BridgeDeck, DrivingOntoABridgeSoundsAndTracesEachTimeAndHintsOnce) {

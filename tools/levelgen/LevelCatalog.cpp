@@ -69,6 +69,20 @@ int ArrowsOf(int number) {
     return 0;
 }
 
+// The levels with smoke cans, from the second half of the last chapter on, and how many each has.
+struct SmokeLevel {
+    int level;        // level number
+    int cans;         // cans laid
+};
+constexpr SmokeLevel kSmokeLevels[] = {{51, 2}, {53, 1}, {55, 2}, {56, 1}, {58, 2}};
+
+// The smoke cans of level `number`.
+int SmokesOf(int number) {
+    for (const SmokeLevel& s : kSmokeLevels)
+        if (s.level == number) return s.cans;
+    return 0;
+}
+
 // The levels with bridges, from the start of the third chapter on, and how many each has.
 struct BridgeLevel {
     int level;        // level number
@@ -121,6 +135,7 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     }
     p.gate = HasGate(number);
     p.oneWays = ArrowsOf(number);
+    p.smokes = SmokesOf(number);
     p.bridges = BridgesOf(number);
     return p;
 }

@@ -1,11 +1,13 @@
 #include "device/gl/GlPainter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
 
 #include "device/gl/Shaders.h"
+#include "device/gl/WorldRows.h"
 #include "engine/scene/Aside.h"
 
 #ifndef MAZERALLY_FONT
@@ -108,11 +110,24 @@ void GlPainter::Paint(const DrawList& list) {
         if (list.hasCamera) WorldPainter::ViewOf(list.view, view);
         world.BeginFrame();
         ui.BeginFrame();
+        // The world is painted only where the interface's opaque bands leave it to be seen.
+        WorldRows rows = referencePath ? WorldRows{0, list.height} : WorldRows::Of(list);
+        bool clipped = !rows.Whole(list.height);
+        if (clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, rows.bottom, list.width, std::max(rows.top - rows.bottom, 0));
+        }
         for (const DrawCommand& command : list.commands) {
+            if (clipped && !command.InWorld()) {
+                batch.Flush();
+                glDisable(GL_SCISSOR_TEST);
+                clipped = false;
+            }
             if (command.InWorld()) world.Draw(command, context, view);
             else ui.Draw(command, context);
         }
         batch.Flush();
+        if (clipped) glDisable(GL_SCISSOR_TEST);
         world.EndFrame();
         ui.EndFrame();
     }

@@ -39,8 +39,9 @@ TextureRegion UiPainter::GlyphsOf(GlyphAtlas& font, PaintContext& context) {
     return whole;
 }
 
-void UiPainter::UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program) {
+void UiPainter::UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program, bool blend) {
     QuadBatch::State state;
+    state.blend = blend;
     state.program = &program;
     state.texture = texture;
     state.view[0] = 2.f / float(context.width);
@@ -58,7 +59,8 @@ void UiPainter::Draw(const DrawCommand& command, PaintContext& context) {
     TextureRegion region = command.image ? context.Picture(command.image, false) : context.Plain();
     // A plain quad needs no texture on the fast path (Mesa's software renderer then fills it quickly).
     bool plain = !command.image && !context.reference;
-    UseTexture(region.texture, context, plain ? context.plain : context.sprite);
+    // An opaque plain quad overwrites what is below it: no blending.
+    UseTexture(region.texture, context, plain ? context.plain : context.sprite, !plain || command.color.a < 1);
     context.batch.AddQuad(command, Vertex::Premultiplied(command.color), region, !context.reference);
 }
 

@@ -30,8 +30,8 @@ private:
                                                  float width);
     // Where a font's glyphs are: in the atlas on the fast path, else the font's own texture.
     static TextureRegion GlyphsOf(GlyphAtlas& font, PaintContext& context);
-    // Switches the batch to a program and a texture with the pixel view.
-    void UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program);
+    // Switches the batch to a program and a texture with the pixel view, blended unless `blend` is false.
+    void UseTexture(GLuint texture, PaintContext& context, const ShaderProgram& program, bool blend = true);
 
     // A text's last layout and what it was made from.
     struct CachedLayout {

@@ -9,6 +9,7 @@ namespace {
 constexpr size_t kCellsPerShape = 2;   // at most this many cells per shape (plus a few)
 constexpr size_t kFewCells = 16;
 constexpr size_t kEachWithEach = 24;   // so few shapes are compared each with each, in order
+constexpr size_t kSweepMost = 128;     // up to so many the shapes are swept left to right, beyond that gridded
 constexpr float kRoom = 1.0001f;        // boxes a little larger for the first test
 constexpr float kEdge = 1e-3f;          // of a cell: a box's cells reach this much past its edges
 }  // namespace
@@ -29,6 +30,7 @@ void ShapeGrid::Pairs(const std::vector<Collider2D::WorldShape>& shapesNow, std:
                 if (BoxesOverlap(a, b)) pairs.push_back({a, b});
         return;
     }
+    if (shapes.size() <= kSweepMost && Sweep(pairs)) return;
     Fit();
     Fill();
     found.clear();
@@ -46,6 +48,42 @@ void ShapeGrid::Order(size_t count, std::vector<IndexPair>& pairs) {
     };
     pass(found, byLater, [](const IndexPair& p) { return p.second; });
     pass(byLater, pairs, [](const IndexPair& p) { return p.first; });
+}
+
+// The shapes in the order of their boxes' left edges (kept from the step before, when the shapes stand where
+// they stood or near it, so the sort has little to do); each is compared with those after it whose left
+// edge comes before its right edge. Not for shapes beyond measure, which have no order.
+bool ShapeGrid::Sweep(std::vector<IndexPair>& pairs) {
+    const size_t count = low.size();
+    float widest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::isfinite(low[i].x) || !std::isfinite(high[i].x) || !std::isfinite(low[i].y) || !std::isfinite(high[i].y))
+            return false;
+        widest = std::max(widest, (*shapes)[i].halfExtents.x);
+    }
+    if (byLeft.size() != count) {
+        byLeft.resize(count);
+        for (size_t i = 0; i < count; ++i) byLeft[i] = uint32_t(i);
+    }
+    for (size_t i = 1; i < count; ++i) {
+        uint32_t shape = byLeft[i];
+        size_t j = i;
+        for (; j > 0 && low[byLeft[j - 1]].x > low[shape].x; --j) byLeft[j] = byLeft[j - 1];
+        byLeft[j] = shape;
+    }
+    for (size_t m = 0; m < count; ++m) {
+        const size_t a = byLeft[m];
+        // The furthest left edge a shape may have and still pass the roomy test with this one.
+        const Collider2D::WorldShape& shape = (*shapes)[a];
+        float reach = shape.centre.x + shape.halfExtents.x * kRoom + widest * (kRoom - 1);
+        reach += std::fabs(reach) * 1e-6f;
+        for (size_t k = m + 1; k < count && low[byLeft[k]].x <= reach; ++k) {
+            const size_t b = byLeft[k];
+            if (BoxesOverlap(a, b)) pairs.push_back({std::min(a, b), std::max(a, b)});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return true;
 }
 
 // Cells as wide as the shapes are on average, fewer when the shapes stand far apart.

@@ -1,6 +1,8 @@
 #pragma once
 // A uniform grid over the shapes of one contact step: each shape's box goes
 // into the cells it covers, so only shapes that share a cell are compared.
+// Fewer shapes (as many as a level holds) are swept left to right instead,
+// which costs less than filling a grid; very few are compared each with each.
 // Its cells are about the size of the shapes (a tile of the maze for cars),
 // and there are never many more cells than shapes, so a step costs about as
 // much as the shapes and the pairs found, wherever the shapes stand.
@@ -25,6 +27,9 @@ private:
     struct Span {
         int x0, y0, x1, y1;
     };
+    // Every pair whose boxes overlap, swept in the order of the boxes' left edges, in order (by i, then
+    // j); false, finding none, when a box is beyond measure.
+    bool Sweep(std::vector<IndexPair>& pairs);
     // Chooses the cell size and the grid's extent for the boxes in `low` and `high`.
     void Fit();
     // Whether the boxes of shapes `a` and `b` share area.
@@ -51,6 +56,7 @@ private:
     std::vector<uint32_t> nextEntry;   // while filling: each cell's next free place
     std::vector<IndexPair> found, byLater;   // the pairs as found, and ordered by their later shape
     std::vector<size_t> counts;        // one counting pass's places
+    std::vector<uint32_t> byLeft;      // the swept shapes by their left edges, as of the last sweep
 };
 
 }  // namespace mr
