@@ -5,10 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Tilemap.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/LevelButton.h"
 #include "play/BridgeDeck.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
@@ -27,23 +25,11 @@ namespace {
 
 class BridgeInPlayTest : public test::MainSceneWorld {
 protected:
-    // Levels 1 to 40 complete: level 41, the first with bridges, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 40 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 41 in play; one enemy is kept, standing where the test puts it.
+    void BeforeBuild() override { CompleteLevelsBefore(41); }
+    // Level 41, the first with bridges, in play; one enemy is kept, standing where the test puts it.
     void StartLevel41() {
-        PlayerWallet& wallet = *session().wallet;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level41")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(41);
+        if (HasFatalFailure()) return;
         helper = session().level->levelHelper;
         ASSERT_NE(helper->bridges, nullptr);
         ASSERT_FALSE(helper->bridges->cells.empty());
@@ -64,12 +50,6 @@ protected:
         helper->mazeMover->desiredDirection = {};
         helper->movementCar->newDir = way;
         session().joystick->movementStatus = way.x != 0 || way.y != 0;
-    }
-    // How many trace lines hold `text`.
-    int TraceCount(const std::string& text) const {
-        int n = 0;
-        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
-        return n;
     }
     StatusCurrentLevel Status() const { return session().level->statusCurrentLevel; }
     Tutorial& Hint() const { return *session().game->tutorial; }
