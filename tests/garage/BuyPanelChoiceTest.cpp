@@ -46,6 +46,9 @@ TEST_F(BuyPanelChoiceTest, OneButtonClosesWhatCannotBePaidTwoAskAboutWhatCan) {
         EXPECT_EQ(TextOf("Description"), c.says);
         EXPECT_EQ(TextOf("BuyPanelPrice"), "Sedan for 1200 tokens") << c.says;
         EXPECT_EQ(TextOf("Shortfall"), c.under) << c.says;
+        const BuyPanelChoice& choice = *scene.Find("BuyPanel")->GetComponent<BuyPanelChoice>();
+        EXPECT_EQ(scene.Find("Shortfall")->GetComponent<UIText>()->color,
+                  c.confirm ? choice.balanceColor : choice.missingColor) << c.says << ": what is missing stands out";
         EXPECT_EQ(Shown("BuyConfirmButton"), c.confirm) << c.says;
         EXPECT_EQ(TextOf("BuyPanelCloseButton"), c.close) << c.says;
         EXPECT_FLOAT_EQ(scene.Find("BuyPanelCloseButton")->GetComponent<RectTransform>()->anchoredPosition.x, c.closeX)
