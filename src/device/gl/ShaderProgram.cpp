@@ -34,10 +34,11 @@ void ShaderProgram::BuildOnFirstUse(const char* vertexSource, const char* fragme
     pendingLabel = label;
 }
 
-void ShaderProgram::BuildPending() const {
-    if (!pendingVertex) return;
+bool ShaderProgram::BuildPending() const {
+    if (!pendingVertex) return false;
     program = Link(pendingVertex, pendingFragment, pendingLabel);
     pendingVertex = pendingFragment = nullptr;
+    return true;
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& label) {
