@@ -16,8 +16,6 @@
 namespace mr {
 
 namespace {
-constexpr float kFadeSeconds = 1.5f;   // a cloud thins out over its last seconds
-
 bool Near(Vec2 a, Vec2 b, float reach = SmokePuffs::kReach) { return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach; }
 
 Json CellJson(Vec2 cell) { return Json{{"x", int(std::lround(cell.x))}, {"y", int(std::lround(cell.y))}}; }
@@ -36,7 +34,6 @@ void SmokePuffs::Reset() {
     for (Can& can : cans) {
         can.taken = false;
         can.cloudLeft = 0;
-        can.held.assign(enemies.size(), 0);
         if (can.picture) can.picture->SetActive(true);
         if (can.cloud) can.cloud->SetActive(false);
     }

@@ -23,6 +23,7 @@ public:
     static constexpr const char* hintText = "Smoke! An enemy that drives into the cloud stops there for a moment";
     static constexpr float kCloudSeconds = 6;   // how long a cloud hangs over its cell
     static constexpr float kHoldSeconds = 3;    // how long an enemy that drives into it stands
+    static constexpr float kFadeSeconds = 1.5f; // a cloud thins out over its last seconds
     static constexpr float kReach = 0.5f;       // the player's car this near a can's middle drives over it
     static constexpr float kHoldReach = 0.25f;  // an enemy this near a cloud's middle is caught, well inside it
 

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/LevelButton.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -17,7 +15,6 @@
 #include "play/SmokePuffs.h"
 #include "play/Tutorial.h"
 #include "save/LevelRecords.h"
-#include "save/PlayerWallet.h"
 #include "scenes/GameSession.h"
 #include "support/MainSceneWorld.h"
 
@@ -27,22 +24,10 @@ namespace {
 class SmokeInPlayTest : public test::MainSceneWorld {
 protected:
     // Levels 1 to 50 complete: level 51, the first with smoke, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 50 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 51 in play, its enemies parked out of the way and the items' hints seen.
+    void BeforeBuild() override { CompleteLevelsBefore(51); }
+    // Level 51 in play, its enemies parked out of the way.
     void StartLevel51() {
-        PlayerWallet& wallet = *session().wallet;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level51")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(51);
         helper = session().level->levelHelper;
         ASSERT_NE(helper->smoke, nullptr);
         ASSERT_FALSE(helper->smoke->cans.empty());
@@ -85,11 +70,6 @@ protected:
     }
     Vec2 EnemyAt(size_t i) const { return helper->enemyMotions[i]->gameObject->transform.position().xy(); }
     void PutEnemy(size_t i, Vec2 at) { helper->enemyMotions[i]->gameObject->transform.SetPosition({at.x, at.y, 0}); }
-    int TraceCount(const std::string& text) const {
-        int n = 0;
-        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
-        return n;
-    }
     Tutorial& Hint() const { return *session().game->tutorial; }
     LevelHelper* helper = nullptr;
 };
@@ -146,7 +126,9 @@ TEST_F(SmokeInPlayTest, ACanBurstsIntoACloudThatHoldsAnEnemyOnceWhileItHangs) {
         EXPECT_EQ(EnemyAt(1), second);
     }
     ParkEnemies();
-    // The cloud thins away; after it nothing is held there.
+    // The cloud thins over its last moments, then is gone; after it nothing is held there.
+    for (int i = 0; i < 600 && can.cloudLeft > SmokePuffs::kFadeSeconds / 2; ++i) Frames(1);
+    EXPECT_NEAR(can.cloudSprite->color.a, 0.5f, 0.05f) << "half-way through its fade";
     Seconds(SmokePuffs::kCloudSeconds);
     EXPECT_FALSE(can.cloud->activeSelf());
     const int holds = TraceCount("\"ev\":\"smoke_hold\"");
@@ -158,11 +140,24 @@ TEST_F(SmokeInPlayTest, ACanBurstsIntoACloudThatHoldsAnEnemyOnceWhileItHangs) {
 
 TEST_F(SmokeInPlayTest, ACrashPutsTheCanBackForTheNextTryAndTheHintComesOnce) {
     StartLevel51();
+    ASSERT_GE(helper->enemyMotions.size(), 2u);
     DriveOverCan();
     const SmokePuffs::Can& can = helper->smoke->cans.front();
     ASSERT_TRUE(can.taken);
-    // An enemy on the car: the crash, then the level starts again.
-    PutEnemy(0, helper->carPlayer->transform.position().xy());
+    // A pause and the way back into play keep the can burst.
+    session().level->ChangeStatus(StatusCurrentLevel::pause);
+    session().level->ChangeStatus(StatusCurrentLevel::process);
+    Frames(1);
+    EXPECT_TRUE(can.taken);
+    EXPECT_TRUE(can.cloud->activeSelf());
+    // Enemy 1 held in the cloud (told by its number), enemy 2 on the car: the crash, then the level starts again.
+    PutEnemy(0, can.cell);
+    Frames(2);
+    ASSERT_GT(helper->enemyMotions[0]->heldSeconds, 0);
+    EXPECT_NE(Traced("\"ev\":\"smoke_hold\",\"x\":" + std::to_string(int(can.cell.x)) + ",\"y\":" +
+                     std::to_string(int(can.cell.y)) + ",\"enemy\":1"),
+              std::string::npos);
+    PutEnemy(1, helper->carPlayer->transform.position().xy());
     for (int i = 0; i < 600 && session().level->statusCurrentLevel != StatusCurrentLevel::collisionEnemy; ++i) Frames(1);
     ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::collisionEnemy);
     for (int i = 0; i < 900 && session().level->statusCurrentLevel != StatusCurrentLevel::process; ++i) Frames(1);
@@ -170,18 +165,30 @@ TEST_F(SmokeInPlayTest, ACrashPutsTheCanBackForTheNextTryAndTheHintComesOnce) {
     EXPECT_FALSE(can.taken);
     EXPECT_TRUE(can.picture->activeSelf());
     EXPECT_FALSE(can.cloud->activeSelf());
-    for (EnemyMotion* enemy : helper->enemyMotions) EXPECT_EQ(enemy->heldSeconds, 0);
-    // The second burst tells nothing new (the panel the crash opened closed first).
+    for (EnemyMotion* enemy : helper->enemyMotions) EXPECT_EQ(enemy->heldSeconds, 0) << "no hold outlives the try";
+    // No cloud hangs over the can's cell in the new try.
     ParkEnemies();
     Seconds(6);
     Hint().ContinueGame();
     Frames(2);
+    PutEnemy(0, can.cell);
+    Frames(2);
+    EXPECT_EQ(helper->enemyMotions[0]->heldSeconds, 0);
+    // The second burst tells nothing new (the panel the crash opened closed first), and its cloud holds the
+    // enemy that the first try's cloud held.
+    ParkEnemies();
     Hint().descriptionTutorialText->text = "";
     const Vec2 in = RoadWay(can.cell);
     DriveFrom(can.cell - in, in, 1);
     EXPECT_TRUE(can.taken);
     EXPECT_EQ(TraceCount("\"ev\":\"smoke\""), 2);
     EXPECT_EQ(Hint().descriptionTutorialText->text, "");
+    helper->carPlayer->transform.SetPosition(helper->playerStartPos);
+    helper->mazeMover->targetPos = helper->playerStartPos.xy();
+    session().joystick->movementStatus = false;
+    PutEnemy(0, can.cell);
+    Frames(2);
+    EXPECT_GT(helper->enemyMotions[0]->heldSeconds, 0);
 }
 
 }  // namespace

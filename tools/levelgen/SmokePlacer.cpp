@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "OpenRoadCells.h"
 #include "levelmap/LevelMapGrid.h"
 #include "levelmap/LevelMapValidator.h"
 
@@ -42,13 +43,10 @@ bool SmokePlacer::TryCan(const Vec3& cell) {
 int SmokePlacer::Place(int count) {
     const LevelMapGrid grid(map_);
     const std::vector<bool> rounds = grid.EnemyCells(map_);
-    const std::vector<int> fromStart = grid.Distances(grid.CellAt(map_.playerStartPos), false);
     std::vector<int> candidates;
-    for (int c = 0; c < grid.Size(); ++c) {
+    for (int c : OpenRoadCells::Of(map_, grid, LevelMapValidator::kSmokeStartDistance)) {
         const Vec3 at{float(grid.X(c)), float(grid.Y(c)), 0};
-        const bool kept = std::find(map_.roadBlockTiles.begin(), map_.roadBlockTiles.end(), at) != map_.roadBlockTiles.end();
-        if (kept || !rounds[size_t(c)] || fromStart[size_t(c)] < LevelMapValidator::kSmokeStartDistance) continue;
-        if (InCorridor(grid.X(c), grid.Y(c)) && !IsWaypoint(at)) candidates.push_back(c);
+        if (rounds[size_t(c)] && InCorridor(grid.X(c), grid.Y(c)) && !IsWaypoint(at)) candidates.push_back(c);
     }
     std::shuffle(candidates.begin(), candidates.end(), rng_);
     int placed = 0;
