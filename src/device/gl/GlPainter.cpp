@@ -85,11 +85,11 @@ bool GlPainter::Start() {
 
 void GlPainter::Paint(const DrawList& list) {
     AwaitFonts();
-    // The first frame is on screen by now: the rest follows, a piece a frame (the atlas, then each program),
-    // so that no frame waits for all of it (in the browser a frame is only shown once its work is done).
-    if (framesPainted > 0) {
-        if (!referencePath && !atlasReady) OpenAtlas();
-        else if (!plain.BuildPending() && !picture.BuildPending()) dissolve.BuildPending();
+    if (framesPainted > 0) {   // the first frame is on screen by now
+        plain.BuildPending();
+        picture.BuildPending();
+        dissolve.BuildPending();
+        if (!referencePath) OpenAtlas();
     }
     batch.drawCalls = 0;
     batch.SetState({});

@@ -34,11 +34,10 @@ void ShaderProgram::BuildOnFirstUse(const char* vertexSource, const char* fragme
     pendingLabel = label;
 }
 
-bool ShaderProgram::BuildPending() const {
-    if (!pendingVertex) return false;
+void ShaderProgram::BuildPending() const {
+    if (!pendingVertex) return;
     program = Link(pendingVertex, pendingFragment, pendingLabel);
     pendingVertex = pendingFragment = nullptr;
-    return true;
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& label) {

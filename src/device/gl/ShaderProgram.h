@@ -18,8 +18,8 @@ public:
     // Keeps the sources (string literals) to compile and link when the program is first used or
     // built ahead with BuildPending.
     void BuildOnFirstUse(const char* vertexSource, const char* fragmentSource, const std::string& label);
-    // Builds a program kept for its first use now; false when there was none to build.
-    bool BuildPending() const;
+    // Builds a program kept for its first use now.
+    void BuildPending() const;
     // Makes it the program in use.
     void Use() const { glUseProgram(Id()); }
     // Location of a uniform (-1 when the program has none of that name).
