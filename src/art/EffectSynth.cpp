@@ -98,6 +98,23 @@ Signal EffectSynth::OneWay() {
     return s;
 }
 
+Signal EffectSynth::Smoke() {
+    Signal s = Signal::Seconds(0.7);
+    Ping(s, 0, 0.08, 180, 120, 0.8f, 0.02);
+    // The hiss: noise darkened twice, swelling over 0.06 s, then fading out.
+    ArtRandom rng(51);
+    Signal hiss(s.Size());
+    for (size_t i = 0; i < hiss.Size(); ++i) hiss[i] = rng.Signed();
+    hiss.LowPass(3200, false);
+    hiss.HighPass(500, false);
+    for (size_t i = 0; i < s.Size(); ++i) {
+        const double t = double(i) / Signal::kRate;
+        s.Add(i, 0.9f * hiss[i] * float(std::min(1.0, t / 0.06) * std::exp(-t / 0.22)));
+    }
+    s.LowPass(6000, false);
+    return s;
+}
+
 Signal EffectSynth::Bridge() {
     // Front wheels, then rear wheels, over the deck's first seam: low knocks with a woody overtone.
     Signal s = Signal::Seconds(0.4);

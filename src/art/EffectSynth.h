@@ -16,6 +16,8 @@ public:
     static Signal GateOpen();
     // The car drives onto a one-way arrow: three thumps and a rising ping.
     static Signal OneWay();
+    // A smoke can bursts behind the car: a soft pop, then a hiss that swells and dies away, about 0.7 s.
+    static Signal Smoke();
     // The car rolls onto a bridge: two hollow knocks of wheels over a plank seam and a short wooden rumble.
     static Signal Bridge();
 };

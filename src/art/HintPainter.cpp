@@ -89,10 +89,7 @@ void HintPainter::Danger(PixelCanvas& c) {
     c.Polygon(burst, Color::Hex(0xf08a24), Outline{Color::Hex(0xa8321e), 2.5f}, 1);
 }
 
-ImagePtr HintPainter::Paint(int n) {
-    PixelCanvas c(kW, kH);
-    Box card{6, 6, kW - 10.f, kH - 10.f};
-    c.RoundRect(card, 24, mr::Paint::Linear({0, 0}, Color::Hex(0xf7f3ea), {0, kH}, Color::Hex(0xe6dfd0)), Outline{Color::Hex(0xb9ae98), 3});
+void HintPainter::Content(PixelCanvas& c, int n) {
     switch (((n % kCount) + kCount) % kCount) {
         case 0: Steering(c); break;
         case 1: Flags(c); break;
@@ -100,8 +97,36 @@ ImagePtr HintPainter::Paint(int n) {
         case 3: Fuel(c); break;
         default: Danger(c); break;
     }
-    c.DropShadow({4, 4}, 5, 0.25f);
-    return c.Release(1);
+}
+
+HintPainter::HintPainter(int n) : number(n), canvas(std::make_unique<PixelCanvas>(kW, kH)) {}
+
+HintPainter::~HintPainter() = default;
+
+bool HintPainter::PaintStage() {
+    PixelCanvas& c = *canvas;
+    switch (next) {
+        case 0: {
+            Box card{6, 6, kW - 10.f, kH - 10.f};
+            c.RoundRect(card, 24, mr::Paint::Linear({0, 0}, Color::Hex(0xf7f3ea), {0, kH}, Color::Hex(0xe6dfd0)),
+                        Outline{Color::Hex(0xb9ae98), 3});
+            break;
+        }
+        case 1: Content(c, number); break;
+        case 2: c.DropShadow({4, 4}, 5, 0.25f); break;
+        default: return true;
+    }
+    return ++next >= kStages;
+}
+
+ImagePtr HintPainter::Take() {
+    while (!PaintStage()) {}
+    return canvas->Release(1);
+}
+
+ImagePtr HintPainter::Paint(int n) {
+    HintPainter painter(n);
+    return painter.Take();
 }
 
 }  // namespace mr

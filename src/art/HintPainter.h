@@ -1,5 +1,7 @@
 #pragma once
-// Pictures for the loading hints, about 400 x 300 at screen size.
+// Pictures for the loading hints, about 400 x 300 at screen size. Painted at
+// once, or a stage at a time by one painter object (the same picture).
+#include <memory>
 #include <vector>
 
 #include "engine/draw/Image.h"
@@ -17,7 +19,20 @@ public:
     // 3 jerry can refuels, 4 enemy cars are dangerous.
     static ImagePtr Paint(int n);
 
+    // The stages: the card, what it shows, the shadow.
+    static constexpr int kStages = 3;
+    explicit HintPainter(int n);
+    ~HintPainter();
+    // The hint whose picture this painter paints.
+    int hint() const { return number; }
+    // Paints the next stage; true once every stage is painted.
+    bool PaintStage();
+    // The picture, its remaining stages painted first (the painter is spent).
+    ImagePtr Take();
+
 private:
+    // What hint n's card shows.
+    static void Content(PixelCanvas& c, int n);
     // Joystick with the knob pushed right, and a car driving right.
     static void Steering(PixelCanvas& c);
     // Flags leading to an open parking.
@@ -32,6 +47,10 @@ private:
     static void Arrow(PixelCanvas& c, Vec2 a, Vec2 b, Color colour);
     // The player's red hatchback, centred at c, turned by `angle`, at a scale.
     static void PlayerCar(PixelCanvas& c, Vec2 centre, float angle, float scale);
+
+    int number;   // the hint
+    std::unique_ptr<PixelCanvas> canvas;
+    int next = 0;   // the next stage to paint
 };
 
 }  // namespace mr

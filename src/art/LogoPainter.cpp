@@ -16,6 +16,9 @@ namespace {
 // The badge's outline, shared by the badge and its walls.
 constexpr Box kBadge{24, 30, 1000, 370};
 float BadgeShape(Vec2 p) { return sdf::RoundRect(p, kBadge.Centre(), kBadge.Half(), 64); }
+// Where the car stands, and its heading.
+constexpr Vec2 kCarAt{848, 236};
+constexpr float kCarAngle = kPi / 2 - 0.18f;
 
 }  // namespace
 
@@ -38,18 +41,20 @@ void LogoPainter::Walls(PixelCanvas& c) {
     }
 }
 
-void LogoPainter::Car(PixelCanvas& c) {
-    CarLayers car = CarPainter::Paint(CarCatalog::All()[6]);
-    Vec2 at{848, 236};
-    float angle = kPi / 2 - 0.18f;
+CarLayers LogoPainter::CarPainted() { return CarPainter::Paint(CarCatalog::All()[6]); }
+
+void LogoPainter::CarBody(PixelCanvas& c, const CarLayers& car) {
     for (int i = 0; i < 3; ++i) {
-        float y = at.y - 30 + i * 30;
-        c.Line({at.x - 190, y + 34}, {at.x - 120 + i * 10.f, y + 22}, 7, Color::Hex(0xffffff, 0.55f));
+        float y = kCarAt.y - 30 + i * 30;
+        c.Line({kCarAt.x - 190, y + 34}, {kCarAt.x - 120 + i * 10.f, y + 22}, 7, Color::Hex(0xffffff, 0.55f));
     }
-    c.DrawTurned(*car.body, at, 1.7f, angle, 1, CarPalette::CarColors(6)[0]);
-    c.DrawTurned(*car.trim, at, 1.7f, angle);
-    c.DrawTurned(*car.windows, at, 1.7f, angle);
-    c.DrawTurned(*car.spoiler, at, 1.7f, angle);
+    c.DrawTurned(*car.body, kCarAt, 1.7f, kCarAngle, 1, CarPalette::CarColors(6)[0]);
+    c.DrawTurned(*car.trim, kCarAt, 1.7f, kCarAngle);
+}
+
+void LogoPainter::CarGlass(PixelCanvas& c, const CarLayers& car) {
+    c.DrawTurned(*car.windows, kCarAt, 1.7f, kCarAngle);
+    c.DrawTurned(*car.spoiler, kCarAt, 1.7f, kCarAngle);
 }
 
 void LogoPainter::Word(PixelCanvas& c, const char* word, float x, float y) {
@@ -67,10 +72,12 @@ bool LogoPainter::PaintStage() {
     switch (next) {
         case 0: Badge(c); break;
         case 1: Walls(c); break;
-        case 2: Car(c); break;
-        case 3: Word(c, "MAZE", 96, 58); break;
-        case 4: Word(c, "RALLY", 150, 214); break;
-        case 5: c.DropShadow({5, 6}, 6, 0.25f); break;
+        case 2: car = CarPainted(); break;
+        case 3: CarBody(c, car); break;
+        case 4: CarGlass(c, car); car = {}; break;
+        case 5: Word(c, "MAZE", 96, 58); break;
+        case 6: Word(c, "RALLY", 150, 214); break;
+        case 7: c.DropShadow({5, 6}, 6, 0.25f); break;
         default: return true;
     }
     return ++next >= kStages;

@@ -51,6 +51,7 @@ const std::vector<SoundPart>& Parts() {
             {"refused", CueSynth::Refused, 0.25f},   // a steady buzz: loud for its peak
             {"gate_open", EffectSynth::GateOpen, kCuePeak},
             {"one_way", EffectSynth::OneWay, kCuePeak},
+            {"smoke", EffectSynth::Smoke, kCuePeak},
             {"bridge", EffectSynth::Bridge, kCuePeak},
         };
         // The music a stage a part: each part stays short enough to leave the frame it runs in responsive.

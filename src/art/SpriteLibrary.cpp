@@ -10,6 +10,7 @@
 #include "art/ItemPainter.h"
 #include "art/LogoPainter.h"
 #include "art/ArrowPainter.h"
+#include "art/SmokePainter.h"
 #include "art/BridgePainter.h"
 #include "art/GatePainter.h"
 #include "art/ParkingPainter.h"
@@ -152,6 +153,8 @@ std::vector<SpriteLibrary::Piece> SpriteLibrary::Pieces() {
                        {"gate", GatePainter::Gate},
                        {"item_gate_flag", GatePainter::Flag},
                        {"one_way", ArrowPainter::OneWay},
+                       {"smoke_can", SmokePainter::Can},
+                       {"smoke_cloud", SmokePainter::Cloud},
                        {"bridge", BridgePainter::Bridge},
                        {"ui_button", UiSpritePainter::Button},
                        {"ui_button_round", UiSpritePainter::RoundButton},

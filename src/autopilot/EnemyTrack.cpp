@@ -14,12 +14,15 @@ EnemyTrack EnemyTrack::Of(const EnemyMotion& enemy) {
         if (waypoint) track.loop.push_back(waypoint->transform.position().xy());
     track.indexTarget = enemy.indexTarget;
     track.speed = enemy.speed;
+    track.held = std::max(enemy.heldSeconds, 0.f);
     return track;
 }
 
 Vec2 EnemyTrack::At(float seconds) const {
     if (straight) return position + velocity * std::max(seconds, 0.f);
     seconds += since;
+    // Held in smoke, it stands before it drives on.
+    if (held > 0) seconds -= held;
     const int n = int(loop.size());
     if (n == 0 || speed <= 0 || seconds <= 0) return position;
     Vec2 p = position;

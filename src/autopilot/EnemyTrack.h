@@ -18,6 +18,7 @@ struct EnemyTrack {
     bool straight = false;      // guessed by eye: it goes straight on at `velocity`, the loop unknown
     Vec2 velocity;              // world units per second, for a straight guess
     float since = 0;            // seconds since the patrol's state above was seen: it has driven on that long
+    float held = 0;             // seconds it stands from then on (held in smoke) before driving on its round
 
     // The track of a live enemy car (its current position and waypoint).
     static EnemyTrack Of(const EnemyMotion& enemy);

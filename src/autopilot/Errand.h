@@ -8,7 +8,7 @@ namespace mr {
 
 struct Errand {
     // What the car goes for.
-    enum class Kind { None, Flag, Clock, Fuel, Part, Parking, Explore };
+    enum class Kind { None, Flag, Clock, Fuel, Part, Smoke, Parking, Explore };
 
     Kind kind = Kind::None;          // the purpose
     std::vector<GridCell> goals;     // any of these cells will do

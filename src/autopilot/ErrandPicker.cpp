@@ -106,6 +106,13 @@ Errand ErrandPicker::Pick(const LevelSnapshot& level) const {
         errand.goals = {can};
         return errand;
     }
+    // A smoke can near the way: its cloud holds whoever follows.
+    const auto [smoke, smokeDetour] = LeastDetour(fromCar, fromFlag, toFlag, level.smokeCans);
+    if (smokeDetour <= smokeDetourSteps && float(smokeDetour) / speed < spare) {
+        errand.kind = Errand::Kind::Smoke;
+        errand.goals = {smoke};
+        return errand;
+    }
     std::vector<GridCell> others = level.parts;
     others.insert(others.end(), level.clocks.begin(), level.clocks.end());
     const auto [item, itemDetour] = LeastDetour(fromCar, fromFlag, toFlag, others);

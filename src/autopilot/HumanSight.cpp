@@ -106,6 +106,7 @@ LevelSnapshot HumanSight::Know(const LevelSnapshot& truth) {
     keepSeen(known.clocks);
     keepSeen(known.fuels);
     keepSeen(known.parts);
+    keepSeen(known.smokeCans);
     known.goalKnown = Seen(truth.goal) || (radar && truth.parkingOpen);
     // A bridge shelters the car only for one who has seen it on screen (the radar draws none) and has been told
     // what bridges do.
@@ -155,6 +156,7 @@ void HumanSight::JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* bef
     if (!m.inView) {
         m.speedFactor = 1 + Draw(-speedMisjudge, speedMisjudge);
         m.turnsLeft = Draw(0, 1) < 0.5f;
+        m.holdFactor = -1;
     }
     m.inView = true;
     m.known = true;
@@ -162,6 +164,7 @@ void HumanSight::JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* bef
     m.forgetAt = then.at + memorySeconds * -std::log(std::max(Draw(0, 1), 1e-4f));
     m.track = then.enemies[i];
     m.track.since = 0;
+    GuessHold(m);
     if (KnowsRoundOf(i)) return;   // a round watched before: where it goes next is no longer a guess
     const Vec2 at = m.track.position;
     m.track = {};
@@ -178,6 +181,7 @@ void HumanSight::JudgeOnRadar(size_t i) {
     m.forgetAt = radarLook.at + memorySeconds * -std::log(std::max(Draw(0, 1), 1e-4f));
     m.track = radarLook.enemies[i];
     m.track.since = 0;
+    GuessHold(m);
     if (KnowsRoundOf(i)) return;
     // A dot tells the cell; two looks tell roughly which way it went.
     const Vec2 at = CellCentre(m.track.position);
@@ -186,6 +190,13 @@ void HumanSight::JudgeOnRadar(size_t i) {
     m.track.straight = true;
     if (radarLookBefore.at >= 0 && i < radarLookBefore.enemies.size())
         m.track.velocity = (at - CellCentre(radarLookBefore.enemies[i].position)) / (radarLook.at - radarLookBefore.at);
+}
+
+void HumanSight::GuessHold(Memory& m) {
+    if (m.track.held <= 0) return;
+    // Standing in smoke: nobody can tell for how long, and a person reckons with a shorter wait.
+    if (m.holdFactor < 0) m.holdFactor = Draw(holdMisjudge, 1);
+    m.track.held *= m.holdFactor;
 }
 
 std::vector<EnemyTrack> HumanSight::Reckoned(const Memory& m, const MazeGrid& grid) const {

@@ -26,6 +26,7 @@ public:
     float trustSeconds = 1;          // a remembered straight guess is carried on this far; then it is thought to stand
     float speedMisjudge = 0.25f;     // a speed judged by eye is off by up to this share (drawn per sighting)
     float watchToLearn = 2;          // seconds on screen in earlier tries before an enemy's round is known
+    float holdMisjudge = 0.4f;       // an enemy held in smoke is reckoned to stand this share of its wait, or more
 
     // A new run of a level: nothing seen yet; `seed` makes the person's draws repeatable.
     // What was watched of the enemies in earlier runs is kept (see ForgetRounds).
@@ -57,6 +58,7 @@ private:
         float forgetAt = 0;      // when it slips from mind unless seen again
         float speedFactor = 1;   // how far off this sighting's speed judgement is
         bool turnsLeft = false;  // where its road ends in a T, the way it is expected to turn
+        float holdFactor = -1;   // the share of a smoke hold this sighting reckons with (-1: not yet judged)
     };
     bool InView(Vec2 p) const;                     // inside the camera's rectangle now
     const Glimpse* Recall(float ago) const;        // the glimpse nearest `ago` seconds back
@@ -64,6 +66,7 @@ private:
     void KnowEnemies(const LevelSnapshot& truth, LevelSnapshot& known);   // the enemies as reckoned with now
     void JudgeOnScreen(size_t i, const Glimpse& then, const Glimpse* before);   // a sighting on screen
     void JudgeOnRadar(size_t i);                   // a dot on the radar, newer than what is held
+    void GuessHold(Memory& m);                     // how long an enemy seen standing in smoke is thought to wait
     // A memory carried on to now over the road known: its tracks (one for each way it may have taken).
     std::vector<EnemyTrack> Reckoned(const Memory& m, const MazeGrid& grid) const;
     float Draw(float low, float high);             // one of the person's draws

@@ -13,6 +13,7 @@
 #include "play/MazeMover.h"
 #include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "save/LevelRecords.h"
 
 namespace mr {
@@ -59,6 +60,9 @@ LevelSnapshot LevelSnapshot::Read(const LevelManager& level) {
         for (const OneWayRoad::Arrow& arrow : helper->oneWay->arrows)
             for (int d = 0; d < 4; ++d)
                 if (MazeGrid::kSteps[d].Point() == arrow.way) s.grid.SetOneWay(GridCell::Nearest(arrow.cell), d);
+    if (helper && helper->smoke)
+        for (const SmokePuffs::Can& can : helper->smoke->cans)
+            if (!can.taken) s.smokeCans.push_back(GridCell::Nearest(can.cell));
     // The bridges, where no enemy can hit the car.
     if (helper && helper->bridges) {
         for (const Vec2& cell : helper->bridges->cells) s.forecast.shelters.push_back(GridCell::Nearest(cell));

@@ -22,6 +22,7 @@ struct LevelSnapshot {
     std::vector<GridCell> clocks;     // clocks not yet collected
     std::vector<GridCell> fuels;      // jerry cans not yet collected
     std::vector<GridCell> parts;      // car parts not yet collected
+    std::vector<GridCell> smokeCans;  // smoke cans not yet burst
     bool parkingOpen = false;         // every flag is in and the block cell is free
     GridCell goal;                    // the object "EndLevel"
     bool goalKnown = true;            // the parking's place is known (a person must have seen it)

@@ -14,6 +14,7 @@ class MazeMover;
 class MovementCar;
 class BridgeDeck;
 class OneWayRoad;
+class SmokePuffs;
 class Tilemap;
 
 class LevelHelper : public Cloneable<LevelHelper, Behaviour> {
@@ -32,6 +33,7 @@ public:
     Tilemap* propsMap = nullptr;             // the wall decorations
     LevelGate* gate = nullptr;               // the gate and its flag, on levels that have one
     OneWayRoad* oneWay = nullptr;            // the one-way arrows, on levels that have them
+    SmokePuffs* smoke = nullptr;             // the smoke cans, on levels that have them
     BridgeDeck* bridges = nullptr;           // the bridges, on levels that have them
 };
 

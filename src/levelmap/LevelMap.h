@@ -45,6 +45,7 @@ struct LevelMap {
     Vec3 gate;                         // the gate's cell (object "gate")
     Vec3 gateFlag;                     // where the gate's flag stands (object "gateFlag")
     std::vector<OneWay> oneWays;       // the one-way arrows
+    std::vector<Vec3> smokes;          // smoke cans: driven over, each leaves a cloud that holds enemies (object "smoke")
     std::vector<Vec3> bridges;         // bridge cells: the car up on one is out of the enemies' way (object "bridge")
     int chapter = 0;                   // 0-based chapter: 0 town, 1 desert, 2 snow
 

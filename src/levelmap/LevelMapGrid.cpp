@@ -105,4 +105,21 @@ std::vector<int> LevelMapGrid::PathTo(const std::vector<int>& parents, int to) {
     return {path.rbegin(), path.rend()};
 }
 
+std::vector<bool> LevelMapGrid::EnemyCells(const LevelMap& map) const {
+    std::vector<bool> cells(size_t(Size()), false);
+    for (const LevelMap::Enemy& enemy : map.enemies) {
+        for (size_t k = 0; k < enemy.waypoints.size(); ++k) {
+            const Vec3& a = enemy.waypoints[k];
+            const Vec3& b = enemy.waypoints[(k + 1) % enemy.waypoints.size()];
+            const int steps = int(std::lround(std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
+            const int dx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0, dy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
+            for (int s = 0; s <= steps; ++s) {
+                const int c = Cell(int(a.x) + dx * s, int(a.y) + dy * s);
+                if (c >= 0) cells[size_t(c)] = true;
+            }
+        }
+    }
+    return cells;
+}
+
 }  // namespace mr

@@ -42,6 +42,8 @@ public:
     bool ArrowsAllow(int from, int to) const;
     // The up to four side neighbours of a cell inside the map.
     std::vector<int> Neighbours(int cell) const;
+    // Road cells the enemies of `map` (the map this grid is over) drive over, by index.
+    std::vector<bool> EnemyCells(const LevelMap& map) const;
     // Steps from `from` to every cell over drivable cells; -1 where it cannot go.
     std::vector<int> Distances(int from, bool parkingOpen, bool gateOpen = true) const;
     // Steps from every cell to `to` over drivable cells (the arrows read the other way); -1 where it cannot.

@@ -161,6 +161,8 @@ void LevelMapReader::ReadObject(const nlohmann::json& object) {
         (isGate ? map_.gate : map_.gateFlag) = ObjectPosition(object);
     } else if (name == "oneWay") {
         map_.oneWays.push_back(ReadOneWay(object));
+    } else if (name == "smoke") {
+        map_.smokes.push_back(ObjectPosition(object));
     } else if (name == "bridge") {
         map_.bridges.push_back(ObjectPosition(object));
     } else if (name == "roadBlockTile") {

@@ -101,6 +101,10 @@ bool LevelMapValidator::CheckLimits() {
         Fail(std::to_string(map_.oneWays.size()) + " one-way arrows, at most " + std::to_string(kMaxOneWays));
     for (size_t i = 0; i < map_.oneWays.size() && i < kMaxOneWays; ++i)
         CheckInside(map_.oneWays[i].cell, "oneWay " + std::to_string(i + 1));
+    if (map_.smokes.size() > kMaxSmokes)
+        Fail(std::to_string(map_.smokes.size()) + " smoke cans, at most " + std::to_string(kMaxSmokes));
+    for (size_t i = 0; i < map_.smokes.size() && i < kMaxSmokes; ++i)
+        CheckInside(map_.smokes[i], "smoke " + std::to_string(i + 1));
     if (map_.bridges.size() > kMaxBridges)
         Fail(std::to_string(map_.bridges.size()) + " bridges, at most " + std::to_string(kMaxBridges));
     for (size_t i = 0; i < map_.bridges.size() && i < kMaxBridges; ++i)
@@ -126,6 +130,7 @@ void LevelMapValidator::CheckPlayable() {
     CheckOneWays();
     CheckBridges();
     CheckEnemies();
+    CheckSmokes();
     CheckFreeCells();
     CheckCamera();
     CheckProps();
@@ -270,6 +275,35 @@ void LevelMapValidator::CheckOneWays() {
     if (cells.empty() || start_ < 0 || !report_.Passed()) return;
     if (map_.hasGate) CheckNoTrap(false);
     CheckNoTrap(true);
+}
+
+void LevelMapValidator::CheckSmokes() {
+    if (map_.smokes.empty()) return;
+    const std::vector<bool> rounds = grid_.EnemyCells(map_);
+    const std::vector<int> fromStart =
+        start_ >= 0 ? grid_.Distances(start_, false) : std::vector<int>(size_t(grid_.Size()), -1);
+    std::vector<int> cells;
+    for (const Vec3& can : map_.smokes) {
+        const int c = grid_.CellAt(can);
+        const std::string what = "the smoke can " + Where(can);
+        if (!IsWhole(can) || c < 0 || !grid_.IsRoad(c) || grid_.IsWall(c)) {
+            Fail(what + " is not on a whole-numbered road cell");
+            continue;
+        }
+        if (!IsRoadBlock(c)) Fail(what + " must be listed as a roadBlockTile, so that no item covers it");
+        bool onOther = false;
+        for (const LevelMap::OneWay& arrow : map_.oneWays) onOther = onOther || grid_.CellAt(arrow.cell) == c;
+        for (const Vec3& bridge : map_.bridges) onOther = onOther || grid_.CellAt(bridge) == c;
+        if (c == grid_.BlockCell() || c == goal_ || c == grid_.GateCell() || onOther ||
+            (map_.hasGate && c == grid_.CellAt(map_.gateFlag)))
+            Fail(what + " stands on the parking, the gate, its flag, an arrow or a bridge");
+        if (std::find(cells.begin(), cells.end(), c) != cells.end()) Fail(what + " shares its cell with another");
+        cells.push_back(c);
+        if (start_ >= 0 && fromStart[size_t(c)] < 0) Fail(what + " cannot be reached from the start");
+        else if (start_ >= 0 && fromStart[size_t(c)] < kSmokeStartDistance)
+            Fail(what + " lies fewer than " + std::to_string(kSmokeStartDistance) + " road steps from the start");
+        if (!rounds[size_t(c)]) Fail(what + " lies on no enemy's round: its cloud would stop nobody");
+    }
 }
 
 void LevelMapValidator::CheckNoTrap(bool gateOpen) {

@@ -21,6 +21,10 @@ public:
     static constexpr int kMinRoadColumns = 16;
     // Most one-way arrows a level may have.
     static constexpr size_t kMaxOneWays = 64;
+    // Most smoke cans a level may have.
+    static constexpr size_t kMaxSmokes = 16;
+    // Fewest road steps from the start to a smoke can (the car would puff it before anyone follows).
+    static constexpr int kSmokeStartDistance = 3;
     // Most bridges a level may have.
     static constexpr size_t kMaxBridges = 16;
     // Fewest road steps from the start to any cell an enemy drives over.
@@ -74,6 +78,9 @@ private:
     // The one-way arrows: on road cells kept free of items, and no cell the car can reach that it cannot leave
     // again for the start, with the gate shut or open.
     void CheckOneWays();
+    // The smoke cans: on road cells kept free of items, apart from the start and the other elements, reachable,
+    // and on an enemy's round (where its cloud can stop one).
+    void CheckSmokes();
     // The arrows' trap check for one state of the gate.
     void CheckNoTrap(bool gateOpen);
     // The bridges: each on a straight stretch of road the car can reach, kept free of items, alone in its cell

@@ -128,6 +128,7 @@ nlohmann::ordered_json LevelMapWriter::ObjectLayer(int id) {
             {LevelMapJson::MakeProperty("direction", "string", LevelMap::kDirectionNames[arrow.direction & 3])});
         objects.push_back(std::move(object));
     }
+    for (const auto& can : map_.smokes) objects.push_back(Point("smoke", can));
     for (const auto& cell : map_.bridges) objects.push_back(Point("bridge", cell));
     return layer;
 }

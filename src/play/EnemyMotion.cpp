@@ -29,6 +29,10 @@ void EnemyMotion::ChangeLevelStatus(StatusCurrentLevel status) {
 
 void EnemyMotion::Update() {
     if (!levelStatusProcess || targets.empty()) return;
+    if (heldSeconds > 0) {
+        heldSeconds -= Time::deltaTime;
+        return;
+    }
     if (indexTarget < 0 || indexTarget >= int(targets.size())) indexTarget = 0;
     const Vec2 pos = gameObject->transform.position().xy();
     const Vec2 waypoint = targets[size_t(indexTarget)]->transform.position().xy();

@@ -26,6 +26,7 @@ public:
     std::vector<GameObject*> targets;     // the loop's waypoints, in driving order
     std::vector<GameObject*> looks;       // the car's looks; one is shown, picked at each level start
     int indexTarget = 0;                  // the waypoint being driven to
+    float heldSeconds = 0;                // seconds it still stands (held in a cloud of smoke)
 
     void ChangeLevelStatus(StatusCurrentLevel status);   // the status handler
 

@@ -55,8 +55,12 @@ void PlayerSettings::Awake() {
         return true;
     };
     OpenFile();
-    Apply();
     fullScreenSeen = DeviceHooks::fullScreenNow && DeviceHooks::fullScreenNow();
+    if (fullScreenSeen && !choices.fullScreen) {
+        choices.fullScreen = true;   // the player filled the screen before the settings were read (a tap while loading, F11)
+        Saved();
+    }
+    Apply();
 }
 
 bool PlayerSettings::Take(const Json& file, SaveRepair& repair) {

@@ -7,6 +7,7 @@
 #endif
 
 #include "art/HintPainter.h"
+#include "engine/platform/Time.h"
 #include "engine/scene/Aside.h"
 
 namespace mr {
@@ -31,11 +32,33 @@ std::unique_ptr<LogoPainter>& GameAssets::LogoInStages() {
     return painter;
 }
 
+bool GameAssets::StageMayBePaintedNow() {
+    static long firstAskedIn = -1, paintedIn = -1;
+    if (firstAskedIn < 0) firstAskedIn = Time::frameCount;
+    if (Time::frameCount == firstAskedIn || Time::frameCount == paintedIn) return false;
+    paintedIn = Time::frameCount;
+    return true;
+}
+
 bool GameAssets::PaintLogoStage() {
     auto& painter = LogoInStages();
     if (!painter) painter = std::make_unique<LogoPainter>();
-    if (!painter->PaintStage()) return false;
+    if (!StageMayBePaintedNow() || !painter->PaintStage()) return false;
     SpriteStore().PutLogo(painter->Take());
+    painter.reset();
+    return true;
+}
+
+std::unique_ptr<HintPainter>& GameAssets::HintInStages() {
+    static std::unique_ptr<HintPainter> painter;
+    return painter;
+}
+
+bool GameAssets::PaintHintStage(int n) {
+    auto& painter = HintInStages();
+    if (!painter || painter->hint() != n) painter = std::make_unique<HintPainter>(n);   // another hint: anew
+    if (!StageMayBePaintedNow() || !painter->PaintStage()) return false;
+    SpriteStore().PutHint(n, painter->Take());
     painter.reset();
     return true;
 }
@@ -44,6 +67,10 @@ void GameAssets::DrawSpritePart(int n) {
     const int hint = n - SpriteLibrary::HintPart(0);   // the hint pictures' parts follow one another
     if (hint >= 0 && hint < HintPainter::kCount && Aside().hints[size_t(hint)].valid())
         SpriteStore().PutHint(hint, Aside().hints[size_t(hint)].get());
+    if (hint >= 0 && HintInStages() && HintInStages()->hint() == hint) {
+        SpriteStore().PutHint(hint, HintInStages()->Take());
+        HintInStages().reset();
+    }
     if (n == SpriteLibrary::LogoPart() && Aside().logo.valid()) SpriteStore().PutLogo(Aside().logo.get());
     if (n == SpriteLibrary::LogoPart() && LogoInStages()) {
         SpriteStore().PutLogo(LogoInStages()->Take());
@@ -79,6 +106,11 @@ ImagePtr GameAssets::Logo() {
     if (!kAsideRunsBeside && !SpriteStore().HasPart(part) && !PaintLogoStage()) return nullptr;
     DrawSpritePart(part);
     return SpriteStore().Get(SpriteLibrary::kLogoName);
+}
+
+ImagePtr GameAssets::LogoToStartWith() {
+    if (!kAsideRunsBeside && !SpriteStore().HasPart(SpriteLibrary::LogoPart())) return nullptr;
+    return Logo();
 }
 
 void GameAssets::ReleaseFreedMemory() {
@@ -133,6 +165,9 @@ ImagePtr GameAssets::HintPicture(const std::string& name) {
             PaintHintsAside(n);
             if (Aside().hints[size_t(n)].wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         }
+        // Without threads it is painted a stage a frame (see StageMayBePaintedNow).
+        if (!kAsideRunsBeside && !SpriteStore().HasPart(SpriteLibrary::HintPart(n)) && !PaintHintStage(n))
+            return nullptr;
         DrawSpritePart(SpriteLibrary::HintPart(n));
     }
     return SpriteStore().Get(name);

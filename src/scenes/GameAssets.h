@@ -3,7 +3,7 @@
 // scene, the level loader). The loading scene's own sprites are drawn first (on
 // the desktop while the window opens, the title aside when the loading scene is
 // built without a window, the hint pictures aside once one shows; in the browser
-// the title a stage a frame once the loading scene shows); the
+// the title and the hint pictures a stage a frame once the loading scene shows); the
 // rest is made part by part while the main scene builds behind the loading bar,
 // or at once by the first caller that needs everything.
 #include <future>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "art/HintPainter.h"
 #include "art/LogoPainter.h"
 #include "art/SoundLibrary.h"
 #include "art/SpriteLibrary.h"
@@ -31,8 +32,12 @@ public:
     // The title: on the desktop painted aside and nullptr until it is ready; in the browser painted a stage
     // each call (each frame it is asked for) and nullptr until the last; drawn now when the sprites are.
     static ImagePtr Logo();
-    // A loading hint's picture by sprite name: drawn now if it is not yet, or on the desktop painted aside and
-    // nullptr until it is ready (nullptr too for a name that is no hint picture and not drawn).
+    // The title as a scene is built: Logo(), but in the browser nullptr until its stages are painted (the frames
+    // paint them, so that the build has none of that work).
+    static ImagePtr LogoToStartWith();
+    // A loading hint's picture by sprite name: on the desktop painted aside, in the browser painted a stage each
+    // call, and nullptr until it is ready; drawn now when the sprites are (nullptr for a name that is no hint
+    // picture and not drawn).
     static ImagePtr HintPicture(const std::string& name);
     // Every sound (whatever is not made yet is made now).
     static const SoundLibrary& Sounds();
@@ -54,6 +59,13 @@ private:
     static std::unique_ptr<LogoPainter>& LogoInStages();
     // Paints the title's next stage; true once it is painted and in the store.
     static bool PaintLogoStage();
+    // The hint picture being painted a stage at a time (without threads), until it is taken into the store.
+    static std::unique_ptr<HintPainter>& HintInStages();
+    // Paints hint n's picture's next stage; true once it is painted and in the store.
+    static bool PaintHintStage(int n);
+    // Without threads the title and the hint pictures are painted one stage a frame in all, from the frame after
+    // the first that asks for one (that frame draws the scene's first picture): whether a stage may be painted now.
+    static bool StageMayBePaintedNow();
     // Gives the memory freed by work done aside back to the system.
     static void ReleaseFreedMemory();
     // Starts painting aside, hint `first` first, every hint picture not drawn or started yet.

@@ -13,6 +13,7 @@
 #include "play/LevelGate.h"
 #include "play/BridgeDeck.h"
 #include "play/OneWayRoad.h"
+#include "play/SmokePuffs.h"
 #include "level/LevelHelper.h"
 #include "play/LevelManager.h"
 #include "menus/EmptyTankQuestion.h"
@@ -216,6 +217,11 @@ void GameSession::EquipLevel(GameObject& levelObject) const {
     if (OneWayRoad* oneWay = helper->oneWay) {
         oneWay->records = records;
         oneWay->tutorial = game ? game->tutorial : nullptr;
+    }
+    if (SmokePuffs* smoke = helper->smoke) {
+        smoke->records = records;
+        smoke->tutorial = game ? game->tutorial : nullptr;
+        smoke->eventManager = events;
     }
     if (BridgeDeck* bridges = helper->bridges) {
         bridges->records = records;

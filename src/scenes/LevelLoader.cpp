@@ -1,5 +1,7 @@
 #include "scenes/LevelLoader.h"
 
+#include <algorithm>
+
 #include "level/CarModelParts.h"
 #include "art/CarPalette.h"
 #include "art/EnemyPainter.h"
@@ -14,6 +16,7 @@
 #include "play/MovementCar.h"
 #include "play/OneWayRoad.h"
 #include "play/Player.h"
+#include "play/SmokePuffs.h"
 #include "engine/contacts/Collider2D.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/Tilemap.h"
@@ -26,6 +29,7 @@ constexpr Vec2 kCarShape{0.6f, 0.6f};
 constexpr Vec2 kEnemyShape{0.7f, 0.7f};
 constexpr Vec2 kGoalShape{0.5f, 0.5f};
 constexpr Vec2 kItemShape{0.6f, 0.6f};
+constexpr float kCloudScale = 1.4f;
 
 // A sprite on its own child object.
 SpriteRenderer& Sprite(GameObject& o, const SpriteLibrary& art, const std::string& name, SortingLayer layer,
@@ -90,6 +94,34 @@ void LevelLoader::Build(const LevelMap& map, GameObject& level, bool carLooks) {
     if (helper.mazeMover) helper.mazeMover->oneWay = helper.oneWay;
     helper.bridges = BuildBridges(map, level, car);
     if (Player* player = car.GetComponent<Player>()) player->bridges = helper.bridges;
+    helper.smoke = BuildSmoke(map, level, helper);
+}
+
+SmokePuffs* LevelLoader::BuildSmoke(const LevelMap& map, GameObject& level, const LevelHelper& helper) {
+    if (map.smokes.empty()) return nullptr;
+    GameObject& holder = level.AddChild(kSmoke);
+    auto& puffs = holder.AddComponent<SmokePuffs>();
+    puffs.car = helper.carPlayer;
+    puffs.enemies = helper.enemyMotions;
+    for (const Vec3& cell : map.smokes) {
+        SmokePuffs::Can can;
+        can.cell = cell.xy();
+        can.picture = &holder.AddChild("SmokeCan");
+        can.picture->transform.localPosition = cell;
+        Sprite(*can.picture, art, "smoke_can", SortingLayer::Items);
+        can.cloud = &holder.AddChild("SmokeCloud");
+        can.cloud->transform.localPosition = cell;
+        // The cloud spills over its cell's sides.
+        can.cloud->transform.localScale = {kCloudScale, kCloudScale, 1};
+        // Over the enemy it holds, under the car.
+        can.cloudSprite = &Sprite(*can.cloud, art, "smoke_cloud", SortingLayer::Enemies, 10);
+        can.cloud->SetActive(false);
+        puffs.cans.push_back(can);
+    }
+    auto& sound = holder.AddComponent<AudioSource>();
+    sound.clip = smokeClip;
+    puffs.puffSound = &sound;
+    return &puffs;
 }
 
 BridgeDeck* LevelLoader::BuildBridges(const LevelMap& map, GameObject& level, GameObject& car) {
@@ -163,7 +195,8 @@ LevelGate* LevelLoader::BuildGate(const LevelMap& map, GameObject& level) {
 GameObject& LevelLoader::BuildParking(const LevelMap& map, GameObject& level) {
     GameObject& parking = level.AddChild(kParking);
     for (const Vec3& cell : map.roadBlockTiles) {
-        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) || IsOneWayOrBridge(map, cell))
+        if (cell == map.blockTile || (map.hasGate && (cell == map.gate || cell == map.gateFlag)) ||
+            IsOneWayOrBridge(map, cell) || std::find(map.smokes.begin(), map.smokes.end(), cell) != map.smokes.end())
             continue;
         GameObject& bay = parking.AddChild("Bay");
         bay.transform.localPosition = cell;

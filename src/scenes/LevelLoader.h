@@ -19,6 +19,7 @@ class BridgeDeck;
 class LevelGate;
 class LevelHelper;
 class OneWayRoad;
+class SmokePuffs;
 class SpriteLibrary;
 
 class LevelLoader {
@@ -30,10 +31,12 @@ public:
     static constexpr const char* kPlayerCar = "PlayerCar";
     static constexpr const char* kGate = "Gate";
     static constexpr const char* kOneWay = "OneWay";
+    static constexpr const char* kSmoke = "Smoke";
     static constexpr const char* kBridges = "Bridges";
 
     AudioClipPtr gateOpenClip;   // the sound of a gate opening (none in a silent build)
     AudioClipPtr oneWayClip;     // the sound of the car driving onto a one-way arrow
+    AudioClipPtr smokeClip;      // the sound of a smoke can bursting
     AudioClipPtr bridgeClip;     // the sound of the car driving onto a bridge
 
     LevelLoader(const SpriteLibrary& art, float carSpeed) : art(art), carSpeed(carSpeed) {}
@@ -63,6 +66,9 @@ private:
     // The one-way arrows painted on their cells, with the OneWayRoad that the car's mover asks (levels that
     // have arrows).
     OneWayRoad* BuildOneWays(const LevelMap& map, GameObject& level);
+    // The smoke cans on their cells, each with its cloud (hidden until it bursts), and the SmokePuffs that
+    // watch the car and the enemies (levels that have cans).
+    SmokePuffs* BuildSmoke(const LevelMap& map, GameObject& level, const LevelHelper& helper);
     // The bridges laid along their corridors, drawn over the enemies and under the car, with the BridgeDeck
     // that the car's contacts ask (levels that have bridges).
     BridgeDeck* BuildBridges(const LevelMap& map, GameObject& level, GameObject& car);

@@ -91,7 +91,7 @@ void BuildCanvas(Scene& scene, const std::string& hintsFile) {
 
     GameObject& logo = UiObject(canvas, "Logo", {0.5f, 1}, {0, -40}, {900, 300}, {0.5f, 1});
     auto& logoImage = logo.AddComponent<UIImage>();
-    logoImage.sprite = GameAssets::Logo();
+    logoImage.sprite = GameAssets::LogoToStartWith();
     logoImage.preserveAspect = true;
     logoImage.raycastTarget = false;
     if (!logoImage.sprite) {   // painted aside: shown once ready

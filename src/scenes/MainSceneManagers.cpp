@@ -86,6 +86,7 @@ void MainSceneManagers::Build(MainSceneParts& parts) {
     parts.levelShelf = std::make_shared<LevelShelf>(*parts.art, content.carSpeed, *parts.session);
     parts.levelShelf->tiles().gateOpenClip = GameAssets::Sounds().Get("gate_open");
     parts.levelShelf->tiles().oneWayClip = GameAssets::Sounds().Get("one_way");
+    parts.levelShelf->tiles().smokeClip = GameAssets::Sounds().Get("smoke");
     parts.levelShelf->tiles().bridgeClip = GameAssets::Sounds().Get("bridge");
     std::vector<GameObject*> levelObjects =
         parts.levelShelf->CreatePlaceholders(levels, parts.folder.levelFiles);

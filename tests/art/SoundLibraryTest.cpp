@@ -50,7 +50,7 @@ const ClipCase kClips[] = {
     {"horn_0", 0.2, 2, false},        {"horn_1", 0.2, 2, false},     {"horn_2", 0.2, 2, false},
     {"horn_3", 0.2, 2, false},        {"horn_4", 0.2, 2, false},     {"horn_5", 0.2, 2, false},
     {"tap", 0.02, 0.3, false},        {"gate_open", 0.3, 1, false},
-    {"one_way", 0.15, 0.5, false},
+    {"one_way", 0.15, 0.5, false},    {"smoke", 0.4, 1, false},
     {"bridge", 0.15, 0.5, false},
     {"pickup", 0.1, 0.5, false},      {"pickup_clock", 0.2, 1, false}, {"pickup_fuel", 0.2, 1, false},
     {"flag", 0.3, 1, false},          {"parking_open", 0.5, 1.5, false}, {"crash", 0.3, 1, false},
@@ -60,7 +60,8 @@ const ClipCase kClips[] = {
 
 // The sounds that answer the player's actions.
 const char* const kCues[] = {"pickup", "pickup_clock", "pickup_fuel", "flag", "parking_open",
-                             "crash",  "win",          "loss",        "refused",     "gate_open", "one_way", "bridge"};
+                             "crash",  "win",          "loss",        "refused",     "gate_open", "one_way", "smoke",
+                             "bridge"};
 
 // RMS of the loudest 100 ms of a clip, in dB of full scale: how loud it sounds.
 double LoudnessDb(const AudioClip& c) {

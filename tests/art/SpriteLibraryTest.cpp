@@ -38,7 +38,8 @@ const char* const kChapters[] = {"town", "desert", "snow"};
 // Every world sprite name (128 pixels per unit).
 std::vector<std::string> WorldNames() {
     std::vector<std::string> names{"item_flag", "item_clock", "item_fuel", "item_rudder", "item_mirror", "item_carburetor",
-                                   "parking", "barrier", "gate", "item_gate_flag", "one_way", "bridge"};
+                                   "parking", "barrier", "gate", "item_gate_flag", "one_way",
+                                   "smoke_can", "smoke_cloud", "bridge"};
     for (int i = 0; i < 20; ++i)
         for (const char* layer : {"_body", "_trim", "_windows", "_windows_dark", "_spoiler"}) names.push_back("car" + std::to_string(i) + layer);
     for (int k = 0; k < 4; ++k) names.push_back("enemy" + std::to_string(k));
@@ -244,7 +245,7 @@ TEST_F(SpriteLibraryTest, WallVariantsOfOneGroundJoinSeamlessly) {
 }
 
 TEST_F(SpriteLibraryTest, OverlaysHaveTransparentBackgrounds) {
-    std::vector<std::string> names{"parking", "barrier", "gate", "item_gate_flag", "one_way"};
+    std::vector<std::string> names{"parking", "barrier", "gate", "item_gate_flag", "one_way", "smoke_can", "smoke_cloud"};
     for (std::string ch : kChapters)
         for (int n = 0; n < 4; ++n) names.push_back("deco_" + ch + "_" + std::to_string(n));
     for (const std::string& name : names) {

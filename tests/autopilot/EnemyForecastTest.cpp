@@ -61,6 +61,16 @@ TEST(EnemyForecast, TheCoveredCellsAreThoseTheEnemyDrivesOverWithinTheHorizon) {
     std::vector<Vec2> cells = f.CoveredPoints();
     std::sort(cells.begin(), cells.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
     EXPECT_EQ(cells, (std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EnemyTrack up;   // a second enemy, up x = 7 from y = 0 at 1 unit a second
+    up.straight = true;
+    up.position = {7, 0};
+    up.velocity = {0, 1};
+    f.enemies.push_back(up);
+    f.Prepare();
+    cells = f.CoveredPoints();
+    EXPECT_EQ(cells.size(), 8u) << "each enemy's cells";
+    for (Vec2 cell : {Vec2{7, 0}, Vec2{7, 1}, Vec2{7, 2}})
+        EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell.y;
 }
 
 }  // namespace

@@ -70,6 +70,39 @@ TEST(EnemyTrack, ALiveEnemysTrackForeseesWhereItDrivesAtItsOwnSpeed) {
     }
 }
 
+TEST(EnemyTrack, AnEnemyHeldInSmokeIsForeseenStandingThenDrivingOn) {
+    test::LevelWorld world({
+        "#######",
+        "#.....#",
+        "#.....#",
+        "#.....#",
+        "#.....#",
+        "#S....#",
+        "#######",
+    });
+    EnemyMotion& enemy = world.AddEnemy({{4, 1}, {4, 5}}, 2);
+    world.Begin();
+    world.StartRun();
+    world.Step(10);
+    enemy.heldSeconds = 1;
+    const EnemyTrack track = EnemyTrack::Of(enemy);
+    EXPECT_FLOAT_EQ(track.held, 1);
+    const Vec2 stands = enemy.gameObject->transform.position().xy();
+    int stepped = 0;
+    for (int frames : {30, 55, 90, 120}) {
+        world.Step(frames - stepped);
+        stepped = frames;
+        const Vec2 foreseen = track.At(float(frames) / 60);
+        const Vec2 real = enemy.gameObject->transform.position().xy();
+        EXPECT_NEAR(foreseen.y, real.y, 0.1f) << frames << " frames on";
+        if (frames < 60) {
+            EXPECT_EQ(real, stands) << "held for the first second";
+        } else {
+            EXPECT_GT(real.y, stands.y + 0.5f) << "on its way again";
+        }
+    }
+}
+
 TEST(EnemyForecast, TheCarTouchesAnEnemyOnlyWithinClearanceAndHorizon) {
     EnemyForecast f;
     f.enemies = {Shuttle({0, 0}, {10, 0}, 2)};

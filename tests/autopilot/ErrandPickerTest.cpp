@@ -116,6 +116,31 @@ TEST(ErrandPicker, APartOnTheWayIsTakenAndOneFarOffIsNot) {
     EXPECT_EQ(strict.Pick(s).kind, Errand::Kind::Flag) << "two steps off the way";
 }
 
+TEST(ErrandPicker, ASmokeCanBesideTheWayIsDrivenOverWhenTimeAllows) {
+    LevelSnapshot s = SnapshotFromRows({
+        "#########",
+        "#S.....F#",
+        "#K#######",
+        "#########",
+    });
+    struct Case { int detourSteps; float timeLeft; Errand::Kind expected; };
+    const Case cases[] = {
+        {2, 60, Errand::Kind::Smoke},   // one step down and back
+        {1, 60, Errand::Kind::Flag},    // two steps off the way is too far
+        {2, 3, Errand::Kind::Flag},     // no time to spare
+    };
+    for (const Case& c : cases) {
+        ErrandPicker picker;
+        picker.smokeDetourSteps = c.detourSteps;
+        s.timeLeft = s.fuelLeft = c.timeLeft;
+        const Errand e = picker.Pick(s);
+        EXPECT_EQ(e.kind, c.expected) << c.detourSteps << " steps, " << c.timeLeft << " s";
+        if (c.expected == Errand::Kind::Smoke) {
+            EXPECT_EQ(e.goals, (std::vector<GridCell>{{1, 1}}));
+        }
+    }
+}
+
 TEST(ErrandPicker, TheTourCountsTheFlagsNearestFirstThenTheParking) {
     LevelSnapshot s = SnapshotFromRows({"#############", "#F..S..F..BG#", "#############"});
     // 3 to the left flag, 6 back to the right one, then 4 to the goal.

@@ -1,7 +1,8 @@
 // Both autopilot players on the levels that bring a new element: the gate of level 31 (each fetches the
 // gate's flag, since flags may lie behind the gate), the one-way arrows of level 11 (each drives over
-// arrows but never asks the car to go against one, where a player that did not know them would stand stuck)
-// and the bridges of level 41 (each drives over them; the expert waits up on one while an enemy passes beneath).
+// arrows but never asks the car to go against one, where a player that did not know them would stand stuck),
+// the bridges of level 41 (each drives over them; the expert waits up on one while an enemy passes beneath)
+// and the smoke cans of level 51 (each bursts one, and its cloud holds an enemy).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -114,14 +115,32 @@ TEST_P(BridgeLevel, ThePlayerDrivesOverTheBridges) {
     }
 }
 
-// Expert seed 3 waits on a bridge for an enemy to pass beneath; blind to the bridges it goes round instead.
+// Expert seed 3 and human-like seed 10 wait on a bridge for an enemy to pass beneath; blind to the bridges
+// (or, for the human-like player, never told what they do) both go round instead.
 INSTANTIATE_TEST_SUITE_P(Players, BridgeLevel,
                          ::testing::Values(BridgeCase{{"expert", 3, true}, true}, BridgeCase{{"expert", 5, true}, false},
                                            BridgeCase{{"human", 3, true}, false},
-                                           BridgeCase{{"human", 1, false}, false}),
+                                           BridgeCase{{"human", 1, false}, false}, BridgeCase{{"human", 10, true}, true}),
                          [](const ::testing::TestParamInfo<BridgeCase>& i) {
                              return std::string(i.param.player.player) + "_seed" + std::to_string(i.param.player.seed);
                          });
+
+class SmokeLevel : public ::testing::TestWithParam<PlayerCase> {};
+
+TEST_P(SmokeLevel, ThePlayerBurstsACanWhoseCloudHoldsAnEnemy) {
+    const PlayerCase c = GetParam();
+    const LevelRun run = PlayLevel(c, 51, "smoke", "smoke_hold");
+    EXPECT_GE(run.events, 1) << c.player << " seed " << c.seed << " burst a can";
+    EXPECT_GE(run.otherEvents, 1) << c.player << " seed " << c.seed << " held an enemy in the cloud";
+    if (c.mustWin) {
+        EXPECT_TRUE(run.won) << c.player << " seed " << c.seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SmokeLevel,
+                         ::testing::Values(PlayerCase{"expert", 5, false}, PlayerCase{"expert", 6, true},
+                                           PlayerCase{"human", 3, true}, PlayerCase{"human", 8, false}),
+                         CaseName);
 
 }  // namespace
 }  // namespace mr

@@ -1,7 +1,7 @@
 #pragma once
 // Level snapshots drawn as text for the planner's tests: rows from top to
 // bottom, '#' wall, '.' road, 'S' the car on its point, 'F' flag, 'C' clock,
-// 'J' jerry can, 'P' car part, 'G' the goal "EndLevel", 'B' the closed block cell, and the one-way road
+// 'J' jerry can, 'P' car part, 'K' smoke can, 'G' the goal "EndLevel", 'B' the closed block cell, and the one-way road
 // cells '>' '^' '<' 'v' (driven only the way they point).
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@ inline LevelSnapshot SnapshotFromRows(const std::vector<std::string>& rows) {
                 case 'C': s.clocks.push_back(c); break;
                 case 'J': s.fuels.push_back(c); break;
                 case 'P': s.parts.push_back(c); break;
+                case 'K': s.smokeCans.push_back(c); break;
                 case 'G': s.goal = c; break;
                 case 'B': s.blockCell = c; s.grid.SetFree(c, false); break;
                 case '>': s.grid.SetOneWay(c, 0); break;

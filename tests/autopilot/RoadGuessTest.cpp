@@ -37,7 +37,10 @@ TEST(RoadGuess, TheRoadIsFollowedRoundBendsBackFromDeadEndsAndEveryWayAtAFork) {
         std::vector<std::pair<float, float>> reached;
     };
     const Case cases[] = {
-        {"standing: stays", {2, 2}, {0.05f, 0}, 1, {{2, 2}}},
+        {"standing: stays", {2, 2}, {0.05f, 0}, 4, {{2, 2}}},
+        {"slow but moving: on along the road", {2, 2}, {0.3f, 0}, 1, {{2.3f, 2}}},
+        {"slowly left", {6, 2}, {-0.5f, 0}, 1, {{5.5f, 2}}},
+        {"slowly down from the crossing", {4, 2}, {0, -0.5f}, 1, {{4, 1.5f}}},
         {"toward the dead end: there, then back", {2, 2}, {-1, 0}, 2, {{2, 2}}},
         {"into the crossing: straight, up and down", {3, 2}, {1, 0}, 2, {{4, 1}, {4, 3}, {5, 2}}},
         {"up a dead end and back: then every way from the crossing", {4, 2}, {0, 1}, 3, {{3, 2}, {4, 1}, {5, 2}}},
@@ -86,6 +89,36 @@ TEST(RoadGuess, AForkOnOneSideAndAComblikeRoadKeepToAFewTracks) {
     std::sort(sideRoads.begin(), sideRoads.end());
     EXPECT_EQ(sideRoads, (std::vector<int>{3, 5, 7, 11})) << "the nearest three side roads, and the road on to its bend";
 
+}
+
+TEST(RoadGuess, OutOfTracksAtAJunctionOfTwoSidesTheSidePickedIsTaken) {
+    // Side roads up at x 3, 5 and 7 take the tracks; the road ends at x 9 in a junction up and down.
+    const MazeGrid grid = MazeGrid::FromRows({
+        "###########",
+        "#########.#",
+        "###.#.#.#.#",
+        "#.........#",
+        "#########.#",
+        "#########.#",
+        "###########",
+    });
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left picked" : "right picked");
+        int asked = 0;
+        const std::vector<EnemyTrack> tracks = RoadGuess::Along(grid, {2, 3}, {1, 0}, [&] {
+            ++asked;
+            return left;
+        });
+        EXPECT_GE(asked, 1) << "asked where the tracks ran out";
+        // After 8.5 s only the track that stayed on the road has come to the junction's arms.
+        std::vector<Vec2> there;
+        for (const EnemyTrack& t : tracks)
+            if (t.At(8.5f).x > 8.5f) there.push_back(t.At(8.5f));
+        ASSERT_EQ(there.size(), 1u);
+        EXPECT_NEAR(there[0].x, 9, 0.15f);
+        if (left) EXPECT_GT(there[0].y, 3.5f) << "up: the driver's left";
+        else EXPECT_LT(there[0].y, 2.5f) << "down: the driver's right";
+    }
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_P(EverySound, IsHeardUnderMinusOneDbfs) {
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EverySound,
                          ::testing::Values("pickup", "pickup_clock", "pickup_fuel", "flag", "parking_open", "crash",
+                                           "win", "loss", "refused", "gate_open", "one_way", "smoke", "level_music_0", "level_music_1",
                                            "win", "loss", "refused", "gate_open", "one_way", "bridge", "level_music_0", "level_music_1",
                                            "level_music_2"),
                          ::mr::test::ReadableCaseName());

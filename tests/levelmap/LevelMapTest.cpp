@@ -142,6 +142,7 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     LevelMap map = LevelMap::Load(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/level31.json");
     ASSERT_TRUE(map.hasGate) << "a level with every kind of object";
     map.oneWays = {{Vec3(5, 6), 0}, {Vec3(7, 9), 3}};
+    map.smokes = {Vec3(6, 4), Vec3(8, 2)};
     map.bridges = {Vec3(4, 4), Vec3(9, 2)};
     std::string path = (Scratch() / "level31.json").string();
     fs::copy_file(std::string(MAZERALLY_SOURCE_DIR) + "/assets/levels/tiles_desert.json", Scratch() / "tiles_desert.json",
@@ -162,6 +163,7 @@ TEST(LevelMapWrite, WrittenMapReadsBackTheSame) {
     EXPECT_TRUE(again.hasGate);
     EXPECT_EQ(again.gate, map.gate);
     EXPECT_EQ(again.gateFlag, map.gateFlag);
+    EXPECT_EQ(again.smokes, map.smokes);
     ASSERT_EQ(again.oneWays.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(again.oneWays[i].cell, map.oneWays[i].cell);

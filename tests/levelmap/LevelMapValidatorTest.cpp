@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A playable level: '#' wall, '.' road, 'S' start, 'B' block cell, 'P' parking, 'G' goal; a gate 'T' and
-// its flag 'F', one-way arrows '>' '^' '<' 'v' and bridges '=', where a case adds them.
+// its flag 'F', one-way arrows '>' '^' '<' 'v', smoke cans 'K' and bridges '=', where a case adds them.
 // Rows from the top; the bottom row is y = 0.
 const std::vector<std::string> kLevel = {
     "##########################",  // y = 18
@@ -86,7 +86,8 @@ nlohmann::json LevelJson(const std::vector<std::string>& rows, const std::vector
             if (c == 'B') point("barrier", x, y), point("blockTile", x, y);
             if (c == 'T') point("gate", x, y);
             if (c == 'F') point("gateFlag", x, y);
-            if (c == 'B' || c == 'P' || c == 'G' || c == 'T' || c == 'F') point("roadBlockTile", x, y);
+            if (c == 'K') point("smoke", x, y);
+            if (c == 'B' || c == 'P' || c == 'G' || c == 'T' || c == 'F' || c == 'K') point("roadBlockTile", x, y);
         }
     }
     nlohmann::json line = nlohmann::json::array();
@@ -286,6 +287,69 @@ const Fault kFaults[] = {
          Objects(d).push_back(arrow);
      },
      "stands on the start, the parking, the gate or its flag"},
+    // Smoke cans; (17, 10) lies on the enemy's round, (10, 12) off it.
+    {"smoke_off_the_rounds", [](std::vector<std::string>& r) { r[6][10] = 'K'; }, nullptr,
+     "the smoke can (10, 12) lies on no enemy's round"},
+    {"smoke_beside_the_start", [](std::vector<std::string>& r) { r[12][8] = 'K'; }, nullptr,
+     "the smoke can (8, 6) lies fewer than 3 road steps from the start"},
+    {"smoke_on_a_wall", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Pixel(6, 11, 19));
+         Objects(d).back()["name"] = "smoke";
+     },
+     "the smoke can (6, 11) is not on a whole-numbered road cell"},
+    {"smoke_off_the_cell_middle", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Pixel(17, 10, 19));
+         Objects(d).back()["name"] = "smoke";
+         Objects(d).back()["x"] = 17.8 * 128;
+     },
+     "is not on a whole-numbered road cell"},
+    {"smoke_not_kept_free", [](std::vector<std::string>& r) { r[8][17] = 'K'; },
+     [](nlohmann::json& d) {
+         auto& o = Objects(d);
+         for (size_t i = o.size(); i-- > 0;)
+             if (o[i]["name"] == "roadBlockTile" && o[i]["x"] == 17.5 * 128) o.erase(i);
+     },
+     "the smoke can (17, 10) must be listed as a roadBlockTile"},
+    {"two_smokes_on_one_cell", [](std::vector<std::string>& r) { r[8][17] = 'K'; },
+     [](nlohmann::json& d) { Objects(d).push_back(Object(d, "smoke")); }, "shares its cell with another"},
+    {"smoke_on_an_arrow", [](std::vector<std::string>& r) { r[8][17] = '>'; },
+     [](nlohmann::json& d) {
+         nlohmann::json can = Object(d, "oneWay");
+         can["name"] = "smoke";
+         can.erase("properties");
+         Objects(d).push_back(can);
+     },
+     "stands on the parking, the gate, its flag, an arrow or a bridge"},
+    {"smoke_on_a_bridge", [](std::vector<std::string>& r) { r[8][17] = '='; },
+     [](nlohmann::json& d) { AddObject(d, "smoke", 17, 10); }, "the smoke can (17, 10) stands on the parking, the gate"},
+    {"smoke_on_the_parking", nullptr,
+     [](nlohmann::json& d) {
+         nlohmann::json can = Object(d, "EndLevel");
+         can["name"] = "smoke";
+         Objects(d).push_back(can);
+     },
+     "the smoke can (2, 10) stands on the parking"},
+    {"smoke_inside_the_parking", nullptr,
+     [](nlohmann::json& d) {
+         // The bay's cell before the goal: the car gets there only once the parking is open.
+         Objects(d).push_back(Pixel(3, 10, 19));
+         Objects(d).back()["name"] = "smoke";
+     },
+     "the smoke can (3, 10) cannot be reached from the start"},
+    {"smoke_outside_the_map", nullptr,
+     [](nlohmann::json& d) {
+         Objects(d).push_back(Pixel(40, 10, 19));
+         Objects(d).back()["name"] = "smoke";
+     },
+     "smoke 1 (40, 10) lies outside the map"},
+    {"too_many_smokes", [](std::vector<std::string>& r) { r[8][17] = 'K'; },
+     [](nlohmann::json& d) {
+         const nlohmann::json can = Object(d, "smoke");
+         for (int i = 1; i < 17; ++i) Objects(d).push_back(can);
+     },
+     "17 smoke cans, at most 16"},
     {"too_many_enemies", nullptr,
      [](nlohmann::json& d) {
          const nlohmann::json enemy = Object(d, "enemy");
@@ -480,6 +544,10 @@ const Fault kFaults[] = {
      "the bridge (16, 12) must be listed as a roadBlockTile"},
     {"bridge_on_an_arrow", [](std::vector<std::string>& r) { r[6][10] = '>'; },
      [](nlohmann::json& d) { AddObject(d, "bridge", 10, 12); }, "the bridge (10, 12) stands on the start, the parking"},
+    {"bridge_on_the_gate", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 10, 12); }, "the bridge (10, 12) stands on the start, the parking, the gate"},
+    {"bridge_on_the_gates_flag", [](std::vector<std::string>& r) { r[6][10] = 'T', r[10][20] = 'F'; },
+     [](nlohmann::json& d) { AddObject(d, "bridge", 20, 8); }, "the bridge (20, 8) stands on the start, the parking, the gate"},
     {"bridge_on_the_start", nullptr, [](nlohmann::json& d) { AddObject(d, "bridge", 7, 6); AddObject(d, "roadBlockTile", 7, 6); },
      "the bridge (7, 6) stands on the start"},
     {"two_bridges_on_one_cell", [](std::vector<std::string>& r) { r[6][16] = '='; },
@@ -617,6 +685,30 @@ TEST(LevelValidator, OneWayArrowsAreReadAndPass) {
     EXPECT_FALSE(grid.ArrowsAllow(across, right));
 }
 
+TEST(LevelValidator, SmokeCansAreReadAndPass) {
+    std::vector<std::string> rows = kLevel;
+    rows[8][17] = 'K';    // (17, 10), on the enemy's round between its waypoints
+    rows[6][18] = 'K';    // (18, 12)
+    const std::string path = WriteFile("smoke.json", LevelJson(rows, kLoop).dump());
+    LevelMapReport report = LevelMapValidator::ValidateFile(path);
+    EXPECT_TRUE(report.Passed()) << report.Line();
+    EXPECT_EQ(report.freeCells, 104) << "no item covers a can";
+    const LevelMap map = LevelMap::Load(path);
+    ASSERT_EQ(map.smokes.size(), 2u);
+    EXPECT_EQ(map.smokes[0], Vec3(18, 12));
+    EXPECT_EQ(map.smokes[1], Vec3(17, 10));
+    // The cells the enemy drives over: its whole round, corners and the road between them, nothing else.
+    const LevelMapGrid grid(map);
+    const std::vector<bool> round = grid.EnemyCells(map);
+    int cells = 0;
+    for (bool on : round) cells += on;
+    EXPECT_EQ(cells, 12) << "5 along each long side, 1 between on each short side";
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{15, 10}, {17, 10}, {19, 11}, {16, 12}})
+        EXPECT_TRUE(round[size_t(grid.Cell(x, y))]) << x << "," << y;
+    EXPECT_FALSE(round[size_t(grid.Cell(17, 11))]);
+    EXPECT_FALSE(round[size_t(grid.Cell(14, 10))]);
+}
+
 TEST(LevelValidator, BridgesAreReadAndPass) {
     std::vector<std::string> rows = kLevel;
     rows[6][16] = '=';    // (16, 12): on the enemy's round
@@ -627,11 +719,38 @@ TEST(LevelValidator, BridgesAreReadAndPass) {
     EXPECT_EQ(report.freeCells, 104) << "no item covers a bridge";
     const LevelMap map = LevelMap::Load(path);
     EXPECT_EQ(map.bridges, (std::vector<Vec3>{{10, 12, 0}, {16, 12, 0}}));
+    // Beside a gate and its flag as well.
+    rows[6][10] = 'T';
+    rows[10][20] = 'F';
+    const LevelMapReport gated = LevelMapValidator::ValidateFile(WriteFile("bridges_gate.json", LevelJson(rows, kLoop).dump()));
+    EXPECT_TRUE(gated.Passed()) << gated.Line();
 }
 
 // A map from picture rows, road-block cells and start, without the file round trip.
 LevelMap MapOf(const std::vector<std::string>& rows) {
     return LevelMap::Load(WriteFile("map.json", LevelJson(rows, kLoop).dump()));
+}
+
+TEST(LevelValidator, ABridgeSpansOnlyAStraightStretchOfRoad) {
+    struct Case { const char* what; int x, y; bool straight; };
+    const Case cases[] = {
+        {"across, a wall two cells left", 6, 12, true},    {"across, a wall two cells right", 22, 12, true},
+        {"across, side roads diagonally", 6, 10, true},    {"up and down", 5, 11, true},
+        {"up and down, on the right", 23, 9, true},         {"across, by the bottom wall", 10, 6, true},
+        {"up and down, over the bottom row", 23, 7, true},  {"a corner, top left", 5, 12, false},
+        {"a corner, top right", 23, 12, false},             {"a T", 7, 12, false},
+        {"a crossing", 7, 10, false},                       {"a dead end", 9, 5, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = kLevel;
+        rows[size_t(18 - c.y)][size_t(c.x)] = '=';
+        const LevelMapReport report = LevelMapValidator::ValidateForPlay(MapOf(rows));
+        const bool refused = report.Line().find("does not span a straight stretch") != std::string::npos;
+        EXPECT_EQ(refused, !c.straight) << c.what << ": " << report.Line();
+        if (c.straight) {
+            EXPECT_TRUE(report.Passed()) << c.what << ": " << report.Line();
+        }
+    }
 }
 
 TEST(LevelCamera, BoundsComeFromTheRoadAndNarrowAtRoadBlockCells) {

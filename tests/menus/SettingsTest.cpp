@@ -326,5 +326,23 @@ TEST_F(FullScreenTest, TheSwitchFollowsTheRealScreenAndOtherSettingsNeverLeaveFu
     EXPECT_EQ(SettingsFile()["fullScreen"], false);
 }
 
+// The player filled the screen before the settings were read (a tap on the page while the game
+// loads, F11 on the loading screen): the game keeps it full and the choice says so.
+class FullScreenBeforeTheSettingsTest : public FullScreenTest {
+protected:
+    void BeforeBuild() override {
+        FullScreenTest::BeforeBuild();
+        screenFull = true;
+    }
+};
+
+TEST_F(FullScreenBeforeTheSettingsTest, StaysFullAndTheChoiceSaysOn) {
+    OpenSettings();
+    EXPECT_TRUE(screenFull) << "the game left the full screen the player asked for";
+    EXPECT_EQ(asked, std::vector<bool>{});
+    EXPECT_EQ(Caption(), "Full screen: On");
+    EXPECT_EQ(SettingsFile()["fullScreen"], true);
+}
+
 }  // namespace
 }  // namespace mr

@@ -84,6 +84,21 @@ TEST_F(LevelRecordsTest, TheFileHoldsOneEntryPerLevelAndLoadsBackOnTheNextStart)
     EXPECT_EQ(ReadFile("Records.json.bak"), ReadFile(kRecords)) << "the last good copy is kept";
 }
 
+TEST_F(LevelRecordsTest, AResetForgetsEveryRecordAndHintAndWritesTheFile) {
+    LevelRecords& records = Start();
+    records.RecordWin(1, 3, 20, 500);
+    records.MarkHintShown("gate");
+    records.WriteFirstRun();
+    EXPECT_EQ(records.levels, std::vector<LevelRecords::Best>(4));
+    EXPECT_TRUE(records.hintsShown.empty());
+    EXPECT_EQ(ReadFile(kRecords),
+              "{\"levels\":[{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0},"
+              "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0},"
+              "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0},"
+              "{\"stars\":0,\"bestTime\":0.0,\"bestPoints\":0}],\"hintsShown\":[]}\n");
+    EXPECT_FALSE(Start().HintShown("gate")) << "and the next start reads it so";
+}
+
 TEST_F(LevelRecordsTest, WinsOutsideTheLevelsOrTheRangesAreKeptWithinThem) {
     LevelRecords& records = Start();
     for (int level : {-1, 4, 1000}) EXPECT_FALSE(records.RecordWin(level, 3, 10, 100).first) << level;

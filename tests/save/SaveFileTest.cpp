@@ -26,6 +26,8 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         {"notes.txt", false},
     };
     for (const Case& c : cases) WriteFile(c.file, "x");
+    const std::string journalLeftover = std::string(SaveBatch::fileName) + ".tmp31";   // an interrupted journal
+    WriteFile(journalLeftover, "x");
     scene.CreateObject("PlayerWallet").AddComponent<PlayerWallet>();
     scene.CreateObject("CarRecords").AddComponent<CarRecords>();
     StartScene();
@@ -33,6 +35,7 @@ TEST_F(SaveFileTest, AKeepersStartRemovesTheTemporaryFilesOfItsInterruptedSavesA
         SCOPED_TRACE(c.file);
         EXPECT_EQ(ReadFile(c.file), c.removed ? "<missing>" : "x");
     }
+    EXPECT_EQ(ReadFile(journalLeftover), "<missing>");
 }
 
 TEST_F(SaveFileTest, EachSavedTextHasItsOwnSixteenDigitFingerprint) {
@@ -65,6 +68,8 @@ TEST_F(SaveFileTest, AStartCompletesTheSavesOfAnInterruptedBatchAndOnlyFilesOfTh
                                                 Json{{"file", SaveBatch::fileName}, {"text", "x"}}})}}),
          "\"tokensCount\":4321"},
         {"garbage", "{\"saves\":[", "\"tokensCount\":100"},
+        {"a journal that is no object", "[1,2]", "\"tokensCount\":100"},
+        {"saves that are no list", "{\"saves\":5}", "\"tokensCount\":100"},
         {"names the game keeps no file under",
          ToJsonLine(Json{{"saves", Json::array({save, Json{{"file", ".hidden.json"}, {"text", "x"}},
                                                 Json{{"file", "notes.txt"}, {"text", "x"}},

@@ -90,6 +90,23 @@ TEST_F(WalletTest, LoadingTellsTheTokensAndLivesToTheirDisplays) {
     EXPECT_EQ(display.lives, (std::vector<std::pair<char, int>>{{' ', 4}}));
 }
 
+TEST_F(WalletTest, TheBalanceStopsAtItsEndsAndTheStartIsToldOnceTheFileIsLoaded) {
+    struct Case { long long tokens; int kept; };
+    const Case cases[] = {{-5, 0}, {0, 0}, {1, 1}, {PlayerWallet::maxTokens, PlayerWallet::maxTokens},
+                          {PlayerWallet::maxTokens + 1LL, PlayerWallet::maxTokens}, {-(1LL << 40), 0}};
+    for (const Case& c : cases) EXPECT_EQ(PlayerWallet::Saturated(c.tokens), c.kept) << c.tokens;
+    WriteFile("DataTokens.json", "{\"livesCount\":4,\"maxLivesCount\":5,\"tokensCount\":250}\n");
+    PlayerWallet& wallet = AddWallet();
+    int starts = 0, tokensAtStart = -1;
+    wallet.started = [&] {
+        ++starts;
+        tokensAtStart = wallet.tokensCount;
+    };
+    StartScene();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(tokensAtStart, 250) << "told with the file's values in place";
+}
+
 // Lives won and lost are written at once; a reset puts back the first-run wallet and its file,
 // shown on the displays.
 TEST_F(WalletTest, LivesWonAndLostAreSavedAndAResetPutsBackTheFirstRunWallet) {

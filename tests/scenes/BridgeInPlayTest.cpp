@@ -5,10 +5,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/draw/Tilemap.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/LevelButton.h"
 #include "play/BridgeDeck.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
@@ -27,23 +25,11 @@ namespace {
 
 class BridgeInPlayTest : public test::MainSceneWorld {
 protected:
-    // Levels 1 to 40 complete: level 41, the first with bridges, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 40 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 41 in play; one enemy is kept, standing where the test puts it.
+    void BeforeBuild() override { CompleteLevelsBefore(41); }
+    // Level 41, the first with bridges, in play; one enemy is kept, standing where the test puts it.
     void StartLevel41() {
-        PlayerWallet& wallet = *session().wallet;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level41")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(41);
+        if (HasFatalFailure()) return;
         helper = session().level->levelHelper;
         ASSERT_NE(helper->bridges, nullptr);
         ASSERT_FALSE(helper->bridges->cells.empty());
@@ -85,6 +71,7 @@ TEST_F(BridgeInPlayTest, AnEnemyDrivesBeneathTheCarUpOnABridge) {
     EXPECT_EQ(Hint().descriptionTutorialText->text, BridgeDeck::hintText);
     EXPECT_TRUE(session().records->HintShown(BridgeDeck::hintName));
     Seconds(6);
+    EXPECT_EQ(TraceCount("\"ev\":\"bridge\""), 1) << "told once while the car stays up on the bridge";
     Hint().ContinueGame();
     Frames(2);
     ASSERT_EQ(Status(), StatusCurrentLevel::process);
@@ -122,6 +109,40 @@ TEST_F(BridgeInPlayTest, AnEnemyStillTouchingTheCarAsItLeavesTheBridgeOrOffItIsA
     const Vec3 car = helper->carPlayer->transform.position();
     EXPECT_GT(std::fabs(car.x - bridge.x) + std::fabs(car.y - bridge.y), 0.5f) << "the crash came off the bridge";
     EXPECT_EQ(session().wallet->livesCount, lives - 1);
+}
+
+TEST_F(BridgeInPlayTest, OffTheBridgeOnlyAnEnemyStillInPlayCrashesAndOnlyOncePlayGoesOn) {
+    StartLevel41();
+    session().records->MarkHintShown(BridgeDeck::hintName);
+    // The car set down off the bridge by hand, the enemy still beside it.
+    auto offTheBridge = [&] {
+        CarAt(bridge + along * 0.55f, {});
+        Frames(2);
+    };
+    CarAt(bridge, {});
+    PlaceEnemy(bridge);
+    Frames(2);
+    // Paused: nothing happens until play goes on, and then the touch counts.
+    session().game->PauseGame();
+    Frames(2);
+    ASSERT_NE(Status(), StatusCurrentLevel::process);
+    offTheBridge();
+    EXPECT_NE(Status(), StatusCurrentLevel::collisionEnemy) << "no crash while paused";
+    session().game->ContinueGame();
+    Seconds(1);
+    EXPECT_EQ(Status(), StatusCurrentLevel::collisionEnemy) << "play went on with the enemy touching the car";
+}
+
+TEST_F(BridgeInPlayTest, AnEnemySwitchedOffBeneathTheCarIsNoCrashOnceTheCarDrivesOff) {
+    StartLevel41();
+    session().records->MarkHintShown(BridgeDeck::hintName);
+    CarAt(bridge, {});
+    PlaceEnemy(bridge);
+    Frames(2);
+    enemy->SetActive(false);
+    CarAt(bridge + along * 0.55f, {});
+    Frames(3);
+    EXPECT_EQ(Status(), StatusCurrentLevel::process);
 }
 
 TEST_F(BridgeInPlayTest, OffABridgeAnEnemysTouchIsACrashAsEver) {

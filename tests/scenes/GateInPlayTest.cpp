@@ -22,20 +22,11 @@ namespace {
 
 class GateInPlayTest : public test::MainSceneWorld {
 protected:
-    // Levels 1 to 30 complete: level 31, the first with a gate, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 30 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 31 in play, pressed on its button.
+    void BeforeBuild() override { CompleteLevelsBefore(31); }
+    // Level 31, the first with a gate, in play.
     void StartLevel31() {
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level31")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(31);
+        if (HasFatalFailure()) return;
         gate = session().level->levelHelper->gate;
         ASSERT_NE(gate, nullptr);
     }

@@ -3,10 +3,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIText.h"
 #include "level/LevelHelper.h"
-#include "menus/LevelButton.h"
 #include "play/EnemyMotion.h"
 #include "play/GameManager.h"
 #include "play/JoystickHelper.h"
@@ -24,23 +22,11 @@ namespace {
 
 class OneWayInPlayTest : public test::MainSceneWorld {
 protected:
-    // Levels 1 to 10 complete: level 11, the first with arrows, may be played.
-    void BeforeBuild() override {
-        std::string done;
-        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < 10 ? "true" : "false");
-        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
-    }
-    // From the main menu into level 11 in play, its enemies parked out of the way and the items' hints seen.
+    void BeforeBuild() override { CompleteLevelsBefore(11); }
+    // Level 11, the first with arrows, in play, its enemies parked out of the way.
     void StartLevel11() {
-        PlayerWallet& wallet = *session().wallet;
-        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
-        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
-        ASSERT_TRUE(Tap("PlayButton"));
-        Seconds(1.5f);
-        PointerEventData press;
-        scene.Find("Level11")->GetComponent<LevelButton>()->OnPointerDown(press);
-        Seconds(2);
-        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+        StartLevel(11);
+        if (HasFatalFailure()) return;
         helper = session().level->levelHelper;
         ASSERT_NE(helper->oneWay, nullptr);
         ASSERT_FALSE(helper->oneWay->arrows.empty());
@@ -58,12 +44,6 @@ protected:
     Vec2 CarCell() const {
         const Vec3 p = helper->carPlayer->transform.position();
         return {std::round(p.x), std::round(p.y)};
-    }
-    // How many trace lines hold `text`.
-    int TraceCount(const std::string& text) const {
-        int n = 0;
-        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
-        return n;
     }
     Tutorial& Hint() const { return *session().game->tutorial; }
     LevelHelper* helper = nullptr;

@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/PointerRouter.h"
+#include "menus/LevelButton.h"
 #include "play/LevelManager.h"
 #include "save/PlayerWallet.h"
 #include "engine/ui/RectTransform.h"
@@ -88,8 +91,33 @@ protected:
         Seconds(2);
         ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
     }
+    // For BeforeBuild: a progress file with every level before `level` (1-based) complete, so it may be played.
+    void CompleteLevelsBefore(int level) {
+        std::string done;
+        for (int i = 0; i < 60; ++i) done += std::string(i ? "," : "") + (i < level - 1 ? "true" : "false");
+        std::ofstream(dir / "Progress.json") << "{\"statusLevelComply\":[" + done + "]}\n";
+    }
+    // From the main menu into level `level` (1-based, open to play) in play, pressed on its button, with the
+    // first-level hints already seen.
+    void StartLevel(int level) {
+        PlayerWallet& wallet = *session().wallet;
+        wallet.theFirstCollectionOfTheFlag = wallet.theFirstCollectionOfTheItem = true;
+        wallet.theFirstCollectionOfTheClock = wallet.theFirstCollectionOfTheFuel = true;
+        ASSERT_TRUE(Tap("PlayButton"));
+        Seconds(1.5f);
+        PointerEventData press;
+        scene.Find("Level" + std::to_string(level))->GetComponent<LevelButton>()->OnPointerDown(press);
+        Seconds(2);
+        ASSERT_EQ(session().level->statusCurrentLevel, StatusCurrentLevel::process);
+    }
     // Whether a trace line holds this text, from position `from` on; its position or npos.
     size_t Traced(const std::string& text, size_t from = 0) const { return trace.str().find(text, from); }
+    // How many times the trace holds `text`.
+    int TraceCount(const std::string& text) const {
+        int n = 0;
+        for (size_t at = Traced(text); at != std::string::npos; at = Traced(text, at + 1)) ++n;
+        return n;
+    }
 };
 
 }  // namespace mr::test

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "GatePlacer.h"
+#include "OpenRoadCells.h"
 #include "levelmap/LevelMapGrid.h"
 #include "levelmap/LevelMapValidator.h"
 
@@ -40,12 +41,8 @@ bool ArrowPlacer::TryArrow(int x, int y, int direction) {
 int ArrowPlacer::Place(int count) {
     const LevelMapGrid grid(map_);
     const std::vector<bool> enemyCells = GatePlacer::EnemyCells(map_, grid);
-    const std::vector<int> fromStart = grid.Distances(grid.CellAt(map_.playerStartPos), false);
     std::vector<int> candidates;
-    for (int c = 0; c < grid.Size(); ++c) {
-        const Vec3 at{float(grid.X(c)), float(grid.Y(c)), 0};
-        const bool kept = std::find(map_.roadBlockTiles.begin(), map_.roadBlockTiles.end(), at) != map_.roadBlockTiles.end();
-        if (kept || fromStart[size_t(c)] < kStartDistance) continue;
+    for (int c : OpenRoadCells::Of(map_, grid, kStartDistance)) {
         // Neither the arrow's cell nor a cell beside it on an enemy's round: the car can always wait there.
         bool nearEnemy = enemyCells[size_t(c)];
         for (int n : grid.Neighbours(c)) nearEnemy = nearEnemy || enemyCells[size_t(n)];

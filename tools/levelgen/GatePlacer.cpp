@@ -6,22 +6,7 @@
 
 namespace mr {
 
-std::vector<bool> GatePlacer::EnemyCells(const LevelMap& map, const LevelMapGrid& grid) {
-    std::vector<bool> cells(size_t(grid.Size()), false);
-    for (const LevelMap::Enemy& enemy : map.enemies) {
-        for (size_t k = 0; k < enemy.waypoints.size(); ++k) {
-            const Vec3& a = enemy.waypoints[k];
-            const Vec3& b = enemy.waypoints[(k + 1) % enemy.waypoints.size()];
-            const int steps = int(std::lround(std::fabs(b.x - a.x) + std::fabs(b.y - a.y)));
-            const int dx = b.x > a.x ? 1 : b.x < a.x ? -1 : 0, dy = b.y > a.y ? 1 : b.y < a.y ? -1 : 0;
-            for (int s = 0; s <= steps; ++s) {
-                const int c = grid.Cell(int(a.x) + dx * s, int(a.y) + dy * s);
-                if (c >= 0) cells[size_t(c)] = true;
-            }
-        }
-    }
-    return cells;
-}
+std::vector<bool> GatePlacer::EnemyCells(const LevelMap& map, const LevelMapGrid& grid) { return grid.EnemyCells(map); }
 
 int GatePlacer::ClosedBy(int cell) const {
     LevelMap gated = map_;

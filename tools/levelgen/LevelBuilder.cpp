@@ -7,6 +7,7 @@
 #include "BridgePlacer.h"
 #include "EnemyRouter.h"
 #include "GatePlacer.h"
+#include "SmokePlacer.h"
 #include "WallPainter.h"
 #include "levelmap/LevelMapTileset.h"
 
@@ -31,6 +32,7 @@ LevelMap LevelBuilder::Build() {
     if (plan_.gate) GatePlacer(map, rng_).Place();
     if (plan_.oneWays > 0) ArrowPlacer(map, rng_).Place(plan_.oneWays);
     if (plan_.bridges > 0) BridgePlacer(map, rng_).Place(plan_.bridges);
+    if (plan_.smokes > 0) SmokePlacer(map, rng_).Place(plan_.smokes);
     return map;
 }
 

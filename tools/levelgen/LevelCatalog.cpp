@@ -69,6 +69,20 @@ int ArrowsOf(int number) {
     return 0;
 }
 
+// The levels with smoke cans, from the second half of the last chapter on, and how many each has.
+struct SmokeLevel {
+    int level;        // level number
+    int cans;         // cans laid
+};
+constexpr SmokeLevel kSmokeLevels[] = {{51, 2}, {53, 1}, {55, 2}, {56, 1}, {58, 2}};
+
+// The smoke cans of level `number`.
+int SmokesOf(int number) {
+    for (const SmokeLevel& s : kSmokeLevels)
+        if (s.level == number) return s.cans;
+    return 0;
+}
+
 // The levels with bridges, from the start of the third chapter on, and how many each has.
 struct BridgeLevel {
     int level;        // level number
@@ -81,6 +95,25 @@ int BridgesOf(int number) {
     for (const BridgeLevel& b : kBridgeLevels)
         if (b.level == number) return b.bridges;
     return 0;
+}
+
+// Levels tuned off their chapter's blend: their enemies' mean speed shifted (cells per second) or a car fewer.
+// The curve measured with levelreport's human-like player on seeds 500000 + k x 1000003 asked for a level
+// easier after each chapter's hardest, finales that stay within reach and no level far above its neighbours.
+struct LevelTuning {
+    int level;        // level number
+    float speed;      // added to the enemies' mean speed
+    int enemies;      // added to the enemy cars
+};
+constexpr LevelTuning kTunings[] = {{19, 0, -1},     {27, 0.3f, 0},  {33, 0.3f, 0},  {34, -0.2f, 0},
+                                    {35, -0.3f, 0},  {40, -0.3f, 0}, {42, -0.4f, 0}, {43, 0.3f, 0},
+                                    {45, 0.3f, 0},   {48, 0.3f, 0},  {60, -0.4f, 0}};
+
+// The tuning of level `number` (none: no shift).
+LevelTuning TuningOf(int number) {
+    for (const LevelTuning& t : kTunings)
+        if (t.level == number) return t;
+    return {number, 0, 0};
 }
 
 // Enemy cars of a level other than a chapter's finale, at most.
@@ -119,8 +152,12 @@ LevelPlan LevelCatalog::Plan(int number, int attempt) {
     } else {
         p.enemies = std::min(p.enemies, kMostEnemiesBeforeFinale);
     }
+    const LevelTuning tuning = TuningOf(number);
+    p.enemySpeed += tuning.speed;
+    p.enemies += tuning.enemies;
     p.gate = HasGate(number);
     p.oneWays = ArrowsOf(number);
+    p.smokes = SmokesOf(number);
     p.bridges = BridgesOf(number);
     return p;
 }

@@ -20,6 +20,7 @@ struct LevelPlan {
     bool gate = false;          // a gate with its own flag closes part of the road
     int oneWays = 0;            // one-way arrows painted into corridors
     int bridges = 0;            // bridges over corridors an enemy drives through
+    int smokes = 0;             // smoke cans laid on enemy rounds
 
     // "seed 7, 9x5 rooms, ..." for logs.
     std::string Describe() const;

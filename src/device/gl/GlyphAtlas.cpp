@@ -119,27 +119,32 @@ bool GlyphAtlas::BakeSome(int count) {
 
 void GlyphAtlas::Finish() {
     auto* font = reinterpret_cast<const stbtt_fontinfo*>(info.data());
-    glyphs.clear();
+    // The texture keeps only the rows that hold glyphs: a third less to fill and upload.
+    auto baked = [&](uint32_t cp) { return cp == 32 || stbtt_FindGlyphIndex(font, int(cp)) != 0; };
     usedHeight = 0;
+    for (size_t i = 0; i < std::size(kRanges); ++i)
+        for (uint32_t k = 0; k < kRanges[i].count; ++k)
+            if (baked(kRanges[i].first + k))
+                usedHeight = std::max(usedHeight, std::min(baking->packed[i][k].y1 + 1 + kPadding, atlasHeight));
+    atlasHeight = usedHeight;
+    glyphs.clear();
     for (size_t i = 0; i < std::size(kRanges); ++i)
         for (uint32_t k = 0; k < kRanges[i].count; ++k) {
             uint32_t cp = kRanges[i].first + k;
-            if (cp != 32 && stbtt_FindGlyphIndex(font, int(cp)) == 0) continue;
+            if (!baked(cp)) continue;
             const stbtt_packedchar& c = baking->packed[i][k];
             float x0 = float(c.x0 + 1), y0 = float(c.y0 + 1), x1 = float(c.x1 + 1), y1 = float(c.y1 + 1);
             glyphs[cp] = {c.xoff, c.yoff, c.xoff2, c.yoff2, x0 / float(atlasWidth), y0 / float(atlasHeight),
                           x1 / float(atlasWidth), y1 / float(atlasHeight), c.xadvance};
-            usedHeight = std::max(usedHeight, std::min(c.y1 + 1 + kPadding, atlasHeight));
         }
     baking.reset();
-    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload; the
-    // atlas keeps the rows that hold glyphs.
+    coverage.resize(size_t(atlasWidth) * usedHeight);
+    coverage.shrink_to_fit();
+    // The texture's pixels are made here, so that a load on a worker thread leaves only the upload.
     pixels.resize(coverage.size() * 2);
     const unsigned char* from = coverage.data();
     unsigned char* to = pixels.data();
     for (size_t i = 0, n = coverage.size(); i < n; ++i) to[2 * i] = to[2 * i + 1] = from[i];
-    coverage.resize(size_t(atlasWidth) * usedHeight);
-    coverage.shrink_to_fit();
 }
 
 const GlyphAtlas::Glyph* GlyphAtlas::Find(uint32_t codePoint) const {

@@ -44,8 +44,8 @@ public:
     GLuint Texture();
     // Lets the texture go (the glyphs are drawn from elsewhere); Texture() makes it again when asked.
     void DropTexture();
-    // The glyphs' coverage, one byte a texel, rows from the top: width() x usedRows() of the texture's
-    // width() x height() (the rows below are empty).
+    // The glyphs' coverage, one byte a texel, rows from the top: width() x usedRows(), the texture's size once
+    // baked (only the rows that hold glyphs).
     const std::vector<unsigned char>& Coverage() const { return coverage; }
     int width() const { return atlasWidth; }
     int height() const { return atlasHeight; }

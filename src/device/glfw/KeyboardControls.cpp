@@ -24,6 +24,9 @@ void KeyboardControls::SetKey(Key key, bool down) {
         case Key::Escape: pauseWanted = pauseWanted || down; return;
         case Key::Enter: mainWanted = mainWanted || down; return;
         case Key::Back: backWanted = backWanted || down; return;
+        case Key::FullScreen:
+            if (down && fullScreenToggle) fullScreenToggle();
+            return;
         default:
             if (down && !held[int(key)]) {
                 static constexpr Way kWays[] = {Way::Left, Way::Right, Way::Up, Way::Down};

@@ -4,8 +4,10 @@
 // 100); elsewhere they move the key focus between the screen's controls (and
 // page through a list as they leave it; held, they move on after a moment). Enter taps the
 // focused control, else the main button of the open panel or screen, Back its
-// way back, Esc the pause button (pointer 101). Nothing here knows the window.
+// way back, Esc the pause button (pointer 101), F11 what the window gives it for full
+// screen. Nothing here knows the window.
 // The joystick is looked up once per scene, not searched for every frame.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace mr {
 
 class KeyboardControls {
 public:
-    enum class Key { Left, Right, Up, Down, Escape, Enter, Back };
+    enum class Key { Left, Right, Up, Down, Escape, Enter, Back, FullScreen };
     static constexpr int kJoystickPointer = PointerRouter::kFirstKeyPointer;   // the pointer id of key steering
     static constexpr int kPausePointer = kJoystickPointer + 1;   // the pointer id of the taps on buttons
     static constexpr int kRetryFrames = 30;        // frames between two searches while the scene has no joystick
@@ -27,6 +29,8 @@ public:
 
     // A key went down or up.
     void SetKey(Key key, bool down);
+    // What the full-screen key does as it goes down (none: nothing, as without a window).
+    std::function<void()> fullScreenToggle;
     // The way a gamepad points now (zero: it does not steer); held keys go first.
     void SetPadDirection(Vec2 direction);
     // Lets go of every key (the window lost the focus).

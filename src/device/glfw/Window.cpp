@@ -6,6 +6,7 @@
 #define GLFW_INCLUDE_ES2
 #include <GLFW/glfw3.h>
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -117,9 +118,8 @@ bool Window::IsFullScreen() const {
 void Window::SetFullScreen(bool on) {
     if (!window) return;
 #ifdef __EMSCRIPTEN__
-    // The browser grants full screen during the player's next press when asked outside one.
-    if (on) emscripten_request_fullscreen("#canvas", EM_TRUE);
-    else emscripten_exit_fullscreen();
+    // The page asks the browser (again at the player's next press when the browser refuses outside one).
+    EM_ASM({ if (Module.mazerallyFullScreen) Module.mazerallyFullScreen($0 !== 0); }, on ? 1 : 0);
 #else
     if ((glfwGetWindowMonitor(window) != nullptr) != on) ToggleFullScreen();
 #endif

@@ -21,9 +21,11 @@ WindowInput::WindowInput(Window& w, KeyboardControls& k) : window(w), keys(k) {
     glfwSetKeyCallback(h, [](GLFWwindow* w, int key, int, int action, int) { Of(w)->OnKey(key, action); });
     glfwSetWindowFocusCallback(h, [](GLFWwindow* w, int focused) { Of(w)->OnFocus(focused == GLFW_TRUE); });
     glfwSetWindowRefreshCallback(h, [](GLFWwindow* w) { Of(w)->OnPictureLost(); });
+    keys.fullScreenToggle = [this] { ToggleFullScreen(); };
 }
 
 WindowInput::~WindowInput() {
+    keys.fullScreenToggle = nullptr;
     if (GLFWwindow* h = window.handle()) {
         glfwSetMouseButtonCallback(h, nullptr);
         glfwSetCursorPosCallback(h, nullptr);
@@ -73,7 +75,7 @@ void WindowInput::OnKey(int key, int action) {
         case GLFW_KEY_ESCAPE: keys.SetKey(KeyboardControls::Key::Escape, down); break;
         case GLFW_KEY_ENTER: case GLFW_KEY_KP_ENTER: keys.SetKey(KeyboardControls::Key::Enter, down); break;
         case GLFW_KEY_BACKSPACE: keys.SetKey(KeyboardControls::Key::Back, down); break;
-        case GLFW_KEY_F11: if (down) ToggleFullScreen(); break;
+        case GLFW_KEY_F11: keys.SetKey(KeyboardControls::Key::FullScreen, down); break;
         default: break;
     }
 }

@@ -17,7 +17,8 @@ using Key = KeyboardControls::Key;
 const std::vector<std::pair<std::string, Key>> kKeys = {
     {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},         {"down", Key::Down},
     {"w", Key::Up},      {"a", Key::Left},      {"s", Key::Down},        {"d", Key::Right},
-    {"escape", Key::Escape}, {"esc", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Back}};
+    {"escape", Key::Escape}, {"esc", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Back},
+    {"f11", Key::FullScreen}};
 const char* const kPointerActions[] = {"tap", "press", "drag", "release"};
 
 std::string Seconds(double t) {

@@ -117,6 +117,26 @@ Module.mazerallyPage = (function () {
     };
   }
 
+  // Full screen for the whole page, in landscape where the browser allows it. The browser grants it only within a
+  // press: one the game's setting asks for outside a press is asked again at the next one, until the page
+  // leaves full screen or the setting is turned off.
+  var fullScreenWanted = false;
+  function enterFullScreen() {
+    var root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () {});
+  }
+  Module.mazerallyFullScreen = function (on) {
+    fullScreenWanted = on;
+    if (on) enterFullScreen();
+    else if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(function () {});
+  };
+  document.addEventListener('fullscreenchange', function () {
+    if (document.fullscreenElement) fullScreenWanted = false;
+  });
+
   // The first gesture opens the sound (later ones resume it where the browser held it); the first tap also asks
   // for full screen in landscape.
   function onGesture(touch) {
@@ -127,14 +147,10 @@ Module.mazerallyPage = (function () {
         if (ctx && ctx.audioCtx && ctx.audioCtx.state === 'suspended' && !away) ctx.audioCtx.resume();
       }
     }
+    if (fullScreenWanted) enterFullScreen();
     if (!touch || gestured) return;
     gestured = true;
-    var root = document.documentElement;
-    if (!document.fullscreenElement && root.requestFullscreen) {
-      root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
-        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
-      }).catch(function () {});
-    }
+    enterFullScreen();
   }
 
   function portrait() { return window.innerWidth < window.innerHeight; }
