@@ -190,6 +190,11 @@ void GarageManager::CheckCarStatusAndLoadNextScreen() {
     CheckCurrentCarFuelCount();
 }
 
+bool GarageManager::TankIsFull() const {
+    const CarRecord* car = Record(CurrentCarIndex());
+    return car && car->fuelCount >= car->maxCountFuel;
+}
+
 void GarageManager::BuyMoreFuelForCurrentCar() {
     CarRecord* car = Record(CurrentCarIndex());
     if (!car || car->fuelCount == car->maxCountFuel || wallet->tokensCount < fuelPrice) return;

@@ -66,6 +66,8 @@ public:
     void AllStatusForCurrentCar();
     // Enables the start button exactly when the current car's tank is not empty.
     void CheckCurrentCarFuelCount();
+    // Whether the centred car's tank is full (bought fuel would add nothing).
+    bool TankIsFull() const;
     // Opens the buy panel for the centred car.
     void BuyCar();
     // Confirms buying the centred car.

@@ -14,17 +14,20 @@ int TokenOffer::Missing() const {
     return cost - wallet->tokensCount;
 }
 
+std::string TokenOffer::Block() const { return blocked ? blocked() : ""; }
+
 bool TokenOffer::Refused() {
+    const std::string reason = Block();
     const int missing = Missing();
-    if (missing == 0) return false;
-    told = std::to_string(missing) + " more tokens needed";
+    if (reason.empty() && missing == 0) return false;
+    told = reason.empty() ? std::to_string(missing) + " more tokens needed" : reason;
     toldUntil = Time::realtimeSinceStartup + kToldSeconds;
     if (sounds) sounds->PlayCue(SoundManager::Cue::Refused);
     return true;
 }
 
 void TokenOffer::LateUpdate() {
-    if (body) body->color = Missing() == 0 ? usable : unavailable;
+    if (body) body->color = Missing() == 0 && Block().empty() ? usable : unavailable;
     if (!balance || !wallet) return;
     balance->text = Time::realtimeSinceStartup < toldUntil
                         ? told

@@ -1,6 +1,7 @@
 #pragma once
 // An offer that costs tokens: its picture greys while the balance falls short, a line
-// beside it shows the balance, and a refused tap is told what it lacks.
+// beside it shows the balance, and a refused tap is told what it lacks (or why the
+// offer cannot be taken now).
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@ public:
     static constexpr float kToldSeconds = 2.5f;          // how long a refused tap's answer stays (real time)
 
     std::function<int()> price;                          // what the offer costs now (0 or less: nothing to pay)
+    std::function<std::string()> blocked;                // why it cannot be taken now whatever the balance ("": it can)
     const PlayerWallet* wallet = nullptr;                // the balance
     UIImage* body = nullptr;                             // the offer's picture
     Color usable = Color::White();                       // its colour while the balance covers the price
@@ -28,13 +30,16 @@ public:
 
     // The tokens the balance lacks for the price (0 when it covers it).
     int Missing() const;
-    // When the balance falls short: tells how much on the line, buzzes and returns true.
+    // When the offer is blocked or the balance falls short: tells why on the line, buzzes and returns true.
     bool Refused();
 
 protected:
     void LateUpdate() override;                          // follows the price and the balance
 
 private:
+    // Why the offer is blocked now ("" when it is not).
+    std::string Block() const;
+
     std::string told;                                    // a refused tap's answer
     double toldUntil = 0;                                // real time until which it shows
 };

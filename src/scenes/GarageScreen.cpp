@@ -279,6 +279,7 @@ void GarageScreen::BuildFuelPanel(MainSceneParts& parts, const UiFactory& ui, co
     GameObject& buyFuel = ui.Button(window, "BuyFuelButton", "+25% fuel  " + std::to_string(garage.fuelPrice),
                                     {0.5f, 0.5f}, {-230, -10}, {420, 130}, UiFactory::kOffer, nullptr);
     TokenOffer& fuelOffer = OfferOn(parts, buyFuel, UiFactory::kOffer, [g] { return g->fuelPrice; });
+    fuelOffer.blocked = [g] { return g->TankIsFull() ? std::string("The tank is full") : std::string(); };
     fuelOffer.balance = &UiFactory::Text(UiFactory::Rect(window, "FuelBalance", {0.5f, 0.5f}, {0, -112}, {900, 60}),
                                          "", 40, false);
     TokenOffer* fuelAsk = &fuelOffer;

@@ -27,7 +27,7 @@ constexpr const char* kTouchHelp =
     "Touch: drag the joystick to steer, tap the pause button to pause, tap a button to press it";
 
 constexpr const char* kPickups =
-    "Steering wheels, mirrors and carburettors are car parts: 45 points each, like every item";
+    "Car parts (steering wheels, mirrors, carburettors): 45 points each";
 
 // A band across the screen from `left` to 40 units from the right edge, centred `y` above the foot.
 void Band(RectTransform& band, float left, float y, float height) {

@@ -232,6 +232,35 @@ TEST(HumanSight, ARoundIsKnownOnlyForEnemiesWatchedLongEnoughInEarlierTries) {
     EXPECT_FALSE(sight.KnowsRoundOf(0));
 }
 
+TEST(HumanSight, AnEnemyHeldInSmokeIsReckonedToStandPartOfItsHoldJudgedOncePerSighting) {
+    HumanSight sight = SteadySight();
+    LevelSnapshot truth = Corridor();
+    for (int t = 0; t < 3; ++t) WatchAShuttle(sight, truth);
+    float least = 1, most = 0;
+    for (unsigned seed = 10; seed < 30; ++seed) {
+        sight.Reset(seed);
+        ASSERT_TRUE(sight.KnowsRoundOf(0));
+        // Standing at x 8, on screen, held for 2 s from the run's start.
+        truth.forecast.enemies = {Shuttle({8, 1}, {9, 1}, 2)};
+        float share[2] = {};
+        for (int frame = 0; frame <= 45; ++frame) {
+            truth.forecast.enemies[0].held = 2 - float(frame) / 60;
+            sight.Watch(truth, {8, 1}, 1.f / 60);
+            if (frame != 30 && frame != 45) continue;
+            // Seen a reaction (15 frames) late, when it still had that much more to stand.
+            const float heldThen = 2 - float(frame - 15) / 60;
+            share[frame == 45] = sight.Know(truth).forecast.enemies.at(0).held / heldThen;
+        }
+        EXPECT_NEAR(share[0], share[1], 0.02f) << "one judgement for the whole sighting, seed " << seed;
+        EXPECT_GE(share[0], sight.holdMisjudge - 0.02f) << seed;
+        EXPECT_LE(share[0], 1.02f) << "never longer than the truth, seed " << seed;
+        least = std::min(least, share[0]);
+        most = std::max(most, share[0]);
+    }
+    EXPECT_LT(least, 0.6f) << "some sightings reckon with a short wait";
+    EXPECT_GT(most, 0.8f) << "and some with nearly the whole";
+}
+
 TEST(HumanSight, ANewRunStartsFromWhatTheScreenShowsAgain) {
     HumanSight sight = SteadySight();
     sight.memorySeconds = 1000;

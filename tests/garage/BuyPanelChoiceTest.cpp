@@ -46,6 +46,9 @@ TEST_F(BuyPanelChoiceTest, OneButtonClosesWhatCannotBePaidTwoAskAboutWhatCan) {
         EXPECT_EQ(TextOf("Description"), c.says);
         EXPECT_EQ(TextOf("BuyPanelPrice"), "Sedan for 1200 tokens") << c.says;
         EXPECT_EQ(TextOf("Shortfall"), c.under) << c.says;
+        const BuyPanelChoice& choice = *scene.Find("BuyPanel")->GetComponent<BuyPanelChoice>();
+        EXPECT_EQ(scene.Find("Shortfall")->GetComponent<UIText>()->color,
+                  c.confirm ? choice.balanceColor : choice.missingColor) << c.says << ": what is missing stands out";
         EXPECT_EQ(Shown("BuyConfirmButton"), c.confirm) << c.says;
         EXPECT_EQ(TextOf("BuyPanelCloseButton"), c.close) << c.says;
         EXPECT_FLOAT_EQ(scene.Find("BuyPanelCloseButton")->GetComponent<RectTransform>()->anchoredPosition.x, c.closeX)
@@ -75,6 +78,7 @@ TEST_F(BuyPanelChoiceTest, TheCustomizationsQuestionNamesWhatTheTotalBuys) {
         {[&] { custom.ChooseSelectionSpoiler(); }, "3 changes for 1670 tokens"},
         {[&] { custom.RemoveSelectionSpoiler(); custom.LeftColor(); custom.ChooseDarkenedWindow(); },
          "Horn and dark windows for 500 tokens"},
+        {[&] { custom.RemoveDarkenedWindow(); custom.RightLicensePlate(); }, "Plate and horn for 997 tokens"},
     };
     for (const Step& s : steps) {
         s.choose();

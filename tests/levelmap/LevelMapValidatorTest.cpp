@@ -331,6 +331,10 @@ const Fault kFaults[] = {
          Objects(d).push_back(can);
      },
      "the smoke can (2, 10) stands on the parking"},
+    {"smoke_on_the_block_cell", nullptr, [](nlohmann::json& d) { AddObject(d, "smoke", 4, 10); },
+     "the smoke can (4, 10) is not on a whole-numbered road cell"},
+    {"smoke_on_the_gate_flag", [](std::vector<std::string>& r) { r[6][10] = 'T', r[8][17] = 'F'; },
+     [](nlohmann::json& d) { AddObject(d, "smoke", 17, 10); }, "the smoke can (17, 10) stands on the parking, the gate, its flag"},
     {"smoke_inside_the_parking", nullptr,
      [](nlohmann::json& d) {
          // The bay's cell before the goal: the car gets there only once the parking is open.

@@ -156,5 +156,28 @@ TEST_F(GarageBalanceTest, TheNeedleFollowsTheTankAfterTheGarageWasLeftAndTheProg
     EXPECT_NEAR(needle(), -160, 1) << "the needle shows the full tank its text reads";
 }
 
+// With a full tank, fuel would add nothing: the offer looks unavailable however rich the player is, and a
+// tap says why and takes nothing.
+TEST_F(GarageBalanceTest, FuelForAFullTankLooksUnavailableAndATapSaysTheTankIsFull) {
+    session().wallet->tokensCount = 1000;
+    CarRecords& cars = *session().cars;
+    cars.cars[0].fuelCount = cars.cars[0].maxCountFuel;
+    ASSERT_TRUE(Tap("GarageButton"));
+    Seconds(1.5f);
+    ASSERT_TRUE(Tap("PlayCarButton"));
+    Seconds(1);
+    UIImage& offer = *scene.Find("BuyFuelButton")->GetComponent<UIImage>();
+    const Color full = offer.color;
+    ASSERT_TRUE(Tap("BuyFuelButton"));
+    Seconds(0.5f);
+    EXPECT_EQ(scene.Find("FuelBalance")->GetComponent<UIText>()->text, "The tank is full");
+    EXPECT_EQ(session().wallet->tokensCount, 1000) << "nothing is taken";
+    cars.cars[0].fuelCount = cars.cars[0].maxCountFuel / 2;
+    Seconds(0.5f);
+    EXPECT_NE(offer.color, full) << "with room in the tank the offer looks like any other";
+    ASSERT_TRUE(Tap("BuyFuelButton"));
+    EXPECT_EQ(session().wallet->tokensCount, 750);
+}
+
 }  // namespace
 }  // namespace mr
