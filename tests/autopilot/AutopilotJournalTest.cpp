@@ -78,6 +78,24 @@ TEST(AutopilotJournal, FuelBoughtInTheGarageBeforeALevelIsCountedWithItsPrice) {
     EXPECT_EQ(j.dryLevel, -1);
 }
 
+// The wins a journal counts for a level: only its own runs, and only those won.
+TEST(AutopilotJournal, CountsTheWinsOfALevelAmongItsRuns) {
+    AutopilotJournal journal;
+    const std::pair<int, StatusCurrentLevel> runs[] = {
+        {0, StatusCurrentLevel::win},      {0, StatusCurrentLevel::nullTime}, {1, StatusCurrentLevel::win},
+        {0, StatusCurrentLevel::win},      {2, StatusCurrentLevel::nullFuel}, {2, StatusCurrentLevel::collisionEnemy},
+    };
+    for (const auto& [level, result] : runs) {
+        LevelOutcome out;
+        out.level = level;
+        out.result = result;
+        journal.runs.push_back(out);
+    }
+    struct Case { int level, wins; };
+    for (const Case& c : {Case{0, 2}, Case{1, 1}, Case{2, 0}, Case{3, 0}})
+        EXPECT_EQ(journal.WinsOf(c.level), c.wins) << c.level;
+}
+
 // The level report plays many sessions in one process: each starts from a fresh clock, scene list
 // and random generator in its own data folder, so one seed plays alike every time.
 TEST(AutopilotSession, TwoSessionsOfOneSeedInOneProcessPlayAlikeEachInItsOwnFolder) {

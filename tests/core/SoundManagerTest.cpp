@@ -85,6 +85,7 @@ TEST_F(SoundManagerTest, TheMenuAndTheLevelMusicFadeIntoEachOtherInRealTime) {
     Run(SoundManager::kFadeSeconds / 2);
     EXPECT_NEAR(level->volume, 0.25f, 0.02f) << "halfway";
     EXPECT_NEAR(menu->volume, 0.4f, 0.02f) << "halfway out";
+    EXPECT_TRUE(menu->isPlaying()) << "heard until its fade ends";
     Time::timeScale = 0;   // a paused game: the fades go on
     Run(SoundManager::kFadeSeconds / 2 + 0.05f);
     Time::timeScale = 1;

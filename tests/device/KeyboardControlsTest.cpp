@@ -148,6 +148,18 @@ TEST_F(KeyboardControlsTest, EscapeTapsThePauseButtonOncePerPress) {
     EXPECT_EQ(recorder->downs, 0) << "the pause tap does not touch the stick";
 }
 
+TEST_F(KeyboardControlsTest, TheFullScreenKeyTogglesOncePerPressAndTouchesNothingElse) {
+    int toggles = 0;
+    keys.fullScreenToggle = [&toggles] { ++toggles; };
+    keys.SetKey(K::FullScreen, true);
+    Frame();
+    keys.SetKey(K::FullScreen, false);
+    Frame();
+    EXPECT_EQ(toggles, 1) << "letting go of the key does not toggle back";
+    EXPECT_EQ(pauses, 0);
+    EXPECT_EQ(recorder->downs, 0);
+}
+
 TEST_F(KeyboardControlsTest, ReleaseAllForgetsAPendingPause) {
     keys.SetKey(K::Escape, true);
     keys.ReleaseAll();

@@ -37,9 +37,10 @@ DrawCommand Textured() {
     c.image = std::make_shared<Image>(4, 4);
     return c;
 }
-DrawCommand Turned() {
+// A top band with one corner moved off its rectangle.
+DrawCommand Skewed(int corner, Vec2 by) {
     DrawCommand c = Quad(0, 80, kWidth, kHeight);
-    c.corners[2].x += 5;
+    c.corners[size_t(corner)] = c.corners[size_t(corner)] + by;
     return c;
 }
 DrawCommand InTheWorld() {
@@ -75,9 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"a band over the whole screen", {Quad(0, 0, kWidth, kHeight)}, kHeight, 0},
         RowsCase{"translucent", {Quad(0, 80, kWidth, kHeight, 0.99f)}, 0, kHeight},
         RowsCase{"with a picture", {Textured()}, 0, kHeight},
-        RowsCase{"turned", {Turned()}, 0, kHeight},
+        RowsCase{"a corner moved across or up, each corner in turn",
+                 {Skewed(0, {3, 0}), Skewed(0, {0, 3}), Skewed(1, {-3, 0}), Skewed(1, {0, 3}), Skewed(2, {5, 0}),
+                  Skewed(2, {0, -3}), Skewed(3, {3, 0}), Skewed(3, {0, -3})},
+                 0, kHeight},
         RowsCase{"narrower than the screen", {Quad(1, 80, kWidth, kHeight), Quad(0, 80, kWidth - 1, kHeight)}, 0, kHeight},
         RowsCase{"across the middle", {Quad(0, 40, kWidth, 60)}, 0, kHeight},
+        RowsCase{"a pixel short of either edge", {Quad(0, 1, kWidth, 10), Quad(0, 90, kWidth, kHeight - 1)}, 0, kHeight},
         RowsCase{"a world command", {InTheWorld()}, 0, kHeight}),
     test::ReadableCaseName());
 

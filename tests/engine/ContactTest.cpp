@@ -329,9 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](int i) { return Vec2{0.5f + float(i % 4) * 0.25f, 0.5f}; }},
         CrowdCase{"some shapes beyond measure among a crowd", 90,
                   [](int i, int step) {
-                      if (i % 9 == 4) return Vec2{std::numeric_limits<float>::quiet_NaN(), float(i % 5)};
-                      if (i % 9 == 7) return Vec2{std::numeric_limits<float>::infinity() * float(step % 2 ? 1 : -1), 1};
-                      return Vec2{float(Scatter(i, 7) % 100) / 10 + float(step) * 0.3f, float(Scatter(i, 8) % 60) / 10};
+                      // Step 1: many at once; steps 2 and 3: only the first shape.
+                      if (step == 1 ? i % 9 == 4 : step > 1 && i == 0)
+                          return Vec2{std::numeric_limits<float>::quiet_NaN(), float(i % 5)};
+                      if (step == 1 && i % 9 == 7) return Vec2{std::numeric_limits<float>::infinity() * float(i % 2 ? 1 : -1), 1};
+                      return Vec2{float(Scatter(i, 7 + step) % 100) / 10, float(Scatter(i, 8) % 60) / 10};
                   },
                   [](int) { return Vec2{1, 1}; }},
         CrowdCase{"rows of shapes overlapping by a hair, then less", 40,

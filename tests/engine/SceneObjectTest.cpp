@@ -93,6 +93,12 @@ TEST_P(TransformTest, WorldPlacementComposesTheParentsPositionRotationAndScale) 
     child.transform.localPosition = c.childLocal;
     child.transform.localEulerAngles = {0, 0, c.childRotation};
     ExpectNear(child.transform.position().xy(), c.expectedWorld);
+    // Depth adds up the hierarchy, and setting it back lands on it.
+    GameObject& grandchild = child.AddChild("grandchild");
+    grandchild.transform.localPosition = {0, 0, 0.125f};
+    EXPECT_EQ(grandchild.transform.position().z, c.parentPosition.z + c.childLocal.z + 0.125f);
+    grandchild.transform.SetPosition({1, 1, 2});
+    EXPECT_EQ(grandchild.transform.position().z, 2);
     ExpectNear(child.transform.up(), c.expectedUp);
     EXPECT_NEAR(child.transform.eulerAngles().z, c.parentRotation + c.childRotation, 1e-4f);
 
@@ -107,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     Placements, TransformTest,
     ::testing::Values(TransformCase{{0, 0}, 0, {1, 1, 1}, {3, 4}, 0, {3, 4}, {0, 1}},
                       TransformCase{{2, 3}, 0, {1, 1, 1}, {1, 0}, 90, {3, 3}, {-1, 0}},
-                      TransformCase{{2, 3}, 90, {2, 2, 1}, {1, 0}, 0, {2, 5}, {-1, 0}},
+                      TransformCase{{2, 3, -1.5f}, 90, {2, 2, 1}, {1, 0, 0.25f}, 0, {2, 5}, {-1, 0}},
                       TransformCase{{0, 0}, 180, {1, 1, 1}, {0, 1}, 90, {0, -1}, {1, 0}},
                       TransformCase{{-1, -1}, -90, {1, 3, 1}, {0, 1}, 0, {2, -1}, {1, 0}}), ::mr::test::ReadableCaseName());
 

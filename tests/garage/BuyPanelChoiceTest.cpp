@@ -78,6 +78,7 @@ TEST_F(BuyPanelChoiceTest, TheCustomizationsQuestionNamesWhatTheTotalBuys) {
         {[&] { custom.ChooseSelectionSpoiler(); }, "3 changes for 1670 tokens"},
         {[&] { custom.RemoveSelectionSpoiler(); custom.LeftColor(); custom.ChooseDarkenedWindow(); },
          "Horn and dark windows for 500 tokens"},
+        {[&] { custom.RemoveDarkenedWindow(); custom.RightLicensePlate(); }, "Plate and horn for 997 tokens"},
     };
     for (const Step& s : steps) {
         s.choose();

@@ -236,10 +236,16 @@ TEST_F(Outcome, ACrashShowsBeforeTheRestartAndAPauseOpenedMeanwhileCloses) {
     int interstitials = 0;
     world.comply->showInterstitial = [&] { ++interstitials; };
     world.wallet->livesCount = 3;
+    world.Step(30);
+    world.level->countPoints = 50;
+    world.records->cars[0].fuelCount = 60;
     world.AddTouchable("Enemy", "Enemy", world.CarAt());
     world.Step(2);
     ASSERT_EQ(world.wallet->livesCount, 2);
     EXPECT_TRUE(show.showing()) << "the crash shows first";
+    EXPECT_EQ(world.level->countPoints, 0) << "the crashed run's points are gone";
+    EXPECT_FALSE(world.joystick->movementStatus) << "the car stops";
+    EXPECT_FLOAT_EQ(world.records->cars[0].fuelCount, world.level->fuelCount) << "the fuel it burnt stays burnt";
     EXPECT_FALSE(load.IsInState("Loading"));
     EXPECT_EQ(interstitials, 0);
     world.game->PauseGame();

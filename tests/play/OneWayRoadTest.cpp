@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(test::ResetRuntime(data.path));
         GameObject& level = scene.CreateObject("Level");
         road = &level.AddComponent<OneWayRoad>();
-        road->arrows = {{{3, 2}, {1, 0}}, {{5, 5}, {0, -1}}};
+        road->arrows = {{{3, 2}, {1, 0}}, {{5, 5}, {0, -1}}, {{7, 2}, {-1, 0}}, {{9, 9}, {0, 1}}};
         sound = &level.AddComponent<AudioSource>();
         sound->clip = std::make_shared<AudioClip>();
         road->passSound = sound;
@@ -76,6 +76,10 @@ TEST_F(OneWayRoadTest, AnArrowHoldsBackOnlyTheStepsAgainstIt) {
         {"onto a down arrow from below", {5, 4}, {0, 1}, false},
         {"off a down arrow downward", {5, 5}, {0, -1}, true},
         {"a car a little off its point", {4.1f, 1.9f}, {-1, 0}, false},
+        {"onto a left arrow from its left", {6, 2}, {1, 0}, false},
+        {"off a left arrow to the left", {7, 2}, {-1, 0}, true},
+        {"onto an up arrow from above", {9, 10}, {0, -1}, false},
+        {"off an up arrow upward", {9, 9}, {0, 1}, true},
         {"road without arrows", {8, 8}, {-1, 0}, true},
     };
     for (const Case& c : cases) EXPECT_EQ(road->Allows(c.from, c.step), c.allowed) << c.name;

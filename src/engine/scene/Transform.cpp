@@ -36,18 +36,23 @@ Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0};
 }
 
+float Transform::worldZ() const {
+    const Transform* parent = parentTransform();
+    return parent ? parent->worldZ() + localPosition.z : localPosition.z;
+}
+
 Vec3 Transform::position() const {
     const Transform* parent = parentTransform();
     if (!parent) return localPosition;
     Vec2 p = parent->TransformPoint(localPosition.xy());
-    return {p.x, p.y, parent->position().z + localPosition.z};
+    return {p.x, p.y, parent->worldZ() + localPosition.z};
 }
 
 void Transform::SetPosition(Vec3 p) {
     const Transform* parent = parentTransform();
     if (!parent) { localPosition = p; return; }
     Vec2 local = parent->InverseTransformPoint(p.xy());
-    localPosition = {local.x, local.y, p.z - parent->position().z};
+    localPosition = {local.x, local.y, p.z - parent->worldZ()};
 }
 
 float Transform::worldRotationZ() const {

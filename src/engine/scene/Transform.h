@@ -36,6 +36,8 @@ public:
 
 private:
     const Transform* parentTransform() const;
+    // The world z: the local z values up the hierarchy added up.
+    float worldZ() const;
     GameObject* owner;
 };
 
