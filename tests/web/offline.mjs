@@ -40,6 +40,11 @@ function buildOf(game) {
   return game.page.evaluate(() => [document.querySelector('meta[name=build]')?.content ?? null, window.mazerallyScriptBuild ?? null]);
 }
 
+// Whether the new build's worker is in charge: none waits any more.
+async function switched() {
+  return !(await navigator.serviceWorker.getRegistration())?.waiting;
+}
+
 // PNG width and height from its header.
 function pngSize(file) {
   const b = fs.readFileSync(file);
@@ -100,16 +105,23 @@ await run([
       // over: that page plays on with the old build (a playing page keeps its build, so it asks no more), and
       // a later load, which has not started the game yet, asks again. Only the old build whole, or the new
       // one whole, may ever run.
-      const fresh = await GamePage.open(browser.context, server.url);
+      let fresh = await GamePage.open(browser.context, server.url);
       for (let load = 1; JSON.stringify(await buildOf(fresh)) === '[null,null]'; ++load) {
         check(load <= 5, 'five loads of a new page never ran the new build');
         console.log('     (the new page started the old build before the takeover; loading it again)');
-        // A take-over this page asked for can come late (the browser lets the old worker go idle first), and a
-        // reload before it comes is held by the browser: wait for it.
-        if (await fresh.peek(() => window.mazerallyTakeOverAsked === true)) {
-          const t0 = Date.now();
-          check(await fresh.until(() => fresh.peek(async () => !(await navigator.serviceWorker.getRegistration())?.waiting), 120000), 'the take-over this page asked for never came');
-          console.log(`     (the take-over this page asked for came after ${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+        // A take-over asked by a page that then started the old build can stay pending in Chromium until another
+        // visit to the site, whose navigation it then holds for good (a reload of the asking page as well): the
+        // asking page is closed, a page of the site that is not the game is visited to let the switch happen, and a
+        // new game page opens once the new build is in charge.
+        if (await fresh.peek(() => window.mazerallyTakeOverAsked === true) && !(await fresh.until(() => fresh.peek(switched), 20000))) {
+          console.log('     (its take-over stayed pending: a new page in place of a reload)');
+          await fresh.page.close();
+          const visit = await browser.context.newPage();
+          await visit.goto(server.url.replace('mazerally.html', 'manifest.webmanifest'), { waitUntil: 'commit', timeout: 20000 }).catch(() => {});
+          check(await playing.until(() => playing.peek(switched), 60000), 'the pending take-over never came');
+          await visit.close();
+          fresh = await GamePage.open(browser.context, server.url);
+          continue;
         }
         await fresh.page.reload({ waitUntil: 'commit', timeout: 120000 });
         check(await fresh.until(() => fresh.peek(() => window.mazerallyFirstFrame === true), 60000), 'the new page did not start again');

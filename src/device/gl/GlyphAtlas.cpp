@@ -12,11 +12,12 @@
 namespace mr {
 
 namespace {
-// The code points baked: ASCII, Latin-1 and Latin Extended-A, dashes and quotes, the euro, arrows, stars.
+// The code points baked: ASCII, Latin-1 and Latin Extended-A, dashes and quotes, the euro, arrows, the minus
+// sign, stars.
 struct Range {
     uint32_t first, count;
 };
-constexpr Range kRanges[] = {{32, 95}, {160, 224}, {0x2010, 24}, {0x20AC, 1}, {0x2190, 4}, {0x2605, 2}, {0x2713, 2}};
+constexpr Range kRanges[] = {{32, 95}, {160, 224}, {0x2010, 24}, {0x20AC, 1}, {0x2190, 4}, {0x2212, 1}, {0x2605, 2}, {0x2713, 2}};
 }  // namespace
 
 // The glyphs being baked: stb_truetype's packing, the ranges' places and the next glyph to bake.
