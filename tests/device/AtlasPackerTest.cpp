@@ -43,6 +43,7 @@ TEST(AtlasPacker, GivesAFreedPlaceToTheNextBlockOfItsSize) {
     packer.Free(*first, 128, 128);
     EXPECT_NE(packer.Place(64, 128), first) << "a block of another size";
     EXPECT_EQ(packer.Place(128, 128), first);
+    EXPECT_NE(packer.Place(128, 128), first) << "a place given back once is handed out once";
 }
 
 TEST(AtlasPacker, PutsShortBlocksOnShelvesOfTheirOwnBelowTallOnes) {
@@ -63,6 +64,8 @@ TEST(AtlasPacker, RefusesBlocksThatCannotFit) {
     ASSERT_TRUE(packer.Place(256, 200));
     EXPECT_FALSE(packer.Place(100, 57)) << "57 rows left are not enough";
     EXPECT_TRUE(packer.Place(100, 56));
+    EXPECT_TRUE(AtlasPacker(256).Place(256, 256)) << "a block as large as the page";
+    EXPECT_TRUE(AtlasPacker(256).Place(1, 1)) << "a single pixel";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A font baked a few glyphs at a time gives the same texture and glyphs as one baked at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "device/gl/GlPainter.h"
 #include "device/gl/GlyphAtlas.h"
@@ -15,15 +18,26 @@ bool SameGlyph(const GlyphAtlas::Glyph* a, const GlyphAtlas::Glyph* b) {
 
 class GlyphAtlasBaking : public ::testing::TestWithParam<int> {};
 
+// How many calls of BakeSome(count) bake a font before the one that finishes it.
+int SlicesToBake(GlyphAtlas& font, const std::string& path, int count) {
+    if (!font.Begin(path)) return -1;
+    int slices = 0;
+    while (!font.BakeSome(count) && slices < 100000) ++slices;
+    return slices;
+}
+
 TEST_P(GlyphAtlasBaking, InSlicesEqualsAtOnce) {
     for (bool bold : {false, true}) {
-        GlyphAtlas whole, sliced;
+        GlyphAtlas whole, sliced, oneByOne;
         ASSERT_TRUE(whole.Load(GlPainter::FontPath(bold)));
         ASSERT_TRUE(sliced.Begin(GlPainter::FontPath(bold)));
         EXPECT_FALSE(sliced.loaded()) << "no glyph is usable before the baking ends";
         int slices = 0;
         while (!sliced.BakeSome(GetParam())) ASSERT_LT(++slices, 100000);
         ASSERT_TRUE(sliced.loaded());
+        // A slice bakes as many glyphs as it is given, no more: the glyphs one by one, in slices of n.
+        const int glyphs = SlicesToBake(oneByOne, GlPainter::FontPath(bold), 1);
+        EXPECT_EQ(slices, (glyphs + GetParam() - 1) / GetParam()) << glyphs << " glyphs, bold " << bold;
         EXPECT_EQ(sliced.width(), whole.width());
         EXPECT_EQ(sliced.height(), whole.height());
         EXPECT_EQ(sliced.usedRows(), whole.usedRows());
@@ -35,6 +49,39 @@ TEST_P(GlyphAtlasBaking, InSlicesEqualsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GlyphsASlice, GlyphAtlasBaking, ::testing::Values(1, 16, 95, 1 << 20));
+
+// The texture holds the glyph rows and no more, and each glyph's place in it is its own size at the bake
+// size, with its ink inside.
+TEST(GlyphAtlasBakingTest, TheTextureIsTheGlyphRowsAndEachGlyphFitsItsPlace) {
+    for (bool bold : {false, true}) {
+        GlyphAtlas font;
+        ASSERT_TRUE(font.Load(GlPainter::FontPath(bold)));
+        EXPECT_EQ(font.height(), font.usedRows());
+        ASSERT_EQ(font.Coverage().size(), size_t(font.width()) * font.height());
+        float lowest = 0;
+        // The code points baked (a missing one is drawn as '?', which fits too).
+        const std::pair<uint32_t, uint32_t> baked[] = {{33, 126}, {160, 383}, {0x2010, 0x2027}, {0x20AC, 0x20AC},
+                                                       {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2714}};
+        for (auto [first, last] : baked)
+            for (uint32_t cp = first; cp <= last; ++cp) {
+                const GlyphAtlas::Glyph* g = font.Find(cp);
+                ASSERT_NE(g, nullptr);
+                EXPECT_NEAR((g->u1 - g->u0) * font.width(), g->x1 - g->x0, 0.01f) << "code point " << cp;
+                EXPECT_NEAR((g->v1 - g->v0) * font.height(), g->y1 - g->y0, 0.01f) << "code point " << cp;
+                EXPECT_GE(g->v0, 0.f);
+                EXPECT_LE(g->v1, 1.f);
+                lowest = std::max(lowest, g->v1 * font.height());
+                if (cp > 126) continue;   // the printable ASCII ones all have ink
+                int ink = 0;
+                for (int y = int(g->v0 * font.height()); y < int(g->v1 * font.height()); ++y)
+                    for (int x = int(g->u0 * font.width()); x < int(g->u1 * font.width()); ++x)
+                        ink += font.Coverage()[size_t(y) * font.width() + x];
+                EXPECT_GT(ink, 0) << "code point " << cp << " has no ink in its place";
+            }
+        // Below the lowest glyph only its padding is kept.
+        EXPECT_NEAR(font.height() - lowest, float(GlyphAtlas::kPadding), 0.01f) << "bold " << bold;
+    }
+}
 
 TEST(GlyphAtlasBakingTest, AMissingFontBakesNothing) {
     GlyphAtlas font;

@@ -35,6 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xC3(", {0xFFFD, '('}},                      // a lead byte without its follower
                       Utf8Case{"\xC0\xAF", {0xFFFD, 0xFFFD}},                // an overlong '/'
                       Utf8Case{"\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},    // a surrogate
+                      Utf8Case{"\xED\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD}},    // the last surrogate
+                      Utf8Case{"\xED\x9F\xBF\xEE\x80\x80", {0xD7FF, 0xE000}},  // either side of them
+                      Utf8Case{"\x7F\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", {0x7F, 0x80, 0x800, 0x10000}},  // each length's first
+                      Utf8Case{"\xDF\xBF\xEF\xBF\xBF", {0x7FF, 0xFFFF}},           // and its last
+                      Utf8Case{"\xE0\x9F\xBF", {0xFFFD, 0xFFFD, 0xFFFD}},    // overlong in three bytes
+                      Utf8Case{"\xF0\x8F\xBF\xBF", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // overlong in four
+                      Utf8Case{"\xF4\x8F\xBF\xBF", {0x10FFFF}},             // the last code point
+                      Utf8Case{"\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // past it
+                      Utf8Case{"\xF8\x88\x80\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},  // five bytes
                       Utf8Case{"", {}}),
     ::mr::test::ReadableCaseName());
 

@@ -136,6 +136,14 @@ TEST_F(SmokeInPlayTest, ACanBurstsIntoACloudThatHoldsAnEnemyOnceWhileItHangs) {
     Seconds(0.5f);
     EXPECT_NE(EnemyAt(0), cell);
     EXPECT_EQ(TraceCount("\"ev\":\"smoke_hold\""), holds);
+    ParkEnemies();
+    // Every can of the level bursts, not the first alone.
+    ASSERT_GE(helper->smoke->cans.size(), 2u);
+    const SmokePuffs::Can& other = helper->smoke->cans[1];
+    const Vec2 way = RoadWay(other.cell);
+    DriveFrom(other.cell - way, way, 0.45f);
+    EXPECT_TRUE(other.taken);
+    EXPECT_TRUE(other.cloud->activeSelf());
 }
 
 TEST_F(SmokeInPlayTest, ACrashPutsTheCanBackForTheNextTryAndTheHintComesOnce) {
@@ -171,9 +179,9 @@ TEST_F(SmokeInPlayTest, ACrashPutsTheCanBackForTheNextTryAndTheHintComesOnce) {
     Seconds(6);
     Hint().ContinueGame();
     Frames(2);
-    PutEnemy(0, can.cell);
+    PutEnemy(1, can.cell);
     Frames(2);
-    EXPECT_EQ(helper->enemyMotions[0]->heldSeconds, 0);
+    EXPECT_EQ(helper->enemyMotions[1]->heldSeconds, 0);
     // The second burst tells nothing new (the panel the crash opened closed first), and its cloud holds the
     // enemy that the first try's cloud held.
     ParkEnemies();

@@ -121,9 +121,11 @@ struct LevelTuning {
     float speed;      // added to the enemies' mean speed
     int enemies;      // added to the enemy cars
 };
-constexpr LevelTuning kTunings[] = {{19, 0, -1},     {27, 0.3f, 0},  {33, 0.3f, 0},  {34, -0.2f, 0},
-                                    {35, -0.3f, 0},  {40, -0.3f, 0}, {42, -0.4f, 0}, {43, 0.3f, 0},
-                                    {45, 0.3f, 0},   {48, 0.3f, 0},  {60, -0.4f, 0}};
+constexpr LevelTuning kTunings[] = {{19, 0, -1},     {21, 0, 1},      {22, 0.2f, 0},  {25, 0, 1},
+                                    {27, 0, 1},      {28, 0, 1},      {29, 0.2f, 0},  {31, 0.2f, 0},
+                                    {33, 0.3f, 0},   {34, -0.2f, 0},  {35, -0.3f, 0}, {37, 0.2f, 0},
+                                    {40, -0.1f, 0},  {42, -0.4f, 0},  {43, 0.3f, 0},  {45, 0.3f, 0},
+                                    {48, 0.3f, 0},   {52, -0.2f, 0},  {55, -0.2f, 0}, {60, -0.4f, 0}};
 
 // The tuning of level `number` (none: no shift).
 LevelTuning TuningOf(int number) {
