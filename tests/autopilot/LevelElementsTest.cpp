@@ -110,8 +110,8 @@ TEST_P(OilLevel, ThePlayerPlansItsTurnsPastTheSlides) {
 
 // Seeds on whose runs a player blind to the slides asks for a turn just after a patch.
 INSTANTIATE_TEST_SUITE_P(Players, OilLevel,
-                         ::testing::Values(PlayerCase{"expert", 5, false}, PlayerCase{"expert", 10, true},
-                                           PlayerCase{"human", 5, false}, PlayerCase{"human", 10, true}),
+                         ::testing::Values(PlayerCase{"expert", 3, true}, PlayerCase{"human", 1, true},
+                                           PlayerCase{"human", 3, true}, PlayerCase{"human", 8, false}),
                          CaseName);
 
 struct BridgeCase {
