@@ -61,7 +61,8 @@ TEST(GlyphAtlasBakingTest, TheTextureIsTheGlyphRowsAndEachGlyphFitsItsPlace) {
         float lowest = 0;
         // The code points baked (a missing one is drawn as '?', which fits too).
         const std::pair<uint32_t, uint32_t> baked[] = {{33, 126}, {160, 383}, {0x2010, 0x2027}, {0x20AC, 0x20AC},
-                                                       {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2714}};
+                                                       {0x2190, 0x2193}, {0x2212, 0x2212}, {0x2605, 0x2606},
+                                                       {0x2713, 0x2714}};
         for (auto [first, last] : baked)
             for (uint32_t cp = first; cp <= last; ++cp) {
                 const GlyphAtlas::Glyph* g = font.Find(cp);
