@@ -12,32 +12,34 @@
 namespace mr {
 namespace {
 
+// The code points baked besides the space, first and last of each range (a missing one is drawn as '?').
+constexpr std::pair<uint32_t, uint32_t> kBakedCodePoints[] = {{33, 126},        {160, 383},       {0x2010, 0x2027},
+                                                             {0x20AC, 0x20AC}, {0x2190, 0x2193}, {0x2212, 0x2212},
+                                                             {0x2605, 0x2606}, {0x2713, 0x2714}};
+
+int BakedGlyphCount() {
+    int count = 1;   // the space
+    for (auto [first, last] : kBakedCodePoints) count += int(last - first + 1);
+    return count;
+}
+
 bool SameGlyph(const GlyphAtlas::Glyph* a, const GlyphAtlas::Glyph* b) {
     return a && b && std::memcmp(a, b, sizeof(GlyphAtlas::Glyph)) == 0;
 }
 
 class GlyphAtlasBaking : public ::testing::TestWithParam<int> {};
 
-// How many calls of BakeSome(count) bake a font before the one that finishes it.
-int SlicesToBake(GlyphAtlas& font, const std::string& path, int count) {
-    if (!font.Begin(path)) return -1;
-    int slices = 0;
-    while (!font.BakeSome(count) && slices < 100000) ++slices;
-    return slices;
-}
-
 TEST_P(GlyphAtlasBaking, InSlicesEqualsAtOnce) {
     for (bool bold : {false, true}) {
-        GlyphAtlas whole, sliced, oneByOne;
+        GlyphAtlas whole, sliced;
         ASSERT_TRUE(whole.Load(GlPainter::FontPath(bold)));
         ASSERT_TRUE(sliced.Begin(GlPainter::FontPath(bold)));
         EXPECT_FALSE(sliced.loaded()) << "no glyph is usable before the baking ends";
         int slices = 0;
         while (!sliced.BakeSome(GetParam())) ASSERT_LT(++slices, 100000);
         ASSERT_TRUE(sliced.loaded());
-        // A slice bakes as many glyphs as it is given, no more: the glyphs one by one, in slices of n.
-        const int glyphs = SlicesToBake(oneByOne, GlPainter::FontPath(bold), 1);
-        EXPECT_EQ(slices, (glyphs + GetParam() - 1) / GetParam()) << glyphs << " glyphs, bold " << bold;
+        // A slice bakes as many glyphs as it is given, no more.
+        EXPECT_EQ(slices, (BakedGlyphCount() + GetParam() - 1) / GetParam()) << "bold " << bold;
         EXPECT_EQ(sliced.width(), whole.width());
         EXPECT_EQ(sliced.height(), whole.height());
         EXPECT_EQ(sliced.usedRows(), whole.usedRows());
@@ -59,10 +61,7 @@ TEST(GlyphAtlasBakingTest, TheTextureIsTheGlyphRowsAndEachGlyphFitsItsPlace) {
         EXPECT_EQ(font.height(), font.usedRows());
         ASSERT_EQ(font.Coverage().size(), size_t(font.width()) * font.height());
         float lowest = 0;
-        // The code points baked (a missing one is drawn as '?', which fits too).
-        const std::pair<uint32_t, uint32_t> baked[] = {{33, 126}, {160, 383}, {0x2010, 0x2027}, {0x20AC, 0x20AC},
-                                                       {0x2190, 0x2193}, {0x2605, 0x2606}, {0x2713, 0x2714}};
-        for (auto [first, last] : baked)
+        for (auto [first, last] : kBakedCodePoints)
             for (uint32_t cp = first; cp <= last; ++cp) {
                 const GlyphAtlas::Glyph* g = font.Find(cp);
                 ASSERT_NE(g, nullptr);
