@@ -133,6 +133,9 @@ TEST_F(OilInPlayTest, TheCarSlidesPastTheTurnAfterAPatchWithASoundAndTheHint) {
     const std::vector<Vec2> cells = Drive(1.5f);
     EXPECT_EQ(After(cells, c.oil), j);
     EXPECT_EQ(After(cells, j), j + c.way) << "the car turned at the junction after the patch";
+    // The slide ends one cell past the junction: the held turn is taken there, or the car stops there.
+    const Vec2 past = j + c.way;
+    EXPECT_EQ(After(cells, past), Free(past + c.side) ? past + c.side : past) << "the slide went on";
     EXPECT_NE(Traced("\"ev\":\"oil_slide\""), std::string::npos);
     EXPECT_EQ(Hint().descriptionTutorialText->text, "") << "the hint shows once per player";
 
