@@ -10,6 +10,7 @@ void PictureWhenReady::Update() {
         image->sprite = std::move(ready);
         picture = nullptr;
     }
+    image->enabled = image->sprite != nullptr;   // an image without a picture would show a white box
 }
 
 }  // namespace mr

@@ -1,6 +1,6 @@
 #pragma once
 // Gives an image its picture once the picture is ready (painted aside), then
-// stops asking.
+// stops asking; an image with no picture meanwhile is not shown.
 #include <functional>
 
 #include "engine/scene/Behaviour.h"

@@ -39,6 +39,19 @@ TEST(PictureWhenReady, PutsThePictureInOnceItIsReadyAndStopsAsking) {
     EXPECT_EQ(asked, 3) << "not asked again once put in";
     EXPECT_EQ(image.sprite, placeholder);
 
+    GameObject& logo = scene.CreateObject("Logo");
+    auto& bare = logo.AddComponent<UIImage>();
+    auto& later = logo.AddComponent<PictureWhenReady>();
+    later.image = &bare;
+    ready = false;
+    later.picture = [&]() -> ImagePtr { return ready ? painted : nullptr; };
+    scene.Frame();
+    EXPECT_FALSE(bare.enabled) << "no picture and no placeholder: nothing is shown (not a white box)";
+    ready = true;
+    scene.Frame();
+    EXPECT_TRUE(bare.enabled);
+    EXPECT_EQ(bare.sprite, painted);
+
     GameObject& other = scene.CreateObject("NoImage");
     auto& orphan = other.AddComponent<PictureWhenReady>();
     orphan.picture = [&]() -> ImagePtr { ++asked; return painted; };
