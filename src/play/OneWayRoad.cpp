@@ -1,18 +1,16 @@
 #include "play/OneWayRoad.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Json.h"
 #include "engine/data/Trace.h"
 #include "play/HintOnce.h"
+#include "play/RoadCell.h"
 
 namespace mr {
 
 Vec2 OneWayRoad::WayAt(Vec2 point) const {
     for (const Arrow& arrow : arrows)
-        if (std::lround(arrow.cell.x) == std::lround(point.x) && std::lround(arrow.cell.y) == std::lround(point.y))
-            return arrow.way;
+        if (SameCell(arrow.cell, point)) return arrow.way;
     return {};
 }
 
@@ -28,7 +26,7 @@ void OneWayRoad::Entering(Vec2 to) {
     const Vec2 way = WayAt(to);
     if (way.x == 0 && way.y == 0) return;
     if (passSound) passSound->Play();
-    if (Trace::enabled()) Trace::Emit("one_way", Json{{"x", int(std::lround(to.x))}, {"y", int(std::lround(to.y))}});
+    if (Trace::enabled()) Trace::Emit("one_way", CellJson(to));
     ShowHint();
 }
 
@@ -36,8 +34,7 @@ void OneWayRoad::Refused(Vec2 at, Vec2 step) {
     if (at == refusedAt && step == refusedStep) return;
     refusedAt = at;
     refusedStep = step;
-    if (Trace::enabled())
-        Trace::Emit("one_way_refused", Json{{"x", int(std::lround(at.x))}, {"y", int(std::lround(at.y))}});
+    if (Trace::enabled()) Trace::Emit("one_way_refused", CellJson(at));
     ShowHint();
 }
 

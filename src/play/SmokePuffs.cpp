@@ -12,13 +12,12 @@
 #include "engine/scene/GameObject.h"
 #include "play/EnemyMotion.h"
 #include "play/HintOnce.h"
+#include "play/RoadCell.h"
 
 namespace mr {
 
 namespace {
 bool Near(Vec2 a, Vec2 b, float reach = SmokePuffs::kReach) { return std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach; }
-
-Json CellJson(Vec2 cell) { return Json{{"x", int(std::lround(cell.x))}, {"y", int(std::lround(cell.y))}}; }
 }  // namespace
 
 void SmokePuffs::Start() {
