@@ -5,7 +5,6 @@
 namespace mr {
 
 namespace {
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 constexpr Color kPlank = Color::Hex(0xb07a45);
 constexpr Color kSeam = Color::Hex(0x5e3d20);
 constexpr Color kRail = Color::Hex(0xe8e2d4);
@@ -14,8 +13,8 @@ constexpr float kDeckTop = 10, kDeckBottom = 118;   // the deck covers the corri
 }  // namespace
 
 ImagePtr BridgePainter::Bridge() {
-    PixelCanvas c(kTile, kTile);
-    const float w = float(kTile);
+    PixelCanvas c(kTileSide, kTileSide);
+    const float w = float(kTileSide);
     // The deck, lit from the top-left, its planks laid across the way.
     c.RoundRect({0, kDeckTop, w, kDeckBottom}, 3, Paint::Lit({0, kDeckTop}, {w, kDeckBottom}, kPlank, 0.2f),
                 Outline{kSeam, 1.5f});
@@ -32,7 +31,7 @@ ImagePtr BridgePainter::Bridge() {
     }
     // The bridge stands above the road: its shadow falls further than a prop's.
     c.DropShadow({5, 6}, 5, 0.3f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 }  // namespace mr

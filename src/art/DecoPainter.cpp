@@ -9,7 +9,6 @@ namespace mr {
 
 namespace {
 
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 
 // An outline a shade darker than a fill.
 Outline Edge(Color fill, float width = 1.8f) { return {Shade(fill, 0.6f), width}; }
@@ -270,7 +269,7 @@ void DecoPainter::Puddle(PixelCanvas& c) {
 }
 
 ImagePtr DecoPainter::Deco(int chapter, int n, int size) {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     using Draw = void (*)(PixelCanvas&);
     static const Draw table[3][4] = {{Tree, Hedge, Bench, FlowerBed},
                                      {Cactus, Boulders, Bones, DryBush},
@@ -279,19 +278,19 @@ ImagePtr DecoPainter::Deco(int chapter, int n, int size) {
     table[ch][k](c);
     bool flat = ch == 2 && k == 2;
     if (!flat) c.DropShadow({4, 4}, 5, 0.25f);
-    if (size == kTile) return c.Release(kTile);
+    if (size == kTileSide) return c.Release(kTileSide);
     return PixelCanvas::Resized(c.Pixels(), size);
 }
 
 ImagePtr DecoPainter::RoadProp(int chapter, int n) {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     using Draw = void (*)(PixelCanvas&);
     static const Draw table[3][2] = {{Cone, Manhole}, {Tumbleweed, OilStain}, {SaltPile, Puddle}};
     int ch = ((chapter % 3) + 3) % 3, k = ((n % 2) + 2) % 2;
     table[ch][k](c);
     bool standsUp = k == 0;
     if (standsUp) c.DropShadow({3, 3}, 3, 0.25f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 }  // namespace mr

@@ -6,7 +6,6 @@
 namespace mr {
 
 namespace {
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 constexpr Color kSteel = Color::Hex(0x6f8aa6);
 constexpr Color kDark = Color::Hex(0x1f2a36);
 constexpr Color kBlue = Color::Hex(0x2f7fe0);
@@ -23,7 +22,7 @@ void DrawKey(PixelCanvas& c, float x, float y, float s) {
 }  // namespace
 
 ImagePtr GatePainter::Gate() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     c.RoundRect({6, 40, 122, 88}, 6, Color::Hex(0x10161d, 0.55f));
     for (float y : {50.f, 78.f}) c.Line({12, y}, {116, y}, 7, kSteel);
     for (int i = 0; i < 7; ++i) {
@@ -37,15 +36,15 @@ ImagePtr GatePainter::Gate() {
                     Outline{kDark, 1.8f});
     DrawKey(c, 52, 64, 0.9f);
     c.DropShadow({4, 4}, 4, 0.25f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 ImagePtr GatePainter::Flag() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     ItemPainter::DrawFlag(c, 44, 106, 86, kBlue);
     DrawKey(c, 56, 40, 0.8f);
     c.DropShadow({3, 3}, 4, 0.25f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 }  // namespace mr

@@ -8,7 +8,6 @@ namespace mr {
 
 namespace {
 
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 
 // An outline a shade darker than a fill colour.
 Outline Edge(Color fill, float width = 2) { return {Shade(fill, 0.55f), width}; }
@@ -17,7 +16,7 @@ Outline Edge(Color fill, float width = 2) { return {Shade(fill, 0.55f), width}; 
 
 ImagePtr ItemPainter::Finish(PixelCanvas& c) {
     c.DropShadow({4, 4}, 4, 0.25f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 void ItemPainter::DrawFlag(PixelCanvas& c, float x, float y, float h, Color red) {
@@ -37,7 +36,7 @@ void ItemPainter::DrawFlag(PixelCanvas& c, float x, float y, float h, Color red)
 }
 
 ImagePtr ItemPainter::Flag() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     DrawFlag(c, 44, 106, 86);
     return Finish(c);
 }
@@ -69,7 +68,7 @@ void ItemPainter::DrawClock(PixelCanvas& c, float cx, float cy, float r) {
 }
 
 ImagePtr ItemPainter::Clock() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     DrawClock(c, 62, 68, 32);
     return Finish(c);
 }
@@ -99,13 +98,13 @@ void ItemPainter::DrawCan(PixelCanvas& c, float x0, float y0, float x1, float y1
 }
 
 ImagePtr ItemPainter::Fuel() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     DrawCan(c, 34, 18, 92, 106);
     return Finish(c);
 }
 
 ImagePtr ItemPainter::Rudder() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     Vec2 o{62, 62};
     Color rim = Color::Hex(0x33363d), spoke = Color::Hex(0x8c939d);
     for (float a : {kPi, 0.f, kPi * 0.5f}) {
@@ -123,7 +122,7 @@ ImagePtr ItemPainter::Rudder() {
 }
 
 ImagePtr ItemPainter::Mirror() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     Color housing = Color::Hex(0x3a3e46);
     c.RoundRect(Box::Around({64, 20}, {13, 6}), 4, Paint::Lit({51, 14}, {77, 26}, housing, 0.3f), Edge(housing));
     c.Line({64, 24}, {64, 46}, 7, Color::Hex(0x5d636d));
@@ -142,7 +141,7 @@ ImagePtr ItemPainter::Mirror() {
 }
 
 ImagePtr ItemPainter::Carburetor() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     Color metal = Color::Hex(0xaab2bd), dark = Color::Hex(0x5d646e);
     Box flange{24, 84, 104, 104};
     c.RoundRect(flange, 6, Paint::Lit({flange.x0, flange.y0}, {flange.x1, flange.y1}, Color::Hex(0x8c949f), 0.25f), Edge(metal));

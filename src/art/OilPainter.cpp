@@ -5,14 +5,13 @@
 namespace mr {
 
 namespace {
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
 constexpr Color kOil = Color::Hex(0x272436);
 constexpr Color kDeep = Color::Hex(0x15131f);
 constexpr Color kEdge = Color::Hex(0x0d0c14);
 }  // namespace
 
 ImagePtr OilPainter::Oil() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     // The puddle: a flat, lopsided pool spread across the lane, darkest at its heart, and two drops beside it.
     const std::vector<Vec2> pool{{18, 62}, {28, 42}, {52, 34}, {78, 38}, {102, 46},
                                  {112, 66}, {98, 86}, {70, 92}, {42, 90}, {22, 80}};
@@ -24,7 +23,7 @@ ImagePtr OilPainter::Oil() {
     c.Arc({62, 88}, 33, 3.8f, 4.95f, 4, Color::Hex(0x2dd4bf, 0.5f));
     c.Arc({62, 88}, 27, 3.9f, 4.85f, 3, Color::Hex(0xf5b942, 0.4f));
     c.Ellipse({44, 50}, {8, 3.5f}, Color::Hex(0xffffff, 0.7f));
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 }  // namespace mr

@@ -7,12 +7,8 @@
 
 namespace mr {
 
-namespace {
-constexpr int kTile = int(kPixelsPerUnit);   // a tile's side in pixels
-}
-
 ImagePtr ParkingPainter::Parking() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     Color paint = Color::Hex(0xf5f3ea, 0.92f);
     for (float x : {9.f, 119.f}) c.Line({x, 6}, {x, 122}, 6, paint);
     for (float y : {6.f, 122.f}) {
@@ -24,11 +20,11 @@ ImagePtr ParkingPainter::Parking() {
                 Outline{Color::Hex(0xf5f3ea), 4});
     float h = 48, w = StrokeFont::Measure("P", h);
     StrokeFont::Draw(c, "P", {64 - w * 0.5f + 4, 64 - h * 0.5f}, h, 11, Color::Hex(0xfbfaf5));
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 ImagePtr ParkingPainter::Barrier() {
-    PixelCanvas c(kTile, kTile);
+    PixelCanvas c(kTileSide, kTileSide);
     Box boom{8, 57, 124, 71};
     Vec2 bc = boom.Centre(), bh = boom.Half();
     c.Shape(boom, [=](Vec2 p) { return sdf::RoundRect(p, bc, bh, 7); }, [&](Vec2 p) {
@@ -41,7 +37,7 @@ ImagePtr ParkingPainter::Barrier() {
                 Outline{Color::Hex(0x1f2125), 1.8f});
     c.Circle(post, 5, Color::Hex(0xb9c0c9), Outline{Color::Hex(0x3a3d44), 1.2f});
     c.DropShadow({4, 4}, 4, 0.25f);
-    return c.Release(kTile);
+    return c.Release(kTileSide);
 }
 
 }  // namespace mr

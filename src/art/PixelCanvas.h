@@ -12,6 +12,9 @@
 
 namespace mr {
 
+// A maze tile's side in pixels at the art's own scale (one world unit).
+inline constexpr int kTileSide = int(kPixelsPerUnit);
+
 // The outline drawn just inside a shape's edge: its colour and width in pixels (0: none).
 struct Outline {
     Color color = Color::Clear();
